@@ -1,0 +1,21 @@
+#include "platform/clock.h"
+
+#include <chrono>
+#include <thread>
+
+namespace platform {
+
+namespace {
+const auto kStart = std::chrono::steady_clock::now();
+}
+
+uint32_t Millisecs() {
+  auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - kStart).count();
+  return static_cast<uint32_t>(static_cast<uint64_t>(ms));
+}
+
+void Delay(int ms) {
+  if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+}  // namespace platform
