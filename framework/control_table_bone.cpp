@@ -1,0 +1,113 @@
+// Control table: the rig, bone and animation panel (bone page).
+// One line per record; the leading comment is the control's list index.
+// Control records: kind, id, x, w, y, h (grid cells), indent, text, help
+// text, then the extras of the kind.
+#include "framework/control_table.h"
+
+#include "framework/control_codes.h"
+
+namespace {
+
+namespace cc = ControlCodes;
+using control_table::I;
+using control_table::N;
+using control_table::T;
+
+constexpr TControlValue kValues[] = {
+    I(cc::LayerMarker), I(LAYER_BONE),
+    /*  79 */ I(cc::SidePanelBackground), I(0), I(0), I(12), I(2), I(38), I(0), T("bg"), T(""),
+    /*  80 */ I(cc::Label), I(0), I(0), I(3), I(2), I(1), I(2), T(" Name"), T(""),
+    /*  81 */ I(cc::TextField), I(413), I(3), I(9), I(2), I(1), I(1), T(""), T(""),
+    /*  82 */ I(cc::RigModeButton), I(1120), I(2), I(2), I(3), I(2), I(1), T("Rig"), T("Add a new Skeleton Rig. Hubs and Bones are usually added to a Rig to make a Skeleton"), I(1120), I(1124), I(1), I(176),
+    /*  83 */ I(cc::RigModeButton), I(1121), I(4), I(2), I(3), I(2), I(1), T("skin"), T("Atatch models to bones in a rig"), I(1120), I(1124), I(0), I(175),
+    /*  84 */ I(cc::RigModeButton), I(1122), I(6), I(2), I(3), I(2), I(1), T("pose"), T("Pose a Rig into a different pose"), I(1120), I(1124), I(0), I(174),
+    /*  85 */ I(cc::RigModeButton), I(1123), I(8), I(2), I(3), I(2), I(1), T("animate"), T("Using poses or models, add separate frames onto a timeline to form a single movement/animation"), I(1120), I(1124), I(0), I(178),
+    /*  86 */ I(cc::RigModeButton), I(1124), I(10), I(2), I(3), I(2), I(1), T("blend"), T("blend from one movement to another"), I(1120), I(1124), I(0), I(179),
+    /*  87 */ I(cc::Label), I(-998), I(0), I(5), I(6), I(1), I(2), T(" Bones"), T(""),
+    /*  88 */ I(cc::Label), I(0), I(0), I(3), I(5), I(1), I(2), T(" Rig"), T(""),
+    /*  89 */ I(cc::PushButton), I(923), I(3), I(3), I(5), I(1), I(0), T("New"), T("Create a new Rig"),
+    /*  90 */ I(cc::PushButton), I(1161), I(9), I(3), I(5), I(1), I(0), T("Delete"), T("Delete the active Rig"),
+    /*  91 */ I(cc::BonePushButton), I(924), I(2), I(2), I(6), I(2), I(1), T("Hub"), T("Add a new Hub Bone. Hubs allow other Bones to be connected to them"), I(147),
+    /*  92 */ I(cc::BonePushButton), I(925), I(4), I(2), I(6), I(2), I(1), T("Bone"), T("Add a new Left leg Bone. Bones are connected to other Bones or to Hubs"), I(148),
+    /*  93 */ I(cc::BonePushButton), I(926), I(6), I(2), I(6), I(2), I(1), T("Bone"), T("Add a new Left arm Bone. Bones are connected to other Bones or to Hubs"), I(149),
+    /*  94 */ I(cc::BonePushButton), I(927), I(8), I(2), I(6), I(2), I(1), T("Bone"), T("Add a new Spine Bone. Bones are connected to other Bones or to Hubs"), I(150),
+    /*  95 */ I(cc::BoneMap), I(416), I(2), I(10), I(8), I(10), I(5), T("system"), T("Click to select Bone. When no bones are selected, you can select the root position in the front/left/top viewports and move it!"),
+    /*  96 */ I(cc::Label), I(0), I(0), I(3), I(8), I(1), I(2), T(" Move"), T(""),
+    /*  97 */ I(cc::BoneReferenceButton), I(910), I(0), I(2), I(9), I(2), I(6), T("arrow"), T("Select the bone reference. Double-click to reset all transforms to default"), I(910), I(912), I(1), I(0),
+    /*  98 */ I(cc::BoneReferenceButton), I(911), I(0), I(2), I(11), I(2), I(1), T("move"), T("Move the selected Bone Reference. Double-click to reset move to default"), I(910), I(912), I(0), I(151),
+    /*  99 */ I(cc::BonePushButton), I(427), I(0), I(2), I(16), I(2), I(5), T("delete"), T("Remove a Hub or Bone and all Bones and Hubs connected to it"), I(153),
+    /* 100 */ I(cc::Label), I(315), I(0), I(3), I(18), I(1), I(2), T(" Called"), T(""),
+    /* 101 */ I(cc::TextField), I(314), I(3), I(9), I(18), I(1), I(1), T(""), T(""),
+    /* 102 */ I(cc::Label), I(0), I(0), I(3), I(21), I(1), I(2), T(" Rotate"), T(""),
+    /* 103 */ I(cc::Label), I(0), I(0), I(3), I(19), I(1), I(2), T(" Position"), T(""),
+    /* 104 */ I(cc::BoneTransformButton), I(913), I(3), I(2), I(19), I(2), I(6), T("arrow"), T("Don't move, scale, or rotate the Bone/Hub. Double-click to reset all transforms to default"), I(913), I(918), I(1), I(0),
+    /* 105 */ I(cc::BoneTransformButton), I(914), I(3), I(2), I(21), I(2), I(1), T("setcore"), T("Set the core rotation vector for the selected Bone/Hub. Click in view to move"), I(913), I(918), I(0), I(160),
+    /* 106 */ I(cc::BoneTransformButton), I(915), I(5), I(2), I(21), I(2), I(1), T("setmin"), T("Set the minimum rotation for this axis. Click in view to move"), I(913), I(918), I(0), I(158),
+    /* 107 */ I(cc::BoneTransformButton), I(916), I(7), I(2), I(21), I(2), I(1), T("setmax"), T("Set the maximum rotation for this axis. Click in view to move"), I(913), I(918), I(0), I(159),
+    /* 108 */ I(cc::BoneTransformButton), I(917), I(5), I(2), I(19), I(2), I(1), T("target"), T("Reposition the selected Bone/Hub. This will move any connected Bone/Hubs. Click in view to move"), I(913), I(918), I(0), I(155),
+    /* 109 */ I(cc::BoneTransformButton), I(918), I(7), I(2), I(19), I(2), I(1), T("target"), T("Reposition the selected Bone/Hub. This will only move the selected Bone/Hub and will NOT move any connected ones"), I(913), I(918), I(0), I(156),
+    /* 110 */ I(cc::SkeletonLockToggle), I(928), N(9.5f), I(2), I(20), I(2), I(5), T("lock"), T("Lock the Skeleton so that Bones/Hubs cannot be repositioned"), I(0), I(157),
+    /* 111 */ I(cc::ViewRulerLeft), I(929), I(0), I(1), I(23), I(17), I(0), T("9"), T("Click and move to affect the list"),
+    /* 112 */ I(cc::ObjectList), I(-999), I(1), I(11), I(23), I(17), I(2), T("Object List"), T(""),
+    I(cc::VisibilityMarker), I(0),
+    /* 113 */ I(cc::Label), I(-997), I(0), I(3), I(15), I(1), I(2), T(" Part"), T(""),
+    /* 114 */ I(cc::Label), I(0), I(0), I(3), I(5), I(1), I(2), T(" Skin"), T(""),
+    /* 115 */ I(cc::PushButton), I(922), I(2), I(4), I(15), I(1), I(0), T("Add Visible"), T("Add the current visible object to the current bone"),
+    /* 116 */ I(cc::PushButton), I(921), I(6), I(3), I(15), I(1), I(0), T("Remove"), T("Remove the linked Part from the current bone"),
+    /* 117 */ I(cc::Label), I(0), I(0), I(3), I(16), I(1), I(2), T(" Scale"), T(""),
+    /* 118 */ I(cc::HorizontalFader), I(934), I(3), I(9), I(16), I(1), I(2), T("scale"), T(""), I(10), I(200), I(100),
+    /* 119 */ I(cc::Label), I(0), I(0), I(3), I(17), I(1), I(2), T(" Scale xz"), T(""),
+    /* 120 */ I(cc::HorizontalFader), I(935), I(3), I(9), I(17), I(1), I(2), T("xzscale"), T(""), I(10), I(200), I(100),
+    /* 121 */ I(cc::Label), I(0), I(0), I(3), I(18), I(1), I(2), T(" Scale zy"), T(""),
+    /* 122 */ I(cc::HorizontalFader), I(939), I(3), I(9), I(18), I(1), I(2), T("zyscale"), T(""), I(10), I(200), I(100),
+    /* 123 */ I(cc::Label), I(0), I(0), I(3), I(19), I(1), I(2), T(" Rot X"), T(""),
+    /* 124 */ I(cc::HorizontalFader), I(936), I(3), I(9), I(19), I(1), I(2), T("xrot"), T(""), I(-360), I(360), I(0),
+    /* 125 */ I(cc::Label), I(0), I(0), I(3), I(20), I(1), I(2), T(" Rot Y"), T(""),
+    /* 126 */ I(cc::HorizontalFader), I(937), I(3), I(9), I(20), I(1), I(2), T("yrot"), T(""), I(-360), I(360), I(0),
+    /* 127 */ I(cc::Label), I(0), I(0), I(3), I(21), I(1), I(2), T(" Rot Z"), T(""),
+    /* 128 */ I(cc::HorizontalFader), I(938), I(3), I(9), I(21), I(1), I(2), T("zrot"), T(""), I(-360), I(360), I(0),
+    /* 129 */ I(cc::BoneMap), I(416), I(2), I(10), I(5), I(10), I(5), T("system"), T("Click to select Bone. When no bones are selected, you can select the root position in the front/left/top viewports and move it!"),
+    /* 130 */ I(cc::ViewRulerLeft), I(929), I(0), I(1), I(22), I(28), I(0), T("9"), T("Click and move to affect the list"),
+    /* 131 */ I(cc::ObjectList), I(-999), I(1), I(11), I(22), I(28), I(2), T("Object List"), T(""),
+    /* 132 */ I(cc::Label), I(-996), I(0), I(3), I(5), I(1), I(2), T(" Pose"), T(""),
+    /* 133 */ I(cc::PushButton), I(1150), I(3), I(3), I(5), I(1), I(0), T("New"), T("Create a new Pose"),
+    /* 134 */ I(cc::PushButton), I(1151), I(6), I(3), I(5), I(1), I(0), T("Duplicate"), T("Duplicates the current active Pose"),
+    /* 135 */ I(cc::PushButton), I(1152), I(9), I(3), I(5), I(1), I(0), T("Delete"), T("Delete the active Pose"),
+    /* 136 */ I(cc::PoseMap), I(416), I(2), I(10), I(6), I(10), I(5), T("system"), T(""),
+    /* 137 */ I(cc::Label), I(0), I(0), I(3), I(16), I(1), I(2), T(" Rig"), T(""),
+    /* 138 */ I(cc::PushButton), I(1153), I(3), I(6), I(16), I(1), I(0), T("Link Visible Rig"), T("Link a rig to this pose"),
+    /* 139 */ I(cc::PushButton), I(1154), I(9), I(3), I(16), I(1), I(0), T("Unlink"), T("Unlink a rig from this pose"),
+    /* 140 */ I(cc::ViewRulerLeft), I(929), I(0), I(1), I(17), I(22), I(0), T("9"), T("Click and move to affect the list"),
+    /* 141 */ I(cc::ObjectList), I(-999), I(1), I(11), I(17), I(22), I(2), T("Object List"), T(""),
+    /* 142 */ I(cc::Label), I(-995), I(0), I(3), I(5), I(1), I(2), T(" Animate"), T(""),
+    /* 143 */ I(cc::PushButton), I(1130), I(3), I(3), I(5), I(1), I(0), T("New"), T("Create a new Keyframes Movement"),
+    /* 144 */ I(cc::PushButton), I(1131), I(6), I(3), I(5), I(1), I(0), T("Duplicate"), T("Duplicates the current active Movement"),
+    /* 145 */ I(cc::PushButton), I(1132), I(9), I(3), I(5), I(1), I(0), T("Delete"), T("Delete the active Movement"),
+    /* 146 */ I(cc::Label), I(0), I(0), I(3), I(6), I(1), I(2), T(" Frames"), T(""),
+    /* 147 */ I(cc::FrameStrip), I(0), I(2), I(10), I(6), I(5), I(2), T(" Frames"), T(""),
+    /* 148 */ I(cc::PictureButton), I(1140), I(0), I(2), I(7), I(2), I(4), T("addframe"), T("Add current frame to the Timeline at the playhead position. If the frame is already placed, then it will move to the new playhead position"), I(180),
+    /* 149 */ I(cc::PictureButton), I(1141), I(0), I(2), I(9), I(2), I(4), T("remove"), T("Remove the current frame from the Timeline"), I(153),
+    /* 150 */ I(cc::Timeline), I(0), I(0), I(12), I(11), I(7), I(5), T("timeline"), T("Click to set the playhead, Click and hold to scrub the playhead. Use the slider below to set the length of the timeline"),
+    /* 151 */ I(cc::FrameDisplay), I(0), I(4), I(6), I(18), I(2), I(3), T("showframe"), T(""),
+    /* 152 */ I(cc::RescaleToggle), I(1144), I(0), I(2), I(18), I(2), I(3), T("rescale"), T("When activated, the positions of current frames are stored. When setting a new length, the frame positions will be correctly scaled and repositioned"), I(0), I(183),
+    /* 153 */ I(cc::LoopToggle), I(1142), I(2), I(2), I(18), I(2), I(3), T("loop"), T("Loop the Animation. The end and beginning will be smoothed together"), I(0), I(182),
+    /* 154 */ I(cc::AnimRunToggle), I(1138), I(10), I(2), I(18), I(2), I(3), T("anim"), T("Turn automatic animation on or off. When in Animate or Blend tabs, the UI may slow down because of redraw"), I(0), I(117),
+    /* 155 */ I(cc::Label), I(0), I(0), I(3), I(20), I(1), I(2), T(" Length"), T(""),
+    /* 156 */ I(cc::HorizontalFader), I(1139), I(2), I(10), I(20), I(1), I(2), T("length"), T("The length of the current Movement 100=1 second, 200=s seconds, etc"), I(30), I(1000), I(200),
+    /* 157 */ I(cc::Label), I(0), I(0), I(3), I(21), I(1), I(2), T(" Speed"), T(""),
+    /* 158 */ I(cc::HorizontalFader), I(1143), I(2), I(10), I(21), I(1), I(2), T("speed"), T("speed of the movement. 50=half speed, 100=normal speed, 200=double speed"), I(10), I(300), I(100),
+    /* 159 */ I(cc::Label), I(0), I(0), I(3), I(22), I(1), I(2), T(" Add"), T(""),
+    /* 160 */ I(cc::PushButton), I(1135), I(2), I(4), I(22), I(1), I(0), T("Visible"), T("Add visible Objects to the current active Frame (shown below)"),
+    /* 161 */ I(cc::PushButton), I(1136), I(6), I(3), I(22), I(1), I(0), T("Pose"), T("Add Poses to the current active Frame (below)"),
+    /* 162 */ I(cc::PushButton), I(1137), I(9), I(3), I(22), I(1), I(0), T("Remove"), T("Remove the selected object or pose from the current Frame"),
+    /* 163 */ I(cc::ViewRulerLeft), I(929), I(0), I(1), I(23), I(27), I(0), T("9"), T("Click and move to affect the list"),
+    /* 164 */ I(cc::ObjectList), I(-999), I(1), I(11), I(23), I(27), I(2), T("Object List"), T(""),
+    /* 165 */ I(cc::Label), I(-994), I(0), I(3), I(5), I(1), I(2), T(" Blend"), T(""),
+    /* 166 */ I(cc::ViewRulerLeft), I(929), I(0), I(1), I(22), I(18), I(0), T("9"), T("Click and move to affect the list"),
+    /* 167 */ I(cc::ObjectList), I(-999), I(1), I(11), I(22), I(18), I(2), T("Object List"), T(""),
+    I(cc::VisibilityMarker), I(1),
+};
+
+}  // namespace
+
+std::span<const TControlValue> ControlTableBonePanel() { return kValues; }
