@@ -1,0 +1,54 @@
+// StoreArray<T>: the growable, index-addressed array every scene table uses.
+//
+//   StoreArray(n)      n default entries
+//   operator[](i)      entry i; an index outside 0..Length()-1 stops the program
+//   Length()           current number of entries
+//   GrowTo(n)          lengthens to n entries (never shortens), old entries kept
+//   Reset(n)           drops every entry and makes n fresh ones (test reset only)
+//
+// Entries live in a deque, so a reference to an entry stays valid when the
+// array grows: code may hold `TVertexSel& v = Vertexes[i]` across AddVertex.
+// An index outside the array is always a programming error in the caller;
+// stopping with a message beats silently writing into someone else's memory.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+
+[[noreturn]] inline void StoreIndexFault(const char* what, int64_t i, int64_t len) {
+  std::fprintf(stderr, "store index fault: %s[%lld] outside 0..%lld\n", what,
+               static_cast<long long>(i), static_cast<long long>(len) - 1);
+  std::abort();
+}
+
+template <class T>
+class StoreArray {
+ public:
+  explicit StoreArray(const char* name, int32_t n = 0) : name_(name), items_(n) {}
+
+  T& operator[](int64_t i) {
+    if (i < 0 || i >= static_cast<int64_t>(items_.size())) StoreIndexFault(name_, i, items_.size());
+    return items_[static_cast<size_t>(i)];
+  }
+  const T& operator[](int64_t i) const {
+    if (i < 0 || i >= static_cast<int64_t>(items_.size())) StoreIndexFault(name_, i, items_.size());
+    return items_[static_cast<size_t>(i)];
+  }
+
+  int32_t Length() const { return static_cast<int32_t>(items_.size()); }
+  bool InRange(int64_t i) const { return i >= 0 && i < static_cast<int64_t>(items_.size()); }
+
+  void GrowTo(int32_t n) {
+    if (n > Length()) items_.resize(static_cast<size_t>(n));
+  }
+  void Reset(int32_t n) {
+    items_.clear();
+    items_.resize(static_cast<size_t>(n));
+  }
+
+ private:
+  const char* name_;
+  std::deque<T> items_;
+};

@@ -1,0 +1,52 @@
+// Shared fixture: every test starts from a fresh start-up store and ends by
+// checking the store's invariants.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "model/builder.h"
+#include "model/store.h"
+
+class StoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ResetModelStore(); }
+  void TearDown() override { EXPECT_EQ(CheckStoreInvariants(), ""); }
+
+  // Builds one object the way every maker does and returns its slot.
+  static int32_t Build(const std::string& name, int32_t kind,
+                       const std::vector<std::array<float, 3>>& vertices,
+                       const std::vector<std::array<int32_t, 4>>& faces) {
+    ModelData.ModelBegin(ModelData.ModelPtr - 1, name, kind);
+    ModelData.VertexBegin();
+    for (const auto& v : vertices) {
+      ModelData.AddVertex(ModelData.VertexPos, v[0], v[1], v[2]);
+      ModelData.IncVertex();
+    }
+    ModelData.VertexEnd();
+    ModelData.FaceBegin();
+    for (const auto& f : faces) {
+      ModelData.AddFace(ModelData.FacePos, ModelData.VertexPtr, static_cast<float>(f[0]),
+                        static_cast<float>(f[1]), static_cast<float>(f[2]), f[3], f[3], f[3]);
+      ModelData.IncFace();
+    }
+    ModelData.FaceEnd();
+    const int32_t slot = ModelData.ModelPtr;
+    ModelData.ModelEnd();
+    ModelData.ModelPtr += 1;
+    Models[slot]->Visible = 1;
+    return slot;
+  }
+
+  // A flat strip of n vertices and n - 2 faces, all in palette colour 0.
+  static int32_t BuildStrip(int32_t vertices) {
+    std::vector<std::array<float, 3>> vs;
+    std::vector<std::array<int32_t, 4>> fs;
+    for (int32_t i = 0; i < vertices; ++i) vs.push_back({i * 0.1f, (i % 2) * 0.1f, 0.0f});
+    for (int32_t i = 0; i + 2 < vertices; ++i) fs.push_back({i, i + 1, i + 2, 0});
+    return Build("strip", 0, vs, fs);
+  }
+};
