@@ -1,0 +1,183 @@
+#include "platform/event_translate.h"
+
+#include <SDL2/SDL.h>
+
+#include "platform/keys.h"
+
+namespace platform {
+
+namespace {
+
+Event Make(uint32_t id, void* source, int data, int mods, int x, int y) {
+  Event e;
+  e.id = id;
+  e.source = source;
+  e.data = data;
+  e.mods = mods;
+  e.x = x;
+  e.y = y;
+  return e;
+}
+
+// Decodes one UTF-8 sequence at s[i]; advances i. Bad bytes give U+FFFD.
+int NextCodePoint(const char* s, size_t& i) {
+  auto b = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
+  unsigned c = b(i);
+  int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+  if (len == 0) {
+    ++i;
+    return 0xFFFD;
+  }
+  unsigned cp = len == 1 ? c : c & (0x7F >> len);
+  for (int k = 1; k < len; ++k) {
+    unsigned n = b(i + k);
+    if ((n >> 6) != 2) {
+      i += k;
+      return 0xFFFD;
+    }
+    cp = (cp << 6) | (n & 0x3F);
+  }
+  i += len;
+  return static_cast<int>(cp);
+}
+
+void Motion(const SDL_MouseMotionEvent& m, TranslateState& st, std::vector<Event>& out) {
+  int x = m.x, y = m.y - st.strip_height;
+  st.pointer_x = x;
+  st.pointer_y = y;
+  // Over the strip with no drag under way the pointer has left the canvas;
+  // a drag keeps its moves wherever the pointer goes.
+  if (y < 0 && st.buttons == 0) {
+    if (st.pointer_in_canvas) out.push_back(Make(kEventMouseLeave, st.canvas, 0, st.mods, x, y));
+    st.pointer_in_canvas = false;
+    return;
+  }
+  if (!st.pointer_in_canvas && y >= 0) {
+    out.push_back(Make(kEventMouseEnter, st.canvas, 0, st.mods, x, y));
+    st.pointer_in_canvas = true;
+  }
+  int held = 0;
+  for (int b = 1; b <= 5 && !held; ++b) {
+    if (st.buttons & (1 << b)) held = b;
+  }
+  out.push_back(Make(kEventMouseMove, st.canvas, held, st.mods, x, y));
+}
+
+void Button(const SDL_MouseButtonEvent& m, TranslateState& st, std::vector<Event>& out) {
+  int button = MouseButtonFromSdl(m.button);
+  if (button == 0) return;
+  int x = m.x, y = m.y - st.strip_height;
+  st.pointer_x = x;
+  st.pointer_y = y;
+  if (m.type == SDL_MOUSEBUTTONDOWN) {
+    if (y < 0) return;  // presses on the strip belong to the menus
+    st.buttons |= 1 << button;
+    out.push_back(Make(kEventMouseDown, st.canvas, button, st.mods, x, y));
+  } else {
+    // Only releases of presses the program saw, wherever the pointer is now.
+    if (!(st.buttons & (1 << button))) return;
+    st.buttons &= ~(1 << button);
+    out.push_back(Make(kEventMouseUp, st.canvas, button, st.mods, x, y));
+  }
+}
+
+void Key(const SDL_KeyboardEvent& k, TranslateState& st, std::vector<Event>& out) {
+  st.mods = ModsFromKeymod(k.keysym.mod);
+  int code = KeyCodeFromScancode(k.keysym.scancode);
+  if (code == 0) return;
+  uint32_t id = k.type == SDL_KEYUP ? kEventKeyUp : k.repeat ? kEventKeyRepeat : kEventKeyDown;
+  out.push_back(Make(id, st.canvas, code, st.mods, 0, 0));
+}
+
+void Window(const SDL_WindowEvent& w, TranslateState& st, std::vector<Event>& out) {
+  switch (w.event) {
+    case SDL_WINDOWEVENT_MOVED:
+      out.push_back(Make(kEventWindowMove, st.window, 0, 0, w.data1, w.data2));
+      break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      out.push_back(Make(kEventWindowSize, st.window, 0, 0, w.data1, w.data2 - st.strip_height));
+      break;
+    case SDL_WINDOWEVENT_CLOSE:
+      out.push_back(Make(kEventWindowClose, st.window, 0, 0, 0, 0));
+      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      out.push_back(Make(kEventAppResume, nullptr, 0, 0, 0, 0));
+      break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      out.push_back(Make(kEventAppSuspend, nullptr, 0, 0, 0, 0));
+      break;
+    case SDL_WINDOWEVENT_LEAVE:
+      if (st.pointer_in_canvas && st.buttons == 0) {
+        out.push_back(Make(kEventMouseLeave, st.canvas, 0, st.mods, st.pointer_x, st.pointer_y));
+        st.pointer_in_canvas = false;
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+int MouseButtonFromSdl(int sdl_button) {
+  switch (sdl_button) {
+    case SDL_BUTTON_LEFT: return kMouseLeft;
+    case SDL_BUTTON_RIGHT: return kMouseRight;
+    case SDL_BUTTON_MIDDLE: return kMouseMiddle;
+    case SDL_BUTTON_X1: return 4;
+    case SDL_BUTTON_X2: return 5;
+    default: return 0;
+  }
+}
+
+void TranslateSdlEvent(const SDL_Event& e, TranslateState& st, std::vector<Event>& out) {
+  switch (e.type) {
+    case SDL_QUIT:
+    case SDL_APP_TERMINATING:
+      out.push_back(Make(kEventAppTerminate, nullptr, 0, 0, 0, 0));
+      break;
+    case SDL_WINDOWEVENT:
+      Window(e.window, st, out);
+      break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      Key(e.key, st, out);
+      break;
+    case SDL_TEXTINPUT: {
+      const char* text = e.text.text;
+      for (size_t i = 0; text[i] != '\0';) {
+        out.push_back(Make(kEventKeyChar, st.canvas, NextCodePoint(text, i), st.mods, 0, 0));
+      }
+      break;
+    }
+    case SDL_MOUSEMOTION:
+      Motion(e.motion, st, out);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      Button(e.button, st, out);
+      break;
+    case SDL_MOUSEWHEEL: {
+      float dx = e.wheel.preciseX, dy = e.wheel.preciseY;
+      // Events made by hand may carry only the whole steps.
+      if (dx == 0.0f && dy == 0.0f) {
+        dx = static_cast<float>(e.wheel.x);
+        dy = static_cast<float>(e.wheel.y);
+      }
+      if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) {
+        dx = -dx;
+        dy = -dy;
+      }
+      MapWheel(st.gestures, e.wheel.timestamp, dx, dy, st.pointer_x, st.pointer_y, st.mods,
+               st.canvas, out);
+      break;
+    }
+    case SDL_MULTIGESTURE:
+      MapMultiGesture(st.gestures, e.mgesture.timestamp, e.mgesture.dDist, e.mgesture.dTheta, out);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,371 @@
+#include "platform/window.h"
+
+#include <GL/glew.h>
+#include <SDL2/SDL.h>
+
+#include <cstdio>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "platform/canvas.h"
+#include "platform/cursor.h"
+#include "platform/draw2d.h"
+#include "platform/event_translate.h"
+#include "platform/events.h"
+#include "platform/gl_draw2d.h"
+#include "platform/keys.h"
+#include "platform/menu_strip.h"
+
+namespace platform {
+
+namespace {
+
+// [SECTION] Window state
+struct WindowState {
+  SDL_Window* window = nullptr;
+  SDL_GLContext context = nullptr;
+  std::string title;
+  TranslateState translate;
+  uint32_t wake_type = 0;
+  std::thread::id main_thread;
+  std::unique_ptr<GlDraw2D> gfx;
+  bool shown_once = false;  // something was composited, so an expose can repaint it
+};
+
+WindowState& W() {
+  static WindowState w;
+  return w;
+}
+
+void Wake() {
+  WindowState& w = W();
+  // The main thread is never asleep in the pump while it posts.
+  if (!w.window || std::this_thread::get_id() == w.main_thread) return;
+  SDL_Event e{};
+  e.type = w.wake_type;
+  SDL_PushEvent(&e);
+}
+
+// [SECTION] Pump: SDL events -> menus or numbered events
+void Handle(const SDL_Event& e) {
+  WindowState& w = W();
+  if (e.type == w.wake_type) return;
+  TranslateState& st = w.translate;
+  const int strip = StripHeight();
+  st.strip_height = strip;
+  bool mine = false, changed = false;
+  switch (e.type) {
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        if (Canvas* c = MainCanvas()) c->SetShape(0, 0, e.window.data1, e.window.data2 - strip);
+        if (MenuStripOpen()) {
+          CloseMenuStrip();
+          changed = true;
+        }
+      } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED && w.shown_once) {
+        changed = true;  // the canvases still hold the picture
+      } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && MenuStripOpen()) {
+        CloseMenuStrip();
+        changed = true;
+      }
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      mine = MenuStripPointerDown(e.button.x, e.button.y, strip, &changed);
+      break;
+    case SDL_MOUSEBUTTONUP: {
+      // The release of a press the program saw is the program's.
+      int bit = 1 << MouseButtonFromSdl(e.button.button);
+      if (MenuStripOpen() || !(st.buttons & bit)) {
+        mine = MenuStripPointerUp(e.button.x, e.button.y, strip, &changed);
+      }
+      break;
+    }
+    case SDL_MOUSEMOTION:
+      mine = MenuStripPointerMove(e.motion.x, e.motion.y, strip, &changed);
+      break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      st.mods = ModsFromKeymod(e.key.keysym.mod);
+      mine = MenuStripKey(KeyCodeFromScancode(e.key.keysym.scancode), st.mods, e.type == SDL_KEYDOWN,
+                          &changed);
+      break;
+    case SDL_TEXTINPUT:
+      mine = MenuStripOpen();
+      break;
+    default:
+      break;
+  }
+  if (changed) PresentWindow();
+  if (mine) return;
+  std::vector<Event> out;
+  TranslateSdlEvent(e, st, out);
+  for (const Event& ev : out) EmitEvent(ev);
+}
+
+void Pump(int wait_ms) {
+  SDL_Event e;
+  int got = wait_ms < 0 ? SDL_WaitEvent(&e) : wait_ms == 0 ? SDL_PollEvent(&e) : SDL_WaitEventTimeout(&e, wait_ms);
+  while (got) {
+    Handle(e);
+    got = SDL_PollEvent(&e);
+  }
+}
+
+void RestoreGfx(const Draw2DState& s) {
+  Draw2D& g = Gfx();
+  g.SetTargetSize(s.target_w, s.target_h);
+  g.SetViewport(s.viewport.x, s.viewport.y, s.viewport.w, s.viewport.h);
+  g.SetClsColor(s.cls_red, s.cls_green, s.cls_blue);
+  g.SetBlend(s.blend);
+  g.SetLineWidth(s.line_width);
+  g.SetScale(s.scale_x, s.scale_y);
+  g.SetRotation(s.rotation);
+  g.SetImageFont(s.font);
+  g.SetAlpha(s.alpha);
+  g.SetColor(s.red, s.green, s.blue);
+}
+
+// Copies a canvas into the window's back buffer at its place below the strip.
+void BlitCanvas(const Canvas& c, int window_h, int strip) {
+  if (!c.Valid()) return;
+  int top = window_h - strip - c.Y();  // GL rows count from the bottom
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, c.Framebuffer());
+  glBlitFramebuffer(0, 0, c.Width(), c.Height(), c.X(), top - c.Height(), c.X() + c.Width(), top,
+                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+}  // namespace
+
+// [SECTION] Creation
+
+bool CreateAppWindow(const std::string& title, int x, int y, int w, int h, int style) {
+  if (W().window) FreeAppWindow();
+  WindowState& s = W();
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");  // closing is WindowClose, once
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    std::printf("window: no video: %s\n", SDL_GetError());
+    return false;
+  }
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  Uint32 flags = SDL_WINDOW_OPENGL;
+  if (style & kWindowResizable) flags |= SDL_WINDOW_RESIZABLE;
+  if (!(style & kWindowTitleBar)) flags |= SDL_WINDOW_BORDERLESS;
+  s.title = title;
+  s.window = SDL_CreateWindow(title.c_str(), x, y, w, h + kMenuStripHeight, flags);
+  if (!s.window) {
+    std::printf("window: cannot open: %s\n", SDL_GetError());
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    return false;
+  }
+  s.context = SDL_GL_CreateContext(s.window);
+  if (!s.context) {
+    std::printf("window: no OpenGL context: %s\n", SDL_GetError());
+    FreeAppWindow();
+    return false;
+  }
+  SDL_GL_MakeCurrent(s.window, s.context);
+  SDL_GL_SetSwapInterval(0);  // flips never wait for the display
+  glewExperimental = GL_TRUE;
+  GLenum glew = glewInit();
+  glGetError();  // glewInit may leave an enum error behind
+  if (glew != GLEW_OK) {
+    std::printf("window: GLEW: %s\n", reinterpret_cast<const char*>(glewGetErrorString(glew)));
+    FreeAppWindow();
+    return false;
+  }
+  SDL_EventState(SDL_DROPFILE, SDL_DISABLE);
+  SDL_EventState(SDL_DROPTEXT, SDL_DISABLE);
+
+  s.gfx = std::make_unique<GlDraw2D>();
+  s.gfx->SetFlipHook([](int) { PresentWindow(); });
+  SetGfx(s.gfx.get());
+  CreateMainCanvas(w, h);
+
+  s.translate = TranslateState{};
+  s.translate.strip_height = kMenuStripHeight;
+  s.translate.window = s.window;
+  s.translate.canvas = MainCanvas();
+  s.wake_type = SDL_RegisterEvents(1);
+  s.main_thread = std::this_thread::get_id();
+  s.shown_once = false;
+  SetSystemEventPump(SystemEventPump{&Pump, &Wake});
+  return true;
+}
+
+void FreeAppWindow() {
+  WindowState& s = W();
+  SetSystemEventPump(SystemEventPump{});
+  if (s.context) {
+    SDL_GL_MakeCurrent(s.window, s.context);
+    FreeAllCanvases();
+    SetGfx(nullptr);
+    s.gfx.reset();
+    SDL_GL_DeleteContext(s.context);
+  }
+  FreeStandardPointers();
+  if (s.window) SDL_DestroyWindow(s.window);
+  bool was_open = s.window != nullptr;
+  s.context = nullptr;
+  s.window = nullptr;
+  ClearMenus();
+  if (was_open) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+bool AppWindowOpen() { return W().window != nullptr; }
+
+// [SECTION] Title, place and size
+
+void SetAppTitle(const std::string& title) {
+  W().title = title;
+  if (W().window) SDL_SetWindowTitle(W().window, title.c_str());
+}
+
+std::string AppTitleText() { return W().title; }
+
+int StripHeight() {
+  return W().window && IsFullScreen() ? 0 : kMenuStripHeight;
+}
+
+void SetMinWindowSize(int w, int h) {
+  if (W().window) SDL_SetWindowMinimumSize(W().window, w, h + kMenuStripHeight);
+}
+
+void SetWindowShape(int x, int y, int w, int h) {
+  if (!W().window) return;
+  SDL_SetWindowPosition(W().window, x, y);
+  SDL_SetWindowSize(W().window, w, h + StripHeight());
+}
+
+int WindowX() {
+  int x = 0;
+  if (W().window) SDL_GetWindowPosition(W().window, &x, nullptr);
+  return x;
+}
+
+int WindowY() {
+  int y = 0;
+  if (W().window) SDL_GetWindowPosition(W().window, nullptr, &y);
+  return y;
+}
+
+int WindowWidth() {
+  int w = 0;
+  if (W().window) SDL_GetWindowSize(W().window, &w, nullptr);
+  return w;
+}
+
+int WindowHeight() {
+  int h = 0;
+  if (W().window) SDL_GetWindowSize(W().window, nullptr, &h);
+  return W().window ? h - StripHeight() : 0;
+}
+
+void MinimizeWindow() {
+  if (W().window) SDL_MinimizeWindow(W().window);
+}
+
+void MaximizeWindow() {
+  if (W().window) SDL_MaximizeWindow(W().window);
+}
+
+void RestoreWindow() {
+  if (W().window) SDL_RestoreWindow(W().window);
+}
+
+bool IsFullScreen() {
+  return W().window && (SDL_GetWindowFlags(W().window) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void ToggleFullScreen() {
+  if (!W().window) return;
+  SDL_SetWindowFullscreen(W().window, IsFullScreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+static SDL_DisplayMode Desktop() {
+  SDL_DisplayMode mode{};
+  int display = W().window ? SDL_GetWindowDisplayIndex(W().window) : 0;
+  if (SDL_GetDesktopDisplayMode(display < 0 ? 0 : display, &mode) != 0) mode = SDL_DisplayMode{};
+  return mode;
+}
+
+int DesktopWidth() { return Desktop().w; }
+int DesktopHeight() { return Desktop().h; }
+
+void ActivateWindow() {
+  if (W().window) SDL_RaiseWindow(W().window);
+}
+
+bool MouseButtonHeld(int button) {
+  Uint32 state = SDL_GetMouseState(nullptr, nullptr);
+  switch (button) {
+    case kMouseLeft: return state & SDL_BUTTON_LMASK;
+    case kMouseRight: return state & SDL_BUTTON_RMASK;
+    case kMouseMiddle: return state & SDL_BUTTON_MMASK;
+    default: return false;
+  }
+}
+
+// [SECTION] Compositing
+
+void CompositeWindow() {
+  WindowState& s = W();
+  if (!s.window || !s.context) return;
+  int ww = 0, wh = 0;
+  SDL_GL_GetDrawableSize(s.window, &ww, &wh);
+  const int strip = StripHeight();
+
+  GLint draw_fbo = 0, read_fbo = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &draw_fbo);
+  glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &read_fbo);
+  GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
+  glDisable(GL_SCISSOR_TEST);  // a blit is clipped by the scissor box
+
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glDrawBuffer(GL_BACK);
+  if (const Canvas* main = MainCanvas()) BlitCanvas(*main, wh, strip);
+  for (const Canvas* c : ChildCanvases()) {
+    if (!c->Hidden()) BlitCanvas(*c, wh, strip);
+  }
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+
+  if (strip > 0 || MenuStripOpen()) {
+    // The strip is drawn with the program's 2D layer; everything it changes,
+    // in the layer and in GL (matrices of a 3D frame included), is put back.
+    Draw2DState saved = Gfx().State();
+    glPushAttrib(GL_ALL_ATTRIB_BITS);
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    Gfx().SetTargetSize(ww, wh);
+    DrawMenuStrip(ww, strip);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, GLuint(draw_fbo));
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, GLuint(read_fbo));
+    RestoreGfx(saved);
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glPopMatrix();
+    glPopAttrib();
+  }
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, GLuint(draw_fbo));
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, GLuint(read_fbo));
+  if (scissor) glEnable(GL_SCISSOR_TEST); else glDisable(GL_SCISSOR_TEST);
+  s.shown_once = true;
+}
+
+void PresentWindow() {
+  if (!W().window) return;
+  CompositeWindow();
+  SDL_GL_SwapWindow(W().window);
+}
+
+}  // namespace platform

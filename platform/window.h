@@ -1,0 +1,66 @@
+// The application window: one SDL window with one OpenGL compatibility
+// context (GLEW loaded), the menu strip along its top and the canvases below.
+// Every size and position the program sees is the canvas's: the window is
+// the strip's height taller than the program asked for.
+//
+//   CreateAppWindow(title,x,y,w,h,style)  open the window with a w x h canvas; false on failure
+//   FreeAppWindow()                       close it and the GL context
+//   AppWindowOpen()
+//   SetAppTitle(title), AppTitleText()    the window title
+//   SetMinWindowSize(w,h)                 smallest canvas the user can size to
+//   SetWindowShape(x,y,w,h)               move and size (canvas size)
+//   WindowX(), WindowY()                  window position on the desktop
+//   WindowWidth(), WindowHeight()         canvas size
+//   MinimizeWindow(), MaximizeWindow(), RestoreWindow()
+//   ToggleFullScreen(), IsFullScreen()    full screen hides the strip, as a Mac hides its menu bar
+//   DesktopWidth(), DesktopHeight()       size of the desktop the window is on
+//   ActivateWindow()                      raise and focus it
+//   StripHeight()                         rows above the canvas (0 in full screen)
+//   CompositeWindow()                     strip + UI canvas + child canvases into the back buffer
+//   PresentWindow()                       CompositeWindow, then show it (no wait for the display)
+//   MouseButtonHeld(b)                    polled state of a button (1 left, 2 right, 3 middle)
+//
+// Window style bits as the program passes them: 1 title bar, 2 resizable,
+// 32 client coordinates (always the case here), 128 accepts dropped files
+// (no event carries drops yet, so it has no effect); other bits are ignored.
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+constexpr int kWindowTitleBar = 1;
+constexpr int kWindowResizable = 2;
+constexpr int kWindowClientCoords = 32;
+constexpr int kWindowAcceptFiles = 128;
+
+bool CreateAppWindow(const std::string& title, int x, int y, int w, int h, int style);
+void FreeAppWindow();
+bool AppWindowOpen();
+
+void SetAppTitle(const std::string& title);
+std::string AppTitleText();
+
+void SetMinWindowSize(int w, int h);
+void SetWindowShape(int x, int y, int w, int h);
+int WindowX();
+int WindowY();
+int WindowWidth();
+int WindowHeight();
+
+void MinimizeWindow();
+void MaximizeWindow();
+void RestoreWindow();
+void ToggleFullScreen();
+bool IsFullScreen();
+int DesktopWidth();
+int DesktopHeight();
+void ActivateWindow();
+
+int StripHeight();
+void CompositeWindow();
+void PresentWindow();
+
+bool MouseButtonHeld(int button);
+
+}  // namespace platform

@@ -1,0 +1,218 @@
+// SDL events -> numbered events, checked as a table without a window.
+#include "platform/event_translate.h"
+
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/keys.h"
+
+namespace {
+
+using namespace platform;
+
+SDL_Event Key(Uint32 type, SDL_Scancode sc, Uint16 mod, int repeat = 0) {
+  SDL_Event e{};
+  e.type = type;
+  e.key.keysym.scancode = sc;
+  e.key.keysym.mod = mod;
+  e.key.repeat = Uint8(repeat);
+  return e;
+}
+
+SDL_Event Button(Uint32 type, int button, int x, int y) {
+  SDL_Event e{};
+  e.type = type;
+  e.button.button = Uint8(button);
+  e.button.x = x;
+  e.button.y = y;
+  return e;
+}
+
+SDL_Event Motion(int x, int y) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEMOTION;
+  e.motion.x = x;
+  e.motion.y = y;
+  return e;
+}
+
+SDL_Event Window(Uint8 what, int d1 = 0, int d2 = 0) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = what;
+  e.window.data1 = d1;
+  e.window.data2 = d2;
+  return e;
+}
+
+SDL_Event Wheel(float x, float y, Uint32 t) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEWHEEL;
+  e.wheel.preciseX = x;
+  e.wheel.preciseY = y;
+  e.wheel.x = int(x);
+  e.wheel.y = int(y);
+  e.wheel.timestamp = t;
+  return e;
+}
+
+SDL_Event Text(const char* utf8) {
+  SDL_Event e{};
+  e.type = SDL_TEXTINPUT;
+  SDL_strlcpy(e.text.text, utf8, sizeof e.text.text);
+  return e;
+}
+
+SDL_Event Quit() {
+  SDL_Event e{};
+  e.type = SDL_QUIT;
+  return e;
+}
+
+struct Row {
+  std::string what;
+  SDL_Event in;
+  uint32_t id;
+  int data, mods, x, y;
+};
+
+// One fresh state per row, with a 20-pixel strip and the pointer inside the
+// canvas at (5, 6), so that the row shows one translation on its own.
+TEST(EventTranslate, TableOfSingleEvents) {
+  const int strip = 20;
+  const std::vector<Row> rows = {
+      {"key down", Key(SDL_KEYDOWN, SDL_SCANCODE_A, KMOD_NONE), kEventKeyDown, 65, 0, 0, 0},
+      {"key up", Key(SDL_KEYUP, SDL_SCANCODE_A, KMOD_NONE), kEventKeyUp, 65, 0, 0, 0},
+      {"key repeat", Key(SDL_KEYDOWN, SDL_SCANCODE_A, KMOD_NONE, 1), kEventKeyRepeat, 65, 0, 0, 0},
+      {"shift", Key(SDL_KEYDOWN, SDL_SCANCODE_Z, KMOD_LSHIFT), kEventKeyDown, 90, 1, 0, 0},
+      {"ctrl is command", Key(SDL_KEYDOWN, SDL_SCANCODE_Z, KMOD_LCTRL), kEventKeyDown, 90, 8, 0, 0},
+      {"right ctrl", Key(SDL_KEYDOWN, SDL_SCANCODE_0, KMOD_RCTRL), kEventKeyDown, 48, 8, 0, 0},
+      {"alt is control", Key(SDL_KEYDOWN, SDL_SCANCODE_F, KMOD_LALT), kEventKeyDown, 70, 2, 0, 0},
+      {"super is control", Key(SDL_KEYDOWN, SDL_SCANCODE_F, KMOD_RGUI), kEventKeyDown, 70, 2, 0, 0},
+      {"all three", Key(SDL_KEYDOWN, SDL_SCANCODE_F, KMOD_LALT | KMOD_LCTRL | KMOD_RSHIFT), kEventKeyDown, 70, 11,
+       0, 0},
+      {"caps lock ignored", Key(SDL_KEYDOWN, SDL_SCANCODE_RETURN, KMOD_CAPS | KMOD_NUM), kEventKeyDown, 13, 0, 0, 0},
+      {"char", Text("a"), kEventKeyChar, 'a', 0, 0, 0},
+      {"section sign", Text("\xC2\xA7"), kEventKeyChar, 167, 0, 0, 0},
+      {"left press", Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 100, 50), kEventMouseDown, 1, 0, 100, 30},
+      {"right press", Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 100, 50), kEventMouseDown, 2, 0, 100, 30},
+      {"middle press", Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_MIDDLE, 100, 50), kEventMouseDown, 3, 0, 100, 30},
+      {"move", Motion(300, 220), kEventMouseMove, 0, 0, 300, 200},
+      {"wheel up", Wheel(0, 1, 1000), kEventMouseWheel, 1, 0, 5, 6},
+      {"wheel down", Wheel(0, -2, 1000), kEventMouseWheel, -2, 0, 5, 6},
+      {"window move", Window(SDL_WINDOWEVENT_MOVED, 40, 70), kEventWindowMove, 0, 0, 40, 70},
+      {"window size", Window(SDL_WINDOWEVENT_SIZE_CHANGED, 1000, 720), kEventWindowSize, 0, 0, 1000, 700},
+      {"window close", Window(SDL_WINDOWEVENT_CLOSE), kEventWindowClose, 0, 0, 0, 0},
+      {"focus lost", Window(SDL_WINDOWEVENT_FOCUS_LOST), kEventAppSuspend, 0, 0, 0, 0},
+      {"focus gained", Window(SDL_WINDOWEVENT_FOCUS_GAINED), kEventAppResume, 0, 0, 0, 0},
+      {"quit", Quit(), kEventAppTerminate, 0, 0, 0, 0},
+  };
+  for (const Row& r : rows) {
+    TranslateState st;
+    st.strip_height = strip;
+    st.pointer_in_canvas = true;
+    st.pointer_x = 5;
+    st.pointer_y = 6;
+    std::vector<Event> out;
+    TranslateSdlEvent(r.in, st, out);
+    // A wheel burst starts with a gesture begin; the row is about the last event.
+    ASSERT_FALSE(out.empty()) << r.what;
+    const Event& e = out.back();
+    EXPECT_EQ(e.id, r.id) << r.what;
+    EXPECT_EQ(e.data, r.data) << r.what;
+    EXPECT_EQ(e.mods, r.mods) << r.what;
+    EXPECT_EQ(e.x, r.x) << r.what;
+    EXPECT_EQ(e.y, r.y) << r.what;
+    EXPECT_EQ(EventName(e.id).empty(), false) << r.what;
+  }
+}
+
+TEST(EventTranslate, FixedIdsAndNames) {
+  const std::vector<std::pair<uint32_t, std::string>> ids = {
+      {257, "AppSuspend"},    {258, "AppResume"},    {259, "AppTerminate"},  {513, "KeyDown"},
+      {514, "KeyUp"},         {515, "KeyChar"},      {516, "KeyRepeat"},     {1025, "MouseDown"},
+      {1026, "MouseUp"},      {1027, "MouseMove"},   {1028, "MouseWheel"},   {1029, "MouseEnter"},
+      {1030, "MouseLeave"},   {2049, "TimerTick"},   {16385, "WindowMove"},  {16386, "WindowSize"},
+      {16387, "WindowClose"}, {32769, "MenuAction"},
+  };
+  for (const auto& [id, name] : ids) EXPECT_EQ(EventName(id), name);
+  EXPECT_EQ(kEventGestureBegin, 2147483736u);
+  EXPECT_EQ(kEventGestureRotate, 2147483739u);
+}
+
+TEST(EventTranslate, ModifiersOfPointerEventsFollowTheKeys) {
+  TranslateState st;
+  std::vector<Event> out;
+  TranslateSdlEvent(Key(SDL_KEYDOWN, SDL_SCANCODE_LSHIFT, KMOD_LSHIFT), st, out);
+  TranslateSdlEvent(Key(SDL_KEYDOWN, SDL_SCANCODE_LCTRL, KMOD_LSHIFT | KMOD_LCTRL), st, out);
+  out.clear();
+  TranslateSdlEvent(Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 10), st, out);
+  ASSERT_EQ(out.back().id, kEventMouseDown);
+  EXPECT_EQ(out.back().mods, kModShift | kModCommand);
+  TranslateSdlEvent(Key(SDL_KEYUP, SDL_SCANCODE_LCTRL, KMOD_LSHIFT), st, out);
+  TranslateSdlEvent(Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 10, 10), st, out);
+  EXPECT_EQ(out.back().mods, kModShift);
+}
+
+TEST(EventTranslate, StripIsNotCanvas) {
+  TranslateState st;
+  st.strip_height = 20;
+  std::vector<Event> out;
+  // Into the canvas: enter, then the move in canvas coordinates.
+  TranslateSdlEvent(Motion(50, 25), st, out);
+  ASSERT_EQ(out.size(), 2u);
+  EXPECT_EQ(out[0].id, kEventMouseEnter);
+  EXPECT_EQ(out[1].id, kEventMouseMove);
+  EXPECT_EQ(out[1].y, 5);
+  // Up onto the strip: the pointer leaves the canvas, no move.
+  out.clear();
+  TranslateSdlEvent(Motion(50, 10), st, out);
+  ASSERT_EQ(out.size(), 1u);
+  EXPECT_EQ(out[0].id, kEventMouseLeave);
+  // A press on the strip is not the program's.
+  out.clear();
+  TranslateSdlEvent(Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 50, 10), st, out);
+  TranslateSdlEvent(Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 50, 10), st, out);
+  EXPECT_TRUE(out.empty());
+  // A drag that starts in the canvas keeps its moves and release over the strip.
+  TranslateSdlEvent(Motion(50, 40), st, out);
+  TranslateSdlEvent(Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 50, 40), st, out);
+  out.clear();
+  TranslateSdlEvent(Motion(50, 5), st, out);
+  ASSERT_EQ(out.size(), 1u);
+  EXPECT_EQ(out[0].id, kEventMouseMove);
+  EXPECT_EQ(out[0].y, -15);
+  EXPECT_EQ(out[0].data, 1);  // left held
+  TranslateSdlEvent(Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 50, 5), st, out);
+  EXPECT_EQ(out.back().id, kEventMouseUp);
+  EXPECT_EQ(out.back().y, -15);
+}
+
+TEST(EventTranslate, TextGivesOneCharPerCodePoint) {
+  TranslateState st;
+  std::vector<Event> out;
+  TranslateSdlEvent(Text("a\xC3\xA9\xE2\x82\xAC"), st, out);  // a, e acute, euro
+  ASSERT_EQ(out.size(), 3u);
+  EXPECT_EQ(out[0].data, 'a');
+  EXPECT_EQ(out[1].data, 0xE9);
+  EXPECT_EQ(out[2].data, 0x20AC);
+  out.clear();
+  TranslateSdlEvent(Text("\xFF"), st, out);  // not UTF-8
+  ASSERT_EQ(out.size(), 1u);
+  EXPECT_EQ(out[0].data, 0xFFFD);
+}
+
+TEST(EventTranslate, UnknownKeysAndEventsGiveNothing) {
+  TranslateState st;
+  std::vector<Event> out;
+  TranslateSdlEvent(Key(SDL_KEYDOWN, SDL_SCANCODE_AUDIOPLAY, KMOD_NONE), st, out);
+  SDL_Event other{};
+  other.type = SDL_JOYAXISMOTION;
+  TranslateSdlEvent(other, st, out);
+  EXPECT_TRUE(out.empty());
+}
+
+}  // namespace

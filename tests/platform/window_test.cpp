@@ -1,0 +1,344 @@
+// The window, its canvases, the compositing and the SDL pump, under Xvfb.
+#include "platform/window.h"
+
+#include <GL/glew.h>
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <thread>
+#include <vector>
+
+#include "platform/canvas.h"
+#include "platform/clock.h"
+#include "platform/draw2d.h"
+#include "platform/events.h"
+#include "platform/menu_strip.h"
+
+namespace {
+
+using namespace platform;
+
+struct Px {
+  int r, g, b;
+};
+
+// Pixel (x, y), y down, of the bound read framebuffer of height h.
+Px Read(int x, int y, int h) {
+  uint8_t p[4] = {0, 0, 0, 0};
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(x, h - 1 - y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p);
+  return Px{p[0], p[1], p[2]};
+}
+
+void ExpectPx(Px got, int r, int g, int b, const char* where) {
+  EXPECT_EQ(got.r, r) << where;
+  EXPECT_EQ(got.g, g) << where;
+  EXPECT_EQ(got.b, b) << where;
+}
+
+void SaveWindowPng(const char* name, int w, int h) {
+  std::vector<uint8_t> raw(size_t(w) * h * 4), top(raw.size());
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
+  for (int y = 0; y < h; ++y) {
+    std::copy_n(raw.data() + size_t(h - 1 - y) * w * 4, size_t(w) * 4, top.data() + size_t(y) * w * 4);
+  }
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = unsigned(w);
+  image.height = unsigned(h);
+  image.format = PNG_FORMAT_RGBA;
+  png_image_write_to_file(&image, name, 0, top.data(), 0, nullptr);
+}
+
+// Takes events until one with the id comes or ms pass; true when it came.
+bool WaitFor(uint32_t id, int ms = 2000) {
+  uint32_t end = Millisecs() + uint32_t(ms);
+  while (int32_t(end - Millisecs()) > 0) {
+    if (PollEvent() == id) return true;
+    Delay(1);
+  }
+  return false;
+}
+
+// What the desktop sends on its own (focus, pointer entering the window,
+// placement), which the tests below are not about.
+bool Ambient(uint32_t id) {
+  switch (id) {
+    case kEventAppSuspend:
+    case kEventAppResume:
+    case kEventMouseEnter:
+    case kEventMouseLeave:
+    case kEventMouseMove:
+    case kEventWindowMove:
+    case kEventWindowSize:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The next event that is not ambient, waiting at most ms; 0 when none.
+uint32_t Next(int ms = 2000) {
+  uint32_t end = Millisecs() + uint32_t(ms);
+  while (int32_t(end - Millisecs()) > 0) {
+    uint32_t id = PollEvent();
+    if (id != 0 && !Ambient(id)) return id;
+    if (id == 0) Delay(1);
+  }
+  return 0;
+}
+
+SDL_Event Key(Uint32 type, SDL_Scancode sc, Uint16 mod) {
+  SDL_Event e{};
+  e.type = type;
+  e.key.keysym.scancode = sc;
+  e.key.keysym.mod = mod;
+  return e;
+}
+
+SDL_Event Click(Uint32 type, int x, int y) {
+  SDL_Event e{};
+  e.type = type;
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.x = x;
+  e.button.y = y;
+  return e;
+}
+
+class WindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    FlushEvents();
+    if (!CreateAppWindow("Quorvel 3D test", 0, 0, 960, 640, 1187)) GTEST_SKIP() << "no display";
+  }
+  void TearDown() override {
+    FreeAppWindow();
+    FlushEvents();
+  }
+  void MakeMenus() {
+    MenuItem* window = CreateMenu("Window", 0, WindowMenu());
+    CreateMenu("Minimize", 1000, window, 77, kModCommand);
+    CreateMenu("Maximize", 1001, window);
+    CreateMenu("", 0, window);
+    CreateMenu("Full Screen", 1003, window, 70, kModControl | kModCommand);
+    CreateMenu("Help", 0, WindowMenu());
+  }
+};
+
+TEST_F(WindowTest, OpensWithACompatibilityContextAndA960By640Canvas) {
+  int profile = 0;
+  SDL_GL_GetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, &profile);
+  EXPECT_EQ(profile, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
+  GLint mask = 0;
+  glGetIntegerv(GL_CONTEXT_PROFILE_MASK, &mask);
+  EXPECT_FALSE(mask & GL_CONTEXT_CORE_PROFILE_BIT);  // fixed-function calls are there
+  EXPECT_EQ(WindowWidth(), 960);
+  EXPECT_EQ(WindowHeight(), 640);
+  ASSERT_NE(MainCanvas(), nullptr);
+  EXPECT_EQ(MainCanvas()->Width(), 960);
+  EXPECT_EQ(MainCanvas()->Height(), 640);
+  EXPECT_EQ(CurrentGraphics(), MainCanvas());
+  EXPECT_EQ(GraphicsWidth(), 960);
+  EXPECT_EQ(GraphicsHeight(), 640);
+  int w = 0, h = 0;
+  SDL_GL_GetDrawableSize(SDL_GL_GetCurrentWindow(), &w, &h);
+  EXPECT_EQ(w, 960);
+  EXPECT_EQ(h, 640 + StripHeight());
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+TEST_F(WindowTest, ChildCanvasIsReadAtItsOwnOriginAndShownOverTheUi) {
+  Canvas* view = CreateGLCanvas(100, 50, 200, 120);
+  ASSERT_TRUE(view->Valid());
+
+  // The 3D canvas: red with a green 10x10 square at its own top-left corner,
+  // drawn with GL directly and with depth on, as the renderer does.
+  SetGraphics(view);
+  EXPECT_EQ(GraphicsWidth(), 200);
+  glClearColor(1, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_DEPTH_TEST);
+  glColor3ub(0, 255, 0);
+  glBegin(GL_QUADS);
+  glVertex3f(0, 0, 0);
+  glVertex3f(10, 0, 0);
+  glVertex3f(10, 10, 0);
+  glVertex3f(0, 10, 0);
+  glEnd();
+  glDisable(GL_DEPTH_TEST);
+  ExpectPx(Read(0, 0, view->Height()), 0, 255, 0, "own origin");
+  ExpectPx(Read(9, 9, view->Height()), 0, 255, 0, "square corner");
+  ExpectPx(Read(10, 10, view->Height()), 255, 0, 0, "outside square");
+  float depth = 0;
+  glReadPixels(150, 60, 1, 1, GL_DEPTH_COMPONENT, GL_FLOAT, &depth);
+  EXPECT_FLOAT_EQ(depth, 1.0f);  // cleared depth reads back: no hit
+
+  // The UI: blue, with a white rectangle drawn by the 2D layer.
+  SetGraphics(MainCanvas());
+  SetViewport(0, 0, 960, 640);
+  SetClsColor(0, 0, 255);
+  Cls();
+  SetColor(255, 255, 255);
+  SetAlpha(1);
+  DrawRect(400, 300, 50, 20);
+
+  CompositeWindow();
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  glReadBuffer(GL_BACK);
+  const int strip = StripHeight(), wh = 640 + strip;
+  ExpectPx(Read(105, strip + 55, wh), 0, 255, 0, "3D square in the window");
+  ExpectPx(Read(250, strip + 150, wh), 255, 0, 0, "3D canvas in the window");
+  ExpectPx(Read(99, strip + 50, wh), 0, 0, 255, "UI left of the 3D canvas");
+  ExpectPx(Read(300, strip + 170, wh), 0, 0, 255, "UI below the 3D canvas");
+  ExpectPx(Read(410, strip + 310, wh), 255, 255, 255, "UI rectangle");
+  ExpectPx(Read(950, 5, wh), 232, 232, 232, "menu strip");
+  SaveWindowPng("window_composite.png", 960, wh);
+
+  // Redrawing the 3D canvas alone: the UI keeps its picture.
+  SetGraphics(view);
+  glClearColor(1, 1, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  SetGraphics(MainCanvas());
+  CompositeWindow();
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  ExpectPx(Read(105, strip + 55, wh), 255, 255, 0, "new 3D picture");
+  ExpectPx(Read(410, strip + 310, wh), 255, 255, 255, "UI kept");
+
+  // Hidden and freed canvases are not shown.
+  view->SetHidden(true);
+  CompositeWindow();
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  ExpectPx(Read(105, strip + 55, wh), 0, 0, 255, "hidden");
+  FreeGLCanvas(view);
+  EXPECT_TRUE(ChildCanvases().empty());
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+TEST_F(WindowTest, CompositingLeavesTheDrawingStateAsItWas) {
+  Canvas* view = CreateGLCanvas(0, 0, 64, 64);
+  SetGraphics(view);
+  SetViewport(5, 6, 20, 30);
+  SetColor(10, 20, 30);
+  SetAlpha(0.5f);
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glOrtho(-1, 1, -1, 1, -5, 5);  // a 3D frame's projection
+  glMatrixMode(GL_MODELVIEW);
+  GLfloat before[16], after[16];
+  glGetFloatv(GL_PROJECTION_MATRIX, before);
+  PresentWindow();
+  glGetFloatv(GL_PROJECTION_MATRIX, after);
+  for (int i = 0; i < 16; ++i) EXPECT_FLOAT_EQ(after[i], before[i]);
+  EXPECT_EQ(CurrentGraphics(), view);
+  GLint fbo = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &fbo);
+  EXPECT_EQ(GLuint(fbo), view->Framebuffer());
+  EXPECT_EQ(Gfx().GetViewport(), (ViewportRect{5, 6, 20, 30}));
+  EXPECT_FLOAT_EQ(Gfx().GetAlpha(), 0.5f);
+  int r, g, b;
+  GetColor(&r, &g, &b);
+  EXPECT_EQ(r, 10);
+  EXPECT_EQ(Gfx().State().target_w, 64);
+  FreeGLCanvas(view);
+}
+
+TEST_F(WindowTest, MenuKeyEquivalentsAreTakenBeforeTheProgramSeesTheKey) {
+  MakeMenus();
+  SDL_Event down = Key(SDL_KEYDOWN, SDL_SCANCODE_M, KMOD_LCTRL);
+  SDL_Event up = Key(SDL_KEYUP, SDL_SCANCODE_M, KMOD_LCTRL);
+  SDL_Event plain = Key(SDL_KEYDOWN, SDL_SCANCODE_M, KMOD_NONE);
+  SDL_Event full = Key(SDL_KEYDOWN, SDL_SCANCODE_F, KMOD_LCTRL | KMOD_LALT);
+  SDL_PushEvent(&down);
+  SDL_PushEvent(&up);
+  SDL_PushEvent(&plain);
+  SDL_PushEvent(&full);
+  ASSERT_EQ(Next(), kEventMenuAction);
+  EXPECT_EQ(EventData(), 1000);
+  ASSERT_NE(EventSource(), nullptr);
+  EXPECT_EQ(static_cast<MenuItem*>(EventSource())->text, "Minimize");
+  // The Ctrl+M release is swallowed too; the plain M is the program's.
+  ASSERT_EQ(Next(), kEventKeyDown);
+  EXPECT_EQ(EventData(), 77);
+  EXPECT_EQ(EventMods(), 0);
+  ASSERT_EQ(Next(), kEventMenuAction);
+  EXPECT_EQ(EventData(), 1003);
+  EXPECT_EQ(Next(100), 0u);
+}
+
+TEST_F(WindowTest, ChoosingAnItemWithThePointer) {
+  MakeMenus();
+  const int strip = StripHeight();
+  const MenuRect title = CurrentMenuStripLayout(strip).titles[0];
+  // Where the Maximize row will be once the list is open; also a picture of it.
+  bool changed = false;
+  MenuStripPointerDown(title.x + 5, 8, strip, &changed);
+  MenuStripLayout open = CurrentMenuStripLayout(strip);
+  ASSERT_EQ(open.rows.size(), 4u);
+  CompositeWindow();
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  glReadBuffer(GL_BACK);
+  ExpectPx(Read(open.rows[0].x + 3, open.rows[0].y + 3, 640 + strip), 248, 248, 248, "open list");
+  SaveWindowPng("window_menu_open.png", 960, 640 + strip);
+  CloseMenuStrip();
+
+  // Click the title, then the row, then the canvas, as one batch of SDL
+  // events (so no focus change from the desktop comes in between).
+  const MenuRect row = open.rows[1];
+  SDL_Event batch[] = {
+      Click(SDL_MOUSEBUTTONDOWN, title.x + 5, 8),          Click(SDL_MOUSEBUTTONUP, title.x + 5, 8),
+      Click(SDL_MOUSEBUTTONDOWN, row.x + 10, row.y + 5),   Click(SDL_MOUSEBUTTONUP, row.x + 10, row.y + 5),
+      Click(SDL_MOUSEBUTTONDOWN, 300, strip + 200),
+  };
+  for (SDL_Event& e : batch) SDL_PushEvent(&e);
+  // The program sees no press or release on the menus, only the choice.
+  ASSERT_EQ(Next(), kEventMenuAction);
+  EXPECT_EQ(EventData(), 1001);
+  EXPECT_FALSE(MenuStripOpen());
+  // The click in the canvas is the program's again, in canvas coordinates.
+  ASSERT_EQ(Next(), kEventMouseDown);
+  EXPECT_EQ(EventX(), 300);
+  EXPECT_EQ(EventY(), 200);
+}
+
+TEST_F(WindowTest, CloseButtonGivesWindowClose) {
+  SDL_Event close{};
+  close.type = SDL_WINDOWEVENT;
+  close.window.event = SDL_WINDOWEVENT_CLOSE;
+  close.window.windowID = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
+  SDL_PushEvent(&close);
+  EXPECT_TRUE(WaitFor(kEventWindowClose));
+}
+
+TEST_F(WindowTest, PostsFromAnotherThreadWakeTheBlockingWait) {
+  const uint32_t id = AllocUserEventId("WindowThreadTest");
+  std::thread poster([id] {
+    Delay(100);
+    Event e;
+    e.id = id;
+    e.data = 7;
+    PostEvent(e);
+  });
+  uint32_t t0 = Millisecs();
+  uint32_t got = 0;
+  while ((got = WaitEvent()) != id) {
+  }
+  EXPECT_EQ(EventData(), 7);
+  EXPECT_LT(Millisecs() - t0, 1500u);
+  poster.join();
+}
+
+TEST_F(WindowTest, ResizeReachesTheProgramInCanvasSizeAndResizesTheUiCanvas) {
+  SetWindowShape(10, 20, 1000, 700);
+  ASSERT_TRUE(WaitFor(kEventWindowSize));
+  EXPECT_EQ(EventX(), 1000);
+  EXPECT_EQ(EventY(), 700);
+  EXPECT_EQ(WindowWidth(), 1000);
+  EXPECT_EQ(WindowHeight(), 700);
+  EXPECT_EQ(MainCanvas()->Width(), 1000);
+  EXPECT_EQ(MainCanvas()->Height(), 700);
+  EXPECT_EQ(GraphicsHeight(), 700);
+}
+
+}  // namespace
