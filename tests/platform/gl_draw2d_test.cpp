@@ -1,0 +1,298 @@
+// The GL drawing backend, read back pixel by pixel under Xvfb.
+#include "platform/gl_draw2d.h"
+
+#include "image_fixtures.h"
+#include "support/gl_fixture.h"
+
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+using platform::ImageRef;
+using qvtest::Rgba;
+
+// An image with its top half red and bottom half blue.
+platform::Pixmap RedOverBlue(int w, int h) {
+  platform::Pixmap p = platform::CreatePixmap(w, h);
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      uint8_t* px = p.Row(y) + x * 4;
+      px[0] = y < h / 2 ? 255 : 0;
+      px[2] = y < h / 2 ? 0 : 255;
+      px[3] = 255;
+    }
+  }
+  return p;
+}
+
+// Three 4x4 frames side by side: red, green, blue.
+platform::Pixmap ThreeFrames() {
+  platform::Pixmap p = platform::CreatePixmap(12, 4);
+  for (int y = 0; y < 4; ++y) {
+    for (int x = 0; x < 12; ++x) {
+      uint8_t* px = p.Row(y) + x * 4;
+      px[x / 4] = 255;
+      px[3] = 255;
+    }
+  }
+  return p;
+}
+
+class GlDraw2DTest : public qvtest::GLFixture {
+ protected:
+  // Made before the fixture's SetUp, so before any GL context exists.
+  GlDraw2DTest()
+      : no_context_at_load_(SDL_GL_GetCurrentContext() == nullptr),
+        early_image_(platform::LoadImage(RedOverBlue(8, 8))),
+        early_font_(platform::LoadInterfaceFont({"/no/such/folder/lucidagrande.ttc"}, 13)) {}
+
+  void SetUp() override {
+    GLFixture::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    gfx_ = std::make_unique<platform::GlDraw2D>();
+    gfx_->SetTargetSize(kWidth, kHeight);
+    Clear(0, 0, 0);
+  }
+  void TearDown() override {
+    gfx_.reset();
+    GLFixture::TearDown();
+  }
+
+  bool Lit(int x, int y) const {
+    const Rgba p = Pixel(x, y);
+    return p.r > 40 || p.g > 40 || p.b > 40;
+  }
+  // Columns [first, last] holding lit pixels inside a box, or {-1, -1}.
+  std::pair<int, int> LitColumns(int x0, int y0, int x1, int y1) const {
+    const std::vector<uint8_t> all = ReadAll();
+    int first = -1, last = -1;
+    for (int y = y0; y < y1; ++y) {
+      for (int x = x0; x < x1; ++x) {
+        const uint8_t* p = all.data() + (size_t(y) * kWidth + x) * 4;
+        if (p[0] > 40 || p[1] > 40 || p[2] > 40) {
+          if (first < 0 || x < first) first = x;
+          last = std::max(last, x);
+        }
+      }
+    }
+    return {first, last};
+  }
+
+  bool no_context_at_load_;
+  ImageRef early_image_;
+  platform::ImageFontRef early_font_;
+  std::unique_ptr<platform::GlDraw2D> gfx_;
+};
+
+TEST_F(GlDraw2DTest, ViewportClipsAFilledRectangleToItsRectangle) {
+  gfx_->SetViewport(100, 50, 30, 20);
+  gfx_->SetColor(255, 0, 0);
+  gfx_->DrawRect(0, 0, kWidth, kHeight);
+  const std::vector<uint8_t> all = ReadAll();
+  int inside = 0, outside = 0;
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      const bool red = all[(size_t(y) * kWidth + x) * 4] == 255;
+      const bool in_clip = x >= 100 && x < 130 && y >= 50 && y < 70;
+      (in_clip ? inside : outside) += red == in_clip ? 0 : 1;
+    }
+  }
+  EXPECT_EQ(inside, 0) << "pixels inside the clip left undrawn";
+  EXPECT_EQ(outside, 0) << "pixels outside the clip drawn";
+}
+
+TEST_F(GlDraw2DTest, LinesIncludeTheirLastPixel) {
+  gfx_->SetColor(255, 255, 255);
+  gfx_->DrawLine(10, 10, 13, 10);
+  for (int x = 8; x <= 15; ++x) EXPECT_EQ(Lit(x, 10), x >= 10 && x <= 13) << "x " << x;
+  EXPECT_FALSE(Lit(11, 9));
+  EXPECT_FALSE(Lit(11, 11));
+
+  struct Case {
+    int x1, y1, x2, y2;
+  };
+  for (const Case& c : {Case{40, 20, 40, 25}, Case{60, 30, 56, 30}, Case{80, 40, 84, 44}, Case{100, 50, 100, 50}}) {
+    gfx_->DrawLine(float(c.x1), float(c.y1), float(c.x2), float(c.y2));
+    EXPECT_TRUE(Lit(c.x1, c.y1)) << c.x1 << "," << c.y1;
+    EXPECT_TRUE(Lit(c.x2, c.y2)) << c.x2 << "," << c.y2;
+    const int sx = (c.x2 > c.x1) - (c.x2 < c.x1), sy = (c.y2 > c.y1) - (c.y2 < c.y1);
+    if (sx || sy) {
+      EXPECT_FALSE(Lit(c.x2 + sx, c.y2 + sy)) << "one past " << c.x2 << "," << c.y2;
+      EXPECT_FALSE(Lit(c.x1 - sx, c.y1 - sy)) << "one before " << c.x1 << "," << c.y1;
+    }
+  }
+  gfx_->DrawLine(200, 10, 203, 10, false);
+  EXPECT_TRUE(Lit(202, 10));
+  EXPECT_FALSE(Lit(203, 10));
+}
+
+TEST_F(GlDraw2DTest, PlotRectanglePolygonAndRotationCoverTheRightPixels) {
+  gfx_->SetColor(0, 255, 0);
+  gfx_->Plot(5, 5);
+  EXPECT_TRUE(Lit(5, 5));
+  EXPECT_FALSE(Lit(4, 5));
+  EXPECT_FALSE(Lit(6, 5));
+  EXPECT_FALSE(Lit(5, 6));
+
+  gfx_->DrawRect(20, 20, 4, 3);
+  EXPECT_TRUE(Lit(20, 20));
+  EXPECT_TRUE(Lit(23, 22));
+  EXPECT_FALSE(Lit(24, 22));
+  EXPECT_FALSE(Lit(23, 23));
+
+  gfx_->DrawPoly({300, 20, 340, 20, 300, 60});
+  EXPECT_TRUE(Lit(305, 25));
+  EXPECT_FALSE(Lit(335, 55));
+
+  // Rotation is clockwise on screen about the shape's own corner.
+  gfx_->SetRotation(90);
+  gfx_->DrawRect(400, 300, 40, 10);
+  gfx_->SetRotation(0);
+  EXPECT_TRUE(Lit(395, 330));
+  EXPECT_FALSE(Lit(420, 305));
+  EXPECT_EQ(LitColumns(380, 290, 460, 360), std::make_pair(390, 399));
+}
+
+TEST_F(GlDraw2DTest, ColourAlphaAndBlendModes) {
+  gfx_->SetColor(255, 255, 255);
+  gfx_->SetAlpha(0.5f);
+  gfx_->DrawRect(10, 10, 10, 10);
+  EXPECT_NEAR(Pixel(15, 15).r, 127, 2);
+
+  gfx_->SetAlpha(1);
+  gfx_->SetColor(100, 100, 100);
+  gfx_->DrawRect(30, 10, 10, 10);
+  gfx_->SetBlend(platform::LIGHTBLEND);
+  gfx_->DrawRect(30, 10, 10, 10);
+  EXPECT_NEAR(Pixel(35, 15).r, 200, 2);
+  gfx_->SetBlend(platform::SHADEBLEND);
+  gfx_->SetColor(128, 128, 128);
+  gfx_->DrawRect(30, 10, 10, 10);
+  EXPECT_NEAR(Pixel(35, 15).r, 100, 2);
+  gfx_->SetBlend(platform::SOLIDBLEND);
+  gfx_->SetAlpha(0.1f);
+  gfx_->DrawRect(50, 10, 10, 10);
+  EXPECT_EQ(Pixel(55, 15).r, 128);
+}
+
+TEST_F(GlDraw2DTest, ImagesFramesTintAndUpsideDownSubImages) {
+  const ImageRef image = platform::LoadImage(RedOverBlue(4, 4));
+  ASSERT_NE(image, nullptr);
+  gfx_->SetColor(255, 255, 255);
+  gfx_->DrawImageRect(image, 100, 100, 40, 40);
+  EXPECT_EQ(Pixel(120, 105).r, 255);
+  EXPECT_EQ(Pixel(120, 135).b, 255);
+
+  // Negative height: the same rectangle above the given y, upside down.
+  gfx_->DrawSubImageRect(image, 200, 140, 40, -40, 0, 0, 4, 4);
+  EXPECT_EQ(Pixel(220, 105).b, 255) << "top should show the picture's bottom";
+  EXPECT_EQ(Pixel(220, 135).r, 255) << "bottom should show the picture's top";
+  EXPECT_FALSE(Lit(220, 141));
+
+  // A source rectangle: only the bottom half, stretched.
+  gfx_->DrawSubImageRect(image, 300, 100, 40, 40, 0, 2, 4, 2);
+  EXPECT_EQ(Pixel(320, 112).b, 255);
+  EXPECT_EQ(Pixel(320, 112).r, 0);
+
+  const ImageRef strip = platform::LoadImage(ThreeFrames());
+  strip->SetFrameSize(4, 4);
+  ASSERT_EQ(strip->FrameCount(), 3);
+  gfx_->DrawImage(strip, 400, 100, 1);
+  const Rgba green = Pixel(401, 101);
+  EXPECT_EQ(green.g, 255);
+  EXPECT_EQ(green.r, 0);
+  EXPECT_FALSE(Lit(404, 101)) << "drawn at its own 4x4 size";
+  gfx_->DrawImage(strip, 420, 100, 3);  // no such frame
+  EXPECT_FALSE(Lit(421, 101));
+
+  // Tinted by colour and alpha.
+  gfx_->SetColor(255, 0, 0);
+  gfx_->SetAlpha(0.5f);
+  gfx_->DrawImageRect(strip, 500, 100, 8, 8, 2);  // blue frame times red: black
+  gfx_->DrawImageRect(strip, 520, 100, 8, 8, 0);  // red frame at half alpha
+  EXPECT_FALSE(Lit(503, 103));
+  EXPECT_NEAR(Pixel(523, 103).r, 127, 2);
+}
+
+TEST_F(GlDraw2DTest, ImageAndFontLoadedBeforeTheContextDrawAfterwards) {
+  EXPECT_TRUE(no_context_at_load_);
+  ASSERT_NE(early_image_, nullptr);
+  ASSERT_NE(early_font_, nullptr) << "fontconfig found no sans font";
+  gfx_->SetColor(255, 255, 255);
+  gfx_->DrawImage(early_image_, 50, 50);
+  EXPECT_EQ(Pixel(53, 51).r, 255);
+  EXPECT_EQ(Pixel(53, 56).b, 255);
+  gfx_->SetImageFont(early_font_);
+  gfx_->DrawText("Hello", 50, 100);
+  const auto [first, last] = LitColumns(40, 95, 200, 100 + early_font_->Height());
+  EXPECT_GE(first, 50);
+  EXPECT_NEAR(last - first + 1, gfx_->TextWidth("Hello"), 3);
+}
+
+TEST_F(GlDraw2DTest, TextAtScaleTwoIsTwiceAsWideWhileItsMeasureStays) {
+  ASSERT_NE(early_font_, nullptr);
+  gfx_->SetImageFont(early_font_);
+  gfx_->SetColor(255, 255, 255);
+  const std::string text = "Window Help";
+  const int measured = gfx_->TextWidth(text);
+  const int height = gfx_->TextHeight(text);
+  ASSERT_GT(measured, 20);
+  gfx_->DrawText(text, 100, 100);
+  const auto [a1, b1] = LitColumns(0, 90, kWidth, 100 + height);
+  gfx_->SetScale(2, 2);
+  EXPECT_EQ(gfx_->TextWidth(text), measured);
+  EXPECT_EQ(gfx_->TextHeight(text), height);
+  gfx_->DrawText(text, 100, 200);
+  gfx_->SetScale(1, 1);
+  const auto [a2, b2] = LitColumns(0, 190, kWidth, 200 + 2 * height + 4);
+  const int w1 = b1 - a1 + 1, w2 = b2 - a2 + 1;
+  EXPECT_NEAR(w2, 2 * w1, 4);
+  EXPECT_NEAR(w1, measured, 3);
+  // Scaled text grows from its own top-left corner.
+  EXPECT_NEAR(a2 - 100, 2 * (a1 - 100), 2);
+}
+
+TEST_F(GlDraw2DTest, GrabPixmapReadsTheTargetTopRowFirst) {
+  gfx_->SetColor(255, 0, 0);
+  gfx_->DrawRect(10, 10, 5, 1);
+  gfx_->SetColor(0, 0, 255);
+  gfx_->DrawRect(10, 11, 5, 1);
+  const platform::Pixmap grab = gfx_->GrabPixmap(10, 10, 5, 2);
+  ASSERT_EQ(grab.width, 5);
+  ASSERT_EQ(grab.height, 2);
+  EXPECT_EQ(grab.ReadPixel(0, 0) >> 8, 0xFF0000u);
+  EXPECT_EQ(grab.ReadPixel(4, 1) >> 8, 0x0000FFu);
+  // Clipped to the target.
+  EXPECT_EQ(gfx_->GrabPixmap(kWidth - 2, 0, 10, 3).width, 2);
+  EXPECT_TRUE(gfx_->GrabPixmap(kWidth, 0, 10, 3).Empty());
+}
+
+TEST_F(GlDraw2DTest, SceneScreenshot) {
+  ASSERT_NE(early_font_, nullptr);
+  gfx_->SetClsColor(70, 70, 70);
+  gfx_->Cls();
+  gfx_->SetColor(13, 121, 111);
+  gfx_->DrawRect(20, 20, 200, 60);
+  gfx_->SetColor(255, 255, 255);
+  gfx_->SetImageFont(early_font_);
+  gfx_->DrawText("Quorvel 3D  Window  Help", 30, 30);
+  gfx_->SetScale(2, 2);
+  gfx_->DrawText("Scaled text", 30, 100);
+  gfx_->SetScale(1, 1);
+  gfx_->SetLineWidth(3);
+  gfx_->DrawLine(20, 160, 220, 200);
+  gfx_->SetLineWidth(1);
+  gfx_->DrawImageRect(early_image_, 260, 20, 64, 64);
+  gfx_->DrawImageRect(early_image_, 340, 84, 64, -64);
+  gfx_->SetViewport(260, 120, 100, 50);
+  gfx_->SetColor(250, 140, 60);
+  gfx_->DrawPoly({250, 110, 400, 110, 300, 200});
+  const std::string path = Screenshot((std::filesystem::temp_directory_path() / "gl_draw2d_scene").string());
+  EXPECT_FALSE(path.empty());
+}
+
+}  // namespace
