@@ -1,0 +1,14 @@
+// libFuzzer target: arbitrary bytes through the .obj importer into the scene.
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+#include "fuzz_scene.h"
+#include "model/import_obj.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  PrepareFuzzScene();
+  ImportOBJData(std::span<const uint8_t>(data, size), "fuzz.obj");
+  CheckFuzzScene();
+  return 0;
+}

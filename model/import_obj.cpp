@@ -1,0 +1,166 @@
+// Wavefront .obj reader.
+//
+// Layout: text lines, ended by a line feed or a zero byte; carriage returns
+// are blanks. Fields are separated by any run of blanks or tabs. The first
+// field, in any letter case, names the statement:
+//   v x y z      a vertex; missing or malformed numbers read as 0; taken at
+//                (x, y, z) * 0.05
+//   f c1 c2 ...  a face of three or more corners; each corner is a vertex
+//                number, optionally followed by "/" and texture or normal
+//                numbers, which are ignored. Number k > 0 names the k-th "v"
+//                line, k < 0 counts back from the latest "v" line (-1 is the
+//                latest). A face naming 0 or a vertex not yet read is skipped.
+//   anything else (vt, vn, g, o, s, usemtl, comments) is ignored.
+//
+// A face of n corners is cut into the fan (1, k+1, k) for k = 2 .. n-1:
+// corner 1 is the apex and each triangle's order is reversed. The
+// triangles alternate grey 200 and grey 180, starting with 200 on every face.
+// The object holds the vertices read up to its last face; a file without
+// a usable face builds nothing.
+
+#include "model/import_obj.h"
+
+#include <charconv>
+#include <cmath>
+#include <string_view>
+#include <vector>
+
+#include "model/builder.h"
+#include "platform/paths.h"
+
+namespace {
+
+struct ObjTriangle {
+  int32_t a, b, c;  // 0-based vertex numbers
+  int32_t grey;     // 0 grey 200, 1 grey 180
+};
+
+struct ObjFile {
+  std::vector<ImportVertex> vertices;
+  std::vector<ObjTriangle> triangles;
+  size_t usedVertices = 0;  // vertices read before the last face
+  int32_t skippedFaces = 0;
+};
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+
+// Splits a line on runs of blanks.
+void SplitFields(std::string_view line, std::vector<std::string_view>& fields) {
+  fields.clear();
+  size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && IsBlank(line[i])) ++i;
+    size_t start = i;
+    while (i < line.size() && !IsBlank(line[i])) ++i;
+    if (i > start) fields.push_back(line.substr(start, i - start));
+  }
+}
+
+bool IsStatement(std::string_view word, std::string_view name) {
+  if (word.size() != name.size()) return false;
+  for (size_t i = 0; i < word.size(); ++i) {
+    char c = word[i];
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (c != name[i]) return false;
+  }
+  return true;
+}
+
+// The leading number of a word, 0 when there is none or it is not finite.
+float ToFloat(std::string_view w) {
+  if (!w.empty() && w[0] == '+') w.remove_prefix(1);
+  float v = 0;
+  auto res = std::from_chars(w.data(), w.data() + w.size(), v);
+  if (res.ec != std::errc() || !std::isfinite(v)) return 0;
+  return v;
+}
+
+// The leading integer of a word; false when there is none.
+bool ToInt(std::string_view w, int64_t& v) {
+  if (!w.empty() && w[0] == '+') w.remove_prefix(1);
+  auto res = std::from_chars(w.data(), w.data() + w.size(), v);
+  return res.ec == std::errc();
+}
+
+// The 0-based vertex a corner word names, or -1 when it names none read so far.
+int64_t CornerVertex(std::string_view word, size_t vertexCount) {
+  word = word.substr(0, word.find('/'));
+  int64_t k = 0;
+  if (!ToInt(word, k) || k == 0) return -1;
+  const int64_t count = static_cast<int64_t>(vertexCount);
+  const int64_t index = k > 0 ? k - 1 : count + k;
+  return index >= 0 && index < count ? index : -1;
+}
+
+std::string ParseObj(std::span<const uint8_t> bytes, ObjFile& f) {
+  const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  std::vector<std::string_view> fields;
+  std::vector<int32_t> corners;
+  size_t pos = 0;
+  while (pos < text.size()) {
+    size_t end = text.find_first_of(std::string_view("\n\0", 2), pos);
+    if (end == std::string_view::npos) end = text.size();
+    SplitFields(text.substr(pos, end - pos), fields);
+    pos = end + 1;
+    if (fields.empty()) continue;
+    if (IsStatement(fields[0], "v")) {
+      if (static_cast<int64_t>(f.vertices.size()) >= kMaxImportVertices)
+        return "more vertices than the editor takes";
+      float c[3] = {0, 0, 0};
+      for (size_t k = 0; k < 3 && k + 1 < fields.size(); ++k) c[k] = ToFloat(fields[k + 1]);
+      f.vertices.push_back({c[0] * 0.05f, c[1] * 0.05f, c[2] * 0.05f});
+    } else if (IsStatement(fields[0], "f")) {
+      corners.clear();
+      bool usable = fields.size() >= 4;
+      for (size_t k = 1; usable && k < fields.size(); ++k) {
+        const int64_t v = CornerVertex(fields[k], f.vertices.size());
+        if (v < 0) usable = false;
+        corners.push_back(static_cast<int32_t>(v));
+      }
+      if (!usable) {
+        f.skippedFaces += 1;
+        continue;
+      }
+      if (static_cast<int64_t>(f.triangles.size() + corners.size()) > kMaxImportFaces)
+        return "more faces than the editor takes";
+      for (size_t k = 1; k + 1 < corners.size(); ++k)
+        f.triangles.push_back({corners[0], corners[k + 1], corners[k], static_cast<int32_t>((k - 1) % 2)});
+      f.usedVertices = f.vertices.size();
+    }
+  }
+  return "";
+}
+
+}  // namespace
+
+ImportResult ImportOBJData(std::span<const uint8_t> bytes, const std::string& path) {
+  ObjFile f;
+  const std::string why = ParseObj(bytes, f);
+  if (!why.empty()) return ImportFailed(path, why);
+  if (f.skippedFaces > 0)
+    ImportLog() << "obj: skipped " << f.skippedFaces << " faces naming no vertex\n";
+  if (f.triangles.empty()) return ImportFailed(path, "no face to import");
+
+  const int32_t grey[2] = {ModelData.AddColori(200, 200, 200, 255),
+                           ModelData.AddColori(180, 180, 180, 255)};
+  f.vertices.resize(f.usedVertices);
+  std::vector<ImportFace> faces;
+  faces.reserve(f.triangles.size());
+  for (const ObjTriangle& t : f.triangles) {
+    const int32_t c = grey[t.grey];
+    faces.push_back({t.a, t.b, t.c, c, c, c});
+  }
+  ImportResult result;
+  result.model = BuildPolygonObject(platform::StripDir(path), f.vertices, faces);
+  result.built = 1;
+  return result;
+}
+
+ImportResult ImportOBJ(const std::string& path) {
+  std::vector<uint8_t> bytes;
+  std::string why;
+  if (!ReadImportFile(path, bytes, why)) return ImportFailed(path, why);
+  return ImportOBJData(bytes, path);
+}
+
+int32_t TmodelData::LoadOBJModel(const std::string& path) { return ImportOBJ(path).model; }
