@@ -1,0 +1,153 @@
+#include "model/load_save_commands.h"
+
+#include <ostream>
+
+#include "model/builder.h"
+#include "model/import_common.h"
+#include "model/native_writer.h"
+#include "model/png_writer.h"
+#include "model/store.h"
+#include "platform/canvas.h"
+#include "platform/clock.h"
+#include "platform/draw2d.h"
+#include "platform/filesys.h"
+#include "platform/paths.h"
+#include "platform/safe_save.h"
+
+namespace {
+
+int32_t ReadNative(const std::string& p) { return ModelData.LoadModel(p); }
+int32_t ReadOBJ(const std::string& p) { return ModelData.LoadOBJModel(p); }
+int32_t ReadB3D(const std::string& p) { return ModelData.LoadB3DModel(p); }
+int32_t ReadMy3d(const std::string& p) { return ModelData.LoadMy3dModel(p); }
+int32_t ReadFBX(const std::string& p) { return ModelData.LoadFBXModel(p); }
+
+bool ShownObject(int32_t slot) {
+  return Models.InRange(slot) && Models[slot] && Models[slot]->Visible != 0;
+}
+
+// The line a save prints once the file is written; kinds without a model file have none.
+const char* SaveLine(int32_t kind, bool& withPath) {
+  withPath = true;
+  switch (kind) {
+    case ModelType::Polygon: return "save model ";
+    case ModelType::Group: withPath = false; return "save group";
+    case ModelType::Plant: withPath = false; return "save tree";
+    case ModelType::Storm: return "save storm ";
+    case ModelType::Text: return "save font ";
+    default: return nullptr;
+  }
+}
+
+// A typed name is a file in the chosen folder, never a way out of it.
+bool PlainFileName(const std::string& name) {
+  return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
+         name.find('\0') == std::string::npos;
+}
+
+}  // namespace
+
+int32_t GetFirstModel() {
+  for (int32_t s = 5; s <= ObjectCount; ++s) {
+    if (Models.InRange(s) && Models[s] && Models[s]->Visible != 0 && Models[s]->Deleted == 0) return s;
+  }
+  return -1;
+}
+
+std::string SaveFileName(const std::string& typed) {
+  if (typed.empty()) return typed;
+  const std::string ext = ".3do";
+  const bool ends = typed.size() >= ext.size() && typed.compare(typed.size() - ext.size(), ext.size(), ext) == 0;
+  return ends ? typed : typed + ext;
+}
+
+std::string ThumbnailPath(const std::string& dir, const std::string& name) {
+  const std::string stem = name.size() >= 3 ? name.substr(0, name.size() - 3) : name + ".";
+  return dir + "thumbs/" + stem + "png";
+}
+
+platform::Pixmap GrabCanvasPixmap(platform::Canvas* canvas, int32_t width, int32_t height) {
+  if (!canvas && !platform::ChildCanvases().empty()) canvas = platform::ChildCanvases().front();
+  if (!canvas || !canvas->Valid() || width <= 0 || height <= 0) return {};
+  platform::Canvas* previous = platform::CurrentGraphics();
+  platform::SetGraphics(canvas);
+  platform::Pixmap pixmap = platform::GrabPixmap(0, 0, width, height);
+  if (previous) platform::SetGraphics(previous);
+  return pixmap;
+}
+
+void ModelFileCommands::KeepOrFindCurrent() {
+  if (!LiveModel(CurrentModel)) CurrentModel = GetFirstModel();
+}
+
+int32_t ModelFileCommands::LoadWith(const std::string& name, int32_t (*reader)(const std::string&)) {
+  const std::string path = LoadDir + name;
+  CurrentModelFileName = path;
+  const int32_t result = reader(path);
+  if (result >= kFirstUserSlot) CurrentModel = result;
+  else KeepOrFindCurrent();  // nothing was loaded
+  return 0;
+}
+
+int32_t ModelFileCommands::ObjectLoad(const std::string& name) { return LoadWith(name, ReadNative); }
+int32_t ModelFileCommands::ObjectOBJLoad(const std::string& name) { return LoadWith(name, ReadOBJ); }
+int32_t ModelFileCommands::ObjectB3dLoad(const std::string& name) { return LoadWith(name, ReadB3D); }
+int32_t ModelFileCommands::ObjectMy3dLoad(const std::string& name) { return LoadWith(name, ReadMy3d); }
+int32_t ModelFileCommands::ObjectFBXLoad(const std::string& name) { return LoadWith(name, ReadFBX); }
+
+int32_t ModelFileCommands::ObjectVOXLoad(const std::string& name) {
+  const int32_t kept = CurrentModel;
+  const std::string path = LoadDir + name;
+  CurrentModelFileName = path;
+  ModelData.LoadVOXModel(path);
+  CurrentModel = ShownObject(kept) ? kept : GetFirstModel();
+  return 0;
+}
+
+int32_t ModelFileCommands::ObjectSave(int32_t slot, const std::string& name, int32_t control,
+                                      int32_t width, int32_t height) {
+  if (!PlainFileName(name)) {
+    ImportLog() << "Error saving " << name << ": a file name cannot name a folder\n";
+    return 0;
+  }
+  const std::string path = SaveDir + name;
+  SaveFile = path;
+  SaveAlias = platform::StripAll(path);
+  if (!Models.InRange(slot) || !Models[slot]) return 0;
+  bool withPath = false;
+  const char* line = SaveLine(Models[slot]->nType, withPath);
+  if (!line) return 0;  // no model file, so no thumbnail either
+  if (!SaveModel(slot, path)) return 0;  // SaveModel printed why
+  ImportLog() << line << (withPath ? path : std::string()) << "\n";
+  SaveForceReload = true;
+  SaveThumbnail(name, control, width, height);
+  return 1;
+}
+
+void ModelFileCommands::SaveThumbnail(const std::string& name, int32_t control, int32_t width,
+                                      int32_t height) {
+  const std::string thumb = ThumbnailPath(SaveDir, name);
+  const platform::Pixmap pixmap =
+      GrabThumbnail ? GrabThumbnail(width, height) : GrabCanvasPixmap(ThumbCanvas, width, height);
+  ImportLog() << "Saving thumb: " << thumb << "\n";
+  ImportLog() << "Saving ctrl: " << control << "\n";
+
+  platform::StreamPtr stream = platform::SafeWriteStream(thumb);
+  if (!stream) {
+    ImportLog() << "Cannot open " << thumb << ", trying once more\n";
+    platform::Delay(10);
+    stream = platform::SafeWriteStream(thumb);
+    if (!stream) {
+      platform::DeleteFile(thumb);  // an old thumbnail would no longer match the model
+      ImportLog() << "No thumbnail written: " << thumb << " cannot be opened\n";
+    }
+  }
+  gPNGStream = stream.get();
+  const int32_t written = SavePNG(&pixmap, 5);
+  gPNGStream = nullptr;
+  // A stream dropped without Close() leaves any old thumbnail as it was.
+  if (written != 0 && stream) {
+    if (platform::CloseStream(stream)) ImportLog() << "PNG Saved " << thumb << "\n";
+    else ImportLog() << "ERROR: writing PNG\n";
+  }
+}

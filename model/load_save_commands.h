@@ -1,0 +1,64 @@
+// The load and save commands behind the file browser's buttons. They belong
+// to the editor core: T3dCore keeps one ModelFileCommands, copies the
+// browser folders into it before a command and reads CurrentModel and the
+// save browser's fields back afterwards.
+//
+//   ObjectLoad(name)         native model file      ObjectOBJLoad(name)   Wavefront .obj
+//   ObjectB3dLoad(name)      .b3d                   ObjectMy3dLoad(name)  .my3d
+//   ObjectFBXLoad(name)      .fbx (imports nothing) ObjectVOXLoad(name)   MagicaVoxel .vox
+//   ObjectSave(slot, name, control, w, h)  the model file, then its thumbnail
+//   GetFirstModel()          first visible, undeleted object from slot 5 on, -1 none
+//   SaveFileName(typed)      the typed name with ".3do" added unless it ends so
+//   ThumbnailPath(dir, name) dir + "thumbs/" + name with its last three characters made "png"
+//   GrabCanvasPixmap(c,w,h)  the top-left w x h pixels of a 3D canvas (null: the first one)
+//
+// A load whose reader built nothing (a result below the first user slot)
+// leaves the current object as it was, or GetFirstModel() when that is gone.
+// Lines go to ImportLog() (standard output).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/pixmap.h"
+
+namespace platform {
+class Canvas;
+}
+
+constexpr int32_t kFirstUserSlot = 6;
+
+class ModelFileCommands {
+ public:
+  int32_t CurrentModel = 5;
+  std::string CurrentModelFileName;  // full path last handed to a reader
+  std::string LoadDir;               // load browser's folder, ending in "/"
+  std::string SaveDir;               // save browser's folder, ending in "/"
+  std::string SaveFile;              // save browser's CurrFile after a save
+  std::string SaveAlias;             // save browser's CurrAlias after a save
+  bool SaveForceReload = false;      // the save browser should list its folder again
+  platform::Canvas* ThumbCanvas = nullptr;  // 3D canvas the thumbnail shows; null: the first
+  // Where thumbnails come from; empty: GrabCanvasPixmap(ThumbCanvas, w, h).
+  std::function<platform::Pixmap(int32_t w, int32_t h)> GrabThumbnail;
+
+  int32_t ObjectLoad(const std::string& name);
+  int32_t ObjectOBJLoad(const std::string& name);
+  int32_t ObjectB3dLoad(const std::string& name);
+  int32_t ObjectMy3dLoad(const std::string& name);
+  int32_t ObjectFBXLoad(const std::string& name);
+  int32_t ObjectVOXLoad(const std::string& name);
+  // 1 when the model file was written, 0 when not (one error line printed,
+  // or nothing for kinds that have no model file).
+  int32_t ObjectSave(int32_t slot, const std::string& name, int32_t control, int32_t width, int32_t height);
+
+ private:
+  int32_t LoadWith(const std::string& name, int32_t (*reader)(const std::string&));
+  void KeepOrFindCurrent();
+  void SaveThumbnail(const std::string& name, int32_t control, int32_t width, int32_t height);
+};
+
+int32_t GetFirstModel();
+std::string SaveFileName(const std::string& typed);
+std::string ThumbnailPath(const std::string& dir, const std::string& name);
+platform::Pixmap GrabCanvasPixmap(platform::Canvas* canvas, int32_t width, int32_t height);

@@ -1,0 +1,34 @@
+// The native model writer: one scene object as a ".3do" file (layout in
+// native_format.h).
+//
+//   SaveModel(o, path)            writes o's file safely (temporary file, then rename);
+//                                 1 written, 0 not (one "Error saving" line printed)
+//   WriteNativeModel(o, out, why) the whole file into a stream; false, why set, when refused
+//   SaveModelObject(out, o)       the nine object chunks of o (palette collected first)
+//   GetObjectCount(o)             live member slots of a group (0 for other kinds)
+//   GetFontObjectCount(o)         set plain and bold character entries of a text object
+//   GroupSlotLive / PlantPartLive / FontEntryLive   which references a container writes
+//
+// A container's members are written once each, in order of first reference,
+// and numbered by TModel::Saved. Objects whose identity is written end with
+// GUIDin = GUID. Kinds other than polygon, group, plant, storm and text
+// give the 16-byte header alone.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace platform {
+class Stream;
+}
+class TModel;
+
+int32_t SaveModel(int32_t object, const std::string& path);
+bool WriteNativeModel(int32_t object, platform::Stream& out, std::string& why);
+int32_t SaveModelObject(platform::Stream& out, int32_t object);
+int32_t GetObjectCount(int32_t object);
+int32_t GetFontObjectCount(int32_t object);
+
+bool GroupSlotLive(const TModel& group, int32_t slot);
+bool PlantPartLive(const TModel& plant, int32_t part);
+bool FontEntryLive(int32_t entry);

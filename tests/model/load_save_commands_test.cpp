@@ -1,0 +1,132 @@
+#include "model/load_save_commands.h"
+
+#include "native_fixture.h"
+#include "platform/filesys.h"
+#include "platform/image_decode.h"
+#include "../platform/temp_dir.h"
+
+namespace {
+
+class LoadSaveCommandsTest : public NativeTest {
+ protected:
+  void SetUp() override {
+    NativeTest::SetUp();
+    files.LoadDir = files.SaveDir = dir.path() + "/";
+    files.GrabThumbnail = [](int32_t w, int32_t h) {
+      platform::Pixmap p = platform::CreatePixmap(w, h, platform::PF_RGBA8888);
+      for (auto& b : p.pixels) b = 0x80;
+      return p;
+    };
+  }
+  bool Has(const std::string& line) const { return log.str().find(line) != std::string::npos; }
+
+  qvtest::TempDir dir;
+  ModelFileCommands files;
+};
+
+TEST_F(LoadSaveCommandsTest, SavingWritesTheModelAndItsThumbnail) {
+  ASSERT_TRUE(platform::CreateDir(dir / "thumbs"));
+  const int32_t m = Quad("chair", 1, 2);
+  EXPECT_EQ(files.ObjectSave(m, "chair.3do", 803, 4, 3), 1);
+  const std::string path = dir / "chair.3do", thumb = dir / "thumbs/chair.png";
+  EXPECT_TRUE(Has("save model " + path + "\n"));
+  EXPECT_TRUE(Has("Saving thumb: " + thumb + "\nSaving ctrl: 803\n"));
+  EXPECT_TRUE(Has("PNG Saved " + thumb + "\n"));
+  EXPECT_EQ(std::tuple(files.SaveFile, files.SaveAlias, files.SaveForceReload), std::tuple(path, std::string("chair"), true));
+  const platform::DecodedPixmap png = platform::LoadPixmap(thumb);
+  ASSERT_TRUE(png.ok) << png.error;
+  EXPECT_EQ(std::tuple(png.pixmap.width, png.pixmap.height), std::tuple(4, 3));
+  // The model file loads back through the load command.
+  files.CurrentModel = 5;
+  files.ObjectLoad("chair.3do");
+  EXPECT_EQ(files.CurrentModelFileName, path);
+  ASSERT_GE(files.CurrentModel, kFirstUserSlot);
+  EXPECT_EQ(Models[files.CurrentModel]->name, "chair");
+}
+
+TEST_F(LoadSaveCommandsTest, WithoutAThumbsFolderTheModelIsStillWritten) {
+  const int32_t m = Quad("chair", 1, 2);
+  EXPECT_EQ(files.ObjectSave(m, "chair.3do", 803, 4, 3), 1);
+  EXPECT_EQ(platform::FileType(dir / "chair.3do"), platform::FILETYPE_FILE);
+  EXPECT_EQ(platform::FileType(dir / "thumbs"), platform::FILETYPE_NONE);
+  EXPECT_TRUE(Has("Cannot open " + (dir / "thumbs/chair.png")));
+  EXPECT_TRUE(Has("No thumbnail written"));
+  EXPECT_TRUE(Has("ERROR: stream not created"));
+  EXPECT_FALSE(Has("PNG Saved"));
+}
+
+TEST_F(LoadSaveCommandsTest, WhatEachKindPrintsAndWrites) {
+  ASSERT_TRUE(platform::CreateDir(dir / "thumbs"));
+  ModelData.ModelBegin(ModelData.ModelPtr - 1, "grp", ModelType::Group);
+  const int32_t group = ModelData.ModelPtr;
+  ModelData.ModelEnd();
+  ModelData.ModelPtr += 1;
+  ModelData.ModelBegin(ModelData.ModelPtr - 1, "lamp", ModelType::Light);
+  const int32_t lamp = ModelData.ModelPtr;
+  ModelData.ModelEnd();
+  ModelData.ModelPtr += 1;
+
+  EXPECT_EQ(files.ObjectSave(group, "g.3do", 1, 2, 2), 1);
+  EXPECT_TRUE(Has("save group\n"));
+  log.str("");
+  EXPECT_EQ(files.ObjectSave(lamp, "lamp.3do", 1, 2, 2), 0);
+  EXPECT_EQ(log.str(), "");
+  EXPECT_EQ(platform::FileType(dir / "lamp.3do"), platform::FILETYPE_NONE);
+  EXPECT_EQ(platform::FileType(dir / "thumbs/lamp.png"), platform::FILETYPE_NONE);
+}
+
+TEST_F(LoadSaveCommandsTest, FailedSavesSayOneLineAndNoSuccess) {
+  const int32_t m = Quad("q", 1, 2);
+  for (const std::string name : {"../up.3do", "sub/x.3do", ".."}) {
+    SCOPED_TRACE(name);
+    log.str("");
+    EXPECT_EQ(files.ObjectSave(m, name, 1, 2, 2), 0);
+    EXPECT_EQ(log.str(), "Error saving " + name + ": a file name cannot name a folder\n");
+  }
+  EXPECT_EQ(platform::FileType(dir.path() + "/../up.3do"), platform::FILETYPE_NONE);
+  log.str("");
+  files.SaveDir = dir / "missing/";
+  EXPECT_EQ(files.ObjectSave(m, "q.3do", 1, 2, 2), 0);
+  EXPECT_EQ(log.str().rfind("Error saving " + (dir / "missing/q.3do"), 0), 0u) << log.str();
+  EXPECT_FALSE(Has("save model"));
+  EXPECT_FALSE(Has("Saving thumb"));
+}
+
+TEST_F(LoadSaveCommandsTest, LoadsThatBuildNothingKeepTheCurrentObject) {
+  const int32_t a = Quad("a", 1, 1);
+  files.CurrentModel = a;
+  files.ObjectLoad("missing.3do");
+  EXPECT_EQ(files.CurrentModel, a);
+  files.ObjectFBXLoad("missing.fbx");
+  EXPECT_EQ(files.CurrentModel, a);
+  Models[a]->Deleted = 1;
+  Models[a]->Visible = 0;
+  files.ObjectOBJLoad("missing.obj");
+  EXPECT_EQ(files.CurrentModel, -1);  // nothing else qualifies
+  const int32_t b = Quad("b", 1, 1);
+  files.ObjectB3dLoad("missing.b3d");
+  EXPECT_EQ(files.CurrentModel, b);
+}
+
+TEST_F(LoadSaveCommandsTest, FirstModelSkipsHiddenAndDeletedObjects) {
+  EXPECT_EQ(GetFirstModel(), -1);  // built-ins only: "tree" is hidden
+  const int32_t s6 = Quad("six", 0, 0), s7 = Quad("seven", 0, 0);
+  Models[s6]->Deleted = 1;
+  Models[s6]->Visible = 0;
+  Models[s7]->Visible = 0;
+  EXPECT_EQ(GetFirstModel(), -1);
+  EXPECT_EQ(Models[s6]->Deleted, 1);  // never un-deleted
+  const int32_t s8 = Quad("eight", 0, 0);
+  EXPECT_EQ(GetFirstModel(), s8);
+  Models[s7]->Visible = 1;
+  EXPECT_EQ(GetFirstModel(), s7);
+}
+
+TEST_F(LoadSaveCommandsTest, NamesAndPaths) {
+  EXPECT_EQ(SaveFileName("chair"), "chair.3do");
+  EXPECT_EQ(SaveFileName("chair.3do"), "chair.3do");
+  EXPECT_EQ(SaveFileName(""), "");
+  EXPECT_EQ(ThumbnailPath("/m/", "chair.3do"), "/m/thumbs/chair.png");
+}
+
+}  // namespace

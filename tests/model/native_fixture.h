@@ -1,0 +1,91 @@
+// Shared by the native model file tests: a byte builder for hand-made
+// files, a fixture that captures the printed lines, and small scene makers.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "model/import_common.h"
+#include "model/native_reader.h"
+#include "model/native_writer.h"
+#include "model/native_material.h"
+#include "model/palette.h"
+#include "platform/memory_stream.h"
+#include "store_fixture.h"
+
+// Little-endian bytes as the native file stores them.
+struct FileBytes {
+  std::vector<uint8_t> d;
+
+  FileBytes& U8(int v) { d.push_back(static_cast<uint8_t>(v)); return *this; }
+  FileBytes& I16(int v) { U8(v & 0xFF); return U8((v >> 8) & 0xFF); }
+  FileBytes& Int(int32_t v) {
+    for (int k = 0; k < 4; ++k) d.push_back(static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * k)));
+    return *this;
+  }
+  FileBytes& Float(float v) { return Int(std::bit_cast<int32_t>(v)); }
+  FileBytes& Text(const std::string& s) { d.insert(d.end(), s.begin(), s.end()); return *this; }
+  FileBytes& Counted(const std::string& s) { Int(static_cast<int32_t>(s.size())); return Text(s); }
+  FileBytes& Add(const FileBytes& b) { d.insert(d.end(), b.d.begin(), b.d.end()); return *this; }
+  // A chunk whose size field is the payload's length.
+  FileBytes& Chunk(const std::string& tag, const FileBytes& payload) {
+    Text(tag).Int(static_cast<int32_t>(payload.d.size()));
+    return Add(payload);
+  }
+  FileBytes& Header() { return Text("RIFF").Int(-1).Text("QUOB").Int(-1); }
+  FileBytes& Form(int version = 1) {
+    FileBytes p;
+    p.I16(version).I16(1).I16(1);
+    for (int k = 0; k < 5; ++k) p.I16(0);
+    return Chunk("form", p);
+  }
+};
+
+// What a load may change; equal snapshots mean the scene was left alone.
+struct NativeSnapshot {
+  int32_t objects, modelPtr, modelPos, vertexPos, facePos, colors;
+  static NativeSnapshot Take() {
+    return {ObjectCount, ModelData.ModelPtr, ModelData.ModelPos, ModelData.VertexPos, ModelData.FacePos, ColorCount};
+  }
+  bool operator==(const NativeSnapshot&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& o, const NativeSnapshot& s) {
+  return o << "{objects " << s.objects << ", ptr " << s.modelPtr << ", pos " << s.modelPos << ", vertices "
+           << s.vertexPos << ", faces " << s.facePos << ", colours " << s.colors << "}";
+}
+
+class NativeTest : public StoreTest {
+ protected:
+  void SetUp() override {
+    StoreTest::SetUp();
+    SetImportLog(&log);
+  }
+  void TearDown() override {
+    SetImportLog(&std::cout);
+    EXPECT_EQ(ModelData.ModelPtr, ModelData.ModelPos) << "builder not at rest";
+    StoreTest::TearDown();
+  }
+
+  static std::vector<uint8_t> Write(int32_t object) {
+    platform::MemoryStream out;
+    std::string why;
+    EXPECT_TRUE(WriteNativeModel(object, out, why)) << why;
+    return out.Data();
+  }
+  static int32_t Load(const std::vector<uint8_t>& bytes, const std::string& path = "/m/test.3do") {
+    return LoadNativeModelData(bytes, path);
+  }
+
+  // A triangle pair in one colour per face.
+  static int32_t Quad(const std::string& name, int32_t colA, int32_t colB, float shift = 0) {
+    return Build(name, 0, {{shift, 0, 0}, {1, 0, 0}, {1, 1, 0.5f}, {0, 1, 0}}, {{0, 1, 2, colA}, {0, 2, 3, colB}});
+  }
+
+  std::ostringstream log;
+};
