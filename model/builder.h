@@ -30,8 +30,8 @@
 //
 // The file readers and importers are members too; they are defined in their
 // own files beside the readers (LoadModel, LoadFBXModel, LoadVOXModel,
-// LoadOBJModel with GetCommand, LoadB3DModel with the b3d chunk helpers,
-// LoadMy3dModel).
+// LoadOBJModel, LoadB3DModel, LoadMy3dModel). The importers parse whole
+// bounds-checked buffers, so the builder keeps no reader state of its own.
 //
 // Bad arguments (a negative slot or index, a vertex or face call with no
 // object open) print one line and change nothing.
@@ -43,10 +43,6 @@
 
 #include "model/palette.h"
 #include "model/store.h"
-
-namespace platform {
-class Stream;
-}
 
 class TmodelData {
  public:
@@ -65,11 +61,6 @@ class TmodelData {
   float v2 = 0, v3 = 0;
   std::string txt;        // scratch text: built-in name, importer's current line
   float data = 0;
-  std::string out;        // rest of the line after GetCommand
-  std::array<int32_t, 100> b3d_stack{};  // .b3d chunk end positions
-  platform::Stream* b3d_file = nullptr;  // .b3d stream being read (owned by the loader)
-  int32_t b3d_tos = 0;
-  int32_t b3d_trianglecount = 0;
 
   // Builder
   int32_t ModelBegin(int32_t slot, const std::string& name, int32_t kind);
@@ -96,18 +87,8 @@ class TmodelData {
   int32_t LoadFBXModel(const std::string& path);
   int32_t LoadVOXModel(const std::string& path);
   int32_t LoadOBJModel(const std::string& path);
-  std::string GetCommand(const std::string& text, const std::string& separator);
   int32_t LoadB3DModel(const std::string& path);
   int32_t LoadMy3dModel(const std::string& path);
-  int32_t b3dReadChunks(const std::string& path, const std::string& indent);
-  int32_t b3dSetFile(platform::Stream* stream);
-  int32_t b3dReadByte();
-  int32_t b3dReadInt();
-  float b3dReadFloat();
-  std::string b3dReadString();
-  std::string b3dReadChunk();
-  int32_t b3dExitChunk();
-  int32_t b3dChunkSize();
 
  private:
   TModel* OpenModel(const char* op);
