@@ -1,0 +1,107 @@
+// [SECTION] Control painter: visibility, drawing state, hooks and dispatch.
+#include "framework/control_codes.h"
+#include "framework/control_draw_parts.h"
+#include "framework/kit_button.h"
+#include "framework/kit_gl.h"
+#include "framework/kit_shapes.h"
+#include "framework/kit_state.h"
+#include "framework/kit_text.h"
+#include "platform/draw2d.h"
+
+namespace {
+
+bool ValidPage(int page) { return page >= 0 && page < TOstrelControl::kPageSlots; }
+
+}  // namespace
+
+int FocusFlag(const TVUIDraw2& ui, const TMControl& c) {
+  return ValidPage(c.bPage) && c.nArrayPos == ui.PageActive[size_t(c.bPage)] ? 1 : 0;
+}
+
+int TVUIDraw2::MPreDraw(TMControl*) { return 0; }
+int TVUIDraw2::MCustomDraw(TMControl*, int) { return 0; }
+int TVUIDraw2::MGLResize(TMControl*) { return 0; }
+
+int TVUIDraw2::DrawControl(TMControl* control, int kind) {
+  if (!control || !ValidPage(control->bPage)) return 0;
+  TMControl& c = *control;
+  const int mask = PageLayer[size_t(c.bPage)];
+  if (mask == 0 || c.bShown == 0 || (c.bShown & mask) == 0) return 0;
+  // The alpha is chosen before MPreDraw: an enabling there shows next time.
+  MAlpha(c.bEnabled != 0 ? 1.0f : 0.3f);
+  if (kind == -999) kind = c.nType;
+  platform::SetViewport(c.nX, c.nY, c.nWidth, c.nHeight);
+  MPreDraw(control);
+  const int focused = FocusFlag(*this, c);
+  if (kind >= ControlCodes::CustomInit) {
+    MCustomDraw(control, focused);
+    if (c.bLive != 0) MCheckOver(c.nX, c.nY, c.nWidth, c.nHeight, focused);
+    return 0;
+  }
+  switch (kind) {
+    case ControlCodes::Label: DrawLabel(c); break;
+    case ControlCodes::FileList: MFileBrowse(control); break;
+    case ControlCodes::PlacesList: MFileFavorites(control); break;
+    case ControlCodes::PathBar: DrawPathBar(*this, c); break;
+    case ControlCodes::FileNameLine: DrawFileNameLine(*this, c); break;
+    case 14: DrawFileSizeLine(*this, c, false); break;
+    case ControlCodes::FileSizeLine: DrawFileSizeLine(*this, c, true); break;
+    case ControlCodes::FilePreview: DrawFilePreview(*this, c, false); break;
+    case ControlCodes::PreviewReflection: DrawFilePreview(*this, c, true); break;
+    case ControlCodes::GLView: DrawGLView(*this, c); break;
+    case ControlCodes::TextField: DrawTextField(*this, c); break;
+    case ControlCodes::FolderSlot: SelectFolderSlot(*this, c); break;
+    default: DrawOtherKind(*this, c, kind, focused); break;
+  }
+  return 0;
+}
+
+// [SECTION] Label, text field and GL view
+
+void DrawLabel(TMControl& c) { MText(c.nX, c.nY, c.nWidth, c.nHeight, c.bTextStyle, c.bAlign, c.strText); }
+
+void DrawTextField(TVUIDraw2& ui, TMControl& c) {
+  int x = c.nX, y = c.nY, w = c.nWidth, h = c.nHeight;
+  platform::SetAlpha(0.25f);
+  if (ui.EditControl != 0) {
+    x -= 2, y -= 2, w += 4, h += 4;
+    platform::SetViewport(x, y, w, h);
+    platform::SetAlpha(1);
+  }
+  platform::SetColor(0, 0, 0);
+  platform::DrawRect(float(x), float(y), float(w), float(h));
+  platform::SetAlpha(1);
+  MFrame3d(x, y, w, h, 1);
+  // A cursor position past the text stands at its end.
+  const size_t len = c.strText.size();
+  const size_t pos = ui.EditPos < 0 ? 0 : (size_t(ui.EditPos) > len ? len : size_t(ui.EditPos));
+  const int cx = x + 3 + platform::TextWidth(c.strText.substr(0, pos));
+  if (ui.EditControl != 0) {
+    if (pos == len) {
+      platform::SetColor(155, 255, 55);
+      platform::DrawRect(float(cx), float(y + 2), float(platform::TextWidth("W")), float(h - 5));
+    } else {
+      platform::SetColor(15, 155, 15);
+      platform::DrawRect(float(cx), float(y + 2), float(platform::TextWidth(c.strText.substr(pos, 1))),
+                         float(h - 5));
+    }
+  }
+  MText(x + 3, y + 1, w, h, c.bTextStyle, c.bAlign, c.strText);
+}
+
+void DrawGLView(TVUIDraw2& ui, TMControl& c) {
+  if (!ui.AppGlCanvas && !(c.bXPos > float(ui.GridX))) {
+    platform::Draw2D& gfx = platform::Gfx();
+    const platform::Draw2DState state = gfx.State();
+    ui.AppGlCanvas = platform::CreateGLCanvas(c.nX, c.nY, c.nWidth, c.nHeight, platform::kGraphicsAlphaBuffer);
+    // Making the canvas moves GL's viewport to it; give the 2D layer its
+    // target and clip back.
+    if (KitDrawsWithGL()) {
+      gfx.SetTargetSize(state.target_w, state.target_h);
+      gfx.SetViewport(state.viewport.x, state.viewport.y, state.viewport.w, state.viewport.h);
+    }
+    ui.ResetGlGesture();  // the trackpad bridge serves the new canvas
+    ui.MGLResize(&c);
+  }
+  if (ui.AppGlCanvas) ui.AppGLDraw = c.nArrayPos;
+}

@@ -1,0 +1,41 @@
+// The few shapes the drawing kit sends to OpenGL itself: polygons, line
+// strips and fans with a colour per vertex (the gradients and discs).
+//
+// They go to GL only while the drawing layer is the GL backend; with any
+// other backend they go to the recorder set with SetKitGLRecorder (tests),
+// or nowhere. After each shape the GL current colour is the drawing layer's
+// again and 2D texturing is off, as the layer's own primitives leave it, so
+// a layer call that follows draws in the layer's colour, not the shape's.
+//
+//   KitPrimitive(mode, vertices, smooth)   one primitive; smooth: line smoothing
+//   KitGradientVertex(x, y, colour)         vertex in gradient colour 1 or 2
+//   SetKitGLRecorder(sink)                  nullptr: stop recording
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+enum class KitPrim { Polygon, LineStrip, TriangleFan };
+
+struct KitVertex {
+  float x = 0, y = 0;
+  uint8_t r = 255, g = 255, b = 255, a = 255;
+};
+
+struct KitShape {
+  KitPrim mode = KitPrim::Polygon;
+  bool smooth = false;
+  std::vector<KitVertex> vertices;
+};
+
+void KitPrimitive(KitPrim mode, const std::vector<KitVertex>& vertices, bool smooth = false);
+
+// Gradient colour 1 or 2 of the kit's state, each channel's low 8 bits.
+KitVertex KitGradientVertex(float x, float y, int colour);
+// The drawing layer's colour with its alpha as a truncated byte.
+KitVertex KitLayerVertex(float x, float y);
+
+void SetKitGLRecorder(std::vector<KitShape>* sink);
+
+// True while the drawing layer draws with OpenGL.
+bool KitDrawsWithGL();
