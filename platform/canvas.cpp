@@ -37,9 +37,17 @@ void Canvas::Allocate() {
     std::printf("no framebuffer objects: canvas not made\n");
     return;
   }
+  // Making a canvas must not disturb whatever target is being drawn now.
   GLint old_fbo = 0, old_tex = 0;
+  GLint old_viewport[4] = {0, 0, 0, 0};
+  GLfloat old_clear_color[4] = {0, 0, 0, 0};
+  GLfloat old_clear_depth = 1.0f;
+  const GLboolean old_scissor = glIsEnabled(GL_SCISSOR_TEST);
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &old_fbo);
   glGetIntegerv(GL_TEXTURE_BINDING_2D, &old_tex);
+  glGetIntegerv(GL_VIEWPORT, old_viewport);
+  glGetFloatv(GL_COLOR_CLEAR_VALUE, old_clear_color);
+  glGetFloatv(GL_DEPTH_CLEAR_VALUE, &old_clear_depth);
 
   glGenTextures(1, &color_);
   glBindTexture(GL_TEXTURE_2D, color_);
@@ -69,6 +77,10 @@ void Canvas::Allocate() {
   }
   glBindFramebuffer(GL_FRAMEBUFFER, GLuint(old_fbo));
   glBindTexture(GL_TEXTURE_2D, GLuint(old_tex));
+  glViewport(old_viewport[0], old_viewport[1], old_viewport[2], old_viewport[3]);
+  glClearColor(old_clear_color[0], old_clear_color[1], old_clear_color[2], old_clear_color[3]);
+  glClearDepth(old_clear_depth);
+  if (old_scissor) glEnable(GL_SCISSOR_TEST);
   if (status != GL_FRAMEBUFFER_COMPLETE) {
     std::printf("canvas framebuffer incomplete: 0x%x\n", status);
     Release();

@@ -342,3 +342,17 @@ TEST_F(WindowTest, ResizeReachesTheProgramInCanvasSizeAndResizesTheUiCanvas) {
 }
 
 }  // namespace
+
+TEST_F(WindowTest, MakingACanvasLeavesTheCurrentTargetsViewportAndClipAlone) {
+  SetViewport(5, 6, 20, 30);
+  GLint before[4];
+  glGetIntegerv(GL_VIEWPORT, before);
+  const GLboolean scissor_before = glIsEnabled(GL_SCISSOR_TEST);
+  Canvas* view = CreateGLCanvas(0, 0, 64, 48);
+  GLint after[4];
+  glGetIntegerv(GL_VIEWPORT, after);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(after[i], before[i]) << i;
+  EXPECT_EQ(glIsEnabled(GL_SCISSOR_TEST), scissor_before);
+  EXPECT_EQ(CurrentGraphics(), MainCanvas());
+  FreeGLCanvas(view);
+}
