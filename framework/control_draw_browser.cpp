@@ -1,8 +1,8 @@
 // [SECTION] Browser kinds: folder slot, path bar, file lines and previews.
 #include <algorithm>
-#include <cctype>
 
 #include "framework/control_draw_parts.h"
+#include "framework/browser_preview.h"
 #include "framework/favorites.h"
 #include "framework/file_types.h"
 #include "framework/kit_images.h"
@@ -12,11 +12,6 @@
 #include "platform/draw2d.h"
 
 namespace {
-
-std::string Lower(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char ch) { return char(std::tolower(ch)); });
-  return s;
-}
 
 void Icon(int frame, int x, int y) { MDrawImageNumFrame(x, y, 28, 22, AppFileImage, frame); }
 
@@ -36,21 +31,16 @@ void DrawPathBar(TVUIDraw2& ui, TMControl& c) {
   ui.SetupFolders();
   TMFolder* f = ui.CurrentFolderSlot();
   if (!f) return;
-  std::string path = Lower(f->CurrDir);
+  // Folder names keep their own case; only the place match ignores it.
+  std::string path = f->CurrDir;
   int x = c.nX;
   const int yI = c.nY + (c.nHeight - 22) / 2 + 2;
   platform::SetColor(255, 255, 255);
   platform::SetAlpha(1);
-  const FavoritePlace* place = nullptr;
-  if (ui.Favorite) {
-    for (const FavoritePlace& p : kFavoritePlacesByTest) {
-      const std::string& where = (*ui.Favorite).*(p.path);
-      if (!where.empty() && path.rfind(where, 0) == 0) {
-        place = &p;
-        path.erase(0, where.size() - 1);  // keep the "/" that ends the place
-        break;
-      }
-    }
+  const FavoritePlace* place = ui.Favorite ? PlaceHolding(*ui.Favorite, path) : nullptr;
+  if (place) {
+    const std::string& where = (*ui.Favorite).*(place->path);
+    path.erase(0, std::min(path.size(), where.size() - 1));  // keep the "/" that ends the place
   }
   if (place) {
     ui.DrawFavorite(place->icon, place->label, x, yI - 1, 0, 0);
@@ -127,13 +117,7 @@ void DrawFilePreview(TVUIDraw2& ui, TMControl& c, bool reflection) {
   const float h = reflection ? -float(c.nHeight) : float(c.nHeight);
   const std::string name = PreviewImageName(f->CurrDir, f->CurrFile);
   if (!name.empty()) {
-    if (name != ui.IconImageFile) {
-      ui.IconImage = platform::LoadImage(name);
-      // Forget the name of a failed load, so the earlier picture is not
-      // taken for this one.
-      ui.IconImageFile = ui.IconImage ? name : std::string();
-    }
-    if (ui.IconImage) {
+    if (LoadPreview(ui, name)) {
       platform::SetColor(255, 255, 255);
       if (reflection) platform::SetAlpha(0.3f);
       platform::DrawImageRect(ui.IconImage, x, y, w, h);
