@@ -1,5 +1,6 @@
 #include "framework/image_cache.h"
 
+#include "framework/app_resource_dir.h"
 #include "framework/resource_folder.h"
 #include "platform/clock.h"
 #include "platform/draw2d.h"
@@ -38,12 +39,13 @@ int TMImages::SetFrameHeight(int slot, int height) {
 int TMImages::SetImage(const std::string& name) {
   const int slot = nCount + 1;
   if (!InRange(slot)) return -1;  // every slot is taken
+  InitFolderUnit();
   // The name as given (relative to the working folder), then the resource
   // folder beside the executable, then the same folder seen from the working
   // folder and from one level below it.
   const std::string candidates[] = {
       name,
-      AppResourceFolder() + name,
+      AppResourceDir + name,
       std::string(kRelativeResources) + name,
       std::string("../") + kRelativeResources + name,
   };

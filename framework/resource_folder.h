@@ -1,11 +1,5 @@
-// Where the program's run-time files live.
-//   AppResourceFolder()   the executable's path without its last two parts, then
-//                         "resources/" (bin/quorvel -> <build>/resources/)
-//   kRelativeResources    the same folder's name for lookups from the working folder
+// The resource folder's name for lookups from the working folder; the folder
+// beside the executable is AppResourceDir (app_resource_dir.h).
 #pragma once
 
-#include <string>
-
 inline constexpr const char* kRelativeResources = "resources/";
-
-std::string AppResourceFolder();

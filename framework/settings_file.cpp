@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "framework/app_functions.h"
-#include "framework/resource_folder.h"
+#include "framework/app_resource_dir.h"
 #include "platform/filesys.h"
 #include "platform/paths.h"
 #include "platform/safe_save.h"
@@ -64,7 +64,9 @@ std::string Trim(const std::string& s) {
 }
 
 std::string ResolvePath(const std::string& path, int resources) {
-  return resources != 0 ? AppResourceFolder() + path : path;
+  if (resources == 0) return path;
+  InitFolderUnit();
+  return AppResourceDir + path;
 }
 
 void ParseLine(const std::string& raw, std::string& section, TIni& ini) {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "framework/resource_folder.h"
+#include "framework/app_resource_dir.h"
 #include "framework/settings_file.h"
 #include "platform/clock.h"
 #include "platform/filesys.h"
@@ -76,7 +76,8 @@ TEST(AppFunctions, TitleWithoutAWindow) {
 
 TEST(AppFunctions, ResourceFolderIsTwoLevelsAboveTheExecutable) {
   // The test program sits in <build>/bin, like the editor.
-  EXPECT_EQ(AppResourceFolder(), std::string(QV_RESOURCES_DIR) + "/");
+  InitFolderUnit();
+  EXPECT_EQ(AppResourceDir, std::string(QV_RESOURCES_DIR) + "/");
 }
 
 }  // namespace
