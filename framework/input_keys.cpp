@@ -1,0 +1,97 @@
+// [SECTION] Key press translation.
+//
+// A key press belongs to the live control (the current page's keyboard
+// focus): its kind's built-in key handling runs first, Enter then runs its
+// press action, and MKeyDown hears the rest. With shift held outside text
+// editing a key goes straight to MKeyDown with no control, so shifted
+// shortcuts never move a list or type into anything.
+#include <cstdio>
+
+#include "framework/browser_input.h"
+#include "framework/control_codes.h"
+#include "framework/input_common.h"
+#include "framework/input_value_steps.h"
+#include "framework/text_field_edit.h"
+
+namespace {
+
+constexpr int kKeyEnter = 13;
+constexpr int kKeyDigit0 = 48;
+constexpr int kKeyDigit1 = 49;
+constexpr int kKeyDigit9 = 57;
+constexpr int kKeyF1 = 112;
+constexpr int kKeyF10 = 121;
+
+// The cursor is clamped to this field's text before each edit: one cursor
+// serves every text field, and a position from a longer text must not cut
+// into this one.
+int EditTextField(TOstrel2& app, TMControl& c, int key, int shift) {
+  const TextFieldEdit e = TextFieldKey(c.strText, app.EditPos, key, shift);
+  app.EditPos = e.pos;
+  if (e.changed) {
+    c.strText = e.text;
+    app.MEditChanged(&c);
+  }
+  return e.key;
+}
+
+void RedrawIf(TOstrel2& app, bool redraw) {
+  if (redraw) app.RedrawUI();
+}
+
+// Returns the key handed on to MKeyDown.
+int BuiltInKey(TOstrel2& app, TMControl& c, int key, int shift) {
+  switch (c.nType) {
+    case ControlCodes::TextField: return app.EditControl != 0 ? EditTextField(app, c, key, shift) : key;
+    case ControlCodes::FileList: RedrawIf(app, FileListKey(app, c, key) != 0); return key;
+    case ControlCodes::PlacesList: RedrawIf(app, PlacesKey(app, key) != 0); return key;
+    default: RedrawIf(app, SliderKeyStep(c, key)); return key;
+  }
+}
+
+void PageKeys(TOstrel2& app, int key) {
+  if (app.PageOverlay != 0 || app.ActivatePageButton == 0) return;
+  if (key >= kKeyF1 && key <= kKeyF10) {
+    app.SetMainPage(key - kKeyF1);
+  } else if (app.KEY_MULTIPAGE >= 0 && key == app.KEY_MULTIPAGE) {
+    std::puts("Ostrel eventkeydown multipage");
+  } else if (key >= kKeyDigit0 && key <= kKeyDigit9) {
+    app.SetSubPage(key - kKeyDigit1);  // 1 is sub-page 0; 0 gives -1, which is ignored
+  }
+}
+
+}  // namespace
+
+int TOstrel2::EventKeyDown(int x, int y, int key, int ctrl, int cmd, int shift, int repeat) {
+  if (CurrentMoveCtrl == -1) CurrentDownCtrl = -1;
+  if (shift != 0 && EditControl == 0) {
+    MKeyDown(x, y, key, ctrl, cmd, shift, repeat, nullptr);
+    return 0;
+  }
+  if (!input::LiveControl(*this)) return 0;
+  PageKeys(*this, key);
+  TMControl* live = input::LiveControl(*this);  // a page key may have changed the page
+  if (!live) return 0;
+  key = BuiltInKey(*this, *live, key, shift);
+  if (key == kKeyEnter && EventReturnPressed(x, y, live, ctrl, cmd, shift, 0) != 0) {
+    RedrawUI();
+    return 0;
+  }
+  MKeyDown(x, y, key, ctrl, cmd, shift, repeat, live);
+  return 0;
+}
+
+int TOstrel2::EventKeyUp(int x, int y, int key, int ctrl, int cmd, int shift) {
+  if (input::LiveControl(*this)) MKeyUp(x, y, key, ctrl, cmd, shift, nullptr);
+  return 0;
+}
+
+int TOstrel2::EventKeyPlusMinus(int x, int y, int ctrl, int cmd, int shift, int extra) {
+  if (CurrentMoveCtrl == -1) CurrentDownCtrl = -1;
+  if (shift != 0 && EditControl == 0) {
+    MKeyPlusMinus(x, y, ctrl, cmd, shift, extra, nullptr);
+  } else if (TMControl* live = input::LiveControl(*this)) {
+    MKeyPlusMinus(x, y, ctrl, cmd, shift, extra, live);
+  }
+  return 0;
+}
