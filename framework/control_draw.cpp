@@ -6,6 +6,7 @@
 #include "framework/kit_shapes.h"
 #include "framework/kit_state.h"
 #include "framework/kit_text.h"
+#include "framework/text_field_caret.h"
 #include "platform/draw2d.h"
 
 namespace {
@@ -61,9 +62,12 @@ int TVUIDraw2::DrawControl(TMControl* control, int kind) {
 void DrawLabel(TMControl& c) { MText(c.nX, c.nY, c.nWidth, c.nHeight, c.bTextStyle, c.bAlign, c.strText); }
 
 void DrawTextField(TVUIDraw2& ui, TMControl& c) {
+  // Editing is one flag for the whole program: only the field holding the
+  // focus shows the editing box and the cursor.
+  const bool edited = IsEditedTextField(ui, c);
   int x = c.nX, y = c.nY, w = c.nWidth, h = c.nHeight;
   platform::SetAlpha(0.25f);
-  if (ui.EditControl != 0) {
+  if (edited) {
     x -= 2, y -= 2, w += 4, h += 4;
     platform::SetViewport(x, y, w, h);
     platform::SetAlpha(1);
@@ -72,18 +76,15 @@ void DrawTextField(TVUIDraw2& ui, TMControl& c) {
   platform::DrawRect(float(x), float(y), float(w), float(h));
   platform::SetAlpha(1);
   MFrame3d(x, y, w, h, 1);
-  // A cursor position past the text stands at its end.
-  const size_t len = c.strText.size();
-  const size_t pos = ui.EditPos < 0 ? 0 : (size_t(ui.EditPos) > len ? len : size_t(ui.EditPos));
-  const int cx = x + 3 + platform::TextWidth(c.strText.substr(0, pos));
-  if (ui.EditControl != 0) {
-    if (pos == len) {
+  if (edited) {
+    const TextCaret caret = TextFieldCaret(c.strText, ui.EditPos);
+    const int cx = x + 3 + platform::TextWidth(caret.before);
+    if (caret.under.empty()) {
       platform::SetColor(155, 255, 55);
       platform::DrawRect(float(cx), float(y + 2), float(platform::TextWidth("W")), float(h - 5));
     } else {
       platform::SetColor(15, 155, 15);
-      platform::DrawRect(float(cx), float(y + 2), float(platform::TextWidth(c.strText.substr(pos, 1))),
-                         float(h - 5));
+      platform::DrawRect(float(cx), float(y + 2), float(platform::TextWidth(caret.under)), float(h - 5));
     }
   }
   MText(x + 3, y + 1, w, h, c.bTextStyle, c.bAlign, c.strText);

@@ -83,6 +83,8 @@ TEST_F(ControlDrawTest, EditorKindsReachCustomDrawAndFocusFrames) {
 
 TEST_F(ControlDrawTest, TextFieldBoxAndCursor) {
   c_.strText = "abc";
+  c_.nType = ControlCodes::TextField;
+  ui_.PageActive[0] = c_.nArrayPos;  // the field holds the focus
   ui_.DrawControl(&c_, ControlCodes::TextField);
   auto rects = Of(DrawOp::DrawRect);
   ASSERT_EQ(rects.size(), 1u);
@@ -103,6 +105,20 @@ TEST_F(ControlDrawTest, TextFieldBoxAndCursor) {
     EXPECT_EQ(rects[1].args[2], row.w);
     EXPECT_EQ(rects[1].green, row.green);
   }
+}
+
+TEST_F(ControlDrawTest, OnlyTheFocusedTextFieldShowsTheEditingCursor) {
+  // Two fields on screen while editing: the one without the focus draws as
+  // when nobody edits.
+  c_.strText = "abc";
+  c_.nType = ControlCodes::TextField;
+  ui_.PageActive[0] = c_.nArrayPos + 1;
+  ui_.EditControl = 1;
+  ui_.EditPos = 1;
+  ui_.DrawControl(&c_, ControlCodes::TextField);
+  const auto rects = Of(DrawOp::DrawRect);
+  ASSERT_EQ(rects.size(), 1u);
+  EXPECT_EQ(rects[0].ToString(), "DrawRect 10 20 100 18");
 }
 
 TEST_F(ControlDrawTest, KnobAndFadersWithAnEmptyRangeDoNotDivide) {
