@@ -1,10 +1,26 @@
-// TVUIDraw2: the window, redraw and control-drawing layer of the application
-// object. For now it holds only what the control list and the control-table
-// reader need of it: the layout grid and the size of the drawing surface with
-// its status band.
+// TVUIDraw2: the window, pages, redraw and control-drawing layer of the
+// application object: the window with its canvas, menus and titles, the page
+// and layer choice, the redraw with its status bar and 3D child canvas, the
+// graphics reset with grid and fonts, and the control painter.
+//
+// A redraw happens only on request (RedrawUI, RedrawGL); requests made while
+// a redraw runs, before the main loop starts, or while the window is under
+// 30 pixels either way are ignored.
 #pragma once
 
+#include <array>
+#include <memory>
+#include <string>
+
 #include "framework/control_list.h"
+#include "framework/favorites.h"
+#include "framework/folder_listing.h"
+#include "platform/canvas.h"
+#include "platform/image.h"
+
+// The platform's application title: the window is created with it and the
+// Help item's text is built from it.
+extern std::string AppTitle;
 
 class TVUIDraw2 : public TOstrelControl {
  public:
@@ -16,6 +32,128 @@ class TVUIDraw2 : public TOstrelControl {
 
   // Sets this layer's grid and the control list's layout grid alike.
   virtual int SetGrid(int columns, int rows);
+
+  // [SECTION] Window, pages and redraw (app_*.cpp)
+  int AppMouseIn = 0;           // 1 after a press, release, delivered move or the pointer entering
+  int AppMouseDown = 0;         // 1 from a press (or a move with the left button held) to the release
+  int AppMouseX = 0;            // last delivered move, in the sending canvas's pixels
+  int AppMouseY = 0;
+  int AppMouseDownX = 0;        // window position of the last press
+  int AppMouseDownY = 0;
+  int AppPersistantCtrls = 0;   // 1: moves stay with the pressed control while the button is held
+  int AppStarted = 0;           // 1 once the window exists
+  int AppRedrawingUI = 1;       // 1 while a page redraw runs, and before the main loop starts
+  std::string AppFont = "lucidagrande.ttc";  // file name of the interface font
+  int AppXPos = 0;              // window position on the desktop
+  int AppYPos = 0;
+  int AppGraphicHeight = 0;     // height of the control area above the status bar
+  int AppDefaultWidth = -1;     // size given to the last window creation (Restore To Default)
+  int AppDefaultHeight = -1;
+  int AppShowStatus = 1;        // status bar shown
+  std::string AppStatusTxt = "System Ready";
+  std::string AppTipTxt;        // help text of the control under the pointer; wins over the status
+  int AppFullScreen = 0;        // 1: the window covered the desktop after the last window command
+  int AppFullScreenPending = 0; // 1: the settings ask for full screen at start
+  int AppMinWidth = 0;
+  int AppMinHeight = 0;
+  int AppMaxWidth = 0;          // passed to window creation; nothing enforces it
+  int AppMaxHeight = 0;
+  std::string App_Title = "UnknownProgram";  // name and version
+  std::string App_Name = "UnknownProgram";
+  std::string App_Document;     // document shown in the title
+  int AppWindow = 0;            // 1 while the main window exists
+  platform::Canvas* AppCanvas = nullptr;  // the canvas filling the window
+  int AppResize = 0;            // 1 after Restore To Default: every resume activates the canvas
+  int AppFlags = 1187;          // window style bits
+  int AppActive = 0;            // 1 while the application is the active one
+  int PageOverlayCall = -1;     // page to return to when the overlay ends
+  int PageOverlayMain = -1;
+  int PageOverlaySub = -1;
+  int GridShow = 0;             // layout grid lines drawn
+  float GridXStep = 0;          // one grid cell in pixels
+  float GridYStep = 0;
+  int UIUpdate = 0;             // cleared by every accepted redraw request
+  int GfxHandle = 0;            // trackpad bridges of the main and the GL canvas
+  int GLGfxHandle = 0;
+  int PreviousPage = -1;        // page current before the last page change
+  int MouseDownX = 0;           // last press point relative to the pressed control
+  int MouseDownY = 0;
+  int CurrentMoveCtrl = -1;     // control under the pointer at the last move, -1 none
+
+  // Hooks of the application; these do nothing and return 0.
+  virtual int MGLDraw(TMControl* control);  // draw the 3D content into the current GL canvas
+  virtual int MPageInit(int page);          // the current page changed
+  virtual int MResize();                    // the window was resized, before the redraw
+  virtual int MPageRedraw(int page);        // nothing calls it
+
+  virtual int DontShowCtrlHighlight();
+  virtual int SetWindowPos(int x, int y);
+  virtual int SetBG(int red, int green, int blue);
+  // Creates the window at width x height (at least the minimum) with its canvas and menus.
+  virtual int SetGraphicsResize(int width, int height, int minWidth, int minHeight, int maxWidth,
+                                int maxHeight);
+  virtual int SetShowGrid(int show);
+  virtual int SetShowStatus(int show);
+  virtual int SetPageOverlay(int on, int page);
+  virtual int SetMultiMainSubPage(int sub);
+  virtual int SetSubPage(int sub);
+  virtual int SetMainPage(int main);
+  virtual int SetMainSubPage(int main, int sub);
+  virtual int SetPage(int page);
+  virtual int DestroyGL();
+  virtual int ResetGLWindow();
+  virtual int ResetGlGesture();  // trackpad bridge for the GL canvas (input_*.cpp)
+  virtual int RedrawUI();
+  virtual int RedrawPage(int page);
+  virtual int RedrawGL();
+  virtual int RedrawStatus(int n);
+  virtual int InitTrackpad();    // trackpad bridge for the main canvas (input_*.cpp)
+  // Takes the window size, chooses font level and status height, lays out again.
+  virtual int ResetGraphics();
+  virtual int FontInit(int level);  // nothing here; the event-loop class loads the fonts
+
+  // [SECTION] Control drawing (control_draw*.cpp)
+  platform::Canvas* AppGlCanvas = nullptr;  // child GL canvas over the 3D view, none until made
+  int AppGLDraw = -1;             // list index of the GL view drawn in this redraw, -1 none
+  int EditControl = 0;            // 1 while the live text field is being edited
+  int EditPos = 0;                // cursor position in the edited text, 0..its length
+  std::string App_Version;        // text of the version line
+  std::string strMainSubTitle;    // text of the sub-title line
+  int PageOverlay = 0;            // not 0: the prompt line shows its cursor block
+  int nCursorOn = 0;              // the prompt's cursor block is lit
+  std::string strCursorText;      // prompt line text, after strCursorPreText
+  std::string strCursorPreText;
+  int CurrentFolder = 0;          // browser slot the browser controls show and act on
+  std::array<std::unique_ptr<TMFolder>, 10> Folder;  // browser slots, none until first used
+  std::unique_ptr<TMFavorite> Favorite;              // places and favourites, none until needed
+  platform::ImageRef IconImage;   // one-entry cache of the file preview
+  std::string IconImageFile;      // the file IconImage came from
+
+  // Paints one control as the given draw kind (-999: by its behaviour kind).
+  virtual int DrawControl(TMControl* control, int kind);
+  virtual float GetDistance(float x1, float y1, float z1, float x2, float y2, float z2);
+  virtual int DrawImageFader(int x, int y, int w, int h, int slot, int min, int max, int pos);
+  virtual int DrawImageFaderCol(int x, int y, int w, int h, int slot, int min, int max, int pos);
+  virtual int DrawKnob(int x, int y, int w, int h, int slot, const std::string& name, int align, int size,
+                       int min, int max, int pos);
+
+  // Drawing hooks of the application; these do nothing and return 0.
+  virtual int MPreDraw(TMControl* control);                 // bring the control's values up to date
+  virtual int MCustomDraw(TMControl* control, int focused);  // paint kinds from 100000 up
+  virtual int MGLResize(TMControl* control);                // the GL canvas was just made
+
+  // [SECTION] File browser (browser_*.cpp, file_list_draw.cpp, places_draw.cpp)
+  // (the browser fields Favorite, Folder, CurrentFolder, IconImage and
+  // IconImageFile are declared with the control drawing above)
+  // Makes the favourites store and the current slot's folder when missing,
+  // and marks the place holding the current folder.
+  virtual int SetupFolders();
+  virtual int MFileBrowse(TMControl* control);     // file list (kind 7)
+  virtual int MFileFavorites(TMControl* control);  // places list (kind 10)
+  // One places row with its icon at (x, y); returns the next row's y.
+  virtual int DrawFavorite(int icon, const std::string& text, int x, int y, int w, int flag);
+  // The current slot's folder, nullptr when it has none yet.
+  TMFolder* CurrentFolderSlot() const;
 
   int MCustomInit(TMControl* control) override;
 

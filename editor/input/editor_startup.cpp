@@ -1,0 +1,78 @@
+#include "editor/input/editor_startup.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "editor/input/editor.h"
+#include "framework/app_resource_dir.h"
+#include "framework/ostrel2.h"
+#include "framework/settings_file.h"
+#include "framework/static_rand.h"
+#include "render/shader_files.h"
+
+void EditorUnitsStartup() {
+  static const bool done = [] {
+    InitFolderUnit();
+    SeedRandomAtStartup();
+    InitOstrel2Unit();
+    SettingsStartup();
+    return true;
+  }();
+  (void)done;
+}
+
+namespace {
+
+void LoadPointers(T3dCore& app) {
+  app.ZoomCursor.LoadPng("resources/zoom.png", 2, 2);
+  app.AddCursor.LoadPng("resources/add.png", 2, 2);
+  app.MinusCursor.LoadPng("resources/minus.png", 2, 2);
+  app.CrossCursor.LoadPng("resources/cross.png", 8, 8);
+  app.CrossAddCursor.LoadPng("resources/crossadd.png", 8, 8);
+  app.CrossMinusCursor.LoadPng("resources/crossminus.png", 8, 8);
+  app.RotateCursor.LoadPng("resources/rotate.png", 15, 15);
+  app.RotateCursor2.LoadPng("resources/rotate2.png", 15, 15);
+  app.RotateCursor3.LoadPng("resources/rotate3.png", 15, 15);
+}
+
+}  // namespace
+
+int EditorStartup(T3dEditor& app) {
+  app.MStartupIni("Quorvel/ProgramSetup.ini");
+  app.InitFileImages("file.png", 28, "monofile.png", 19, "filebig.png");
+  ParticleMapName = "particles.jpg";
+  app.SetBG(68, 68, 68);
+  // The title includes the version, so the version comes first.
+  app.SetVersion("Version 1.33");
+  app.SetTitle("Quorvel 3D");
+  app.SetUseDoubleClick(1);
+  app.SetUsePersistantCtrls(1);
+  app.InitStatus(130, 130, 130);
+  app.FontInit(3);
+  if (app.SetGraphicsResize(app.AppWidth, app.AppHeight, 960, 640, -1, -1) != 0) return -1;
+  app.SetGrid(56, 40);
+  // Browser slot 0 opens at the working folder (an empty CurrDir).
+  app.Folder[0] = std::make_unique<TMFolder>();
+  app.Folder[0]->SetDir(app.Folder[0]->CurrDir);
+  LoadPointers(app);
+  app.strCursorPreText = "";
+  app.ReadControls();
+  app.SetMainSubPage(0, 0);
+  app.ResetControlPositions(-1, -1, 0);
+  app.SetLiveControl(app.GetFirstControl(0));
+  app.InitData();
+  SetShaders("shaderVert2.c", "shaderFrag2.c");
+  SetParticleShaders("particleVert2.c", "particleFrag2.c");
+  std::fflush(stdout);
+  return 0;
+}
+
+int EditorShutdown(T3dEditor& app) {
+  std::printf("..shutdown ini\n");
+  app.MShutdownIni();
+  std::printf("..shutdown\n");
+  app.ShutDown();
+  std::printf("..exit\n");
+  std::fflush(stdout);
+  return 0;
+}

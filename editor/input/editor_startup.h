@@ -1,0 +1,13 @@
+// The editor's start-up and shutdown around the event loop.
+//
+//   EditorUnitsStartup()     process-wide set-up of the units, once, before the application object
+//   EditorStartup(app)       settings, titles, window, grid, browser, pointers, controls, editor
+//                            state, shader names; 0 when ready, -1 when no window could be opened
+//   EditorShutdown(app)      write the settings and end the framework, with the progress lines
+#pragma once
+
+class T3dEditor;
+
+void EditorUnitsStartup();
+int EditorStartup(T3dEditor& app);
+int EditorShutdown(T3dEditor& app);

@@ -1,0 +1,137 @@
+// [SECTION] Redraw on request: the page with its controls and status bar,
+// then the 3D content on the child canvas; and the child canvas's lifetime.
+#include <GL/glew.h>
+
+#include "framework/kit_gl.h"
+#include "framework/kit_images.h"
+#include "framework/kit_state.h"
+#include "framework/kit_text.h"
+#include "framework/ostrel2.h"
+#include "platform/canvas.h"
+#include "platform/draw2d.h"
+
+int TVUIDraw2::RedrawUI() {
+  if (AppRedrawingUI != 0) return 0;
+  UIUpdate = 0;
+  RedrawPage(CurrentPage);
+  return 0;
+}
+
+namespace {
+
+void DrawGridLines(const TVUIDraw2& ui) {
+  platform::SetAlpha(1);
+  auto lineColour = [](int i) {
+    if (i % 5 == 0) {
+      platform::SetColor(144, 40, 40);
+    } else {
+      platform::SetColor(64, 0, 0);
+    }
+  };
+  for (int i = 1; i <= ui.GridX; ++i) {
+    lineColour(i);
+    const float x = float(i) * ui.GridXStep;
+    platform::DrawLine(x, 0, x, float(ui.AppGraphicHeight));
+  }
+  for (int j = 1; j <= ui.GridY; ++j) {
+    lineColour(j);
+    const float y = float(j) * ui.GridYStep;
+    platform::DrawLine(0, y, float(ui.AppWidth), y);
+  }
+}
+
+}  // namespace
+
+int TVUIDraw2::RedrawPage(int page) {
+  if (AppWidth < 30 || AppHeight < 30) return 0;
+  AppRedrawingUI = 1;
+  AppGLDraw = -1;
+  int w = AppWidth, h = AppHeight;
+  if (AppCanvas) {
+    platform::SetGraphics(AppCanvas);
+    w = platform::GraphicsWidth();
+    h = platform::GraphicsHeight();
+  }
+  platform::SetViewport(0, 0, w, h);
+  if (PageOverlay == 0) {
+    if (AppBG == 1) {
+      platform::SetClsColor(AppBGRed, AppBGGreen, AppBGBlue);
+    } else {
+      platform::SetClsColor(0, 0, 0);
+    }
+    platform::Cls();
+  }
+  if (GridShow == 1) DrawGridLines(*this);
+  if (page >= 0 && page < kPageSlots && Control(PageStart[size_t(page)])) {
+    for (int i = PageStart[size_t(page)]; i <= PageEnd[size_t(page)]; ++i) {
+      TMControl* c = Control(i);
+      if (c && c->nWidth > 0 && c->nHeight > 0) DrawControl(c, c->nDrawType);
+    }
+  }
+  if (AppShowStatus == 1) RedrawStatus(0);
+  platform::Flip(0);
+  RedrawGL();
+  AppRedrawingUI = 0;
+  return 0;
+}
+
+int TVUIDraw2::RedrawStatus(int) {
+  platform::SetViewport(0, AppGraphicHeight, AppWidth, AppStatusHeight);
+  platform::SetAlpha(1);
+  const int lift = AppActive == 1 ? 0 : 50;
+  platform::SetColor(StatusRed + lift, StatusGreen + lift, StatusBlue + lift);
+  platform::DrawRect(0, float(AppGraphicHeight), float(AppWidth), float(AppStatusHeight + 2));
+  platform::SetAlpha(0.8f);
+  platform::SetColor(0, 0, 0);
+  platform::DrawLine(0, float(AppGraphicHeight), float(AppWidth), float(AppGraphicHeight));
+  platform::SetAlpha(0.3f);
+  platform::SetColor(255, 255, 255);
+  platform::DrawLine(1, float(AppGraphicHeight + 1), float(AppWidth), float(AppGraphicHeight + 1));
+
+  std::string text = "Status: " + AppStatusTxt;
+  if (AppActive == 0) text = "Status: Waiting\xE2\x80\xA6";
+  if (!AppTipTxt.empty()) text = "Help: " + AppTipTxt;
+  if (AppActive == 1) {
+    platform::SetAlpha(1);
+    if (text.rfind("Help:", 0) == 0) {
+      const int side = AppStatusHeight - 4;
+      const int x = AppWidth / 2 - platform::TextWidth(text) / 2 - AppStatusHeight - 4;
+      MDrawImage(x, AppGraphicHeight + 2, side, side, "info-mini.png");
+    }
+    MText(0, AppGraphicHeight, AppWidth, AppStatusHeight, TEXT_SHADOW | 65536, ALIGN_CENTER | ALIGN_MIDDLE, text);
+  }
+  platform::SetViewport(0, 0, AppWidth, AppGraphicHeight);
+  return 0;
+}
+
+int TVUIDraw2::RedrawGL() {
+  if (AppGLDraw < 0 || !AppGlCanvas) return 0;
+  TMControl* view = Control(AppGLDraw);
+  if (!view || view->bXPos > float(GridX)) return 0;
+  platform::SetGraphics(AppGlCanvas);
+  platform::SetViewport(0, 0, AppGlCanvas->Width(), AppGlCanvas->Height());
+  if (KitDrawsWithGL()) {
+    glAlphaFunc(GL_GREATER, 0.0f);
+    glEnable(GL_ALPHA_TEST);
+  }
+  MGLDraw(view);
+  platform::Flip(0);
+  if (AppCanvas) platform::SetGraphics(AppCanvas);
+  return 0;
+}
+
+int TVUIDraw2::DestroyGL() {
+  if (AppGlCanvas) {
+    AppGlCanvas->SetHidden(true);
+    platform::FreeGLCanvas(AppGlCanvas);
+  }
+  AppGLDraw = -1;
+  AppGlCanvas = nullptr;
+  return 0;
+}
+
+int TVUIDraw2::ResetGLWindow() {
+  DestroyGL();
+  // The main canvas takes the input again; there is no focus per canvas here.
+  return 0;
+}

@@ -1,0 +1,197 @@
+// [SECTION] The event loop: one event at a time, each handled completely,
+// then a 2 ms pause. Nothing is drawn per turn; handlers ask for redraws.
+#include <bit>
+#include <cstdio>
+
+#include "framework/ostrel2.h"
+#include "platform/canvas.h"
+#include "platform/clock.h"
+#include "platform/draw2d.h"
+#include "platform/events.h"
+#include "platform/window.h"
+
+// [SECTION] Collector nudge
+
+int64_t TGarbage::AllocatedBytes() { return 0; }
+
+TGarbage::TGarbage() : GarbageMem(AllocatedBytes()) {}
+
+int TGarbage::Check() {
+  if (AllocatedBytes() - GarbageMem > 65535) ++collections_;
+  return 0;
+}
+
+int TGarbage::DebugPrint() {
+  std::printf("memory growth %lld\n", static_cast<long long>(AllocatedBytes() - GarbageMem));
+  return 0;
+}
+
+// [SECTION] Loop
+
+int TOstrel2::ProgMainBegin() {
+  KeyState.fill(0);
+  StatusRed = StatusGreen = StatusBlue = 120;
+  InitTrackpad();
+  ResetGraphics();
+  platform::SetBlend(platform::ALPHABLEND);
+  AppRedrawingUI = 0;
+  RedrawUI();
+  loop_x_ = loop_y_ = 0;
+  return 0;
+}
+
+int TOstrel2::ProgMain() {
+  ProgMainBegin();
+  for (;;) {
+    platform::WaitEvent();
+    const int end = HandleEvent();
+    std::fflush(stdout);
+    platform::Delay(2);
+    if (end != 0) break;
+  }
+  return 0;
+}
+
+void TOstrel2::TakeModifiers(int mods) {
+  controlKeyDown = mods & platform::kModControl;
+  commandKeyDown = mods & platform::kModCommand;
+  shiftKeyDown = mods & platform::kModShift;
+}
+
+int TOstrel2::HandleEvent() {
+  const uint32_t id = platform::EventID();
+  const int mods = platform::EventMods();
+  const int ctrl = mods & platform::kModControl;
+  const int cmd = mods & platform::kModCommand;
+  const int shift = mods & platform::kModShift;
+  auto asFloat = [](int bits) { return std::bit_cast<float>(bits); };
+  switch (id) {
+    case platform::kEventAppTerminate:
+    case platform::kEventWindowClose:
+      return 1;
+    case platform::kEventMenuAction:
+      EventMenu(int(id), platform::EventData(), platform::EventSource());
+      break;
+    case platform::kEventGestureBegin:
+      EventGestureStart(nOldMX, nOldMY);
+      break;
+    case platform::kEventGestureMagnify:
+      EventMagnify(nOldMX, nOldMY, asFloat(platform::EventData()));
+      break;
+    case platform::kEventGestureSwipe:
+      EventSwipe(nOldMX, nOldMY, platform::EventX(), platform::EventY());
+      break;
+    case platform::kEventGestureRotate:
+      EventRotate(nOldMX, nOldMY, asFloat(platform::EventData()));
+      break;
+    case platform::kEventMouseLeave:
+      AppMouseIn = 0;
+      break;
+    case platform::kEventMouseEnter:
+      garbage.Check();
+      AppMouseIn = 1;
+      break;
+    case platform::kEventMouseDown:
+      AppMouseDown = 1;
+      AppMouseDownX = loop_x_;
+      AppMouseDownY = loop_y_;
+      AppMouseIn = 1;
+      TakeModifiers(mods);
+      EventMouseDown(loop_x_, loop_y_, ctrl, cmd, shift);
+      break;
+    case platform::kEventMouseUp:
+      AppMouseDown = 0;
+      AppMouseIn = 1;
+      TakeModifiers(mods);
+      EventMouseUp(loop_x_, loop_y_, ctrl, cmd, shift);
+      break;
+    case platform::kEventMouseWheel:
+      TakeModifiers(mods);
+      EventMouseWheel(loop_x_, loop_y_, myMouseZ, ctrl, cmd, shift);
+      break;
+    case platform::kEventMouseMove:
+      HandleMouseMove();
+      break;
+    case platform::kEventKeyChar:
+      if (platform::EventData() == 167) {
+        TakeModifiers(mods);
+        EventKeyPlusMinus(loop_x_, loop_y_, ctrl, cmd, shift, 0);
+      }
+      break;
+    case platform::kEventKeyUp: {
+      TakeModifiers(mods);
+      const int key = platform::EventData();
+      if (key >= 0 && key < 256) KeyState[size_t(key)] = 0;
+      EventKeyUp(loop_x_, loop_y_, key, ctrl, cmd, shift);
+      if (ctrl == 0) oldControlKeyDown = 0;
+      oldKeyDown = -1;
+      break;
+    }
+    case platform::kEventKeyRepeat:
+      TakeModifiers(mods);
+      EventKeyDown(loop_x_, loop_y_, platform::EventData(), ctrl, cmd, shift, 1);
+      break;
+    case platform::kEventKeyDown: {
+      TakeModifiers(mods);
+      if (ctrl != 0) oldControlKeyDown = 1;
+      const int key = platform::EventData();
+      if (key >= 0 && key < 256) KeyState[size_t(key)] = 1;
+      EventKeyDown(loop_x_, loop_y_, key, ctrl, cmd, shift, 0);
+      oldKeyDown = key;
+      break;
+    }
+    case platform::kEventTimerTick:
+      garbage.Check();
+      EventTimer();
+      break;
+    case platform::kEventWindowMove:
+      AppXPos = platform::WindowX();
+      AppYPos = platform::WindowY();
+      std::printf("app move x=%d y=%d\n", AppXPos, AppYPos);
+      break;
+    case platform::kEventWindowSize:
+      ResetGraphics();
+      MResize();
+      RedrawUI();
+      break;
+    case platform::kEventAppSuspend:
+      std::printf("app suspend\n");
+      AppActive = 0;
+      RedrawUI();
+      break;
+    case platform::kEventAppResume:
+      garbage.Check();
+      std::printf("app resume\n");
+      AppActive = 1;
+      // Activating the canvas after Restore To Default (AppResize) needs
+      // nothing here: the one window takes the input whole.
+      RedrawUI();
+      break;
+    default:
+      if (id != 0 && id == EVENT_CUSTOMEVENT) EventSong();
+      break;
+  }
+  return 0;
+}
+
+int TOstrel2::HandleMouseMove() {
+  const int x = platform::EventX();
+  const int y = platform::EventY();
+  loop_x_ = x;
+  loop_y_ = y;
+  // Jitter of one pixel reaches no translator.
+  if (!(x < nOldMX - 1 || x > nOldMX + 1 || y < nOldMY - 1 || y > nOldMY + 1)) return 0;
+  AppMouseX = x;
+  AppMouseY = y;
+  if (AppGlCanvas && platform::EventSource() == AppGlCanvas) {
+    loop_x_ += AppGlCanvas->X();
+    loop_y_ += AppGlCanvas->Y();
+  }
+  AppMouseIn = 1;
+  if (platform::MouseButtonHeld(platform::kMouseLeft)) AppMouseDown = 1;
+  TakeModifiers(platform::EventMods());
+  EventMouseMove(loop_x_, loop_y_, controlKeyDown, commandKeyDown, shiftKeyDown, AppMouseDown);
+  nOldMX = loop_x_;
+  nOldMY = loop_y_;
+  return 0;
+}

@@ -1,0 +1,198 @@
+// The editor's start-up, a scripted run of the event loop and the shutdown,
+// under Xvfb with the build's resources.
+#include <gtest/gtest.h>
+
+#include <png.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "editor/input/editor.h"
+#include "editor/input/editor_startup.h"
+#include "framework/kit_state.h"
+#include "framework/settings_file.h"
+#include "platform/canvas.h"
+#include "platform/draw2d.h"
+#include "platform/events.h"
+#include "platform/menu_strip.h"
+#include "platform/window.h"
+#include "render/shader_files.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class EditorStartupTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    EditorUnitsStartup();
+    saved_support_ = App_SupportDir;
+    saved_cwd_ = fs::current_path();
+    // The pointer images are read from "resources/" in the working folder.
+    fs::current_path(fs::path(QV_RESOURCES_DIR).parent_path());
+    support_ = fs::temp_directory_path() / ("qv_startup_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                                            "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(support_);
+    fs::create_directories(support_ / "Quorvel");
+    App_SupportDir = support_.string() + "/";
+    platform::FlushEvents();
+  }
+  void TearDown() override {
+    app_.reset();
+    platform::FreeAppWindow();
+    platform::ClearMenus();
+    App_SupportDir = saved_support_;
+    fs::current_path(saved_cwd_);
+    fs::remove_all(support_);
+  }
+  void WriteSettings(const std::string& text) {
+    std::ofstream(support_ / "Quorvel" / "ProgramSetup.ini") << text;
+  }
+  std::string ReadSettings() {
+    std::ifstream in(support_ / "Quorvel" / "ProgramSetup.ini");
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  // Start-up with its output captured.
+  std::string Start() {
+    app_ = std::make_unique<T3dEditor>();
+    testing::internal::CaptureStdout();
+    const int r = EditorStartup(*app_);
+    std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(r, 0);
+    return out;
+  }
+  T3dEditor& app() { return *app_; }
+
+  std::unique_ptr<T3dEditor> app_;
+  fs::path support_;
+  fs::path saved_cwd_;
+  std::string saved_support_;
+};
+
+// Index of text in out at or after from; npos when missing.
+size_t After(const std::string& out, const std::string& text, size_t from) {
+  return from == std::string::npos ? from : out.find(text, from);
+}
+
+TEST_F(EditorStartupTest, StartsInOrderWithWindowGridControlsAndFocus) {
+  const std::string out = Start();
+  size_t at = 0;
+  for (const char* line : {"Startup system Ini\n", "w=-1 h=-1\n", "Font Init=3\n", "ResetGraphics\n",
+                           "new height=640 622   18\n", "setmainsubpage array=0\n", "*** ,  ***\n"}) {
+    at = After(out, line, at);
+    EXPECT_NE(at, std::string::npos) << "missing or out of order: " << line << "in\n" << out;
+  }
+  EXPECT_EQ(platform::WindowWidth(), 960);
+  EXPECT_EQ(platform::WindowHeight(), 640);
+  EXPECT_EQ(platform::AppTitleText(), "Quorvel 3D Version 1.33");
+  EXPECT_EQ(app().AppDefaultWidth, -1);
+  EXPECT_EQ(app().AppXPos, 200);
+  EXPECT_EQ(app().AppYPos, 100);
+  EXPECT_EQ(app().GridX, 56);
+  EXPECT_EQ(app().GridY, 40);
+  EXPECT_EQ(app().AppGridX, 56);
+  EXPECT_EQ(app().AppGridY, 40);
+  EXPECT_EQ(app().ControlCount, 707);
+  EXPECT_EQ(app().PageLayer[0], 259);
+  // Laid out over the window: the first control has a pixel rectangle.
+  const TMControl* first = app().GetFirstControl(0);
+  ASSERT_NE(first, nullptr);
+  EXPECT_GT(first->nWidth, 0);
+  EXPECT_GT(first->nHeight, 0);
+  EXPECT_EQ(app().PageActive[0], first->nArrayPos);
+  // The rest of the start-up state.
+  EXPECT_EQ(app().StatusRed, 130);
+  EXPECT_EQ(app().GotStatus, 1);
+  EXPECT_EQ(app().CatchDoubleClick, 1);
+  EXPECT_EQ(app().AppPersistantCtrls, 1);
+  EXPECT_EQ(app().strCursorPreText, "");
+  EXPECT_EQ(app().App_Version, "Version 1.33");
+  EXPECT_EQ(AppBG, 1);
+  EXPECT_EQ(AppBGRed, 68);
+  EXPECT_GE(AppFileImage, 0);
+  EXPECT_GE(AppMonoFileImage, 0);
+  EXPECT_GE(AppBigFileImage, 0);
+  ASSERT_NE(app().Folder[0], nullptr);
+  EXPECT_EQ(app().CurrentFolder, 0);
+  EXPECT_NE(app().Favorite, nullptr);
+  EXPECT_EQ(app().AppRedrawingUI, 1);  // nothing drawn before the loop
+  EXPECT_TRUE(ParticleMapName.ends_with("resources/particles.jpg")) << ParticleMapName;
+  EXPECT_TRUE(ShaderVertexFile.ends_with("resources/shaders/shaderVert2.c")) << ShaderVertexFile;
+  EXPECT_TRUE(ParticleFragmentFile.ends_with("resources/shaders/particleFrag2.c")) << ParticleFragmentFile;
+  // The nine image pointers all loaded.
+  for (const TLoadCursor* c : {&app().ZoomCursor, &app().AddCursor, &app().MinusCursor, &app().CrossCursor,
+                               &app().CrossAddCursor, &app().CrossMinusCursor, &app().RotateCursor,
+                               &app().RotateCursor2, &app().RotateCursor3}) {
+    EXPECT_TRUE(c->Loaded());
+  }
+}
+
+TEST_F(EditorStartupTest, StoredSmallSizeOpensAtTheMinimumAndKeepsTheDefault) {
+  WriteSettings("[AppWindow]\r\nWidth=\"800\"\r\nHeight=\"500\"\r\nXPos=\"30\"\r\nYPos=\"40\"\r\n");
+  Start();
+  EXPECT_EQ(platform::WindowWidth(), 960);
+  EXPECT_EQ(platform::WindowHeight(), 640);
+  EXPECT_EQ(app().AppDefaultWidth, 800);
+  EXPECT_EQ(app().AppDefaultHeight, 500);
+  EXPECT_EQ(app().AppXPos, 30);
+}
+
+TEST_F(EditorStartupTest, StoredFullScreenFlagOpensFullScreen) {
+  WriteSettings("[AppWindow]\r\nFullscreen=\"1\"\r\n");
+  Start();
+  EXPECT_EQ(app().AppFullScreenPending, 1);
+  EXPECT_TRUE(platform::IsFullScreen());
+}
+
+void SavePng(const platform::Pixmap& p, const std::string& path) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = png_uint_32(p.width);
+  image.height = png_uint_32(p.height);
+  image.format = PNG_FORMAT_RGBA;
+  png_image_write_to_file(&image, path.c_str(), 0, p.pixels.data(), p.pitch, nullptr);
+}
+
+TEST_F(EditorStartupTest, ScriptedRunEndsOnWindowCloseAndShutsDownInOrder) {
+  Start();
+  // Xvfb has no window manager to give focus: the resume comes from here.
+  platform::Event e;
+  for (uint32_t id : {platform::kEventAppResume, platform::kEventMouseMove, platform::kEventWindowClose}) {
+    e.id = id;
+    e.x = 300;
+    e.y = 300;
+    platform::PostEvent(e);
+  }
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(app().ProgMain(), 0);
+  EXPECT_EQ(app().AppActive, 1);
+  EXPECT_EQ(app().AppStatusHeight, 18);
+  EXPECT_EQ(app().StatusRed, 120);
+
+  // The frame the run left on the canvas, for a person to look at.
+  platform::SetGraphics(platform::MainCanvas());
+  const platform::Pixmap shot = platform::GrabPixmap(0, 0, 960, 640);
+  ASSERT_EQ(shot.width, 960);
+  SavePng(shot, (saved_cwd_ / "editor_startup.png").string());
+  // The background is grey 68 where no control lies, the status band grey 120.
+  EXPECT_EQ(shot.ReadPixel(959, 630) >> 8, 0x787878u);
+
+  EditorShutdown(app());
+  const std::string out = testing::internal::GetCapturedStdout();
+  const size_t ini = out.find("..shutdown ini\n");
+  const size_t down = After(out, "..shutdown\n", ini + 1);
+  const size_t exit = After(out, "..exit\n", down);
+  EXPECT_NE(ini, std::string::npos) << out;
+  EXPECT_NE(down, std::string::npos) << out;
+  EXPECT_NE(exit, std::string::npos) << out;
+  EXPECT_TRUE(out.ends_with("..shutdown ini\n..shutdown\n..exit\n")) << out;
+  const std::string settings = ReadSettings();
+  EXPECT_NE(settings.find("Width=\"960\""), std::string::npos) << settings;
+  EXPECT_NE(settings.find("Fullscreen=\"0\""), std::string::npos) << settings;
+}
+
+}  // namespace

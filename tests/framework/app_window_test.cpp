@@ -1,0 +1,222 @@
+// The window with its menus and titles, and the window menu commands (under
+// Xvfb: no window manager, so sizes are what the program asks for).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/control_codes.h"
+#include "framework/kit_state.h"
+#include "platform/canvas.h"
+#include "framework/ostrel2.h"
+#include "platform/events.h"
+#include "platform/menu_strip.h"
+#include "platform/window.h"
+
+namespace {
+
+class MenuRecorder : public TOstrel2 {
+ public:
+  int MMenu(int id, int data, void* source) override {
+    menus.push_back({id, data});
+    last_source = source;
+    return 0;
+  }
+  int MFullScreen() override {
+    ++fullscreens;
+    return 0;
+  }
+  int MGLResize(TMControl*) override {
+    ++resizes;
+    return 0;
+  }
+  int MGLDraw(TMControl*) override {
+    ++gl_draws;
+    return 0;
+  }
+  std::vector<std::pair<int, int>> menus;
+  int resizes = 0;
+  int gl_draws = 0;
+  void* last_source = nullptr;
+  int fullscreens = 0;
+};
+
+class WindowTest : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    app.DestroyGL();
+    platform::FreeAppWindow();
+    platform::ClearMenus();
+    AppTitle.clear();
+  }
+  // Opens the window as the start-up does, its progress lines swallowed.
+  int Open(int w, int h) {
+    testing::internal::CaptureStdout();
+    const int r = app.SetGraphicsResize(w, h, 960, 640, -1, -1);
+    testing::internal::GetCapturedStdout();
+    return r;
+  }
+  std::string Menu(int tag) {
+    testing::internal::CaptureStdout();
+    app.EventMenu(int(platform::kEventMenuAction), tag, nullptr);
+    return testing::internal::GetCapturedStdout();
+  }
+  MenuRecorder app;
+};
+
+TEST_F(WindowTest, SmallStoredSizeOpensAtTheMinimum) {
+  app.SetVersion("Version 1.33");
+  app.SetTitle("Quorvel 3D");
+  ASSERT_EQ(Open(800, 500), 0);
+  EXPECT_EQ(platform::WindowWidth(), 960);
+  EXPECT_EQ(platform::WindowHeight(), 640);
+  EXPECT_EQ(app.AppWidth, 960);
+  EXPECT_EQ(app.AppHeight, 640);
+  EXPECT_EQ(app.AppMinWidth, 960);
+  EXPECT_EQ(app.AppMinHeight, 640);
+  EXPECT_EQ(app.AppMaxWidth, 800);
+  EXPECT_EQ(app.AppMaxHeight, 500);
+  EXPECT_EQ(app.AppDefaultWidth, 800);
+  EXPECT_EQ(app.AppDefaultHeight, 500);
+  EXPECT_EQ(app.AppStarted, 1);
+  EXPECT_NE(app.AppCanvas, nullptr);
+  EXPECT_EQ(platform::AppTitleText(), "Quorvel 3D Version 1.33");
+}
+
+TEST_F(WindowTest, MenusInTableOrderWithTheHelpItemFromTheTitle) {
+  app.SetVersion("Version 1.33");
+  app.SetTitle("Quorvel 3D");
+  ASSERT_EQ(Open(-1, -1), 0);
+  const platform::MenuItem* root = platform::WindowMenu();
+  ASSERT_EQ(root->items.size(), 2u);
+  const platform::MenuItem& window = *root->items[0];
+  EXPECT_EQ(window.text, "Window");
+  struct Item {
+    std::string text;
+    int tag, key, mods;
+  } expect[] = {
+      {"Minimize", 1000, 77, 8}, {"Maximize", 1001, 0, 0}, {"", 0, 0, 0},
+      {"Full Screen", 1003, 70, 10}, {"", 0, 0, 0}, {"Restore To Default", 1002, 0, 0},
+  };
+  ASSERT_EQ(window.items.size(), std::size(expect));
+  for (size_t i = 0; i < std::size(expect); ++i) {
+    EXPECT_EQ(window.items[i]->text, expect[i].text) << i;
+    EXPECT_EQ(window.items[i]->tag, expect[i].tag) << i;
+    EXPECT_EQ(window.items[i]->key, expect[i].key) << i;
+    EXPECT_EQ(window.items[i]->mods, expect[i].mods) << i;
+  }
+  const platform::MenuItem& help = *root->items[1];
+  EXPECT_EQ(help.text, "Help");
+  ASSERT_EQ(help.items.size(), 1u);
+  EXPECT_EQ(help.items[0]->text, "Quorvel 3D Version 1.33 Help");
+  EXPECT_EQ(help.items[0]->tag, 1020);
+}
+
+TEST_F(WindowTest, HelpGoesToMMenuWindowCommandsNever) {
+  ASSERT_EQ(Open(-1, -1), 0);
+  Menu(1020);
+  Menu(1000);
+  EXPECT_EQ(app.menus, (std::vector<std::pair<int, int>>{{32769, 1020}}));
+}
+
+TEST_F(WindowTest, FullScreenFromASmallWindowLeavesTheFlagAtZero) {
+  ASSERT_EQ(Open(-1, -1), 0);
+  const std::string out = Menu(1003);
+  EXPECT_EQ(out, "OstrelEventMenu MENU_FULLSCREEN\n");
+  EXPECT_EQ(app.AppFullScreen, 0);
+  EXPECT_EQ(app.fullscreens, 1);
+  EXPECT_TRUE(platform::IsFullScreen());
+}
+
+TEST_F(WindowTest, StoredFullScreenFlagOpensFullScreen) {
+  app.AppFullScreenPending = 1;
+  ASSERT_EQ(Open(-1, -1), 0);
+  EXPECT_TRUE(platform::IsFullScreen());
+}
+
+TEST_F(WindowTest, RestoreToDefaultReturnsToTheStartSize) {
+  ASSERT_EQ(Open(1000, 700), 0);
+  platform::SetWindowShape(300, 300, 1100, 800);
+  const std::string out = Menu(1002);
+  EXPECT_EQ(out.rfind("OstrelEventMenu MENU_RESTOREDEFAULT\n", 0), 0u) << out;
+  EXPECT_EQ(platform::WindowWidth(), 1000);
+  EXPECT_EQ(platform::WindowHeight(), 700);
+  EXPECT_EQ(app.AppWidth, 1000);
+  EXPECT_EQ(app.AppHeight, 700);
+  EXPECT_EQ(app.AppResize, 1);
+}
+
+TEST_F(WindowTest, RestoreToDefaultWithoutStoredSizeUsesTheMinimum) {
+  ASSERT_EQ(Open(-1, -1), 0);
+  platform::SetWindowShape(300, 300, 1100, 800);
+  Menu(1002);
+  EXPECT_EQ(platform::WindowWidth(), 960);
+  EXPECT_EQ(platform::WindowHeight(), 640);
+  EXPECT_EQ(app.AppWidth, 960);
+  EXPECT_EQ(app.AppHeight, 640);
+}
+
+TEST_F(WindowTest, ChildCanvasFollowsTheGLViewThroughResets) {
+  ASSERT_EQ(Open(-1, -1), 0);
+  app.SetGrid(56, 40);
+  app.AddPage(0);
+  app.PageLayer[0] = 259;
+  app.AddControl(ControlCodes::GLView, ControlCodes::GLView, 0, 0, 1, 56, 28, 28, 40, 0, 20, 0, 0, 1, 1, 0, 0, "",
+                 "", 0, 0, 0, 0, 0, "");
+  testing::internal::CaptureStdout();
+  app.ResetGraphics();
+  app.AppRedrawingUI = 0;
+  app.RedrawUI();
+  ASSERT_NE(app.AppGlCanvas, nullptr);
+  EXPECT_EQ(app.AppGLDraw, 0);
+  EXPECT_EQ(app.resizes, 1);
+  EXPECT_EQ(app.gl_draws, 1);
+  const TMControl& view = *app.Control(0);
+  EXPECT_EQ(app.AppGlCanvas->X(), view.nX);
+  EXPECT_EQ(app.AppGlCanvas->Width(), view.nWidth);
+
+  platform::SetWindowShape(100, 100, 1200, 900);
+  app.ResetGraphics();  // drops the child canvas and redraws: a new one at the new place
+  testing::internal::GetCapturedStdout();
+  ASSERT_NE(app.AppGlCanvas, nullptr);
+  EXPECT_EQ(app.resizes, 2);
+  EXPECT_EQ(app.AppGlCanvas->Width(), app.Control(0)->nWidth);
+  EXPECT_EQ(app.AppGlCanvas->Height(), app.Control(0)->nHeight);
+
+  app.RedrawGL();
+  EXPECT_EQ(app.gl_draws, 3);
+  app.Control(0)->bXPos = 57;  // beyond the grid's right edge
+  app.RedrawGL();
+  EXPECT_EQ(app.gl_draws, 3);
+  app.DestroyGL();
+  EXPECT_EQ(app.AppGlCanvas, nullptr);
+  EXPECT_EQ(app.AppGLDraw, -1);
+  EXPECT_TRUE(platform::ChildCanvases().empty());
+}
+
+TEST(Titles, VersionTitleAndDocument) {
+  TOstrel2 app;
+  app.SetVersion("Version 1.33");
+  app.SetTitle("Quorvel 3D");
+  EXPECT_EQ(app.App_Name, "Quorvel 3D");
+  EXPECT_EQ(app.App_Title, "Quorvel 3D Version 1.33");
+  EXPECT_EQ(AppTitle, "Quorvel 3D Version 1.33");
+  app.SetDocumentTitle("/home/me/models/chair.3do");
+  EXPECT_EQ(app.App_Document, "chair.3do");
+  EXPECT_EQ(AppTitle, "Quorvel 3D Version 1.33, Current song is 'chair.3do'");
+  AppTitle.clear();
+}
+
+TEST(Titles, BackgroundAndPositionSetters) {
+  TOstrel2 app;
+  const int saved[4] = {AppBG, AppBGRed, AppBGGreen, AppBGBlue};
+  app.SetBG(68, 68, 68);
+  EXPECT_EQ(AppBG, 1);
+  EXPECT_EQ(AppBGRed, 68);
+  app.SetWindowPos(12, 34);
+  EXPECT_EQ(app.AppXPos, 12);
+  EXPECT_EQ(app.AppYPos, 34);
+  AppBG = saved[0], AppBGRed = saved[1], AppBGGreen = saved[2], AppBGBlue = saved[3];
+}
+
+}  // namespace

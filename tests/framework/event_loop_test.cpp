@@ -1,0 +1,194 @@
+// The event loop on a scripted queue: what each event id reaches, where
+// presses and keys are located, and the end on the window-close event.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "framework/ostrel2.h"
+#include "platform/events.h"
+#include "platform/recording_draw2d.h"
+
+namespace {
+
+using platform::Event;
+
+// Records what the loop hands to the translators, instead of translating.
+class LoopRecorder : public TOstrel2 {
+ public:
+  std::vector<std::string> log;
+  void Log(const std::string& name, std::initializer_list<float> v) {
+    std::ostringstream s;
+    s << name;
+    for (float f : v) s << ' ' << f;
+    log.push_back(s.str());
+  }
+  int EventMouseDown(int x, int y, int c, int m, int s) override { Log("down", {float(x), float(y), float(c), float(m), float(s)}); return 0; }
+  int EventMouseUp(int x, int y, int c, int m, int s) override { Log("up", {float(x), float(y), float(c), float(m), float(s)}); return 0; }
+  int EventMouseMove(int x, int y, int c, int m, int s, int d) override { Log("move", {float(x), float(y), float(c), float(m), float(s), float(d)}); return 0; }
+  int EventMouseWheel(int x, int y, int z, int c, int m, int s) override { Log("wheel", {float(x), float(y), float(z), float(c), float(m), float(s)}); return 0; }
+  int EventKeyDown(int x, int y, int k, int c, int m, int s, int r) override { Log("key", {float(x), float(y), float(k), float(c), float(m), float(s), float(r)}); return 0; }
+  int EventKeyUp(int x, int y, int k, int c, int m, int s) override { Log("keyup", {float(x), float(y), float(k), float(c), float(m), float(s)}); return 0; }
+  int EventKeyPlusMinus(int x, int y, int c, int m, int s, int e) override { Log("plusminus", {float(x), float(y), float(c), float(m), float(s), float(e)}); return 0; }
+  int EventGestureStart(int x, int y) override { Log("gesture", {float(x), float(y)}); return 0; }
+  int EventMagnify(int x, int y, float f) override { Log("magnify", {float(x), float(y), f}); return 0; }
+  int EventSwipe(int x, int y, int dx, int dy) override { Log("swipe", {float(x), float(y), float(dx), float(dy)}); return 0; }
+  int EventRotate(int x, int y, float r) override { Log("rotate", {float(x), float(y), r}); return 0; }
+  int MMenu(int id, int data, void*) override { Log("menu", {float(id), float(data)}); return 0; }
+  int MResize() override { Log("resize", {}); return 0; }
+  int InitTrackpad() override { Log("trackpad", {}); return 0; }
+};
+
+Event Ev(uint32_t id, int data = 0, int mods = 0, int x = 0, int y = 0) {
+  Event e;
+  e.id = id;
+  e.data = data;
+  e.mods = mods;
+  e.x = x;
+  e.y = y;
+  return e;
+}
+
+class EventLoopTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::FlushEvents();
+    rec.SetTextMetrics(7, 13);
+    platform::SetGfx(&rec);
+    app.AppWidth = 960;
+    app.AppHeight = 640;
+    app.AddPage(0);
+    app.PageLayer[0] = 259;
+  }
+  void TearDown() override {
+    platform::SetGfx(nullptr);
+    platform::FlushEvents();
+  }
+  // Queues the events and a window close, runs the loop, returns its output.
+  std::string Run(const std::vector<Event>& events) {
+    for (const Event& e : events) platform::PostEvent(e);
+    platform::PostEvent(Ev(platform::kEventWindowClose));
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(app.ProgMain(), 0);
+    return testing::internal::GetCapturedStdout();
+  }
+  platform::RecordingDraw2D rec;
+  LoopRecorder app;
+};
+
+TEST_F(EventLoopTest, StartsWithGreyStatusClearKeysAndOneFrame) {
+  app.KeyState[65] = 1;
+  app.StatusRed = 130;
+  Run({});
+  EXPECT_EQ(app.StatusRed, 120);
+  EXPECT_EQ(app.StatusGreen, 120);
+  EXPECT_EQ(app.KeyState[65], 0);
+  EXPECT_EQ(app.AppRedrawingUI, 0);
+  EXPECT_EQ(app.log, (std::vector<std::string>{"trackpad"}));
+  EXPECT_EQ(rec.Count(platform::DrawOp::Flip), 1u);
+}
+
+TEST_F(EventLoopTest, PressesAndKeysAreLocatedAtTheLastMove) {
+  const int shiftCtrl = platform::kModShift | platform::kModControl;
+  Run({
+      Ev(platform::kEventMouseDown, 1),                 // before any move: at 0, 0
+      Ev(platform::kEventMouseMove, 0, 0, 100, 50),     // delivered
+      Ev(platform::kEventMouseMove, 0, 0, 101, 51),     // one-pixel jitter: not delivered
+      Ev(platform::kEventMouseDown, 1, shiftCtrl),      // but located there
+      Ev(platform::kEventMouseUp, 1, platform::kModCommand),
+      Ev(platform::kEventKeyChar, 65),                  // only the section sign counts
+      Ev(platform::kEventKeyChar, 167, platform::kModShift),
+      Ev(platform::kEventKeyRepeat, 40),
+      Ev(platform::kEventMouseMove, 0, 0, 300, 200),
+      Ev(0x12345678),                                   // not in the table
+  });
+  EXPECT_EQ(app.log, (std::vector<std::string>{
+                         "trackpad",
+                         "down 0 0 0 0 0",
+                         "move 100 50 0 0 0 1",
+                         "down 101 51 2 0 1",
+                         "up 101 51 0 8 0",
+                         "plusminus 101 51 0 0 1 0",
+                         "key 101 51 40 0 0 0 1",
+                         "move 300 200 0 0 0 0",
+                     }));
+  EXPECT_EQ(app.AppMouseDownX, 101);
+  EXPECT_EQ(app.AppMouseDownY, 51);
+  EXPECT_EQ(app.nOldMX, 300);
+  EXPECT_EQ(app.nOldMY, 200);
+  EXPECT_EQ(app.AppMouseX, 300);
+  EXPECT_EQ(app.AppMouseIn, 1);
+}
+
+TEST_F(EventLoopTest, KeyStateAndRememberedKeys) {
+  Run({Ev(platform::kEventKeyDown, 65, platform::kModControl)});
+  EXPECT_EQ(app.KeyState[65], 1);
+  EXPECT_EQ(app.oldKeyDown, 65);
+  EXPECT_EQ(app.oldControlKeyDown, 1);
+  EXPECT_EQ(app.controlKeyDown, 2);
+  app.log.clear();
+  Run({Ev(platform::kEventKeyUp, 65, platform::kModControl)});
+  EXPECT_EQ(app.KeyState[65], 0);
+  EXPECT_EQ(app.oldKeyDown, -1);
+  EXPECT_EQ(app.oldControlKeyDown, 1);  // control still held
+  Run({Ev(platform::kEventKeyUp, 66)});
+  EXPECT_EQ(app.oldControlKeyDown, 0);
+  EXPECT_EQ(app.log.back(), "keyup 0 0 66 0 0 0");
+}
+
+TEST_F(EventLoopTest, GesturesGoAtTheLastMoveWithTheirData) {
+  Run({
+      Ev(platform::kEventMouseMove, 0, 0, 40, 30),
+      Ev(platform::kEventGestureBegin),
+      Ev(platform::kEventGestureMagnify, std::bit_cast<int>(0.5f)),
+      Ev(platform::kEventGestureSwipe, 0, 0, 5, -2),
+      Ev(platform::kEventGestureRotate, std::bit_cast<int>(-15.0f)),
+  });
+  EXPECT_EQ(app.log, (std::vector<std::string>{"trackpad", "move 40 30 0 0 0 0", "gesture 40 30",
+                                               "magnify 40 30 0.5", "swipe 40 30 5 -2", "rotate 40 30 -15"}));
+}
+
+TEST_F(EventLoopTest, WheelPassesTheAccumulatedCounter) {
+  const int before = myMouseZ;
+  Run({Ev(platform::kEventMouseWheel, 3), Ev(platform::kEventMouseWheel, -1)});
+  // Both were counted as they were queued, before the loop took them.
+  const std::string expect = "wheel 0 0 " + std::to_string(before + 2) + " 0 0 0";
+  EXPECT_EQ(app.log, (std::vector<std::string>{"trackpad", expect, expect}));
+}
+
+TEST_F(EventLoopTest, WindowEventsAndActivity) {
+  const std::string out = Run({
+      Ev(platform::kEventMouseEnter),
+      Ev(platform::kEventMouseLeave),
+      Ev(platform::kEventAppResume),
+      Ev(platform::kEventAppSuspend),
+      Ev(platform::kEventMenuAction, 1020),
+  });
+  EXPECT_EQ(app.AppMouseIn, 0);
+  EXPECT_EQ(app.AppActive, 0);
+  EXPECT_NE(out.find("app resume\napp suspend\n"), std::string::npos) << out;
+  EXPECT_EQ(app.log.back(), "menu 32769 1020");
+}
+
+TEST_F(EventLoopTest, ResizeLaysOutAndDrawsTwice) {
+  const std::string out = Run({Ev(platform::kEventAppResume), Ev(platform::kEventWindowSize)});
+  EXPECT_EQ(app.AppActive, 1);
+  EXPECT_EQ(app.log.back(), "resize");
+  // The start frame, the resume, then two for the resize.
+  EXPECT_EQ(rec.Count(platform::DrawOp::Flip), 4u);
+  EXPECT_NE(out.find("ResetGraphics\nnew height=640 622   18\n"), std::string::npos) << out;
+}
+
+TEST_F(EventLoopTest, CloseEndsTheLoopLeavingLaterEventsQueued) {
+  platform::PostEvent(Ev(platform::kEventAppTerminate));
+  platform::PostEvent(Ev(platform::kEventMouseDown));
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(app.ProgMain(), 0);
+  testing::internal::GetCapturedStdout();
+  EXPECT_EQ(app.log, (std::vector<std::string>{"trackpad"}));
+  EXPECT_EQ(platform::PendingEvents(), 1);
+}
+
+}  // namespace
