@@ -114,3 +114,13 @@ void InitIntColors() {
     gIntColor[n] = c.GetIntCol(c.r, c.g, c.b);
   }
 }
+
+namespace {
+
+// The packed table is ready before anything runs: the colour unit fills it
+// at program start, as its start-up always has.
+struct IntColorsAtStart {
+  IntColorsAtStart() { InitIntColors(); }
+} const kIntColorsAtStart;
+
+}  // namespace

@@ -37,7 +37,7 @@ void DrawPathBar(TVUIDraw2& ui, TMControl& c) {
   const int yI = c.nY + (c.nHeight - 22) / 2 + 2;
   platform::SetColor(255, 255, 255);
   platform::SetAlpha(1);
-  const FavoritePlace* place = ui.Favorite ? PlaceHolding(*ui.Favorite, path) : nullptr;
+  const FavoritePlace* place = ui.Favorite ? PathBarPlace(*ui.Favorite, path) : nullptr;
   if (place) {
     const std::string& where = (*ui.Favorite).*(place->path);
     path.erase(0, std::min(path.size(), where.size() - 1));  // keep the "/" that ends the place

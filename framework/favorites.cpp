@@ -123,13 +123,37 @@ int TMFavorite::SetSelected(int icon) {
   return 0;
 }
 
-const FavoritePlace* PlaceHolding(const TMFavorite& store, const std::string& path) {
+namespace {
+
+const std::array<FavoritePlace, 8> kFavoritePlacesByPathBar = {{
+    {"Desktop", 5, &TMFavorite::FavDesktop},
+    {"Applications", 3, &TMFavorite::FavApps},
+    {"Documents", 13, &TMFavorite::FavDocs},
+    {"Downloads", 2, &TMFavorite::FavDownloads},
+    {"Movies", 12, &TMFavorite::FavMovies},
+    {"Music", 10, &TMFavorite::FavMusic},
+    {"Pictures", 11, &TMFavorite::FavPictures},
+    {"Home", 4, &TMFavorite::FavHome},
+}};
+
+const FavoritePlace* FirstPlaceHolding(const std::array<FavoritePlace, 8>& order, const TMFavorite& store,
+                                       const std::string& path) {
   const std::string lower = Lower(path);
-  for (const FavoritePlace& place : kFavoritePlacesByTest) {
+  for (const FavoritePlace& place : order) {
     const std::string& placePath = store.*place.path;
     if (!placePath.empty() && StartsWith(lower, Lower(placePath))) return &place;
   }
   return nullptr;
+}
+
+}  // namespace
+
+const FavoritePlace* PlaceHolding(const TMFavorite& store, const std::string& path) {
+  return FirstPlaceHolding(kFavoritePlacesByTest, store, path);
+}
+
+const FavoritePlace* PathBarPlace(const TMFavorite& store, const std::string& path) {
+  return FirstPlaceHolding(kFavoritePlacesByPathBar, store, path);
 }
 
 int TMFavorite::SetDir(const std::string& path) {

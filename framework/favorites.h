@@ -69,6 +69,9 @@ extern const std::array<FavoritePlace, 8> kFavoritePlacesBySlot;
 extern const std::array<FavoritePlace, 8> kFavoritePlacesByTest;
 
 // The first place, in test order, that holds the folder (compared without
-// regard to case); nullptr when none does. The path bar names this place and
-// shows the rest of the folder after it (path.substr(place path length)).
+// regard to case); nullptr when none does.
 const FavoritePlace* PlaceHolding(const TMFavorite& store, const std::string& path);
+// The place the path bar names for a folder, found the same way but in the
+// path bar's own order: desktop, applications, documents, downloads, movies,
+// music, pictures, home last. The bar shows the rest of the folder after it.
+const FavoritePlace* PathBarPlace(const TMFavorite& store, const std::string& path);

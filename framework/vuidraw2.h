@@ -117,12 +117,12 @@ class TVUIDraw2 : public TOstrelControl {
   int AppGLDraw = -1;             // list index of the GL view drawn in this redraw, -1 none
   int EditControl = 0;            // 1 while the live text field is being edited
   int EditPos = 0;                // cursor position in the edited text, 0..its length
-  std::string App_Version;        // text of the version line
+  std::string App_Version = "Version 1.0";  // text of the version line
   std::string strMainSubTitle;    // text of the sub-title line
   int PageOverlay = 0;            // not 0: the prompt line shows its cursor block
-  int nCursorOn = 0;              // the prompt's cursor block is lit
+  int nCursorOn = 1;              // the prompt's cursor block is lit; nothing changes it
   std::string strCursorText;      // prompt line text, after strCursorPreText
-  std::string strCursorPreText;
+  std::string strCursorPreText = "Command:";  // start-up empties it
   int CurrentFolder = 0;          // browser slot the browser controls show and act on
   std::array<std::unique_ptr<TMFolder>, 10> Folder;  // browser slots, none until first used
   std::unique_ptr<TMFavorite> Favorite;              // places and favourites, none until needed

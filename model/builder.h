@@ -31,7 +31,15 @@
 // The file readers and importers are members too; they are defined in their
 // own files beside the readers (LoadModel, LoadFBXModel, LoadVOXModel,
 // LoadOBJModel, LoadB3DModel, LoadMy3dModel). The importers parse whole
-// bounds-checked buffers, so the builder keeps no reader state of its own.
+// bounds-checked buffers of their own.
+//
+// Text and chunk helpers (builder_text.cpp, b3d_chunks.cpp):
+//   GetCommand(text, sep)         leading word before sep; the rest goes to out
+//   b3dSetFile(stream)            reads .b3d chunks from the stream; empties the chunk stack
+//   b3dReadChunk()                reads a tag and size and opens the chunk; "" when refused
+//   b3dExitChunk()                seeks to the innermost open chunk's end and closes it
+//   b3dChunkSize()                bytes left in the innermost open chunk
+//   b3dReadByte/Int/Float/String  one value from the stream (0 or "" without one)
 //
 // Bad arguments (a negative slot or index, a vertex or face call with no
 // object open) print one line and change nothing.
@@ -43,6 +51,7 @@
 
 #include "model/palette.h"
 #include "model/store.h"
+#include "platform/stream.h"
 
 class TmodelData {
  public:
@@ -61,6 +70,11 @@ class TmodelData {
   float v2 = 0, v3 = 0;
   std::string txt;        // scratch text: built-in name, importer's current line
   float data = 0;
+  std::string out;        // the rest of the text after GetCommand
+  std::array<int32_t, 100> b3d_stack{};  // end offsets of the open chunks; entry 0 unused
+  platform::Stream* b3d_file = nullptr;  // not owned; the caller keeps it open
+  int32_t b3d_tos = 0;                   // number of open chunks
+  int32_t b3d_trianglecount = 0;
 
   // Builder
   int32_t ModelBegin(int32_t slot, const std::string& name, int32_t kind);
@@ -89,6 +103,17 @@ class TmodelData {
   int32_t LoadOBJModel(const std::string& path);
   int32_t LoadB3DModel(const std::string& path);
   int32_t LoadMy3dModel(const std::string& path);
+
+  // Text and chunk helpers
+  std::string GetCommand(const std::string& text, const std::string& sep);
+  int32_t b3dSetFile(platform::Stream* stream);
+  int32_t b3dReadByte();
+  int32_t b3dReadInt();
+  float b3dReadFloat();
+  std::string b3dReadString();
+  std::string b3dReadChunk();
+  int32_t b3dExitChunk();
+  int32_t b3dChunkSize();
 
  private:
   TModel* OpenModel(const char* op);

@@ -258,3 +258,16 @@ int32_t TmodelData::LoadVOXModel(const std::string& path) {
   ImportVOX(path);
   return 0;
 }
+
+int32_t TMagicaVoxelData::ReadVoxelData(platform::Stream& stream, int32_t half) {
+  x = stream.ReadByte();
+  y = stream.ReadByte();
+  z = stream.ReadByte();
+  color = stream.ReadByte();
+  if (half != 0) {
+    x /= 2;
+    y /= 2;
+    z /= 2;
+  }
+  return 0;
+}

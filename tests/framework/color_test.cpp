@@ -101,6 +101,8 @@ TEST(NamedColors, StoreModifyAndPack) {
 }
 
 TEST(NamedColors, PackedTable) {
+  // Filled at program start, before any test could call the filler.
+  EXPECT_EQ(gIntColor[4], 0x7F8080);
   InitIntColors();
   EXPECT_EQ(gIntColor[0], 0xFFFFFF);
   EXPECT_EQ(gIntColor[4], 0x7F8080);

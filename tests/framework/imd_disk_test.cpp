@@ -207,6 +207,65 @@ TEST_F(ImdDiskTest, FillSectorsAndSanitisedNames) {
   EXPECT_EQ(SanitizeDisplayName(std::string("A\x01" "B\x7f" "C  ", 7)), "A B C");
 }
 
+TEST_F(ImdDiskTest, DirectoryEndsAtItsMarkers) {
+  struct Case {
+    const char* what;
+    std::vector<Entry> entries;
+    int voices;
+  };
+  const Case cases[] = {
+      {"a name of just |", {{"PIANO", "VC", 10}, {"|", "VC", 0}, {"BELL", "VC", 11}}, 1},
+      {"an extension of just !", {{"PIANO", "VC", 10}, {"END", "!", 0}, {"BELL", "VC", 11}}, 1},
+      {"a one-letter extension", {{"PIANO", "VC", 10}, {"ODD", "V", 0}, {"BELL", "VC", 11}}, 1},
+      {"only upper-case VC counts", {{"PIANO", "vc", 10}, {"BELL", "VC", 11}}, 1},
+  };
+  for (const Case& c : cases) {
+    ASSERT_EQ(OpenQuietly(Write("dir.imd", MakeImage("1.17", c.entries))), 1) << c.what;
+    EXPECT_EQ(CMIFileCount, c.voices) << c.what;
+    EXPECT_EQ(CMIFileStructure[0].Name, c.voices == 1 && c.entries[0].ext == "vc" ? "BELL.VC" : "PIANO.VC")
+        << c.what;
+  }
+  EXPECT_EQ(CMIDisk, tmp_.path() + "/dir.imd");
+  EXPECT_EQ(ResetIMDDisk(), 0);
+  EXPECT_EQ(CMIFileCount, 0);
+  EXPECT_EQ(CMIDisk, "");
+  EXPECT_EQ(CMIDiskSize, 0);
+}
+
+TEST_F(ImdDiskTest, ZeroRunScannerOfSampleFiles) {
+  // Runs of zero bytes of 1, 2 and 5 between ones: the short runs are passed over.
+  const Bytes runs = {1, 0, 1, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0};
+  const std::string runsPath = Write("runs.bin", runs);
+  platform::StreamPtr s = platform::ReadStream(runsPath);
+  ASSERT_TRUE(s);
+  EXPECT_EQ(GetFileChrCount(*s, 0, 0), 5);
+  EXPECT_EQ(GetFileChrCount(*s, 0, 0), 3);  // the last run, cut by the end of the file
+  EXPECT_EQ(GetFileChrCount(*s, 0, 0), 0);
+  platform::CloseStream(s);
+
+  // A sample file: 479 header bytes, a short stretch ended by a zero run of
+  // 50, 40000 bytes of sound (no zero runs), a zero run of 60, a tail. The
+  // data start is the end of the run before the first gap of more than
+  // 36000 bytes; the scan ends with the file.
+  Bytes em1(479, 7);
+  em1.insert(em1.end(), 1000, 9);
+  em1.insert(em1.end(), 50, 0);
+  for (int i = 0; i < 40000; ++i) em1.push_back(uint8_t(1 + i % 200));
+  em1.insert(em1.end(), 60, 0);
+  em1.insert(em1.end(), 100, 5);
+  testing::internal::CaptureStdout();
+  CMIDisk = "old";
+  const std::string path = Write("KICK.em1", em1);
+  EXPECT_EQ(OpenEMU1(path), 1);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "Open Em1=" + path + "\n");
+  EXPECT_EQ(CMIDisk, "");
+  EXPECT_EQ(CMIDataStart, 479 + 1000 + 50 + 1);
+  EXPECT_EQ(CMIDataEnd, int(em1.size()));
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(OpenEMU1(tmp_.path() + "/missing.em1"), 0);
+  testing::internal::GetCapturedStdout();
+}
+
 TEST_F(ImdDiskTest, ScrambledImagesNeverReadOutOfBounds) {
   const Bytes good = MakeImage("1.17", kVoices);
   uint32_t seed = 12345;

@@ -151,4 +151,40 @@ TEST_F(KitTest, ColorBoxWithZeroAlphaShowsGridAndFrame) {
   EXPECT_FLOAT_EQ(platform::GetAlpha(), 1.0f);
 }
 
+TEST_F(KitTest, OfferedShapesKeepTheirGeometry) {
+  // Bubble: the pointer polygon at alpha 51/127, the shadow from 0 to 30/127.
+  MRectUp(10, 20, 100, 50, 60);
+  ASSERT_EQ(shapes_.size(), 2u);
+  EXPECT_TRUE(Is(shapes_[0].vertices[2], 0, 0, 0, 102));
+  EXPECT_EQ(shapes_[0].vertices[2].x, 60);
+  EXPECT_EQ(shapes_[0].vertices[2].y, 20);
+  EXPECT_EQ(shapes_[1].vertices[0].a, 0);
+  EXPECT_EQ(shapes_[1].vertices[1].a, 60);
+  EXPECT_EQ(Of(DrawOp::DrawRect)[0].ToString(), "DrawRect 10 35 100 35");
+  EXPECT_FLOAT_EQ(platform::GetAlpha(), 0.3f);
+
+  // Filled diamond: an orange polygon one pixel off the grey outline.
+  Forget();
+  MDrawDiamond(50, 50, 10, 1);
+  ASSERT_EQ(shapes_.size(), 1u);
+  EXPECT_TRUE(Is(shapes_[0].vertices[0], 250, 140, 60, 255));
+  EXPECT_EQ(shapes_[0].vertices[0].y, 41);
+  const auto outline = Of(DrawOp::DrawLine);
+  ASSERT_EQ(outline.size(), 4u);
+  EXPECT_EQ(outline[0].red, 170);
+  EXPECT_EQ(outline[3].args[3], 40);  // back to the top
+
+  // Hexagon outline: seven points, closed at the top-left corner.
+  Forget();
+  DrawHex(100, 100, 1, 1);
+  ASSERT_EQ(shapes_.size(), 1u);
+  const auto& hex = shapes_[0].vertices;
+  ASSERT_EQ(hex.size(), 7u);
+  EXPECT_EQ(hex[0].x, 93);
+  EXPECT_EQ(hex[0].y, 84);
+  EXPECT_EQ(hex[2].x, 113);
+  EXPECT_EQ(hex[6].x, hex[0].x);
+  EXPECT_EQ(hex[6].y, hex[0].y);
+}
+
 }  // namespace

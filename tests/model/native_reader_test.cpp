@@ -241,6 +241,39 @@ TEST_F(NativeReaderTest, OlderPlantAndGroupChunks) {
   for (const auto& a : slot.AnimGroup) EXPECT_EQ(std::tuple(a->send, a->timeoffset), std::tuple(0, 0));
 }
 
+TEST_F(NativeReaderTest, MembersLinkOnlyToEarlierObjectsWithAnIdentity) {
+  struct Case {
+    const char* what;
+    std::string idA, idB;  // identities the two members are saved with
+  };
+  // Locked objects keep even an empty identity when saved.
+  const Case cases[] = {{"empty identities match nothing", "", ""},
+                        {"a twin identity new to the scene", "TWIN", "TWIN"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int32_t a = Quad("a", 1, 2), b = Quad("b", 3, 4);
+    Models[a]->locked = Models[b]->locked = 1;
+    Models[a]->GUID = c.idA;
+    Models[b]->GUID = c.idB;
+    ModelData.ModelBegin(ModelData.ModelPtr - 1, "g", ModelType::Group);
+    const int32_t g = ModelData.ModelPtr;
+    ModelData.ModelEnd();
+    ModelData.ModelPtr += 1;
+    for (int32_t s = 0; s < 2; ++s) {
+      Models[g]->GroupObjects[s] = std::make_shared<TGroup>();
+      Models[g]->GroupObjects[s]->Model = s == 0 ? a : b;
+    }
+    Models[g]->GroupObjectCount = 1;
+    const auto bytes = Write(g);
+    if (!c.idA.empty()) Models[a]->GUID = Models[b]->GUID = "renewed";  // the twin is not in the scene
+    const int32_t before = ObjectCount;
+    const int32_t back = Load(bytes);
+    ASSERT_EQ(back, before + 2);  // two members built anew, then the group
+    EXPECT_EQ(Models[back]->GroupObjects[0]->Model, before);
+    EXPECT_EQ(Models[back]->GroupObjects[1]->Model, before + 1);
+  }
+}
+
 // [SECTION] Mutated files
 
 TEST_F(NativeReaderTest, MutatedFilesNeverBreakTheStore) {

@@ -153,3 +153,93 @@ TEST_F(NativeWriterTest, SavingIntoAMissingFolderFailsWithOneLine) {
 }
 
 }  // namespace
+
+// The container chunks' size fields count values, not bytes; their records
+// must still sit where a reader expects them.
+TEST_F(NativeWriterTest, ContainerChunkSizesAndRecords) {
+  auto container = [](const char* name, int32_t kind) {
+    ModelData.ModelBegin(ModelData.ModelPtr - 1, name, kind);
+    const int32_t slot = ModelData.ModelPtr;
+    ModelData.ModelEnd();
+    ModelData.ModelPtr += 1;
+    return slot;
+  };
+  auto intAt = [](const std::vector<uint8_t>& b, size_t p) {
+    return static_cast<int32_t>(b[p] | b[p + 1] << 8 | b[p + 2] << 16 | static_cast<uint32_t>(b[p + 3]) << 24);
+  };
+  struct Chunk {
+    size_t payload;  // offset of the payload in the file
+    int32_t sizeField;
+    size_t length;   // bytes from the payload to the end of the file
+  };
+  auto last = [&intAt](const std::vector<uint8_t>& b, const std::string& tag) {
+    const std::string text(b.begin(), b.end());
+    const size_t at = text.rfind(tag);
+    EXPECT_NE(at, std::string::npos) << tag;
+    return Chunk{at + 8, intAt(b, at + 4), b.size() - at - 8};
+  };
+
+  {
+    SCOPED_TRACE("group: slot 1 deleted, slot 0 without its third channel");
+    const int32_t a = Quad("A", 1, 1), b = Quad("B", 2, 2);
+    const int32_t g = container("grp", ModelType::Group);
+    for (int32_t s = 0; s < 3; ++s) {
+      auto slot = std::make_shared<TGroup>();
+      slot->Model = s == 1 ? b : a;
+      for (int32_t k = 0; k < 5; ++k)
+        if (k != 2) slot->AnimGroup[k] = std::make_shared<TAnim>();
+      Models[g]->GroupObjects[s] = slot;
+    }
+    Models[g]->GroupObjects[1]->Deleted = 1;
+    const auto bytes = Write(g);
+    const Chunk c = last(bytes, "gr11");
+    EXPECT_EQ(c.sizeField, 3 + 180);
+    EXPECT_EQ(c.length, 3u + 8 + 344 * 2);
+    EXPECT_EQ(intAt(bytes, c.payload + 4 + 3), 2);  // n
+    const size_t record = c.payload + 8 + 3;
+    EXPECT_EQ(intAt(bytes, record), 0);        // both live slots show A, file ordinal 0
+    EXPECT_EQ(intAt(bytes, record + 344), 0);
+    EXPECT_NE(intAt(bytes, record + 36 + 20), 0);  // channel 1 exists: its scale is 1.0
+    for (size_t k = 64; k < 92; ++k) EXPECT_EQ(bytes[record + k], 0) << k;
+  }
+  {
+    SCOPED_TRACE("plant: four parts of their own, colours in hundredths");
+    const int32_t p = container("bush", ModelType::Plant);
+    for (int32_t k = 0; k < 4; ++k) {
+      auto part = std::make_shared<TTreePart>();
+      part->model = Quad("part" + std::to_string(k), 1, 1);
+      part->red = k == 0 ? 0.9f : 1.0f;
+      Models[p]->TreeObject->Part[k] = part;
+    }
+    const auto bytes = Write(p);
+    const Chunk c = last(bytes, "tre2");
+    EXPECT_EQ(c.sizeField, 4 + 120);
+    EXPECT_EQ(c.length, 4u + 16 + 116 * 4);
+    EXPECT_EQ(intAt(bytes, c.payload + 4 + 4), 4);  // r
+    const size_t record = c.payload + 16 + 4;
+    for (int32_t k = 0; k < 4; ++k) {
+      EXPECT_EQ(intAt(bytes, record + 116 * k), k);      // part number
+      EXPECT_EQ(intAt(bytes, record + 116 * k + 4), k);  // running number
+    }
+    EXPECT_EQ(intAt(bytes, record + 68), 90);  // red of part 0
+    EXPECT_EQ(intAt(bytes, record + 116 + 68), 100);
+  }
+  {
+    SCOPED_TRACE("text: character 33 plain and bold");
+    const int32_t plain = Quad("plain", 1, 1), bold = Quad("bold", 2, 2);
+    const int32_t t = container("txt", ModelType::Text);
+    Models[t]->FontDefs = std::make_shared<TFontDefine>();
+    Models[t]->FontDefs->Init();
+    Models[t]->FontDefs->model[33] = plain;
+    Models[t]->FontDefs->boldModel[33] = bold;
+    const auto bytes = Write(t);
+    const Chunk c = last(bytes, "font");
+    EXPECT_EQ(c.sizeField, 3 + 8 + 86 * 2);
+    EXPECT_EQ(c.length, 3u + 36 + 12 * 2);
+    EXPECT_EQ(intAt(bytes, c.payload + 4 + 3), 2);  // e
+    const size_t record = c.payload + 36 + 3;
+    const int32_t want[6] = {0, 33, Models[plain]->Saved, 1, 33, Models[bold]->Saved};
+    for (int32_t k = 0; k < 6; ++k) EXPECT_EQ(intAt(bytes, record + 4 * k), want[k]) << k;
+    EXPECT_NE(Models[plain]->Saved, Models[bold]->Saved);
+  }
+}
