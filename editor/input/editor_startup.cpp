@@ -8,12 +8,15 @@
 #include "framework/ostrel2.h"
 #include "framework/settings_file.h"
 #include "framework/static_rand.h"
+#include "model/store.h"
 #include "render/shader_files.h"
 
 void EditorUnitsStartup() {
   static const bool done = [] {
     InitFolderUnit();
     SeedRandomAtStartup();
+    InitModelData();      // the scene store with its six built-in objects
+    GLRand.Init("tree");  // the renderer's table: a plant comes out alike in every frame
     InitOstrel2Unit();
     SettingsStartup();
     return true;

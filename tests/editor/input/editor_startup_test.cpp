@@ -17,6 +17,8 @@
 #include "platform/draw2d.h"
 #include "platform/events.h"
 #include "platform/menu_strip.h"
+#include "framework/static_rand.h"
+#include "model/store.h"
 #include "platform/window.h"
 #include "render/shader_files.h"
 
@@ -98,6 +100,11 @@ TEST_F(EditorStartupTest, StartsInOrderWithWindowGridControlsAndFocus) {
   EXPECT_EQ(app().AppGridY, 40);
   EXPECT_EQ(app().ControlCount, 707);
   EXPECT_EQ(app().PageLayer[0], 259);
+  // The units set themselves up first: the scene holds the six built-in
+  // objects, and the renderer's random table was filled from "tree".
+  EXPECT_EQ(ObjectCount, 6);
+  EXPECT_EQ(GetSeed("tree"), 1748);
+  EXPECT_NE(GLRand.num[0], 0.0f);
   // Laid out over the window: the first control has a pixel rectangle.
   const TMControl* first = app().GetFirstControl(0);
   ASSERT_NE(first, nullptr);
