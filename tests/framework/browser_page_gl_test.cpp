@@ -15,22 +15,18 @@
 #include "framework/vuidraw2.h"
 #include "platform/filesys.h"
 #include "platform/font.h"
-#include "platform/gl_draw2d.h"
 #include "platform/stream.h"
-#include "support/gl_fixture.h"
+#include "support/gl_draw_fixture.h"
 
 namespace {
 
 constexpr int kLoadLayer = 8;
 
-class BrowserPageGLTest : public qvtest::GLFixture {
+class BrowserPageGLTest : public qvtest::GLDrawFixture {
  protected:
   void SetUp() override {
-    GLFixture::SetUp();
+    GLDrawFixture::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    gfx_ = std::make_unique<platform::GlDraw2D>();
-    gfx_->SetTargetSize(kWidth, kHeight);
-    platform::SetGfx(gfx_.get());
     ImageFont = platform::LoadInterfaceFont({}, 12);
     platform::SetImageFont(ImageFont);
     const std::string icons = std::string(QV_SOURCE_DIR) + "/resources/file.png";
@@ -40,9 +36,7 @@ class BrowserPageGLTest : public qvtest::GLFixture {
   void TearDown() override {
     AppFileImage = -1;
     ImageFont.reset();
-    platform::SetGfx(nullptr);
-    gfx_.reset();
-    GLFixture::TearDown();
+    GLDrawFixture::TearDown();
   }
 
   TMControl& Add(int kind, int id, int x, int y, int w, int h, const std::string& text = "") {
@@ -68,7 +62,6 @@ class BrowserPageGLTest : public qvtest::GLFixture {
   }
 
   qvtest::FakeHome env_;
-  std::unique_ptr<platform::GlDraw2D> gfx_;
   TVUIDraw2 ui_;
   std::vector<std::unique_ptr<TMControl>> controls_;
 };

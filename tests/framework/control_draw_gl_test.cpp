@@ -1,6 +1,4 @@
 // The drawing kit and the control painter on real pixels (Mesa under Xvfb).
-#include <png.h>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,59 +12,23 @@
 #include "platform/draw2d.h"
 #include "platform/filesys.h"
 #include "platform/font.h"
-#include "platform/gl_draw2d.h"
 #include "platform/safe_save.h"
-#include "support/gl_fixture.h"
+#include "support/gl_draw_fixture.h"
+#include "support/image_fixtures.h"
 
 namespace {
 
-// A 24-bit BMP, w x h, its top half red and bottom half blue.
-std::vector<uint8_t> TwoBandBmp(int w, int h) {
-  const int row = (w * 3 + 3) / 4 * 4;
-  std::vector<uint8_t> b(54 + size_t(row) * h, 0);
-  auto put32 = [&b](size_t at, uint32_t v) {
-    for (int i = 0; i < 4; ++i) b[at + i] = uint8_t(v >> (8 * i));
-  };
-  b[0] = 'B';
-  b[1] = 'M';
-  put32(2, uint32_t(b.size()));
-  put32(10, 54);
-  put32(14, 40);
-  put32(18, uint32_t(w));
-  put32(22, uint32_t(h));
-  b[26] = 1;
-  b[28] = 24;
-  for (int y = 0; y < h; ++y) {  // rows bottom first
-    const bool top_half = y >= h / 2;
-    for (int x = 0; x < w; ++x) {
-      uint8_t* p = &b[54 + size_t(y) * row + size_t(x) * 3];
-      p[0] = top_half ? 0 : 255;  // blue
-      p[2] = top_half ? 255 : 0;  // red
-    }
-  }
-  return b;
-}
-
-class KitGLTest : public qvtest::GLFixture {
+class KitGLTest : public qvtest::GLDrawFixture {
  protected:
   void SetUp() override {
-    GLFixture::SetUp();
+    GLDrawFixture::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    gfx_ = std::make_unique<platform::GlDraw2D>();
-    gfx_->SetTargetSize(kWidth, kHeight);
-    platform::SetGfx(gfx_.get());
     MAlpha(1);
     Clear(0, 0, 0);
-  }
-  void TearDown() override {
-    platform::SetGfx(nullptr);
-    gfx_.reset();
-    GLFixture::TearDown();
   }
   static bool Near(qvtest::Rgba p, int r, int g, int b, int tol = 10) {
     return std::abs(p.r - r) <= tol && std::abs(p.g - g) <= tol && std::abs(p.b - b) <= tol;
   }
-  std::unique_ptr<platform::GlDraw2D> gfx_;
 };
 
 TEST_F(KitGLTest, GradientFirstAndLastRowsTakeTheTwoColours) {
@@ -106,7 +68,8 @@ TEST_F(KitGLTest, FrameSetsExactlyItsOutline) {
 TEST_F(KitGLTest, NegativeHeightDrawsAnImageUpsideDown) {
   const std::string dir = ::testing::TempDir() + "qv_kit_gl_" + std::to_string(platform::Millisecs());
   platform::CreateDir(dir, true);
-  platform::SaveBytes(dir + "/bands.bmp", TwoBandBmp(8, 8));
+  // A 24-bit BMP, its top half red and bottom half blue.
+  platform::SaveBytes(dir + "/bands.bmp", qvtest::EncodeBmp(qvtest::RedOverBlue(8, 8), 24));
   const int slot = MGetImage(dir + "/bands.bmp", -1);
   ASSERT_GE(slot, 0);
   platform::SetColor(255, 255, 255);
@@ -117,15 +80,6 @@ TEST_F(KitGLTest, NegativeHeightDrawsAnImageUpsideDown) {
   EXPECT_TRUE(Near(Pixel(120, 15), 0, 0, 255));
   EXPECT_TRUE(Near(Pixel(120, 45), 255, 0, 0));
   platform::DeleteDir(dir, true);
-}
-
-bool WritePng(const std::string& path, const platform::Pixmap& p) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  image.width = png_uint_32(p.width);
-  image.height = png_uint_32(p.height);
-  image.format = PNG_FORMAT_RGBA;
-  return png_image_write_to_file(&image, path.c_str(), 0, p.pixels.data(), p.pitch, nullptr) != 0;
 }
 
 // The editor's surface as the control table lays it out at 1280 x 800,
@@ -170,7 +124,7 @@ TEST_F(KitGLTest, EditorSurfaceScreenshot) {
 
     const platform::Pixmap shot = platform::GrabPixmap(0, 0, kW, kH);
     ASSERT_EQ(shot.width, kW);
-    EXPECT_TRUE(WritePng("editor_surface_" + std::to_string(layer) + ".png", shot));
+    EXPECT_TRUE(qvtest::WritePng("editor_surface_" + std::to_string(layer) + ".png", shot));
     // Labels put light text on the grey background somewhere.
     int light = 0;
     for (int y = 0; y < kH; ++y)

@@ -3,44 +3,24 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "framework/image_cache.h"
-#include "support/gl_fixture.h"
 #include "platform/clock.h"
-#include "platform/draw2d.h"
 #include "platform/filesys.h"
-#include "platform/gl_draw2d.h"
 #include "platform/safe_save.h"
+#include "support/gl_draw_fixture.h"
+#include "support/image_fixtures.h"
 
 namespace {
 
 // A 24-bit BMP strip of four 8x8 frames: red, green, blue, white.
 std::vector<uint8_t> FourFrameStrip() {
-  const int w = 32, h = 8, row = w * 3;
-  std::vector<uint8_t> b(54 + row * h, 0);
-  auto put32 = [&b](size_t at, uint32_t v) {
-    for (int i = 0; i < 4; ++i) b[at + i] = uint8_t(v >> (8 * i));
-  };
-  b[0] = 'B';
-  b[1] = 'M';
-  put32(2, uint32_t(b.size()));
-  put32(10, 54);
-  put32(14, 40);
-  put32(18, w);
-  put32(22, h);
-  b[26] = 1;
-  b[28] = 24;
-  const uint8_t bgr[4][3] = {{0, 0, 255}, {0, 255, 0}, {255, 0, 0}, {255, 255, 255}};
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x)
-      for (int c = 0; c < 3; ++c) b[54 + y * row + x * 3 + c] = bgr[x / 8][c];
-  return b;
+  return qvtest::EncodeBmp(qvtest::FrameStrip(8, {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF}), 24);
 }
 
-class ImageCacheGLTest : public qvtest::GLFixture {
+class ImageCacheGLTest : public qvtest::GLDrawFixture {
  protected:
   ImageCacheGLTest() {
     dir_ = ::testing::TempDir() + "qv_image_cache_gl_" + std::to_string(platform::Millisecs());
@@ -52,23 +32,14 @@ class ImageCacheGLTest : public qvtest::GLFixture {
   ~ImageCacheGLTest() override { platform::DeleteDir(dir_, true); }
 
   void SetUp() override {
-    GLFixture::SetUp();
+    GLDrawFixture::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    gfx_ = std::make_unique<platform::GlDraw2D>();
-    gfx_->SetTargetSize(kWidth, kHeight);
-    platform::SetGfx(gfx_.get());
     Clear(0, 0, 0);
-  }
-  void TearDown() override {
-    platform::SetGfx(nullptr);
-    gfx_.reset();
-    GLFixture::TearDown();
   }
 
   std::string dir_;
   TMImages images_;
   int slot_ = -1;
-  std::unique_ptr<platform::GlDraw2D> gfx_;
 };
 
 TEST_F(ImageCacheGLTest, FramesLoadedBeforeTheContextDrawStretched) {

@@ -11,30 +11,12 @@
 #include "platform/filesys.h"
 #include "platform/recording_draw2d.h"
 #include "platform/safe_save.h"
+#include "support/image_fixtures.h"
 
 namespace {
 
 // An uncompressed 24-bit BMP of the given size, enough for the decoder.
-std::vector<uint8_t> MakeBmp(int w, int h) {
-  const int row = (w * 3 + 3) & ~3;
-  const int data = row * h;
-  std::vector<uint8_t> b(54 + data, 0);
-  auto put32 = [&b](size_t at, uint32_t v) {
-    for (int i = 0; i < 4; ++i) b[at + i] = uint8_t(v >> (8 * i));
-  };
-  b[0] = 'B';
-  b[1] = 'M';
-  put32(2, uint32_t(b.size()));
-  put32(10, 54);
-  put32(14, 40);
-  put32(18, uint32_t(w));
-  put32(22, uint32_t(h));
-  b[26] = 1;
-  b[28] = 24;
-  put32(34, uint32_t(data));
-  for (int i = 54; i < int(b.size()); ++i) b[i] = uint8_t(i * 7);
-  return b;
-}
+std::vector<uint8_t> MakeBmp(int w, int h) { return qvtest::EncodeBmp(qvtest::Gradient(w, h), 24); }
 
 class ImageCacheTest : public ::testing::Test {
  protected:

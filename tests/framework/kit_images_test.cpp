@@ -8,30 +8,14 @@
 #include "platform/clock.h"
 #include "platform/filesys.h"
 #include "platform/safe_save.h"
+#include "support/image_fixtures.h"
 
 namespace {
 
 using platform::DrawOp;
 
 // A 24-bit BMP of w x h grey pixels.
-std::vector<uint8_t> Bmp(int w, int h) {
-  const int row = (w * 3 + 3) / 4 * 4;
-  std::vector<uint8_t> b(54 + size_t(row) * h, 128);
-  auto put32 = [&b](size_t at, uint32_t v) {
-    for (int i = 0; i < 4; ++i) b[at + i] = uint8_t(v >> (8 * i));
-  };
-  std::fill(b.begin(), b.begin() + 54, 0);
-  b[0] = 'B';
-  b[1] = 'M';
-  put32(2, uint32_t(b.size()));
-  put32(10, 54);
-  put32(14, 40);
-  put32(18, uint32_t(w));
-  put32(22, uint32_t(h));
-  b[26] = 1;
-  b[28] = 24;
-  return b;
-}
+std::vector<uint8_t> Bmp(int w, int h) { return qvtest::EncodeBmp(qvtest::Solid(w, h, 128, 128, 128), 24); }
 
 class KitImagesTest : public qvtest::KitTest {
  protected:

@@ -1,7 +1,7 @@
 // The GL drawing backend, read back pixel by pixel under Xvfb.
 #include "platform/gl_draw2d.h"
 
-#include "image_fixtures.h"
+#include "support/image_fixtures.h"
 #include "support/gl_fixture.h"
 
 #include <SDL2/SDL.h>
@@ -15,32 +15,10 @@ namespace {
 using platform::ImageRef;
 using qvtest::Rgba;
 
-// An image with its top half red and bottom half blue.
-platform::Pixmap RedOverBlue(int w, int h) {
-  platform::Pixmap p = platform::CreatePixmap(w, h);
-  for (int y = 0; y < h; ++y) {
-    for (int x = 0; x < w; ++x) {
-      uint8_t* px = p.Row(y) + x * 4;
-      px[0] = y < h / 2 ? 255 : 0;
-      px[2] = y < h / 2 ? 0 : 255;
-      px[3] = 255;
-    }
-  }
-  return p;
-}
+using qvtest::RedOverBlue;
 
 // Three 4x4 frames side by side: red, green, blue.
-platform::Pixmap ThreeFrames() {
-  platform::Pixmap p = platform::CreatePixmap(12, 4);
-  for (int y = 0; y < 4; ++y) {
-    for (int x = 0; x < 12; ++x) {
-      uint8_t* px = p.Row(y) + x * 4;
-      px[x / 4] = 255;
-      px[3] = 255;
-    }
-  }
-  return p;
-}
+platform::Pixmap ThreeFrames() { return qvtest::FrameStrip(4, {0xFF0000, 0x00FF00, 0x0000FF}); }
 
 class GlDraw2DTest : public qvtest::GLFixture {
  protected:

@@ -1,6 +1,6 @@
 #include "platform/image_decode.h"
 
-#include "image_fixtures.h"
+#include "support/image_fixtures.h"
 
 #include <gtest/gtest.h>
 

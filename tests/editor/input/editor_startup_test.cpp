@@ -2,8 +2,6 @@
 // under Xvfb with the build's resources.
 #include <gtest/gtest.h>
 
-#include <png.h>
-
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -21,6 +19,7 @@
 #include "model/store.h"
 #include "platform/window.h"
 #include "render/shader_files.h"
+#include "support/image_fixtures.h"
 
 namespace fs = std::filesystem;
 
@@ -155,15 +154,6 @@ TEST_F(EditorStartupTest, StoredFullScreenFlagOpensFullScreen) {
   EXPECT_TRUE(platform::IsFullScreen());
 }
 
-void SavePng(const platform::Pixmap& p, const std::string& path) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  image.width = png_uint_32(p.width);
-  image.height = png_uint_32(p.height);
-  image.format = PNG_FORMAT_RGBA;
-  png_image_write_to_file(&image, path.c_str(), 0, p.pixels.data(), p.pitch, nullptr);
-}
-
 TEST_F(EditorStartupTest, ScriptedRunEndsOnWindowCloseAndShutsDownInOrder) {
   Start();
   // Xvfb has no window manager to give focus: the resume comes from here.
@@ -184,7 +174,7 @@ TEST_F(EditorStartupTest, ScriptedRunEndsOnWindowCloseAndShutsDownInOrder) {
   platform::SetGraphics(platform::MainCanvas());
   const platform::Pixmap shot = platform::GrabPixmap(0, 0, 960, 640);
   ASSERT_EQ(shot.width, 960);
-  SavePng(shot, (saved_cwd_ / "editor_startup.png").string());
+  qvtest::WritePng((saved_cwd_ / "editor_startup.png").string(), shot);
   // The background is grey 68 where no control lies, the status band grey 120.
   EXPECT_EQ(shot.ReadPixel(959, 630) >> 8, 0x787878u);
 

@@ -1,5 +1,6 @@
-// Small picture files made in memory for the decoder and image tests:
-// PNG through libpng, JPEG through libjpeg, BMP written by hand.
+// Small pictures made in memory for the decoder, drawing and image cache
+// tests, and their files: PNG through libpng, JPEG through libjpeg, BMP
+// written by hand.
 #pragma once
 
 #include "platform/pixmap.h"
@@ -9,6 +10,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -34,6 +36,52 @@ inline platform::Pixmap Gradient(int w, int h) {
   return p;
 }
 
+// An opaque picture with its top half red and bottom half blue.
+inline platform::Pixmap RedOverBlue(int w, int h) {
+  platform::Pixmap p = platform::CreatePixmap(w, h);
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      uint8_t* px = p.Row(y) + x * 4;
+      px[0] = y < h / 2 ? 255 : 0;
+      px[2] = y < h / 2 ? 0 : 255;
+      px[3] = 255;
+    }
+  }
+  return p;
+}
+
+// An opaque picture of one colour.
+inline platform::Pixmap Solid(int w, int h, uint8_t r, uint8_t g, uint8_t b) {
+  platform::Pixmap p = platform::CreatePixmap(w, h);
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      uint8_t* px = p.Row(y) + x * 4;
+      px[0] = r;
+      px[1] = g;
+      px[2] = b;
+      px[3] = 255;
+    }
+  }
+  return p;
+}
+
+// A strip of opaque side x side frames side by side, frame i in colours[i]
+// (0xRRGGBB).
+inline platform::Pixmap FrameStrip(int side, const std::vector<uint32_t>& colours) {
+  platform::Pixmap p = platform::CreatePixmap(side * int(colours.size()), side);
+  for (int y = 0; y < side; ++y) {
+    for (int x = 0; x < p.width; ++x) {
+      const uint32_t c = colours[size_t(x / side)];
+      uint8_t* px = p.Row(y) + x * 4;
+      px[0] = uint8_t(c >> 16);
+      px[1] = uint8_t(c >> 8);
+      px[2] = uint8_t(c);
+      px[3] = 255;
+    }
+  }
+  return p;
+}
+
 inline Bytes EncodePng(const platform::Pixmap& rgba) {
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
@@ -46,6 +94,16 @@ inline Bytes EncodePng(const platform::Pixmap& rgba) {
   png_image_write_to_memory(&image, out.data(), &size, 0, rgba.pixels.data(), rgba.pitch, nullptr);
   out.resize(size);
   return out;
+}
+
+// Writes an RGBA picture to a PNG file; false when it could not be written.
+inline bool WritePng(const std::string& path, const platform::Pixmap& rgba) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = png_uint_32(rgba.width);
+  image.height = png_uint_32(rgba.height);
+  image.format = PNG_FORMAT_RGBA;
+  return png_image_write_to_file(&image, path.c_str(), 0, rgba.pixels.data(), rgba.pitch, nullptr) != 0;
 }
 
 // Alpha is dropped; quality 100.
