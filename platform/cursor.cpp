@@ -105,9 +105,20 @@ void FreeStandardPointers() {
   Standard().clear();
 }
 
-void SetExPointer(int code) {
+int ToolkitPointerKind(int shape) {
+  switch (shape) {
+    case kShapeSizeLeftRight: return SDL_SYSTEM_CURSOR_SIZEWE;
+    case kShapeSizeUpDown: return SDL_SYSTEM_CURSOR_SIZENS;
+    case kShapeSizeAll: return SDL_SYSTEM_CURSOR_SIZEALL;
+    default: return SDL_SYSTEM_CURSOR_ARROW;
+  }
+}
+
+namespace {
+
+// Both setters share one table of made pointers, keyed by kind.
+void ShowPointerKind(int kind) {
   if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
-  int kind = StandardPointerKind(code);
   SDL_Cursor*& c = Standard()[kind];
   if (!c) {
     if (kind < 0) {
@@ -120,5 +131,11 @@ void SetExPointer(int code) {
   }
   if (c) SDL_SetCursor(c);
 }
+
+}  // namespace
+
+void SetExPointer(int code) { ShowPointerKind(StandardPointerKind(code)); }
+
+void SetPointer(int shape) { ShowPointerKind(ToolkitPointerKind(shape)); }
 
 }  // namespace platform

@@ -3,11 +3,15 @@
 //   CreateCursor(pixels,w,h,pitch,bpp,hx,hy)  a pointer from 1, 3 or 4 bytes per pixel; null on failure
 //   SetCursor(c)                              make it the pointer (null: nothing changes)
 //   SetExPointer(code)                        a standard pointer by code (table below)
+//   SetPointer(shape)                         a toolkit pointer shape by number (second table)
 //
 // Standard pointer codes: -999 arrow, -800 resize up, -801 resize down,
 // -802 resize right, -803 resize left, -804 open hand, -805 closed hand,
 // -806 text I-beam; any other code gives the arrow. The hands are our own
 // images (SDL has none).
+//
+// Toolkit pointer shapes: 0 the default arrow, 8 left-right resize, 9 up-down
+// resize, 10 move in all directions; any other number gives the arrow.
 #pragma once
 
 #include <cstdint>
@@ -50,12 +54,20 @@ std::unique_ptr<Cursor> CreateCursor(const uint8_t* pixels, int w, int h, int pi
                                      int hot_x, int hot_y);
 void SetCursor(const Cursor* cursor);
 void SetExPointer(int code);
+void SetPointer(int shape);
+
+constexpr int kShapeDefault = 0;
+constexpr int kShapeSizeLeftRight = 8;
+constexpr int kShapeSizeUpDown = 9;
+constexpr int kShapeSizeAll = 10;
 // Frees the standard pointers; the window calls it before video shuts down.
 void FreeStandardPointers();
 
 // The SDL pointer or image a code stands for, for tests: -1 for our hand
 // images (-804 gives -1 open, -805 gives -2 closed), else an SDL_SystemCursor.
 int StandardPointerKind(int code);
+// The SDL_SystemCursor a toolkit shape number stands for, for tests.
+int ToolkitPointerKind(int shape);
 
 // The hand images: 16 x 16 RGBA, open (closed = false) or closed.
 const uint8_t* HandImage(bool closed);

@@ -1,5 +1,7 @@
 #include "platform/random.h"
 
+#include <utility>
+
 namespace platform {
 
 namespace {
@@ -24,10 +26,16 @@ int32_t RndSeed() { return static_cast<int32_t>(g_state); }
 
 double Rnd() { return Next() / 4294967296.0; }
 
-double Rnd(double lo, double hi) { return lo + Rnd() * (hi - lo); }
+// Bounds may come in either order: the range is from the smaller up to the
+// larger, which is left out.
+double Rnd(double lo, double hi) {
+  if (hi < lo) std::swap(lo, hi);
+  return lo + Rnd() * (hi - lo);
+}
 
 int32_t Rand(int32_t lo, int32_t hi) {
-  if (hi <= lo) return lo;
+  if (hi < lo) std::swap(lo, hi);
+  if (hi == lo) return lo;
   const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(hi) - lo) + 1;
   return static_cast<int32_t>(lo + static_cast<int64_t>(Next() % span));
 }

@@ -12,9 +12,11 @@ int32_t RndSeed();
 
 // A double from 0 (inclusive) to 1 (exclusive).
 double Rnd();
-// A double from lo (inclusive) to hi (exclusive).
+// A double from the smaller bound (inclusive) to the larger (exclusive);
+// the bounds may come in either order.
 double Rnd(double lo, double hi);
-// A whole number drawn uniformly from lo to hi, both included (hi >= lo).
+// A whole number drawn uniformly between the bounds, both included; the
+// bounds may come in either order, and equal bounds give that value.
 int32_t Rand(int32_t lo, int32_t hi);
 
 }  // namespace platform

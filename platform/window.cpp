@@ -14,6 +14,7 @@
 #include "platform/event_translate.h"
 #include "platform/events.h"
 #include "platform/gl_draw2d.h"
+#include "platform/key_state.h"
 #include "platform/keys.h"
 #include "platform/menu_strip.h"
 
@@ -86,6 +87,7 @@ void Handle(const SDL_Event& e) {
       break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
+      NoteScancode(e.key.keysym.scancode, e.type == SDL_KEYDOWN);
       st.mods = ModsFromKeymod(e.key.keysym.mod);
       mine = MenuStripKey(KeyCodeFromScancode(e.key.keysym.scancode), st.mods, e.type == SDL_KEYDOWN,
                           &changed);
@@ -215,6 +217,7 @@ void FreeAppWindow() {
   s.context = nullptr;
   s.window = nullptr;
   ClearMenus();
+  ReleaseAllKeys();
   if (was_open) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 

@@ -19,6 +19,7 @@
 //   CompositeWindow()                     strip + UI canvas + child canvases into the back buffer
 //   PresentWindow()                       CompositeWindow, then show it (no wait for the display)
 //   MouseButtonHeld(b)                    polled state of a button (1 left, 2 right, 3 middle)
+//   (polled key state: KeyHeld in key_state.h, fed by the window's pump)
 //
 // Window style bits as the program passes them: 1 title bar, 2 resizable,
 // 32 client coordinates (always the case here), 128 accepts dropped files

@@ -88,6 +88,21 @@ TEST_F(CursorVideo, StandardPointersIncludingOurHands) {
   EXPECT_NE(SDL_GetCursor(), open);
   SetExPointer(kPointerOpenHand);
   EXPECT_EQ(SDL_GetCursor(), open);  // made once, reused
+
+  // The toolkit's shapes share the table: its left-right resize is the same
+  // pointer as the resize-left code's.
+  SetPointer(kShapeSizeAll);
+  SDL_Cursor* all = SDL_GetCursor();
+  EXPECT_NE(all, open);
+  SetPointer(kShapeSizeLeftRight);
+  SDL_Cursor* left_right = SDL_GetCursor();
+  EXPECT_NE(left_right, all);
+  SetExPointer(kPointerResizeLeft);
+  EXPECT_EQ(SDL_GetCursor(), left_right);
+  SetPointer(kShapeDefault);
+  SDL_Cursor* arrow = SDL_GetCursor();
+  SetExPointer(kPointerArrow);
+  EXPECT_EQ(SDL_GetCursor(), arrow);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "support/image_fixtures.h"
 #include "support/gl_fixture.h"
 
+#include <GL/glew.h>
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
@@ -155,6 +156,36 @@ TEST_F(GlDraw2DTest, ColourAlphaAndBlendModes) {
   gfx_->SetAlpha(0.1f);
   gfx_->DrawRect(50, 10, 10, 10);
   EXPECT_EQ(Pixel(55, 15).r, 128);
+}
+
+// Code that draws with GL directly after SetColor or SetAlpha relies on the
+// current colour being set at once, before any drawing call.
+TEST_F(GlDraw2DTest, ColourAndAlphaSettersSetTheGlColourAtOnce) {
+  float c[4] = {};
+  gfx_->SetColor(255, 51, 0);
+  glGetFloatv(GL_CURRENT_COLOR, c);
+  EXPECT_NEAR(c[0], 1.0f, 0.01f);
+  EXPECT_NEAR(c[1], 0.2f, 0.01f);
+  EXPECT_NEAR(c[2], 0.0f, 0.01f);
+  gfx_->SetAlpha(0.5f);
+  glGetFloatv(GL_CURRENT_COLOR, c);
+  EXPECT_NEAR(c[0], 1.0f, 0.01f);  // the colour stays
+  EXPECT_NEAR(c[3], 0.5f, 0.01f);
+}
+
+TEST_F(GlDraw2DTest, LineWidthWidensLines) {
+  auto lit_rows = [&](int x) {
+    int n = 0;
+    for (int y = 80; y < 120; ++y) n += Lit(x, y);
+    return n;
+  };
+  gfx_->SetColor(255, 255, 255);
+  gfx_->DrawLine(10, 100, 60, 100);
+  EXPECT_EQ(lit_rows(30), 1);
+  gfx_->SetLineWidth(3);
+  gfx_->DrawLine(110, 100, 160, 100);
+  gfx_->SetLineWidth(1);
+  EXPECT_EQ(lit_rows(130), 3);
 }
 
 TEST_F(GlDraw2DTest, ImagesFramesTintAndUpsideDownSubImages) {

@@ -35,6 +35,19 @@ TEST(Random, RangesStayInsideTheirBounds) {
     ASSERT_LE(r, 3);
   }
   EXPECT_EQ(platform::Rand(5, 5), 5);
+  // Bounds in either order give the same range, both ends reached.
+  bool seen_lo = false, seen_hi = false;
+  for (int i = 0; i < 1000; ++i) {
+    int32_t r = platform::Rand(3, -2);
+    ASSERT_GE(r, -2);
+    ASSERT_LE(r, 3);
+    seen_lo |= r == -2;
+    seen_hi |= r == 3;
+    double d = platform::Rnd(5.0, 2.0);
+    ASSERT_GE(d, 2.0);
+    ASSERT_LT(d, 5.0);
+  }
+  EXPECT_TRUE(seen_lo && seen_hi);
   int32_t extreme = platform::Rand(INT32_MIN, INT32_MAX);
   (void)extreme;  // a full-width range must not overflow
 }

@@ -13,6 +13,8 @@
 #include "platform/clock.h"
 #include "platform/draw2d.h"
 #include "platform/events.h"
+#include "platform/key_state.h"
+#include "platform/keys.h"
 #include "platform/menu_strip.h"
 
 namespace {
@@ -265,6 +267,36 @@ TEST_F(WindowTest, MenuKeyEquivalentsAreTakenBeforeTheProgramSeesTheKey) {
   ASSERT_EQ(Next(), kEventMenuAction);
   EXPECT_EQ(EventData(), 1003);
   EXPECT_EQ(Next(100), 0u);
+}
+
+// The polled state follows the keys the pump takes, including a release
+// that a menu consumes.
+TEST_F(WindowTest, PolledKeyStateFollowsThePump) {
+  MakeMenus();
+  EXPECT_FALSE(KeyHeld(kKeySpace));
+  SDL_Event down = Key(SDL_KEYDOWN, SDL_SCANCODE_SPACE, KMOD_NONE);
+  SDL_PushEvent(&down);
+  ASSERT_EQ(Next(), kEventKeyDown);
+  EXPECT_TRUE(KeyHeld(kKeySpace));
+  EXPECT_FALSE(KeyHeld(kKeyEnter));
+  SDL_Event up = Key(SDL_KEYUP, SDL_SCANCODE_SPACE, KMOD_NONE);
+  SDL_PushEvent(&up);
+  ASSERT_EQ(Next(), kEventKeyUp);
+  EXPECT_FALSE(KeyHeld(kKeySpace));
+  // Ctrl+M goes to the menu, yet M counts as held until its release.
+  SDL_Event m_down = Key(SDL_KEYDOWN, SDL_SCANCODE_M, KMOD_LCTRL);
+  SDL_PushEvent(&m_down);
+  ASSERT_EQ(Next(), kEventMenuAction);
+  EXPECT_TRUE(KeyHeld('M'));
+  SDL_Event m_up = Key(SDL_KEYUP, SDL_SCANCODE_M, KMOD_LCTRL);
+  SDL_PushEvent(&m_up);
+  EXPECT_EQ(Next(100), 0u);
+  EXPECT_FALSE(KeyHeld('M'));
+}
+
+TEST_F(WindowTest, DesktopSizeIsTheScreens) {
+  EXPECT_EQ(DesktopWidth(), 1280);
+  EXPECT_EQ(DesktopHeight(), 1024);
 }
 
 TEST_F(WindowTest, ChoosingAnItemWithThePointer) {
