@@ -8,6 +8,7 @@
 #include "platform/clock.h"
 #include "platform/draw2d.h"
 #include "platform/events.h"
+#include "platform/key_state.h"
 #include "platform/window.h"
 
 // [SECTION] Collector nudge
@@ -161,6 +162,9 @@ int TOstrel2::HandleEvent() {
       break;
     case platform::kEventAppResume:
       garbage.Check();
+      // Keys released while another application had the focus never sent
+      // their release here: forget what the polled state still holds.
+      platform::ReleaseAllKeys();
       std::printf("app resume\n");
       AppActive = 1;
       // Activating the canvas after Restore To Default (AppResize) needs

@@ -9,6 +9,7 @@
 
 #include "framework/ostrel2.h"
 #include "platform/events.h"
+#include "platform/key_state.h"
 #include "platform/recording_draw2d.h"
 
 namespace {
@@ -159,6 +160,8 @@ TEST_F(EventLoopTest, WheelPassesTheAccumulatedCounter) {
 }
 
 TEST_F(EventLoopTest, WindowEventsAndActivity) {
+  platform::NoteScancode(44, true);  // the space bar, held as the focus went elsewhere
+  ASSERT_TRUE(platform::KeyHeld(32));
   const std::string out = Run({
       Ev(platform::kEventMouseEnter),
       Ev(platform::kEventMouseLeave),
@@ -170,6 +173,7 @@ TEST_F(EventLoopTest, WindowEventsAndActivity) {
   EXPECT_EQ(app.AppActive, 0);
   EXPECT_NE(out.find("app resume\napp suspend\n"), std::string::npos) << out;
   EXPECT_EQ(app.log.back(), "menu 32769 1020");
+  EXPECT_FALSE(platform::KeyHeld(32));  // the resume forgot it
 }
 
 TEST_F(EventLoopTest, ResizeLaysOutAndDrawsTwice) {
