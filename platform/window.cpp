@@ -14,6 +14,7 @@
 #include "platform/event_translate.h"
 #include "platform/events.h"
 #include "platform/gl_draw2d.h"
+#include "platform/gl_loader.h"
 #include "platform/key_state.h"
 #include "platform/keys.h"
 #include "platform/menu_strip.h"
@@ -174,11 +175,7 @@ bool CreateAppWindow(const std::string& title, int x, int y, int w, int h, int s
   }
   SDL_GL_MakeCurrent(s.window, s.context);
   SDL_GL_SetSwapInterval(0);  // flips never wait for the display
-  glewExperimental = GL_TRUE;
-  GLenum glew = glewInit();
-  glGetError();  // glewInit may leave an enum error behind
-  if (glew != GLEW_OK) {
-    std::printf("window: GLEW: %s\n", reinterpret_cast<const char*>(glewGetErrorString(glew)));
+  if (!LoadGLEntryPoints()) {
     FreeAppWindow();
     return false;
   }

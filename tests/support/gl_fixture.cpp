@@ -4,6 +4,8 @@
 #include <SDL2/SDL.h>
 #include <png.h>
 
+#include "platform/gl_loader.h"
+
 #include <cstdio>
 
 namespace qvtest {
@@ -22,9 +24,7 @@ void GLFixture::SetUp() {
   SDL_GLContext c = SDL_GL_CreateContext(w);
   ASSERT_NE(c, nullptr) << SDL_GetError();
   context_ = c;
-  glewExperimental = GL_TRUE;
-  ASSERT_EQ(glewInit(), GLEW_OK);
-  glGetError();  // glewInit may leave an enum error behind
+  ASSERT_TRUE(platform::LoadGLEntryPoints());
   glViewport(0, 0, kWidth, kHeight);
   glDrawBuffer(GL_BACK);
   glReadBuffer(GL_BACK);
