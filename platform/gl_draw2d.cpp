@@ -142,6 +142,22 @@ void GlDraw2D::Transform(float x, float y, float lx, float ly, float* ox, float*
   *oy = y + lx * jx_ + ly * jy_;
 }
 
+// One quad inside glBegin(GL_QUADS): corners (x0,y0)-(x1,y1) relative to the
+// draw origin (x, y), texture corners (u0,v0)-(u1,v1).
+void GlDraw2D::TexturedQuad(float x, float y, float x0, float y0, float x1, float y1, float u0, float v0,
+                            float u1, float v1) const {
+  const float lx[4] = {x0, x1, x1, x0};
+  const float ly[4] = {y0, y0, y1, y1};
+  const float tu[4] = {u0, u1, u1, u0};
+  const float tv[4] = {v0, v0, v1, v1};
+  for (int i = 0; i < 4; ++i) {
+    float px = 0, py = 0;
+    Transform(x, y, lx[i], ly[i], &px, &py);
+    glTexCoord2f(tu[i], tv[i]);
+    glVertex2f(px, py);
+  }
+}
+
 // ---------------------------------------------------------------- shapes
 
 void GlDraw2D::DrawLine(float x1, float y1, float x2, float y2, bool last_pixel) {
@@ -237,20 +253,11 @@ void GlDraw2D::DrawSubImageRect(const ImageRef& image, float x, float y, float w
   // fraction of the destination size.
   const float x0 = sw != 0 ? -hx * w / sw : 0.0f;
   const float y0 = sh != 0 ? -hy * h / sh : 0.0f;
-  const float lx[4] = {x0, x0 + w, x0 + w, x0};
-  const float ly[4] = {y0, y0, y0 + h, y0 + h};
-  const float tu[4] = {u0, u1, u1, u0};
-  const float tv[4] = {v0, v0, v1, v1};
   glEnable(GL_TEXTURE_2D);
   glBindTexture(GL_TEXTURE_2D, texture);
   glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
   glBegin(GL_QUADS);
-  for (int i = 0; i < 4; ++i) {
-    float px = 0, py = 0;
-    Transform(x, y, lx[i], ly[i], &px, &py);
-    glTexCoord2f(tu[i], tv[i]);
-    glVertex2f(px, py);
-  }
+  TexturedQuad(x, y, x0, y0, x0 + w, y0 + h, u0, v0, u1, v1);
   glEnd();
   // Shapes that call GL directly expect no texture unless they ask for one.
   glDisable(GL_TEXTURE_2D);
@@ -273,16 +280,7 @@ void GlDraw2D::DrawText(const std::string& text, float x, float y) {
     glBegin(GL_QUADS);
     for (const GlyphQuad& q : quads) {
       if (q.page != page) continue;
-      const float lx[4] = {q.x0, q.x1, q.x1, q.x0};
-      const float ly[4] = {q.y0, q.y0, q.y1, q.y1};
-      const float tu[4] = {q.u0, q.u1, q.u1, q.u0};
-      const float tv[4] = {q.v0, q.v0, q.v1, q.v1};
-      for (int i = 0; i < 4; ++i) {
-        float px = 0, py = 0;
-        Transform(x, y, lx[i], ly[i], &px, &py);
-        glTexCoord2f(tu[i], tv[i]);
-        glVertex2f(px, py);
-      }
+      TexturedQuad(x, y, q.x0, q.y0, q.x1, q.y1, q.u0, q.v0, q.u1, q.v1);
     }
     glEnd();
   }

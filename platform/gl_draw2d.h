@@ -51,6 +51,8 @@ class GlDraw2D final : public Draw2D {
   void ApplyScissor() const;
   // Local point (lx, ly) of a shape placed at (x, y), after scale and rotation.
   void Transform(float x, float y, float lx, float ly, float* ox, float* oy) const;
+  void TexturedQuad(float x, float y, float x0, float y0, float x1, float y1, float u0, float v0, float u1,
+                    float v1) const;
   void UpdateMatrix();
 
   float ix_ = 1, iy_ = 0, jx_ = 0, jy_ = 1;  // scale and rotation matrix
