@@ -17,6 +17,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "platform/little_endian.h"
 #include "platform/stream.h"
 
 namespace platform {
@@ -26,9 +27,6 @@ namespace {
 constexpr int kPcm = 1;
 constexpr int kExtensible = 0xFFFE;
 
-uint16_t U16(const uint8_t* p) { return uint16_t(p[0] | p[1] << 8); }
-uint32_t U32(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
-
 struct WavFormat {
   int channels = 0;
   int bits = 0;
@@ -37,15 +35,15 @@ struct WavFormat {
 
 // The sample format for a fmt chunk, 0 when we cannot play it.
 int FormatOf(const uint8_t* fmt, uint32_t size, WavFormat* wf) {
-  int tag = U16(fmt);
+  int tag = LoadLE16(fmt);
   if (tag == kExtensible) {
     if (size < 40) return SF_NONE;
-    tag = U16(fmt + 24);
+    tag = LoadLE16(fmt + 24);
   }
   if (tag != kPcm) return SF_NONE;
-  wf->channels = U16(fmt + 2);
-  uint32_t rate = U32(fmt + 4);
-  wf->bits = U16(fmt + 14);
+  wf->channels = LoadLE16(fmt + 2);
+  uint32_t rate = LoadLE32(fmt + 4);
+  wf->bits = LoadLE16(fmt + 14);
   if (rate == 0 || rate > 0x7FFFFFFFu) return SF_NONE;
   wf->hertz = int(rate);
   // The frame size is worked out from channels and bits, not taken from the
@@ -71,7 +69,7 @@ AudioSampleRef LoadAudioSample(Stream& s) {
   while (format == SF_NONE || data_at < 0) {
     uint8_t chunk[8];
     if (!s.ReadBytes(chunk, 8)) return nullptr;
-    const uint32_t size = U32(chunk + 4);
+    const uint32_t size = LoadLE32(chunk + 4);
     const int64_t left = s.Size() - s.Pos();
     if (int64_t(size) > left) return nullptr;  // truncated
     const int64_t next = s.Pos() + int64_t(size) + int64_t(size & 1);

@@ -36,6 +36,9 @@ QueueState& State() {
   return *s;
 }
 
+// User ids start well above the fixed trackpad ids.
+constexpr uint32_t kFirstUserEventId = 0x80001000;
+
 struct NameTable {
   std::mutex mutex;
   std::map<uint32_t, std::string> names{
@@ -51,8 +54,7 @@ struct NameTable {
       {kEventGestureBegin, "GestureBegin"}, {kEventGestureMagnify, "GestureMagnify"},
       {kEventGestureSwipe, "GestureSwipe"}, {kEventGestureRotate, "GestureRotate"},
   };
-  // User ids start well above the fixed trackpad ids.
-  uint32_t next_user_id = 0x80001000;
+  uint32_t next_user_id = kFirstUserEventId;
 };
 
 NameTable& Names() {
@@ -168,7 +170,7 @@ uint32_t AllocUserEventId(const std::string& name) {
   NameTable& t = Names();
   std::lock_guard<std::mutex> lock(t.mutex);
   for (const auto& [id, n] : t.names) {
-    if (id >= 0x80001000 && n == name) return id;
+    if (id >= kFirstUserEventId && n == name) return id;
   }
   uint32_t id = t.next_user_id++;
   t.names[id] = name;

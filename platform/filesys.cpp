@@ -1,5 +1,7 @@
 #include "platform/filesys.h"
 
+#include "platform/paths.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -106,12 +108,7 @@ std::string AppFile() {
   }
 }
 
-std::string AppDir() {
-  std::string f = AppFile();
-  size_t slash = f.rfind('/');
-  if (slash == std::string::npos) return {};
-  return slash == 0 ? "/" : f.substr(0, slash);
-}
+std::string AppDir() { return ExtractDir(AppFile()); }
 
 // ---------------------------------------------------------------------------
 // Folders.

@@ -1,6 +1,8 @@
 #include "platform/image_decode.h"
 
-#include <fstream>
+#include "platform/filesys.h"
+
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -18,25 +20,18 @@ DecodedPixmap DecodeImage(std::span<const uint8_t> bytes) {
 
 DecodedPixmap LoadPixmap(const std::string& path) {
   // Files larger than this are not pictures we would ever draw.
-  constexpr std::streamoff kMaxFileSize = std::streamoff(1) << 30;
+  constexpr int64_t kMaxFileSize = int64_t(1) << 30;
   DecodedPixmap r;
-  std::ifstream file(path, std::ios::binary | std::ios::ate);
-  if (!file) {
+  if (FileSize(path) > kMaxFileSize) {
+    r.error = "cannot read " + path;
+    return r;
+  }
+  const std::optional<std::vector<uint8_t>> bytes = LoadBytes(path);
+  if (!bytes) {
     r.error = "cannot open " + path;
     return r;
   }
-  const std::streamoff size = file.tellg();
-  if (size < 0 || size > kMaxFileSize) {
-    r.error = "cannot read " + path;
-    return r;
-  }
-  std::vector<uint8_t> bytes(static_cast<size_t>(size));
-  file.seekg(0);
-  if (size > 0 && !file.read(reinterpret_cast<char*>(bytes.data()), size)) {
-    r.error = "cannot read " + path;
-    return r;
-  }
-  r = DecodeImage(bytes);
+  r = DecodeImage(*bytes);
   if (!r.ok) r.error = path + ": " + r.error;
   return r;
 }

@@ -12,6 +12,7 @@
 // uncompressed, 16 and 32 bits with channel masks. Run-length compression is
 // refused.
 #include "platform/image_decode.h"
+#include "platform/little_endian.h"
 
 #include <bit>
 #include <cstdint>
@@ -22,8 +23,8 @@ namespace {
 struct Reader {
   std::span<const uint8_t> b;
   bool Has(size_t off, size_t n) const { return off <= b.size() && n <= b.size() - off; }
-  uint32_t U16(size_t off) const { return uint32_t(b[off]) | uint32_t(b[off + 1]) << 8; }
-  uint32_t U32(size_t off) const { return U16(off) | U16(off + 2) << 16; }
+  uint32_t U16(size_t off) const { return LoadLE16(b.data() + off); }
+  uint32_t U32(size_t off) const { return LoadLE32(b.data() + off); }
 };
 
 // Scales a masked channel value to 0..255.
@@ -137,9 +138,7 @@ DecodedPixmap DecodeBMP(std::span<const uint8_t> bytes) {
         }
       } else if (use_masks) {
         const uint8_t* p = src + size_t(x) * (bits / 8);
-        const uint32_t v = bits == 16 ? uint32_t(p[0] | p[1] << 8)
-                                      : uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 |
-                                            uint32_t(p[3]) << 24;
+        const uint32_t v = bits == 16 ? uint32_t(LoadLE16(p)) : LoadLE32(p);
         r = Channel(v, masks[0]);
         g = Channel(v, masks[1]);
         b = Channel(v, masks[2]);

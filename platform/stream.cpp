@@ -1,6 +1,8 @@
 #include "platform/stream.h"
 
 #include "platform/file_stream.h"
+#include "platform/filesys.h"
+#include "platform/little_endian.h"
 
 #include <cerrno>
 #include <cstring>
@@ -23,8 +25,7 @@ bool Stream::ReadBytes(void* buf, size_t n) {
 int32_t Stream::ReadInt() {
   uint8_t b[4];
   if (!ReadBytes(b, 4)) return 0;
-  uint32_t u = uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24;
-  return static_cast<int32_t>(u);
+  return static_cast<int32_t>(LoadLE32(b));
 }
 
 float Stream::ReadFloat() {
@@ -37,7 +38,7 @@ float Stream::ReadFloat() {
 int32_t Stream::ReadShort() {
   uint8_t b[2];
   if (!ReadBytes(b, 2)) return 0;
-  return int32_t(b[0]) | int32_t(b[1]) << 8;
+  return LoadLE16(b);
 }
 
 int32_t Stream::ReadByte() {
@@ -163,13 +164,8 @@ bool FileStream::CloseFile() {
 
 bool FileStream::Close() { return CloseFile(); }
 
-static bool IsFolder(const std::string& path) {
-  struct stat st;
-  return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
 StreamPtr ReadStream(const std::string& path) {
-  if (path.empty() || IsFolder(path)) return nullptr;
+  if (path.empty() || FileType(path) == FILETYPE_DIR) return nullptr;
   std::FILE* f = std::fopen(path.c_str(), "rb");
   if (!f) return nullptr;
   return std::make_unique<FileStream>(f, false);

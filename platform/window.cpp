@@ -347,8 +347,6 @@ void CompositeWindow() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     Gfx().SetTargetSize(ww, wh);
     DrawMenuStrip(ww, strip);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, GLuint(draw_fbo));
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, GLuint(read_fbo));
     RestoreGfx(saved);
     glMatrixMode(GL_PROJECTION);
     glPopMatrix();
