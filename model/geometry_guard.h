@@ -9,12 +9,5 @@
 #include "model/store.h"
 
 inline bool ObjectHasGeometry(int64_t i) {
-  if (!Models.InRange(i) || !Models[i]) return false;
-  const TModel& m = *Models[i];
-  if (!KindOwnsGeometry(m.nType)) return false;
-  const bool vertsOk =
-      m.VertexEnd < m.VertexStart || (m.VertexStart >= 0 && m.VertexEnd < Vertexes.Length());
-  const bool facesOk =
-      m.FaceEnd < m.FaceStart || (m.FaceStart >= 0 && m.FaceEnd < FaceVerts.Length());
-  return vertsOk && facesOk;
+  return Models.InRange(i) && Models[i] && OwnsGeometryInStore(*Models[i]);
 }

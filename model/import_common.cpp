@@ -67,10 +67,10 @@ bool ByteReader::Float(float& v) {
   return true;
 }
 
-bool ByteReader::Tag(std::string& tag) {
-  if (Left() < 4) return false;
-  tag.assign(reinterpret_cast<const char*>(data_.data() + pos_), 4);
-  pos_ += 4;
+bool ByteReader::Chars(size_t n, std::string& s) {
+  if (Left() < n) return false;
+  s.assign(reinterpret_cast<const char*>(data_.data() + pos_), n);
+  pos_ += n;
   return true;
 }
 

@@ -59,7 +59,8 @@ class ByteReader {
   bool U8(uint8_t& v);
   bool Int(int32_t& v);
   bool Float(float& v);
-  bool Tag(std::string& tag);  // four bytes as four characters
+  bool Chars(size_t n, std::string& s);  // n bytes as n characters
+  bool Tag(std::string& tag) { return Chars(4, tag); }
   bool Skip(size_t n);
   bool SeekTo(size_t pos);
   // Bytes up to a zero byte found before `limit` (consumed, not returned).

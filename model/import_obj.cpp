@@ -27,6 +27,7 @@
 
 #include "model/builder.h"
 #include "platform/paths.h"
+#include "platform/text_convert.h"
 
 namespace {
 
@@ -56,15 +57,7 @@ void SplitFields(std::string_view line, std::vector<std::string_view>& fields) {
   }
 }
 
-bool IsStatement(std::string_view word, std::string_view name) {
-  if (word.size() != name.size()) return false;
-  for (size_t i = 0; i < word.size(); ++i) {
-    char c = word[i];
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    if (c != name[i]) return false;
-  }
-  return true;
-}
+bool IsStatement(std::string_view word, std::string_view name) { return platform::ToLower(word) == name; }
 
 // The leading number of a word, 0 when there is none or it is not finite.
 float ToFloat(std::string_view w) {

@@ -42,7 +42,6 @@
 
 namespace {
 
-constexpr int32_t kVoxelKind = 12;
 constexpr int32_t kCellsX = 32, kCellsY = 32, kCellsZ = 128;
 
 struct VoxVoxel {
@@ -134,7 +133,7 @@ std::unordered_map<Cell, int32_t, CellHash> VoxelsByCell() {
   std::unordered_map<Cell, int32_t, CellHash> cells;
   for (int32_t i = 6; i < ObjectCount && Models.InRange(i); ++i) {
     const TModel* m = Models[i].get();
-    if (!m || m->nType != kVoxelKind) continue;
+    if (!m || m->nType != ModelType::Voxel) continue;
     if (!Vertexes.InRange(m->VertexStart) || !FaceCols.InRange(m->FaceStart)) continue;
     const TVertexSel& v = Vertexes[m->VertexStart];
     cells[{CorrectVoxelPos(v.x), CorrectVoxelPos(v.y), CorrectVoxelPos(v.z)}] = i;
@@ -144,7 +143,7 @@ std::unordered_map<Cell, int32_t, CellHash> VoxelsByCell() {
 
 int32_t BuildVoxel(float px, float py, float pz, int32_t colour) {
   TmodelData& b = ModelData;
-  b.ModelBegin(b.ModelPtr - 1, "voxel", kVoxelKind);
+  b.ModelBegin(b.ModelPtr - 1, "voxel", ModelType::Voxel);
   b.VertexBegin();
   for (int k = 0; k < 2; ++k) {
     b.AddVertex(b.VertexPos, px, py, pz);

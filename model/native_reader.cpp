@@ -4,74 +4,56 @@
 #include "model/native_reader.h"
 
 #include <algorithm>
-#include <bit>
-#include <cctype>
 #include <cmath>
-#include <ostream>
 
 #include "model/builder.h"
 #include "model/import_common.h"
 #include "model/native_format.h"
 #include "model/native_reader_internal.h"
 #include "model/store.h"
-#include "platform/filesys.h"
 #include "platform/paths.h"
 #include "platform/random.h"
+#include "platform/text_convert.h"
 
 namespace native {
 
 // [SECTION] Cursor
 
-bool Cursor::Int(int32_t& v) {
-  if (Left() < 4) return false;
-  uint32_t u = 0;
-  for (int k = 0; k < 4; ++k) u |= static_cast<uint32_t>(data_[pos_ + k]) << (8 * k);
-  pos_ += 4;
-  v = static_cast<int32_t>(u);
-  return true;
-}
-
-bool Cursor::Float(float& v) {
-  int32_t i = 0;
-  if (!Int(i)) return false;
-  v = std::bit_cast<float>(i);
-  return true;
-}
-
 bool Cursor::Short(int32_t& v) {
   if (Left() < 2) return false;
-  v = data_[pos_] | (data_[pos_ + 1] << 8);
-  pos_ += 2;
+  uint8_t lo = 0, hi = 0;
+  U8(lo);
+  U8(hi);
+  v = lo | (hi << 8);
   return true;
 }
 
 bool Cursor::Byte(int32_t& v) {
-  if (Left() < 1) return false;
-  v = data_[pos_++];
+  uint8_t b = 0;
+  if (!U8(b)) return false;
+  v = b;
   return true;
 }
 
 bool Cursor::Text(int64_t n, std::string& s) {
-  if (n < 0 || static_cast<uint64_t>(n) > Left()) return false;
-  s = FromFileText(std::string(reinterpret_cast<const char*>(data_.data()) + pos_, static_cast<size_t>(n)));
-  pos_ += static_cast<size_t>(n);
+  std::string bytes;
+  if (n < 0 || !Chars(static_cast<size_t>(n), bytes)) return false;
+  s = FromFileText(bytes);
   return true;
 }
 
 bool Cursor::CountedText(std::string& s) {
-  const size_t start = pos_;
+  const size_t start = Pos();
   int32_t n = 0;
   if (!Int(n) || !Text(n, s)) {
-    pos_ = start;
+    SeekTo(start);
     return false;
   }
   return true;
 }
 
 bool Cursor::Skip(int64_t n) {
-  if (n < 0 || static_cast<uint64_t>(n) > Left()) return false;
-  pos_ += static_cast<size_t>(n);
-  return true;
+  return n >= 0 && ByteReader::Skip(static_cast<size_t>(n));
 }
 
 // [SECTION] Build steps
@@ -467,10 +449,10 @@ namespace {
 
 // Larger files are refused before they are read; it also keeps every
 // vertex number below 2^24, where the builder's float corners are exact.
-constexpr int64_t kMaxNativeFileSize = int64_t{256} << 20;
+constexpr int64_t kMaxNativeFileSize = kMaxImportFileSize;
 
 int32_t LoadError(const std::string& path, const std::string& why) {
-  ImportLog() << "Error loading " << path << ": " << why << "\n";
+  ImportFailed(path, why);
   return -1;
 }
 
@@ -484,16 +466,14 @@ int32_t LoadNativeModelData(std::span<const uint8_t> bytes, const std::string& p
 }
 
 int32_t LoadNativeModel(const std::string& path) {
-  if (platform::FileType(path) != platform::FILETYPE_FILE) return LoadError(path, "cannot open the file");
-  if (platform::FileSize(path) > kMaxNativeFileSize) return LoadError(path, "the file is too large");
-  const auto bytes = platform::LoadBytes(path);
-  if (!bytes) return LoadError(path, "cannot read the file");
-  return LoadNativeModelData(*bytes, path);
+  std::vector<uint8_t> bytes;
+  std::string why;
+  if (!ReadImportFile(path, bytes, why)) return LoadError(path, why);
+  return LoadNativeModelData(bytes, path);
 }
 
 int32_t TmodelData::LoadModel(const std::string& path) {
-  std::string ext = platform::ExtractExt(platform::StripDir(path));
-  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  const std::string ext = platform::ToLower(platform::ExtractExt(path));
   if (ext == "vox") return LoadVOXModel(path);
   if (ext == "obj") return LoadOBJModel(path);
   if (ext == "b3d") return LoadB3DModel(path);

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "model/import_common.h"
 #include "model/kind_records.h"
 #include "model/native_material.h"
 #include "model/records.h"
@@ -29,22 +30,14 @@ namespace native {
 
 // Bounds-checked little-endian reads; a read that would pass the end fails
 // and leaves the cursor where it was.
-class Cursor {
+class Cursor : public ByteReader {
  public:
-  explicit Cursor(std::span<const uint8_t> data) : data_(data) {}
-  size_t Pos() const { return pos_; }
-  size_t Left() const { return data_.size() - pos_; }
-  bool Int(int32_t& v);
-  bool Float(float& v);
+  using ByteReader::ByteReader;
   bool Short(int32_t& v);  // unsigned 0..65535
   bool Byte(int32_t& v);
   bool Text(int64_t n, std::string& s);  // n bytes, converted to UTF-8
   bool CountedText(std::string& s);
   bool Skip(int64_t n);
-
- private:
-  std::span<const uint8_t> data_;
-  size_t pos_ = 0;
 };
 
 struct VertexRecord {

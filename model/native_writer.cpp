@@ -273,6 +273,14 @@ void StormFile(Stream& out, int32_t object) {
   });
 }
 
+// False, with the reason, when n colours are more than a file palette holds.
+bool PaletteFits(int32_t n, std::string& why) {
+  if (n <= native::kMaxFileColors) return true;
+  why = "the object uses " + std::to_string(n) + " colours, a file holds at most " +
+        std::to_string(native::kMaxFileColors);
+  return false;
+}
+
 // Writes a container: palette, members and closing chunk.
 bool ContainerFile(Stream& out, int32_t object, std::string& why) {
   const TModel& m = *Models[object];
@@ -281,17 +289,12 @@ bool ContainerFile(Stream& out, int32_t object, std::string& why) {
   else if (m.nType == ModelType::Plant) members = PlantMembers(m);
   else members = FontMembers(m);
 
-  const int32_t count = m.nType == ModelType::Group  ? GetObjectCount(object)
-                        : m.nType == ModelType::Text ? GetFontObjectCount(object)
-                                                     : 0;
+  // The members of a group or text object are what the "form" count counts.
+  const int32_t count = m.nType == ModelType::Plant ? 0 : static_cast<int32_t>(members.size());
   int32_t n = 0;
   NullColorBuffers();
   for (int32_t member : members) n = GetColorCount(member, n);
-  if (n > native::kMaxFileColors) {
-    why = "the object uses " + std::to_string(n) + " colours, a file holds at most " +
-          std::to_string(native::kMaxFileColors);
-    return false;
-  }
+  if (!PaletteFits(n, why)) return false;
   Form(out, 2, count);
   Guin(out);
   Cols(out, SavePalette());
@@ -364,12 +367,7 @@ bool WriteNativeModel(int32_t object, Stream& out, std::string& why) {
   switch (Models[object]->nType) {
     case ModelType::Polygon: {
       NullColorBuffers();
-      const int32_t n = GetColorCount(object, 0);
-      if (n > native::kMaxFileColors) {
-        why = "the object uses " + std::to_string(n) + " colours, a file holds at most " +
-              std::to_string(native::kMaxFileColors);
-        return false;
-      }
+      if (!PaletteFits(GetColorCount(object, 0), why)) return false;
       Form(out, 1, 1);
       Cols(out, SavePalette());
       SaveModelObject(out, object);

@@ -24,15 +24,12 @@ int32_t AddColor(int32_t r, int32_t g, int32_t b, int32_t a) {
 
   int32_t freeEntry = -1;
   for (int32_t i = 0; i < ColorCount; ++i) {
-    if (Colors[i].isFree) {
-      freeEntry = i;
-      break;
-    }
-  }
-  // Free entries never match: their colour is whatever was last there.
-  for (int32_t i = 0; i < ColorCount; ++i) {
     const TRGBAColor& c = Colors[i];
-    if (c.isFree) continue;
+    // Free entries never match: their colour is whatever was last there.
+    if (c.isFree) {
+      if (freeEntry < 0) freeEntry = i;
+      continue;
+    }
     if (ColorByte(c.r) == r && ColorByte(c.g) == g && ColorByte(c.b) == b && ColorByte(c.a) == a) {
       return i;
     }

@@ -174,12 +174,16 @@ TModel* LiveModel(int64_t i) {
   return m;
 }
 
+bool OwnsGeometryInStore(const TModel& m) {
+  if (!KindOwnsGeometry(m.nType)) return false;
+  const bool vertsOk =
+      m.VertexEnd < m.VertexStart || (m.VertexStart >= 0 && m.VertexEnd < Vertexes.Length());
+  const bool facesOk =
+      m.FaceEnd < m.FaceStart || (m.FaceStart >= 0 && m.FaceEnd < FaceVerts.Length());
+  return vertsOk && facesOk;
+}
+
 bool ModelOwnsGeometry(int64_t i) {
   const TModel* m = LiveModel(i);
-  if (!m || !KindOwnsGeometry(m->nType)) return false;
-  const bool vertsOk = m->VertexEnd < m->VertexStart ||
-                       (m->VertexStart >= 0 && m->VertexEnd < Vertexes.Length());
-  const bool facesOk =
-      m->FaceEnd < m->FaceStart || (m->FaceStart >= 0 && m->FaceEnd < FaceVerts.Length());
-  return vertsOk && facesOk;
+  return m && OwnsGeometryInStore(*m);
 }

@@ -41,7 +41,8 @@
 //   ResetModelStore(b)    tests: back to a fresh start, built-in objects if b
 //   LiveModel(i)          the object at i, or null when -1/outside/empty/deleted
 //   ValidModel(i)         LiveModel(i) != null
-//   ModelOwnsGeometry(i)  live, of a kind that owns geometry, ranges inside the arrays
+//   OwnsGeometryInStore(m) m is of a kind that owns geometry, its ranges inside the arrays
+//   ModelOwnsGeometry(i)  live, and OwnsGeometryInStore
 //   CheckStoreInvariants() "" when every invariant above holds, else what broke
 #pragma once
 
@@ -153,6 +154,7 @@ void ResetModelStore(bool withBuiltinObjects = true);
 
 TModel* LiveModel(int64_t i);
 inline bool ValidModel(int64_t i) { return LiveModel(i) != nullptr; }
+bool OwnsGeometryInStore(const TModel& m);
 bool ModelOwnsGeometry(int64_t i);
 
 std::string CheckStoreInvariants();
