@@ -1,18 +1,13 @@
 #include "framework/browser_input.h"
 
-#include <cctype>
 #include <string>
 
 #include "framework/file_list_geometry.h"
+#include "platform/text_convert.h"
 
 namespace {
 
 constexpr int kRowHeight = 22;
-
-std::string Lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
 
 // Asks the current slot to show a folder; nothing without a slot.
 void ShowFolder(TVUIDraw2& app, const std::string& path) {
@@ -72,10 +67,10 @@ int FileListWheel(TMControl& list, int delta) {
 int BackButtonPress(TVUIDraw2& app) {
   TMFolder* f = app.CurrentFolderSlot();
   if (!f) return 0;
-  const std::string parent = Lower(f->GetPrevDir(f->CurrDir));
+  const std::string parent = platform::ToLower(f->GetPrevDir(f->CurrDir));
   if (parent.size() < 3) return 0;
   if (app.Favorite && !app.Favorite->FavHome.empty()) {
-    const std::string home = Lower(app.Favorite->FavHome);
+    const std::string home = platform::ToLower(app.Favorite->FavHome);
     if (home.compare(0, parent.size(), parent) == 0) return 0;  // home or above it
   }
   return f->StepUp();

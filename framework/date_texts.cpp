@@ -1,10 +1,10 @@
 #include "framework/date_texts.h"
 
-#include <cctype>
 #include <cmath>
 #include <cstdlib>
 
 #include "platform/datetime.h"
+#include "platform/text_convert.h"
 
 namespace {
 
@@ -18,8 +18,7 @@ std::string Mid(const std::string& text, size_t from, size_t count) {
 int MonthOf(const std::string& abbreviation) {
   static const char* const kMonths[12] = {"jan", "feb", "mar", "apr", "may", "jun",
                                           "jul", "aug", "sep", "oct", "nov", "dec"};
-  std::string lower = abbreviation;
-  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  const std::string lower = platform::ToLower(abbreviation);
   for (int m = 0; m < 12; ++m) {
     if (lower == kMonths[m]) return m + 1;
   }

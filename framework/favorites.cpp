@@ -1,8 +1,7 @@
 #include "framework/favorites.h"
 
-#include <cctype>
-
 #include "platform/filesys.h"
+#include "platform/text_convert.h"
 #include "platform/userdirs.h"
 
 const std::array<FavoritePlace, 8> kFavoritePlacesBySlot = {{
@@ -29,10 +28,7 @@ const std::array<FavoritePlace, 8> kFavoritePlacesByTest = {{
 
 namespace {
 
-std::string Lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
+using platform::ToLower;
 
 bool StartsWith(const std::string& text, const std::string& start) {
   return text.compare(0, start.size(), start) == 0;
@@ -70,9 +66,9 @@ int TMFavorite::Init() {
 int TMFavorite::DelFavorite(int) {
   if (FavSelected < StartUser || FavSelected >= MaxUser) return 0;
   const size_t sel = static_cast<size_t>(FavSelected);
-  const std::string target = Lower(FavRoot[sel] + FavPosition[sel]);
+  const std::string target = ToLower(FavRoot[sel] + FavPosition[sel]);
   for (int i = StartUser; i < MaxUser; ++i) {
-    if (Lower(FavRoot[static_cast<size_t>(i)] + FavPosition[static_cast<size_t>(i)]) != target) continue;
+    if (ToLower(FavRoot[static_cast<size_t>(i)] + FavPosition[static_cast<size_t>(i)]) != target) continue;
     for (int j = i; j < MaxUser - 1; ++j) {
       FavRoot[static_cast<size_t>(j)] = FavRoot[static_cast<size_t>(j + 1)];
       FavPosition[static_cast<size_t>(j)] = FavPosition[static_cast<size_t>(j + 1)];
@@ -88,9 +84,9 @@ int TMFavorite::DelFavorite(int) {
 int TMFavorite::AddFavorite(const std::string& path) {
   if (platform::FileType(path) != platform::FILETYPE_DIR) return 0;
   if (MaxUser < 0 || MaxUser >= kSlots) return 0;  // full
-  const std::string lower = Lower(path);
+  const std::string lower = ToLower(path);
   for (int i = StartUser; i < MaxUser; ++i) {
-    if (Lower(FavRoot[static_cast<size_t>(i)] + FavPosition[static_cast<size_t>(i)]) == lower) return 0;
+    if (ToLower(FavRoot[static_cast<size_t>(i)] + FavPosition[static_cast<size_t>(i)]) == lower) return 0;
   }
   std::string root;
   for (const FavoritePlace& place : kFavoritePlacesByTest) {
@@ -138,10 +134,10 @@ const std::array<FavoritePlace, 8> kFavoritePlacesByPathBar = {{
 
 const FavoritePlace* FirstPlaceHolding(const std::array<FavoritePlace, 8>& order, const TMFavorite& store,
                                        const std::string& path) {
-  const std::string lower = Lower(path);
+  const std::string lower = ToLower(path);
   for (const FavoritePlace& place : order) {
     const std::string& placePath = store.*place.path;
-    if (!placePath.empty() && StartsWith(lower, Lower(placePath))) return &place;
+    if (!placePath.empty() && StartsWith(lower, ToLower(placePath))) return &place;
   }
   return nullptr;
 }

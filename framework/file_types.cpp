@@ -1,9 +1,9 @@
 #include "framework/file_types.h"
 
-#include <cctype>
 #include <cstddef>
 
 #include "platform/paths.h"
+#include "platform/text_convert.h"
 
 int SoundHandled = 0;
 
@@ -37,11 +37,6 @@ constexpr FileTypeRow kFileTypes[] = {
     {"ini", 26, 1},
 };
 
-std::string Lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
-
 // The shared start of the three path functions: "/" and "" both give "/".
 bool IsRootOrEmpty(const std::string& path) { return path.empty() || path == "/"; }
 
@@ -54,7 +49,7 @@ std::string DropFinalSlash(const std::string& path) {
 
 int GetFileType(const std::string& name, int defaultCode) {
   SoundHandled = 0;
-  const std::string ext = Lower(platform::ExtractExt(name));
+  const std::string ext = platform::ToLower(platform::ExtractExt(name));
   if (ext.empty()) return -1;
   for (const FileTypeRow& row : kFileTypes) {
     if (ext == row.ext) {
@@ -73,9 +68,7 @@ std::string GetFirstDir(const std::string& path) {
 
 std::string GetLastDir(const std::string& path) {
   if (IsRootOrEmpty(path)) return "/";
-  const std::string p = DropFinalSlash(path);
-  const size_t slash = p.rfind('/');
-  return slash == std::string::npos ? p : p.substr(slash + 1);
+  return platform::StripDir(DropFinalSlash(path));
 }
 
 std::string GetPreviousDir(const std::string& path) {

@@ -1,7 +1,6 @@
 #include "framework/folder_listing.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 
 #include "framework/file_types.h"
@@ -9,17 +8,13 @@
 #include "platform/filesys.h"
 #include "platform/paths.h"
 #include "platform/stream.h"
+#include "platform/text_convert.h"
 
 int PrefLoadFileAlias = 1;
 
 namespace {
 
 constexpr int kVoiceSize = 16384;  // every voice of a disk image shows this size
-
-std::string Lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
 
 std::string WithSlash(std::string folder) {
   if (folder.empty() || folder.back() != '/') folder += '/';
@@ -47,7 +42,7 @@ std::vector<std::string> VisibleNames(platform::Dir& dir) {
     if (n[0] != '.') names.push_back(std::move(n));
   }
   std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-    const std::string la = Lower(a), lb = Lower(b);
+    const std::string la = platform::ToLower(a), lb = platform::ToLower(b);
     return la != lb ? la < lb : a < b;
   });
   return names;
@@ -67,22 +62,17 @@ std::string ReadFileBytes(const std::string& path, int64_t from, int64_t count, 
 }  // namespace
 
 TMFolder::TMFolder() : CurrentDirectory(WithSlash(platform::CurrentDir())) {
-  FName.resize(kGrowStep);
-  FAlias.resize(kGrowStep);
-  FExtension.resize(kGrowStep);
-  FSize.resize(kGrowStep);
-  FSectorStart.resize(kGrowStep);
-  FType.resize(kGrowStep);
+  TMFolder::CheckDirectoryCount(0);  // the first kGrowStep entries
 }
 
 int TMFolder::GetFolderPosition(const std::string& name) {
   if (name.empty()) return 0;
-  const std::string wanted = Lower(name);
+  const std::string wanted = platform::ToLower(name);
   int found = 0;
   for (int i = 0; i < FCount; ++i) {
     const int t = FType[static_cast<size_t>(i)];
     const bool folderLike = (t >= 1 && t <= 7) || (t >= 10 && t <= 13);
-    if (folderLike && Lower(FName[static_cast<size_t>(i)]) == wanted) found = i;
+    if (folderLike && platform::ToLower(FName[static_cast<size_t>(i)]) == wanted) found = i;
   }
   return found;
 }
@@ -261,7 +251,7 @@ int TMFolder::GetDir(const std::string& folder) {
         FType[k] = GetFileType(name, 8);
         break;
       case platform::FILETYPE_DIR:
-        if (Lower(FExtension[k]) == "app") {
+        if (platform::ToLower(FExtension[k]) == "app") {
           FType[k] = 23;
         } else {
           FType[k] = 1;

@@ -12,14 +12,15 @@
 #include "framework/input_common.h"
 #include "framework/input_value_steps.h"
 #include "framework/text_field_edit.h"
+#include "platform/keys.h"
 
 namespace {
 
-constexpr int kKeyEnter = 13;
+using platform::kKeyEnter;
 constexpr int kKeyDigit0 = 48;
 constexpr int kKeyDigit1 = 49;
 constexpr int kKeyDigit9 = 57;
-constexpr int kKeyF1 = 112;
+using platform::kKeyF1;
 constexpr int kKeyF10 = 121;
 
 // The cursor is clamped to this field's text before each edit: one cursor

@@ -7,13 +7,14 @@
 #include "framework/browser_input.h"
 #include "framework/control_codes.h"
 #include "framework/kit_slider.h"
+#include "platform/keys.h"
 
 namespace {
 
-constexpr int kKeyLeft = 37;
-constexpr int kKeyUp = 38;
-constexpr int kKeyRight = 39;
-constexpr int kKeyDown = 40;
+using platform::kKeyLeft;
+using platform::kKeyUp;
+using platform::kKeyRight;
+using platform::kKeyDown;
 constexpr int kKeyEquals = 187;
 constexpr int kKeyMinus = 189;
 

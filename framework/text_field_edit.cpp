@@ -1,14 +1,15 @@
 #include "framework/text_field_edit.h"
 
 #include "framework/key_translate.h"
+#include "platform/keys.h"
 
 namespace {
 
-constexpr int kKeyBackspace = 8;
-constexpr int kKeySpace = 32;
-constexpr int kKeyLeft = 37;
-constexpr int kKeyRight = 39;
-constexpr int kKeyDelete = 46;
+using platform::kKeyBackspace;
+using platform::kKeySpace;
+using platform::kKeyLeft;
+using platform::kKeyRight;
+using platform::kKeyDelete;
 
 bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
