@@ -1,0 +1,81 @@
+// Shared by the editor-core tests: a fresh store with its built-in objects,
+// a T3dCore with the start values, and, for the panel tests, the real
+// control list. The store's invariants are checked after every test.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/core3d.h"
+#include "framework/app_resource_dir.h"
+#include "model/builder.h"
+#include "model/store.h"
+
+class CoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    InitFolderUnit();
+    ResetModelStore();
+    nFullrot = TTransform();
+    nFullxy = TTransform();
+    ParticleMapImage.reset();
+    ParticleMapName = "particles.jpg";
+    core = std::make_unique<T3dCore>();
+  }
+  void TearDown() override {
+    core.reset();
+    EXPECT_EQ(CheckStoreInvariants(), "");
+  }
+
+  // Builds one polygon object the way every maker does and returns its slot.
+  static int32_t Build(const std::string& name, int32_t kind, const std::vector<std::array<float, 3>>& vertices,
+                       const std::vector<std::array<int32_t, 3>>& faces) {
+    ModelData.ModelBegin(ModelData.ModelPtr - 1, name, kind);
+    ModelData.VertexBegin();
+    for (const auto& v : vertices) {
+      ModelData.AddVertex(ModelData.VertexPos, v[0], v[1], v[2]);
+      ModelData.IncVertex();
+    }
+    ModelData.VertexEnd();
+    ModelData.FaceBegin();
+    for (const auto& f : faces) {
+      ModelData.AddFace(ModelData.FacePos, ModelData.VertexPtr, float(f[0]), float(f[1]), float(f[2]), 0, 0, 0);
+      ModelData.IncFace();
+    }
+    ModelData.FaceEnd();
+    const int32_t slot = ModelData.ModelPtr;
+    ModelData.ModelEnd();
+    ModelData.ModelPtr += 1;
+    Models[slot]->Visible = 1;
+    return slot;
+  }
+
+  std::unique_ptr<T3dCore> core;
+};
+
+// The same with the editor's control list read from the control table.
+class CorePanelTest : public CoreTest {
+ protected:
+  void SetUp() override {
+    CoreTest::SetUp();
+    core->ReadControls();
+  }
+  TMControl& Ctl(int id) {
+    const int i = core->FindControl(core->CurrentPage, id);
+    EXPECT_GE(i, 0) << "no control " << id;
+    return *core->Control(i < 0 ? 0 : i);
+  }
+  // bShown of every control of the run from first to the next last.
+  std::vector<int> RunShown(int first, int last) {
+    std::vector<int> shown;
+    for (int i = core->FindControl(core->CurrentPage, first); i >= 0 && i <= core->ControlCount; ++i) {
+      shown.push_back(core->Control(i)->bShown);
+      if (shown.size() > 1 && core->Control(i)->nID == last) break;
+    }
+    return shown;
+  }
+};
