@@ -15,6 +15,16 @@
 #include "model/builder.h"
 #include "model/store.h"
 
+// Counts the redraws the operations ask for.
+class TestCore : public T3dCore {
+ public:
+  int RedrawUI() override {
+    ++redraws;
+    return 0;
+  }
+  int redraws = 0;
+};
+
 class CoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -24,7 +34,7 @@ class CoreTest : public ::testing::Test {
     nFullxy = TTransform();
     ParticleMapImage.reset();
     ParticleMapName = "particles.jpg";
-    core = std::make_unique<T3dCore>();
+    core = std::make_unique<TestCore>();
   }
   void TearDown() override {
     core.reset();
@@ -54,7 +64,7 @@ class CoreTest : public ::testing::Test {
     return slot;
   }
 
-  std::unique_ptr<T3dCore> core;
+  std::unique_ptr<TestCore> core;
 };
 
 // The same with the editor's control list read from the control table.
