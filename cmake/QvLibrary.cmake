@@ -1,10 +1,13 @@
-# qv_library(<target> <folder> PUBLIC_DEPS <deps...>)
-# A static library of every .cpp directly in <folder>. New files are picked up
+# qv_library(<target> <folder> PUBLIC_DEPS <deps...> [EXCLUDE <file names...>])
+# A static library of every .cpp directly in <folder> but the excluded ones. New files are picked up
 # on the next build without touching any CMake file. A folder with no sources
 # yet becomes an interface library so that its dependants still link.
 function(qv_library target folder)
-  cmake_parse_arguments(ARG "" "" "PUBLIC_DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "PUBLIC_DEPS;EXCLUDE" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${folder}/*.cpp")
+  foreach(name ${ARG_EXCLUDE})
+    list(REMOVE_ITEM sources "${CMAKE_SOURCE_DIR}/${folder}/${name}")
+  endforeach()
   if(sources)
     add_library(${target} STATIC ${sources})
     target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})

@@ -2,8 +2,8 @@
 // object, start it up, run the event loop, shut down.
 #include <memory>
 
-#include "editor/input/editor.h"
-#include "editor/input/editor_startup.h"
+#include "editor/editor.h"
+#include "editor/editor_startup.h"
 #include "platform/window.h"
 
 int main() {

@@ -105,7 +105,7 @@ void T3dData::FixUp(int code, TMControl& c) {
   if (code == cc::PathBar) {
     c.bTextStyle = 0;
     c.bAlign = 18;
-  } else if (IsOneOf(code, {cc::ToolbarBackground, cc::InertKind100174,
+  } else if (IsOneOf(code, {cc::ToolbarBackground, cc::SpareBackground,
                             cc::SidePanelBackground, cc::FooterBackground})) {
     c.bLive = 0;
   } else if (IsOneOf(code, {cc::ViewCorner, cc::ViewRulerTop, cc::ViewRulerLeft, cc::View2D,
@@ -119,9 +119,9 @@ void T3dData::FixUp(int code, TMControl& c) {
     c.nPos = ReadInt();
     c.nType = cc::PushButton;
     c.nDrawType = cc::ViewLayoutButton;
-  } else if (IsOneOf(code, {cc::MaterialFlag100165, cc::MaterialFlag100166,
-                            cc::MaterialFlag100167, cc::MaterialFlag100170, cc::ReverseToggle,
-                            cc::MaterialFlag100189, cc::ToggleKind100123,
+  } else if (IsOneOf(code, {cc::SelfLightToggle, cc::FauxLightToggle,
+                            cc::GlassToggle, cc::CastShadowToggle, cc::ReverseToggle,
+                            cc::TwoSidedToggle, cc::SpareToggle,
                             cc::VertexNumbersToggle, cc::AxisToggle, cc::LightsToggle,
                             cc::OutlineToggle, cc::FaceFadeToggle, cc::GridToggle,
                             cc::BackgroundToggle, cc::View3dToolToggle, cc::AnimRunToggle,
@@ -133,16 +133,16 @@ void T3dData::FixUp(int code, TMControl& c) {
     c.nDrawType = cc::ViewLayoutButton;
   } else if (code == cc::LevelOfDetailToggle) {
     c.bSelected = ReadInt();
-  } else if (IsOneOf(code, {cc::ModifierButton, cc::RadioKind100105, cc::RadioKind100106,
+  } else if (IsOneOf(code, {cc::ModifierButton, cc::SpareRadio, cc::SpareRedrawRadio,
                             cc::PrimitiveShapeButton, cc::PrimitiveBodyButton,
                             cc::CreationModeButton, cc::PickModeButton, cc::ViewLayoutButton,
                             cc::DisplayModeButton, cc::ViewToolButton,
                             cc::ViewDirectionButton, cc::ProjectionButton,
-                            cc::TopStyleButton, cc::BottomStyleButton, cc::RadioKind100137,
-                            cc::PageButton, cc::RadioKind100144, cc::GroupToolButton,
-                            cc::ListSubPanelButton, cc::RadioKind100152, cc::WaveButton,
+                            cc::TopStyleButton, cc::BottomStyleButton, cc::OperatorRadio,
+                            cc::PageButton, cc::SpareInertRadio, cc::GroupToolButton,
+                            cc::ListSubPanelButton, cc::ModifierPanelRadio, cc::WaveButton,
                             cc::VertexCloudButton, cc::ExtraObjectButton,
-                            cc::PlantPartButton, cc::RadioKind100204, cc::RadioKind100205,
+                            cc::PlantPartButton, cc::PlantHeightSizeRadio, cc::PlantWidthSizeRadio,
                             cc::BoneTransformButton, cc::BoneReferenceButton,
                             cc::RigModeButton})) {
     c.nMin = ReadInt();
@@ -175,10 +175,10 @@ void T3dData::FixUp(int code, TMControl& c) {
   } else if (IsOneOf(code, {cc::Toggle, cc::VoxelReferencesToggle})) {
     c.bSelected = ReadInt();
     c.nDrawType = cc::PictureButton;
-  } else if (IsOneOf(code, {cc::StormColorToggle100217, cc::StormColorToggle100218,
+  } else if (IsOneOf(code, {cc::StormParticleAPreview, cc::StormParticleBPreview,
                             cc::StormColorStrip, cc::StormCurveStrip})) {
     c.bSelected = ReadInt();
-  } else if (IsOneOf(code, {cc::LevelMeter, cc::Fader31, cc::HorizontalFader})) {
+  } else if (IsOneOf(code, {cc::LevelMeter, cc::UndrawnFader, cc::HorizontalFader})) {
     c.nMin = ReadInt();
     c.nMax = ReadInt();
     c.nPos = ReadInt();

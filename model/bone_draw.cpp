@@ -5,6 +5,7 @@
 #include "framework/kit_shapes.h"
 #include "model/bone.h"
 #include "model/deg_math.h"
+#include "model/editor_modes.h"
 #include "model/geometry_guard.h"
 #include "model/part_draw.h"
 #include "model/rig_marks.h"

@@ -2,6 +2,7 @@
 
 #include "model/bone.h"
 #include "model/deg_math.h"
+#include "model/editor_modes.h"
 #include "model/store.h"
 
 namespace {

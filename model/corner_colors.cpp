@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "model/editor_modes.h"
 #include "model/palette.h"
 #include "model/store.h"
 #include "platform/random.h"

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/deg_math.h"
+#include "model/editor_modes.h"
 #include "model/store.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include "model/draw_transforms.h"
 
 #include "model/deg_math.h"
+#include "model/editor_modes.h"
 #include "model/geometry_guard.h"
 #include "model/store.h"
 

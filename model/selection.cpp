@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "model/editor_modes.h"
 #include "model/store.h"
 
 namespace {

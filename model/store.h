@@ -1,6 +1,6 @@
 // The scene store: every object, vertex, face and palette colour of the scene
-// in process-wide, index-addressed arrays, plus the editor's shared mode
-// variables. Everything here runs on the main thread only.
+// in process-wide, index-addressed arrays. The editor's shared mode variables
+// are in editor_modes.h. Everything here runs on the main thread only.
 //
 // [SECTION] Invariants
 //   - An object's index in Models is its identity. Slots 0..5 hold the
@@ -35,7 +35,6 @@
 //   palette               Colors (see palette.h for AddColor)
 //   undo                  UVertexes, UFaceCols, CurrentUndoModel, CurrentUndoColModel (undo.h)
 //   counters              ObjectCount, ColorCount, VertexCount, FaceCount
-//   mode variables        CurrentPick ... boneTopY
 //   InitModels()          makes the store once (a second call does nothing)
 //   InitModelData()       InitModels, then the builder and the built-in objects, once
 //   ResetModelStore(b)    tests: back to a fresh start, built-in objects if b
@@ -55,9 +54,6 @@
 #include "model/records.h"
 #include "model/store_array.h"
 
-namespace platform {
-class Image;
-}
 class TStorm;
 
 // [SECTION] Capacities: current lengths of the growable arrays; only rise.
@@ -110,42 +106,6 @@ extern int32_t ObjectCount;  // one past the highest slot in use; set by ModelEn
 extern int32_t ColorCount;   // palette entries handed out; AddColor appends here
 extern int32_t VertexCount;  // vertices built (IncVertex)
 extern int32_t FaceCount;    // faces built (IncFace); faces 0..FaceCount-1 are all faces ever built
-
-// [SECTION] Mode variables: set by the editor's input, read by views, core and renderer
-extern int32_t CurrentPick;          // 0 vertex, 1 edge, 2 face, 3 object, 4 connected
-extern int32_t CurrentViewType;      // 0 isometric, 1 3D, 2 perspective (start 2)
-extern int32_t Current3dView;        // 1 lines, 2 faces, 3 texture coordinates (start 1)
-extern int32_t ShowVertexNumbers;
-extern int32_t Show3dEdges;
-extern int32_t Show3dFade;
-extern int32_t CurrentBoneModifier;  // -1 arrow, 0 align, 1 lower, 2 upper limit, 3 move, 4 amend
-extern int32_t CurrentGroupModifier; // group member tool: 0 none, 1 move, 2 scale, 3 rotate, 4 rotate about centre
-extern int32_t GroupModifierActive;  // axes of the group drag: 1 x, 2 y, 4 z
-extern int32_t CurrentVertexWeight;  // soft-selection spread steps
-extern int32_t gSnapOn;              // snap to multiples of gSnapOn * 0.1; 0 off
-extern int32_t gVoxelOn;             // voxel edit mode
-extern int32_t gSnapX, gSnapY, gSnapZ;     // first voxel box corner, cells (start -1)
-extern int32_t gSnapX1, gSnapY1, gSnapZ1;  // second corner (start -1)
-extern TVertex VertexMin, VertexMax, VertexMid;     // selection box of transformed positions
-extern TVertex RVertexMin, RVertexMax, RVertexMid;  // model-space positions of the box extremes
-extern TVertex GLVertexMid;                         // selection centre for the 3D view
-extern int32_t VertexSelect;         // selection box valid
-extern int32_t BackgroundCol;        // 3D background preset
-extern int32_t BackgroundGrid;       // grid in the 3D view (start 1)
-extern std::string TextureMapFilename;  // atlas file shown in the texture view
-extern std::string TextureImageName;    // texture bound to the model shader
-extern std::shared_ptr<platform::Image> TextureMapImage;  // loaded atlas, null none
-extern int32_t TextureMapWidth, TextureMapHeight;  // atlas pixels (start -1)
-extern int32_t TextureMapXRes, TextureMapYRes;     // atlas cells (start 42, 27)
-extern int32_t TextureMapX, TextureMapY;           // selected atlas cell
-extern float tempAxisX, tempAxisY, tempAxisZ;      // pivot at the start of a pivot drag
-extern float tempAxisX2, tempAxisY2, tempAxisZ2;   // pivot after the last pivot move
-extern float MGLx, MGLy, MGLz;                     // pointer unprojected into the scene
-extern float surfaceNormalX, surfaceNormalY, surfaceNormalZ;  // surface-normal result
-extern float vectorNormalX, vectorNormalY, vectorNormalZ;     // normal-rotation result
-extern double outxRot, outzrot;                               // y-rotation result
-extern float boneMoveDiffX, boneMoveDiffY, boneMoveDiffZ;     // last move of a bone end
-extern float boneFrontX, boneFrontY, boneSideX, boneSideY, boneTopX, boneTopY;  // last drawn bone point
 
 // [SECTION] Life cycle and access
 void InitModels();

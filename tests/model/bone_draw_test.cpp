@@ -5,6 +5,7 @@
 
 #include "model/bone_draw.h"
 #include "model/draw_transforms.h"
+#include "model/editor_modes.h"
 #include "model/part_draw.h"
 #include "model/pose_draw.h"
 #include "platform/recording_draw2d.h"

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "model/bone_edit.h"
+#include "model/editor_modes.h"
 #include "rig_fixture.h"
 
 namespace {

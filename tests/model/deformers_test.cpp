@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "model/deformers.h"
+#include "model/editor_modes.h"
 #include "model/undo.h"
 #include "store_fixture.h"
 

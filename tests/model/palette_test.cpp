@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "model/editor_modes.h"
 #include "model/palette.h"
 #include "model/undo.h"
 #include "platform/random.h"

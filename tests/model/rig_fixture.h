@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "model/bone.h"
+#include "model/editor_modes.h"
 #include "store_fixture.h"
 
 class RigTest : public StoreTest {

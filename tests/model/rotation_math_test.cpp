@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "model/draw_transforms.h"
+#include "model/editor_modes.h"
 #include "model/quat.h"
 #include "store_fixture.h"
 

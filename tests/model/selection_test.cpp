@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "model/editor_modes.h"
 #include "model/selection.h"
 #include "store_fixture.h"
 

@@ -1,9 +1,9 @@
-#include "editor/input/editor_startup.h"
+#include "editor/editor_startup.h"
 
 #include <cstdio>
 #include <memory>
 
-#include "editor/input/editor.h"
+#include "editor/editor.h"
 #include "framework/app_resource_dir.h"
 #include "framework/ostrel2.h"
 #include "framework/settings_file.h"

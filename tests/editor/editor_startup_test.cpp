@@ -7,8 +7,8 @@
 #include <sstream>
 #include <string>
 
-#include "editor/input/editor.h"
-#include "editor/input/editor_startup.h"
+#include "editor/editor.h"
+#include "editor/editor_startup.h"
 #include "framework/kit_state.h"
 #include "framework/settings_file.h"
 #include "platform/canvas.h"

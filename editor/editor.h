@@ -1,6 +1,6 @@
-// T3dEditor: the application object's final class, the editor. It overrides
-// the framework's hooks as the editor's input, drawing and settings grow; for
-// now it reads and writes the settings file's window and favourites keys.
+// T3dEditor: the application object's final class, the editor. Its hook
+// overrides are one-line forwarders to the views and the input handlers,
+// which take the T3dCore part; for now it reads and writes the settings file.
 //
 //   MStartupIni(path)   read the settings file under the application-support folder
 //   MShutdownIni()      write it back
