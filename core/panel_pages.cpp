@@ -12,6 +12,7 @@
 #include "core/core3d.h"
 #include "framework/control_codes.h"
 #include "framework/control_ids.h"
+#include "model/editor_modes.h"
 #include "model/store.h"
 
 namespace {
@@ -31,8 +32,8 @@ struct Run {
 // grid page's first label to the shapes page's "Create".
 constexpr std::array<Run, 5> kPrimitivePages = {{
     {ID_EDITOR_PRIM_TRI, ID_EDITOR_PRIM_CREATE},
-    {ID_EDITOR_CUSTOM_SIDES_429, ID_EDITOR_CUSTOM_CREATE},
-    {ID_EDITOR_GRID_WIDTH_469, ID_EDITOR_GRID_CREATE},
+    {ID_EDITOR_CUSTOM_SIDES_LABEL, ID_EDITOR_CUSTOM_CREATE},
+    {ID_EDITOR_GRID_WIDTH_LABEL, ID_EDITOR_GRID_CREATE},
     {ID_EDITOR_VERTEX_VERTEX, ID_EDITOR_VERTEX_CREATE},
     {ID_EDITOR_EXTRAS_QUOR, ID_EDITOR_EXTRAS_CREATE},
 }};
@@ -103,7 +104,7 @@ int T3dCore::ShowAnimationUI(int page) {
 
 int T3dCore::SetPrimitiveUI(int page) {
   createVertexFace = -1;
-  ShowPrimitiveUI(ID_EDITOR_GRID_WIDTH_469, ID_EDITOR_PRIM_CREATE, 0);
+  ShowPrimitiveUI(ID_EDITOR_GRID_WIDTH_LABEL, ID_EDITOR_PRIM_CREATE, 0);
   if (page < 0 || page >= int(kPrimitivePages.size())) return 0;
   const Run run = kPrimitivePages[size_t(page)];
   ShowPrimitiveUI(run.first, run.last, kShownOnEditor);
@@ -126,7 +127,7 @@ int T3dCore::RedrawAnimControl() {
   if (!m) return 0;
   const ChannelShown shown = ShownChannel(*m, currentAnimControl);
 
-  if (TMControl* speed = Control(FindControl(CurrentPage, ID_LIST_ANIM_SPEED_741))) speed->nPos = shown.speed;
+  if (TMControl* speed = Control(FindControl(CurrentPage, ID_LIST_ANIM_CHANNEL_SPEED))) speed->nPos = shown.speed;
   // Wave radios, then the reverse toggle right after them. A value read from
   // a file may lie outside a group: then no radio of it is selected.
   const int wave = FindControl(CurrentPage, ID_LIST_ANIM_SAWUP);
@@ -159,7 +160,7 @@ int T3dCore::ResetGroupModifier() {
 
 int T3dCore::SetCustomGrid(int width, int height, int top, int bottom, int left, int right) {
   // The six sliders stand at every second position, a label between each two.
-  const int first = FindControl(CurrentPage, ID_EDITOR_GRID_WIDTH_470);
+  const int first = FindControl(CurrentPage, ID_EDITOR_GRID_WIDTH);
   const std::array<int, 6> values = {width, height, top, bottom, left, right};
   if (first >= 0) {
     for (int k = 0; k < 6; ++k) {

@@ -38,7 +38,7 @@ TEST_F(CoreStartTest, StartValuesAfterConstructorColoursAndDataSetUp) {
   EXPECT_EQ(core->ModelFiles.CurrentModel, 5);
 
   // The primitive panel shows its first page only.
-  const std::vector<int> panel = RunShown(ID_EDITOR_GRID_WIDTH_469, ID_EDITOR_PRIM_CREATE);
+  const std::vector<int> panel = RunShown(ID_EDITOR_GRID_WIDTH_LABEL, ID_EDITOR_PRIM_CREATE);
   const std::vector<int> first = RunShown(ID_EDITOR_PRIM_TRI, ID_EDITOR_PRIM_CREATE);
   ASSERT_GT(panel.size(), first.size());
   EXPECT_EQ(std::vector<int>(panel.begin(), panel.end() - long(first.size())),

@@ -7,6 +7,7 @@
 
 #include "core_fixture.h"
 #include "framework/control_ids.h"
+#include "model/editor_modes.h"
 
 namespace {
 
@@ -110,8 +111,8 @@ TEST_F(PanelPagesTest, PrimitivePages) {
   };
   const Case cases[] = {
       {0, 0, ID_EDITOR_PRIM_TRI, ID_EDITOR_PRIM_CREATE, -1},
-      {1, 0, ID_EDITOR_CUSTOM_SIDES_429, ID_EDITOR_CUSTOM_CREATE, -1},
-      {2, 0, ID_EDITOR_GRID_WIDTH_469, ID_EDITOR_GRID_CREATE, -1},
+      {1, 0, ID_EDITOR_CUSTOM_SIDES_LABEL, ID_EDITOR_CUSTOM_CREATE, -1},
+      {2, 0, ID_EDITOR_GRID_WIDTH_LABEL, ID_EDITOR_GRID_CREATE, -1},
       {3, ID_EDITOR_VERTEX_VERTEXCLOUD, ID_EDITOR_VERTEX_VERTEX, ID_EDITOR_VERTEX_CREATE, -1},
       {3, ID_EDITOR_VERTEX_FACE, ID_EDITOR_VERTEX_VERTEX, ID_EDITOR_VERTEX_CREATE, 1},
       {3, ID_EDITOR_VERTEX_VERTEX, ID_EDITOR_VERTEX_VERTEX, ID_EDITOR_VERTEX_CREATE, 0},
@@ -121,15 +122,15 @@ TEST_F(PanelPagesTest, PrimitivePages) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.page);
-    core->ShowPrimitiveUI(ID_EDITOR_GRID_WIDTH_469, ID_EDITOR_PRIM_CREATE, 3);
+    core->ShowPrimitiveUI(ID_EDITOR_GRID_WIDTH_LABEL, ID_EDITOR_PRIM_CREATE, 3);
     if (c.selectedTool != 0) {
-      for (int id = ID_EDITOR_VERTEX_VERTEX; id <= ID_EDITOR_VERTEX_VOXEL_909; ++id) Ctl(id).bSelected = 0;
+      for (int id = ID_EDITOR_VERTEX_VERTEX; id <= ID_EDITOR_VERTEX_ADD_VOXEL; ++id) Ctl(id).bSelected = 0;
       Ctl(c.selectedTool).bSelected = 1;
     }
     core->createVertexFace = 7;
     core->SetPrimitiveUI(c.page);
     EXPECT_EQ(core->createVertexFace, c.createVertexFace);
-    const std::vector<int> panel = RunShown(ID_EDITOR_GRID_WIDTH_469, ID_EDITOR_PRIM_CREATE);
+    const std::vector<int> panel = RunShown(ID_EDITOR_GRID_WIDTH_LABEL, ID_EDITOR_PRIM_CREATE);
     const int shown = int(std::count(panel.begin(), panel.end(), 3));
     EXPECT_EQ(shown + std::count(panel.begin(), panel.end(), 0), long(panel.size()));
     if (c.first == 0) {
@@ -187,7 +188,7 @@ TEST_F(PanelPagesTest, ChannelControls) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Ctl(ID_LIST_ANIM_SPEED_741).nPos = 123;
+    Ctl(ID_LIST_ANIM_CHANNEL_SPEED).nPos = 123;
     for (int k = 0; k < 5; ++k) core->Control(Ctl(ID_LIST_ANIM_SAWUP).nArrayPos + k)->bSelected = 1;
     for (int k = 0; k < 15; ++k) core->Control(Ctl(ID_LIST_ANIM_OFF).nArrayPos + k)->bSelected = k == 14;
     core->redraws = 0;
@@ -196,12 +197,12 @@ TEST_F(PanelPagesTest, ChannelControls) {
     c.setUp();
     core->RedrawAnimControl();
     if (c.speed == -2) {
-      EXPECT_EQ(Ctl(ID_LIST_ANIM_SPEED_741).nPos, 123);
+      EXPECT_EQ(Ctl(ID_LIST_ANIM_CHANNEL_SPEED).nPos, 123);
       EXPECT_EQ(Selected(ID_LIST_ANIM_SAWUP, 5), std::vector<int>(5, 1));
       EXPECT_EQ(Selected(ID_LIST_ANIM_OFF, 15), OneOf(15, 14));
       EXPECT_EQ(core->redraws, 0);
     } else {
-      EXPECT_EQ(Ctl(ID_LIST_ANIM_SPEED_741).nPos, c.speed);
+      EXPECT_EQ(Ctl(ID_LIST_ANIM_CHANNEL_SPEED).nPos, c.speed);
       std::vector<int> wave = OneOf(4, c.wave);
       wave.push_back(c.reverse);
       EXPECT_EQ(Selected(ID_LIST_ANIM_SAWUP, 5), wave);
@@ -221,11 +222,11 @@ TEST_F(PanelPagesTest, GroupToolRadiosAndGridSliders) {
   EXPECT_EQ(CurrentGroupModifier, 0);
   EXPECT_EQ(core->redraws, 0);
 
-  const int first = Ctl(ID_EDITOR_GRID_WIDTH_470).nArrayPos;
+  const int first = Ctl(ID_EDITOR_GRID_WIDTH).nArrayPos;
   std::vector<int> labels;
   for (int k = 0; k < 5; ++k) labels.push_back(core->Control(first + 2 * k + 1)->nPos);
   core->SetCustomGrid(2, 3, 1, 0, 0, 0);
-  const std::vector<int> sliders = {Ctl(ID_EDITOR_GRID_WIDTH_470).nPos, Ctl(ID_EDITOR_GRID_HEIGHT).nPos,
+  const std::vector<int> sliders = {Ctl(ID_EDITOR_GRID_WIDTH).nPos, Ctl(ID_EDITOR_GRID_HEIGHT).nPos,
                                     Ctl(ID_EDITOR_GRID_TOP).nPos, Ctl(ID_EDITOR_GRID_BOTTOM).nPos,
                                     Ctl(ID_EDITOR_GRID_LEFT).nPos, Ctl(ID_EDITOR_GRID_RIGHT).nPos};
   EXPECT_EQ(sliders, (std::vector<int>{2, 3, 1, 0, 0, 0}));
