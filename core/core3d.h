@@ -28,9 +28,11 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "core/drag_modifiers.h"
 #include "core/material.h"
 #include "core/view_state.h"
 #include "framework/color.h"
@@ -197,11 +199,30 @@ class T3dCore : public T3dData {
   // [SECTION] Model files
   ModelFileCommands ModelFiles;     // the load and save commands; the wrappers below sync it
 
-  // [SECTION] Start-up and materials
+  // [SECTION] Start-up, materials and the colour picker
   int InitColors();
   int InitData();
   int ReloadMaterials();
   int GetLCol();
+
+  // [SECTION] Views' grid
+  float GetGrid(const TMControl& control, float scale);
+
+  // [SECTION] Soft selection and drag modifiers
+  int GetVertexWeight(int index);
+  int ModMove(int x, int y, int view, const TMControl& control, int mode);
+  int ModScale(int x, int y, int view, const TMControl& control, float step, int uniform);
+  int ModRotate(int x, int y, int view, const TMControl& control, int mode, float strength);
+  int ModModify(int x, int y, int view, const TMControl& control, int mode, float strength);
+
+  // [SECTION] UV projection and mirror
+  int ObjectApplyUV(int model, int view);
+  int ObjectApplyUVMinus(int model, int view);
+  int ObjectApplyUVSphere(int model, int view);
+  int ObjectApplyUVPlus(int model, int view);
+  int ObjectApplyUVRotate(int model, int view);
+  int ObjectApplyUVFlipY(int model, int view);
+  int ObjectMirror(int model, int view, int vertical);
 
   // [SECTION] Tool panel pages
   int ShowAnimationUI(int page);
@@ -209,4 +230,31 @@ class T3dCore : public T3dData {
   int RedrawAnimControl();
   int ResetGroupModifier();
   int SetCustomGrid(int width, int height, int top, int bottom, int left, int right);
+
+  // [SECTION] Bone panel
+  int GetNextBoneRef(const TBoneRef& bone);
+  TBoneRef GetLastHub(const TBoneRef& bone);
+  TBoneRef GetBoneFromRef(const TBoneRef& bone, int ref);
+  int GetBoneHit(const TBoneRef& bone, float x, float y);
+  int DrawBone(const TBoneRef& bone, int ref, const TMControl& ctl, float sx, float sy);
+  int DrawBoneLink(const TBoneRef& bone, const TMControl& ctl, float sx, float sy);
+
+  // [SECTION] Model files
+  int GetFirstModel();
+  int ObjectVOXLoad(const std::string& name);
+  int ObjectFBXLoad(const std::string& name);
+  int ObjectOBJLoad(const std::string& name);
+  int ObjectB3dLoad(const std::string& name);
+  int ObjectMy3dLoad(const std::string& name);
+  int ObjectLoad(const std::string& name);
+  // 1 when the model file was written (see ModelFileCommands::ObjectSave).
+  int ObjectSave(int slot, const std::string& name, int control);
+
+  // [SECTION] Defined by the views (editor/views/); core/ never calls them.
+  // None yet.
+
+ private:
+  ModifierDrag DragNow() const;                                // the drag fields as the deformers' input
+  float ViewZoom(int view, const TTransform& threeD) const;    // a view's zoom; threeD's for the 3D view
+  int WithModelFiles(const std::function<int32_t(ModelFileCommands&)>& command);  // browser folders in and out
 };
