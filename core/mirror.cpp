@@ -2,6 +2,7 @@
 
 #include "core/core3d.h"
 #include "model/selection.h"
+#include "model/editor_modes.h"
 #include "model/store.h"
 
 namespace {

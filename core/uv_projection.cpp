@@ -5,6 +5,7 @@
 
 #include "core/core3d.h"
 #include "model/deg_math.h"
+#include "model/editor_modes.h"
 #include "model/store.h"
 
 namespace {

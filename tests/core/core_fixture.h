@@ -13,6 +13,7 @@
 #include "core/core3d.h"
 #include "framework/app_resource_dir.h"
 #include "model/builder.h"
+#include "model/editor_modes.h"
 #include "model/store.h"
 
 // Counts the redraws the operations ask for.
