@@ -21,6 +21,7 @@ int ToInt(const std::string& text, int fallback) {
 }  // namespace
 
 void ReadSettingsKeys(T3dCore& app, const TIni& ini) {
+  app.InitColors();  // the colour tables stand before any colour group is read
   app.AppXPos = ToInt(ini.GetKey("AppWindow", "XPos", "200"), 200);
   app.AppYPos = ToInt(ini.GetKey("AppWindow", "YPos", "100"), 100);
   app.AppWidth = ToInt(ini.GetKey("AppWindow", "Width", "-1"), -1);

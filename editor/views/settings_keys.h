@@ -1,7 +1,8 @@
 // The settings file's window and favourites keys, read at start-up and
 // written back at quit.
 //
-//   ReadSettingsKeys(app, ini)    section "AppWindow": XPos (200), YPos (100),
+//   ReadSettingsKeys(app, ini)    the colour tables first (InitColors); section
+//                                 "AppWindow": XPos (200), YPos (100),
 //                                 Width and Height (-1: default size),
 //                                 Fullscreen "1" makes the window open full
 //                                 screen; then the favourites (folders set up

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <tuple>
 
 #include "editor/editor.h"
 #include "editor/editor_startup.h"
@@ -127,6 +128,13 @@ TEST_F(EditorStartupTest, StartsInOrderWithWindowGridControlsAndFocus) {
   EXPECT_NE(app().Favorite, nullptr);
   EXPECT_EQ(app().AppRedrawingUI, 1);  // nothing drawn before the loop
   EXPECT_TRUE(ParticleMapName.ends_with("resources/particles.jpg")) << ParticleMapName;
+  // The editor core's state: start values, colour tables, the 3D camera and
+  // the particle atlas of the data set-up.
+  EXPECT_EQ(app().CurrentModel, 5);
+  EXPECT_EQ(std::tuple(app().ColorCopy.r, app().ColorCopy.g, app().ColorCopy.b, app().ColorCopy.a), std::tuple(0, 0, 0, 255));
+  EXPECT_EQ(std::tuple(nFullrot.y, nFullxy.scale), std::tuple(315.0f, 2.0f));
+  EXPECT_NE(ParticleMapImage, nullptr);
+  EXPECT_EQ(app().createVertexFace, -1);
   EXPECT_TRUE(ShaderVertexFile.ends_with("resources/shaders/shaderVert2.c")) << ShaderVertexFile;
   EXPECT_TRUE(ParticleFragmentFile.ends_with("resources/shaders/particleFrag2.c")) << ParticleFragmentFile;
   // The nine image pointers all loaded.
