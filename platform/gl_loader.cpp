@@ -1,6 +1,7 @@
 #include "platform/gl_loader.h"
 
 #include <GL/glew.h>
+#include <SDL2/SDL.h>
 
 #include <cstdio>
 
@@ -21,5 +22,7 @@ bool LoadGLEntryPoints() {
   std::printf("GLEW: %s\n", reinterpret_cast<const char*>(glewGetErrorString(result)));
   return false;
 }
+
+bool GLContextCurrent() { return SDL_GL_GetCurrentContext() != nullptr; }
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include <png.h>
 
 #include "platform/gl_loader.h"
+#include "platform/image.h"
 
 #include <cstdio>
 
@@ -25,6 +26,8 @@ void GLFixture::SetUp() {
   ASSERT_NE(c, nullptr) << SDL_GetError();
   context_ = c;
   ASSERT_TRUE(platform::LoadGLEntryPoints());
+  // GL names of an earlier test's context mean nothing in this one.
+  platform::NewGLGeneration();
   glViewport(0, 0, kWidth, kHeight);
   glDrawBuffer(GL_BACK);
   glReadBuffer(GL_BACK);

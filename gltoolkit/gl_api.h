@@ -1,0 +1,173 @@
+// The GL call layer: the one road by which the toolkit and the renderer
+// reach OpenGL. Two backends: RealGL (gl_real.h) calls GL, RecordingGL
+// (gl_recorder.h) keeps every call with its values for tests, so drawing
+// code is tested without a screen. Numbers are GL's own (gl_enums.h).
+//
+// The layer keeps the projection, model-view and texture matrix stacks
+// itself, without a depth limit, and loads the composed top into GL after
+// each change: a deep bone tree never overflows GL's 32-entry stack, GL's
+// own stacks stay at the depth they had, and a test reads the composed
+// matrix without a context. Only the calls GL allows between Begin and End
+// (the vertex attributes) may come between them; the real backend gathers
+// such a stream and draws it at End in one go.
+//
+//   Gl()                          the current backend (the real one unless a test set another)
+//   SetGl(api), ScopedGl          put a backend in place (nullptr: the real one again)
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "gltoolkit/gl_enums.h"
+#include "gltoolkit/gl_matrix.h"
+
+namespace gltk {
+
+// Every call of the layer, for the recorder's records.
+enum class GLOp : uint8_t {
+  Begin, End, Vertex, Color, TexCoord, MultiTexCoord, FogCoord, Normal,
+  Enable, Disable, IsEnabled, BlendFunc, CullFace, AlphaFunc, DepthFunc, DepthMask, ClearDepth,
+  ClearColor, Clear, Viewport, LineWidth,
+  MatrixMode, LoadIdentity, PushMatrix, PopMatrix, Translate, Rotate, Scale, MultMatrix, LoadMatrix,
+  Perspective, LookAt, Ortho,
+  ActiveTexture, BindTexture, GenTexture, DeleteTexture, IsTexture, TexParameter, TexImage2D, PixelStore,
+  LoadEntryPoints, CreateProgram, CreateShader, ShaderSource, CompileShader, AttachObject, DeleteObject,
+  LinkProgram, UseProgram, IsProgram, GetShaderiv, GetProgramiv, GetObjectParameteriv, GetInfoLog,
+  GetProgramInfoLog, GetUniformLocation, Uniform1f, Uniform2f, Uniform3f, Uniform4f, Uniform1i, Uniform2i,
+  Uniform3i, Uniform4i, Uniform1fv, UniformMatrix4fv,
+  GetInteger, GetString, ReadPixels,
+};
+const char* GLOpName(GLOp op);
+
+class GLApi {
+ public:
+  GLApi();
+  virtual ~GLApi() = default;
+  GLApi(const GLApi&) = delete;
+  GLApi& operator=(const GLApi&) = delete;
+
+  // ---- Immediate-mode drawing ------------------------------------------------
+  virtual void Begin(GLEnum mode) = 0;                                    // start a primitive stream (kLines, kTriangles, ...)
+  virtual void End() = 0;                                                 // end the stream
+  virtual void Vertex(float x, float y, float z) = 0;                     // one vertex with the current attributes
+  virtual void Color(float r, float g, float b, float a) = 0;             // current colour, channels 0..1
+  virtual void TexCoord(float s, float t) = 0;                            // coordinate of set 0, as glTexCoord2
+  virtual void MultiTexCoord(int set, float s, float t, float r, float q) = 0;  // coordinate of set 0..7 (unit kTexture0 + set)
+  virtual void FogCoord(float f) = 0;                                     // current fog coordinate
+  virtual void Normal(float x, float y, float z) = 0;                     // current normal
+
+  // ---- Fixed state ---------------------------------------------------------------
+  virtual void Enable(GLEnum cap) = 0;                                    // switch a capability on
+  virtual void Disable(GLEnum cap) = 0;                                   // switch it off
+  virtual bool IsEnabled(GLEnum cap) = 0;                                 // whether it is on
+  virtual void BlendFunc(GLEnum src, GLEnum dst) = 0;                     // blend factors
+  virtual void CullFace(GLEnum face) = 0;                                 // face culled (kBack, kFront)
+  virtual void AlphaFunc(GLEnum func, float ref) = 0;                     // alpha test comparison
+  virtual void DepthFunc(GLEnum func) = 0;                                // depth comparison
+  virtual void DepthMask(bool write) = 0;                                 // depth writes on or off
+  virtual void ClearDepth(double depth) = 0;                              // depth clear value
+  virtual void ClearColor(float r, float g, float b, float a) = 0;        // colour clear value
+  virtual void Clear(GLEnum mask) = 0;                                    // clear buffers (kColorBufferBit | kDepthBufferBit)
+  virtual void Viewport(int x, int y, int w, int h) = 0;                  // viewport in framebuffer pixels, y up
+  virtual void LineWidth(float width) = 0;                                // width of lines in pixels
+
+  // ---- Matrices: the layer's own stacks, loaded into GL -------------------------
+  void MatrixMode(GLEnum mode);                                           // stack the next calls work on
+  void LoadIdentity();                                                    // top = identity
+  void PushMatrix();                                                      // copy the top (no depth limit)
+  void PopMatrix();                                                       // drop the top; ignored on the last entry
+  void Translate(float x, float y, float z);                             // top *= translation
+  void Rotate(float degrees, float x, float y, float z);                 // top *= rotation about an axis
+  void Scale(float x, float y, float z);                                 // top *= scale
+  void MultMatrix(const Mat4& m);                                         // top *= m
+  void LoadMatrix(const Mat4& m);                                         // top = m
+  void Perspective(double fovy, double aspect, double zNear, double zFar);  // top *= gluPerspective
+  void LookAt(double eyeX, double eyeY, double eyeZ, double centreX, double centreY, double centreZ,
+              double upX, double upY, double upZ);                        // top *= gluLookAt
+  void Ortho(double l, double r, double b, double t, double n, double f);  // top *= glOrtho
+  const Mat4& Matrix(GLEnum mode) const;                                  // composed top of a stack (texture: active unit's)
+  int StackDepth(GLEnum mode) const;                                      // entries on a stack (1 when nothing is pushed)
+  GLEnum CurrentMatrixMode() const { return mode_; }                      // the stack matrix calls work on
+
+  // ---- Textures ---------------------------------------------------------------------
+  void ActiveTexture(GLEnum unit);                                        // unit for binds and the texture matrix (kTexture0 + n)
+  int ActiveUnit() const { return unit_; }                                // that unit as a number 0..7
+  virtual void BindTexture(GLEnum target, uint32_t name) = 0;            // bind a texture on the active unit
+  virtual uint32_t GenTexture() = 0;                                      // a new texture name
+  virtual void DeleteTexture(uint32_t name) = 0;                          // delete one texture
+  virtual bool IsTexture(uint32_t name) = 0;                              // whether a name is a live texture
+  virtual void TexParameter(GLEnum target, GLEnum pname, int value) = 0;  // one texture parameter
+  virtual void TexImage2D(GLEnum target, int level, GLEnum internal, int w, int h, GLEnum format, GLEnum type,
+                          const void* pixels) = 0;                        // upload a level (no border)
+  virtual void PixelStore(GLEnum pname, int value) = 0;                   // pack or unpack alignment
+
+  // ---- Programs and uniforms ----------------------------------------------------------
+  virtual bool LoadEntryPoints() = 0;                                     // (re)load the extension entry points
+  virtual uint32_t CreateProgram() = 0;                                   // a new program object, 0 on failure
+  virtual uint32_t CreateShader(GLEnum kind) = 0;                         // a new shader object (kVertexShader, kFragmentShader)
+  virtual void ShaderSource(uint32_t shader, const std::string& text) = 0;  // the shader's one source string
+  virtual void CompileShader(uint32_t shader) = 0;                        // compile it
+  virtual void AttachObject(uint32_t program, uint32_t shader) = 0;       // attach a shader to a program
+  virtual void DeleteObject(uint32_t object) = 0;                         // delete (or flag) a program or shader object
+  virtual void LinkProgram(uint32_t program) = 0;                         // link it
+  virtual void UseProgram(uint32_t program) = 0;                          // make it current (0: fixed function)
+  virtual bool IsProgram(uint32_t name) = 0;                              // whether a name is a live program
+  virtual int GetShaderiv(uint32_t shader, GLEnum pname) = 0;            // a shader's parameter (kCompileStatus)
+  virtual int GetProgramiv(uint32_t program, GLEnum pname) = 0;          // a program's parameter (kLinkStatus)
+  virtual int GetObjectParameteriv(uint32_t object, GLEnum pname) = 0;   // an object's parameter (kInfoLogLength)
+  virtual int GetInfoLog(uint32_t object, int size, char* log) = 0;      // an object's log into size bytes, terminated; chars written
+  virtual int GetProgramInfoLog(uint32_t program, int size, char* log) = 0;  // a program's link log, likewise
+  virtual int GetUniformLocation(uint32_t program, const std::string& name) = 0;  // location of a uniform, -1 when none
+  virtual void Uniform1f(int location, float v0) = 0;                     // float uniform
+  virtual void Uniform2f(int location, float v0, float v1) = 0;           // vec2 uniform
+  virtual void Uniform3f(int location, float v0, float v1, float v2) = 0;  // vec3 uniform
+  virtual void Uniform4f(int location, float v0, float v1, float v2, float v3) = 0;  // vec4 uniform
+  virtual void Uniform1i(int location, int v0) = 0;                       // int or sampler uniform
+  virtual void Uniform2i(int location, int v0, int v1) = 0;               // ivec2 uniform
+  virtual void Uniform3i(int location, int v0, int v1, int v2) = 0;       // ivec3 uniform
+  virtual void Uniform4i(int location, int v0, int v1, int v2, int v3) = 0;  // ivec4 uniform
+  virtual void Uniform1fv(int location, int count, const float* values) = 0;  // float array uniform
+  virtual void UniformMatrix4fv(int location, int count, bool transpose, const float* values) = 0;  // mat4 uniform(s)
+
+  // ---- Queries and read-back ------------------------------------------------------------
+  virtual void GetInteger(GLEnum pname, int* values) = 0;                 // an integer state value (kViewport: four)
+  virtual std::string GetString(GLEnum name) = 0;                         // kVersion, kExtensions, ... ("" when none)
+  virtual void ReadPixels(int x, int y, int w, int h, GLEnum format, GLEnum type, void* out) = 0;  // read a block back
+  virtual unsigned ObjectGeneration() = 0;                                // generation GL names belong to now; 0 without a context
+
+ protected:
+  // After a matrix call has changed the layer's stacks (or tried to):
+  // the real backend loads the new top into GL, the recorder records.
+  virtual void MatrixCall(GLOp op, std::span<const float> args) = 0;
+  // After ActiveTexture has changed the layer's unit.
+  virtual void ActiveTextureCall(GLEnum unit) = 0;
+
+ private:
+  std::vector<Mat4>& Stack();
+  const std::vector<Mat4>& StackOf(GLEnum mode) const;
+  void ApplyToTop(GLOp op, const Mat4& m, std::span<const float> args);
+
+  GLEnum mode_ = kModelView;
+  int unit_ = 0;
+  std::vector<Mat4> modelview_, projection_;
+  std::vector<Mat4> texture_[kTexCoordSets];
+};
+
+GLApi& Gl();
+void SetGl(GLApi* api);
+
+// Puts a backend in place for a scope and the previous one back after it.
+class ScopedGl {
+ public:
+  explicit ScopedGl(GLApi& api);
+  ~ScopedGl();
+  ScopedGl(const ScopedGl&) = delete;
+  ScopedGl& operator=(const ScopedGl&) = delete;
+
+ private:
+  GLApi* previous_;
+};
+
+}  // namespace gltk

@@ -1,0 +1,92 @@
+// The GL call layer's real backend: every call goes to OpenGL on the
+// current context. An immediate-mode stream is gathered between Begin and
+// End and drawn at End from vertex arrays, with the same result as GL's own
+// immediate mode (attributes never changed in the stream keep GL's current
+// value; after End each gathered attribute's current value is its last).
+// Matrix calls load the layer's composed top into GL.
+#pragma once
+
+#include "gltoolkit/gl_api.h"
+#include "gltoolkit/gl_vertex_batch.h"
+
+namespace gltk {
+
+class RealGL final : public GLApi {
+ public:
+  void Begin(GLEnum mode) override;
+  void End() override;
+  void Vertex(float x, float y, float z) override;
+  void Color(float r, float g, float b, float a) override;
+  void TexCoord(float s, float t) override;
+  void MultiTexCoord(int set, float s, float t, float r, float q) override;
+  void FogCoord(float f) override;
+  void Normal(float x, float y, float z) override;
+
+  void Enable(GLEnum cap) override;
+  void Disable(GLEnum cap) override;
+  bool IsEnabled(GLEnum cap) override;
+  void BlendFunc(GLEnum src, GLEnum dst) override;
+  void CullFace(GLEnum face) override;
+  void AlphaFunc(GLEnum func, float ref) override;
+  void DepthFunc(GLEnum func) override;
+  void DepthMask(bool write) override;
+  void ClearDepth(double depth) override;
+  void ClearColor(float r, float g, float b, float a) override;
+  void Clear(GLEnum mask) override;
+  void Viewport(int x, int y, int w, int h) override;
+  void LineWidth(float width) override;
+
+  void BindTexture(GLEnum target, uint32_t name) override;
+  uint32_t GenTexture() override;
+  void DeleteTexture(uint32_t name) override;
+  bool IsTexture(uint32_t name) override;
+  void TexParameter(GLEnum target, GLEnum pname, int value) override;
+  void TexImage2D(GLEnum target, int level, GLEnum internal, int w, int h, GLEnum format, GLEnum type,
+                  const void* pixels) override;
+  void PixelStore(GLEnum pname, int value) override;
+
+  bool LoadEntryPoints() override;
+  uint32_t CreateProgram() override;
+  uint32_t CreateShader(GLEnum kind) override;
+  void ShaderSource(uint32_t shader, const std::string& text) override;
+  void CompileShader(uint32_t shader) override;
+  void AttachObject(uint32_t program, uint32_t shader) override;
+  void DeleteObject(uint32_t object) override;
+  void LinkProgram(uint32_t program) override;
+  void UseProgram(uint32_t program) override;
+  bool IsProgram(uint32_t name) override;
+  int GetShaderiv(uint32_t shader, GLEnum pname) override;
+  int GetProgramiv(uint32_t program, GLEnum pname) override;
+  int GetObjectParameteriv(uint32_t object, GLEnum pname) override;
+  int GetInfoLog(uint32_t object, int size, char* log) override;
+  int GetProgramInfoLog(uint32_t program, int size, char* log) override;
+  int GetUniformLocation(uint32_t program, const std::string& name) override;
+  void Uniform1f(int location, float v0) override;
+  void Uniform2f(int location, float v0, float v1) override;
+  void Uniform3f(int location, float v0, float v1, float v2) override;
+  void Uniform4f(int location, float v0, float v1, float v2, float v3) override;
+  void Uniform1i(int location, int v0) override;
+  void Uniform2i(int location, int v0, int v1) override;
+  void Uniform3i(int location, int v0, int v1, int v2) override;
+  void Uniform4i(int location, int v0, int v1, int v2, int v3) override;
+  void Uniform1fv(int location, int count, const float* values) override;
+  void UniformMatrix4fv(int location, int count, bool transpose, const float* values) override;
+
+  void GetInteger(GLEnum pname, int* values) override;
+  std::string GetString(GLEnum name) override;
+  void ReadPixels(int x, int y, int w, int h, GLEnum format, GLEnum type, void* out) override;
+  unsigned ObjectGeneration() override;
+
+ protected:
+  void MatrixCall(GLOp op, std::span<const float> args) override;
+  void ActiveTextureCall(GLEnum unit) override;
+
+ private:
+  // An attribute call: gathered inside a stream, sent to GL outside one.
+  void SetAttrib(int attrib, const float* values);
+  void DrawBatch();
+
+  VertexBatch batch_;
+};
+
+}  // namespace gltk

@@ -1,0 +1,231 @@
+// The real backend of the GL call layer on Mesa under Xvfb: its matrices are
+// GL's own arithmetic, GL's stacks stay where they were, and a gathered
+// immediate-mode stream draws what GL's immediate mode would.
+#include <GL/glew.h>
+#include <GL/glu.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "gltoolkit/gl_api.h"
+#include "gltoolkit/shader.h"
+#include "support/gl_fixture.h"
+
+namespace {
+
+using gltk::Mat4;
+
+class GltoolkitRealGL : public qvtest::GLFixture {
+ protected:
+  void SetUp() override {
+    GLFixture::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    gl_ = &gltk::Gl();
+  }
+  void TearDown() override {
+    // Leave the layer's stacks as a fresh test expects them.
+    for (GLenum mode : {GL_PROJECTION, GL_MODELVIEW}) {
+      gl_->MatrixMode(mode);
+      while (gl_->StackDepth(mode) > 1) gl_->PopMatrix();
+      gl_->LoadIdentity();
+    }
+    GLFixture::TearDown();
+  }
+  // The layer's pixel-exact 2D set-up: (0, 0) top left, y down.
+  void LayerOrtho() {
+    gl_->MatrixMode(gltk::kProjection);
+    gl_->LoadIdentity();
+    gl_->Ortho(0, kWidth, kHeight, 0, -1, 1);
+    gl_->MatrixMode(gltk::kModelView);
+    gl_->LoadIdentity();
+  }
+  Mat4 GLMatrix(GLenum which) const {
+    Mat4 m;
+    glGetFloatv(which, m.m.data());
+    return m;
+  }
+  void Quad(float x, float y, float w, float h) {
+    gl_->Vertex(x, y, 0);
+    gl_->Vertex(x + w, y, 0);
+    gl_->Vertex(x + w, y + h, 0);
+    gl_->Vertex(x, y + h, 0);
+  }
+
+  gltk::GLApi* gl_ = nullptr;
+};
+
+void ExpectMatrixNear(const Mat4& got, const Mat4& want, const std::string& what) {
+  for (int i = 0; i < 16; ++i) {
+    EXPECT_NEAR(got.m[size_t(i)], want.m[size_t(i)], 1e-5f * (1 + std::abs(want.m[size_t(i)])))
+        << what << ", entry " << i;
+  }
+}
+
+TEST_F(GltoolkitRealGL, MatricesAreTheProductsGLItselfForms) {
+  struct Case {
+    const char* name;
+    std::function<void(gltk::GLApi&)> layer;
+    std::function<void()> gl;
+  };
+  const std::vector<Case> cases = {
+      {"translate, rotate, scale",
+       [](gltk::GLApi& g) { g.Translate(1, -2, 3), g.Rotate(33, 1, 2, 3), g.Scale(2, 0.5f, -1); },
+       [] { glTranslatef(1, -2, 3), glRotatef(33, 1, 2, 3), glScalef(2, 0.5f, -1); }},
+      {"turns about the axes",
+       [](gltk::GLApi& g) { g.Rotate(90, 0, 0, 1), g.Rotate(-30, 0, 1, 0), g.Rotate(200, -1, 0, 0); },
+       [] { glRotatef(90, 0, 0, 1), glRotatef(-30, 0, 1, 0), glRotatef(200, -1, 0, 0); }},
+      {"perspective of the 3D view",
+       [](gltk::GLApi& g) { g.Perspective(45, 960.0 / 640.0, double(0.1f), 40000); },
+       [] { gluPerspective(45, 960.0 / 640.0, double(0.1f), 40000); }},
+      {"look-at",
+       [](gltk::GLApi& g) { g.Scale(3, 3, 3), g.LookAt(0, 3.5, 3, 0, 0.5, 0, 0, 1, 0); },
+       [] { glScalef(3, 3, 3), gluLookAt(0, 3.5, 3, 0, 0.5, 0, 0, 1, 0); }},
+      {"ortho and a loaded matrix",
+       [](gltk::GLApi& g) {
+         Mat4 m = gltk::TranslateMatrix(4, 5, 6);
+         m.m[1] = 0.25f;
+         g.Ortho(0, 960, 640, 0, -1, 1), g.MultMatrix(m);
+       },
+       [] {
+         Mat4 m = gltk::TranslateMatrix(4, 5, 6);
+         m.m[1] = 0.25f;
+         glOrtho(0, 960, 640, 0, -1, 1), glMultMatrixf(m.m.data());
+       }},
+  };
+  for (const Case& c : cases) {
+    gl_->MatrixMode(gltk::kModelView);
+    gl_->LoadIdentity();
+    c.layer(*gl_);
+    const Mat4 layer = gl_->Matrix(gltk::kModelView);
+    // The real backend loaded the layer's product into GL.
+    ExpectMatrixNear(GLMatrix(GL_MODELVIEW_MATRIX), layer, std::string(c.name) + " (loaded)");
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    c.gl();
+    ExpectMatrixNear(layer, GLMatrix(GL_MODELVIEW_MATRIX), c.name);
+  }
+}
+
+TEST_F(GltoolkitRealGL, FortyNestedPushesLeaveGLsOwnStackAlone) {
+  GLint before = 0;
+  glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &before);
+  gl_->MatrixMode(gltk::kModelView);
+  gl_->LoadIdentity();
+  for (int i = 0; i < 40; ++i) {
+    gl_->PushMatrix();
+    gl_->Translate(0.5f, 1, -1);
+  }
+  GLint during = 0;
+  glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &during);
+  EXPECT_EQ(during, before);
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));  // no overflow on the way
+  EXPECT_EQ(gl_->StackDepth(gltk::kModelView), 41);
+  const Mat4 top = GLMatrix(GL_MODELVIEW_MATRIX);
+  EXPECT_EQ(top.m[12], 20);
+  EXPECT_EQ(top.m[13], 40);
+  EXPECT_EQ(top.m[14], -40);
+  for (int i = 0; i < 40; ++i) gl_->PopMatrix();
+  EXPECT_EQ(GLMatrix(GL_MODELVIEW_MATRIX), Mat4::Identity());
+  int depth = 0;
+  gl_->GetInteger(gltk::kModelViewStackDepth, &depth);
+  EXPECT_EQ(depth, before);
+}
+
+TEST_F(GltoolkitRealGL, GatheredStreamsDrawAsImmediateModeWould) {
+  LayerOrtho();
+  Clear(0, 0, 0);
+  // Colour set before the stream and never in it: GL's current colour.
+  gl_->Color(0, 0, 1, 1);
+  gl_->Begin(gltk::kQuads);
+  Quad(10, 10, 40, 40);
+  gl_->End();
+  // Changed after the first quad: the first keeps the colour from before.
+  gl_->Color(1, 0, 0, 1);
+  gl_->Begin(gltk::kQuads);
+  Quad(100, 10, 40, 40);
+  gl_->Color(0, 1, 0, 1);
+  Quad(200, 10, 40, 40);
+  gl_->End();
+  // After End the current colour is the last one set in the stream.
+  gl_->Begin(gltk::kTriangles);
+  gl_->Vertex(300, 10, 0);
+  gl_->Vertex(380, 10, 0);
+  gl_->Vertex(300, 90, 0);
+  gl_->End();
+  // A colour per vertex.
+  gl_->Begin(gltk::kLines);
+  gl_->Color(1, 1, 0, 1);
+  gl_->Vertex(10, 100.5f, 0);
+  gl_->Vertex(60, 100.5f, 0);
+  gl_->End();
+
+  const qvtest::Rgba blue = Pixel(30, 30), red = Pixel(120, 30), green = Pixel(220, 30), tri = Pixel(310, 20);
+  EXPECT_EQ(blue.b, 255);
+  EXPECT_EQ(blue.r, 0);
+  EXPECT_EQ(red.r, 255);
+  EXPECT_EQ(red.g, 0);
+  EXPECT_EQ(green.g, 255);
+  EXPECT_EQ(green.r, 0);
+  EXPECT_EQ(tri.g, 255);
+  EXPECT_EQ(tri.r, 0);
+  EXPECT_EQ(Pixel(30, 100).r, 255);
+  EXPECT_EQ(Pixel(30, 100).g, 255);
+  // A stream without vertices draws nothing and breaks nothing.
+  gl_->Begin(gltk::kTriangles);
+  gl_->Color(1, 1, 1, 1);
+  gl_->End();
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+TEST_F(GltoolkitRealGL, TextureSetsAndFogCoordinateReachTheProgram) {
+  // The program shows set 3's s as red, set 7's t as green, the fog
+  // coordinate as blue, and set 0 (glTexCoord) as alpha.
+  const char* vert =
+      "void main() {\n"
+      "  gl_TexCoord[0] = gl_MultiTexCoord0;\n"
+      "  gl_TexCoord[3] = gl_MultiTexCoord3;\n"
+      "  gl_TexCoord[7] = gl_MultiTexCoord7;\n"
+      "  gl_FogFragCoord = gl_FogCoord;\n"
+      "  gl_Position = ftransform();\n"
+      "}\n";
+  const char* frag =
+      "void main() {\n"
+      "  gl_FragColor = vec4(gl_TexCoord[3].s, gl_TexCoord[7].t, gl_FogFragCoord, gl_TexCoord[0].t);\n"
+      "}\n";
+  TGLShader shader;
+  testing::internal::CaptureStdout();
+  shader.Compile(vert, frag);
+  shader.link();
+  testing::internal::GetCapturedStdout();
+  ASSERT_EQ(shader.Error, 0) << shader.ErrorMessage;
+  LayerOrtho();
+  Clear(0, 0, 0);
+  glDisable(GL_BLEND);
+  shader.Enable();
+  gl_->MultiTexCoord(3, 1, 0, 0, 1);  // outside the stream
+  gl_->Begin(gltk::kQuads);
+  gl_->TexCoord(0, 1);
+  gl_->FogCoord(0.25f);
+  gl_->MultiTexCoord(7, 0, 0.5f, 0, 1);
+  Quad(10, 10, 40, 40);
+  gl_->End();
+  shader.Disable();
+  const qvtest::Rgba p = Pixel(30, 30);
+  EXPECT_EQ(p.r, 255);
+  EXPECT_NEAR(p.g, 128, 1);
+  EXPECT_NEAR(p.b, 64, 1);
+  EXPECT_EQ(p.a, 255);
+}
+
+TEST_F(GltoolkitRealGL, ContextOffersWhatTheRenderersNeed) {
+  EXPECT_EQ(TGLShader::CheckCompability(), 1);
+  int sets = 0;
+  gl_->GetInteger(gltk::kMaxTextureCoords, &sets);
+  EXPECT_GE(sets, 8);
+  EXPECT_TRUE(GLEW_VERSION_1_4 || GLEW_EXT_fog_coord) << gl_->GetString(gltk::kVersion);
+  EXPECT_NE(gl_->ObjectGeneration(), 0u);
+}
+
+}  // namespace
