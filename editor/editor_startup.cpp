@@ -7,16 +7,17 @@
 #include "framework/app_resource_dir.h"
 #include "framework/ostrel2.h"
 #include "framework/settings_file.h"
-#include "framework/static_rand.h"
-#include "model/store.h"
+#include "render/render_state.h"
 #include "render/shader_files.h"
 
 void EditorUnitsStartup() {
   static const bool done = [] {
     InitFolderUnit();
-    SeedRandomAtStartup();
-    InitModelData();      // the scene store with its six built-in objects
-    GLRand.Init("tree");  // the renderer's table: a plant comes out alike in every frame
+    // The renderer's unit starts the units it uses (the scene store with its
+    // six built-in objects, the camera, the random generator, the texture
+    // slots and shader folder), then its own state: the plant table from
+    // "tree", the start time and the camera. Later toolkit units start here.
+    InitRenderUnit();
     InitOstrel2Unit();
     SettingsStartup();
     return true;

@@ -1,27 +1,20 @@
 #include "render/shader_files.h"
 
-#include "framework/app_resource_dir.h"
+#include "gltoolkit/shader.h"
 
-std::string ShaderVertexFile, ShaderFragmentFile;
-std::string ParticleVertexFile, ParticleFragmentFile;
-
-namespace {
-
-std::string ShaderFolder() {
-  InitFolderUnit();
-  return AppResourceDir + "shaders/";
-}
-
-}  // namespace
+std::string GLVertShader, GLFragShader;
+std::string GLParticleVertShader, GLParticleFragShader;
 
 int SetShaders(const std::string& vertexFile, const std::string& fragmentFile) {
-  ShaderVertexFile = ShaderFolder() + vertexFile;
-  ShaderFragmentFile = ShaderFolder() + fragmentFile;
+  InitShaderUnit();
+  GLVertShader = ShaderDir + vertexFile;
+  GLFragShader = ShaderDir + fragmentFile;
   return 0;
 }
 
 int SetParticleShaders(const std::string& vertexFile, const std::string& fragmentFile) {
-  ParticleVertexFile = ShaderFolder() + vertexFile;
-  ParticleFragmentFile = ShaderFolder() + fragmentFile;
+  InitShaderUnit();
+  GLParticleVertShader = ShaderDir + vertexFile;
+  GLParticleFragShader = ShaderDir + fragmentFile;
   return 0;
 }

@@ -1,7 +1,9 @@
 // The editor's start-up, a scripted run of the event loop and the shutdown,
 // under Xvfb with the build's resources.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -19,7 +21,10 @@
 #include "framework/static_rand.h"
 #include "model/store.h"
 #include "platform/window.h"
+#include "platform/clock.h"
+#include "render/render_state.h"
 #include "render/shader_files.h"
+#include "render/shader_loading.h"
 #include "support/image_fixtures.h"
 
 namespace fs = std::filesystem;
@@ -105,6 +110,16 @@ TEST_F(EditorStartupTest, StartsInOrderWithWindowGridControlsAndFocus) {
   EXPECT_EQ(ObjectCount, 6);
   EXPECT_EQ(GetSeed("tree"), 1748);
   EXPECT_NE(GLRand.num[0], 0.0f);
+  // The renderer's state: the camera's eye for view type 2 at distance 3,
+  // the start time, no programs loaded yet.
+  EXPECT_EQ(Camera.EyePosX, 0);
+  EXPECT_EQ(Camera.EyePosY, 3);
+  EXPECT_EQ(Camera.EyePosZ, 3);
+  EXPECT_EQ(CamView, 2);
+  EXPECT_LE(uint32_t(GlobalTime), platform::Millisecs());
+  EXPECT_EQ(GLShader, nullptr);
+  ASSERT_NE(ParticleShader, nullptr);
+  EXPECT_EQ(ParticleShader->ProgramObject, 0);
   // Laid out over the window: the first control has a pixel rectangle.
   const TMControl* first = app().GetFirstControl(0);
   ASSERT_NE(first, nullptr);
@@ -135,8 +150,11 @@ TEST_F(EditorStartupTest, StartsInOrderWithWindowGridControlsAndFocus) {
   EXPECT_EQ(std::tuple(nFullrot.y, nFullxy.scale), std::tuple(315.0f, 2.0f));
   EXPECT_NE(ParticleMapImage, nullptr);
   EXPECT_EQ(app().createVertexFace, -1);
-  EXPECT_TRUE(ShaderVertexFile.ends_with("resources/shaders/shaderVert2.c")) << ShaderVertexFile;
-  EXPECT_TRUE(ParticleFragmentFile.ends_with("resources/shaders/particleFrag2.c")) << ParticleFragmentFile;
+  EXPECT_EQ(GLVertShader, ShaderDir + "shaderVert2.c");
+  EXPECT_EQ(GLFragShader, ShaderDir + "shaderFrag2.c");
+  EXPECT_EQ(GLParticleVertShader, ShaderDir + "particleVert2.c");
+  EXPECT_EQ(GLParticleFragShader, ShaderDir + "particleFrag2.c");
+  EXPECT_TRUE(ShaderDir.ends_with("resources/shaders/")) << ShaderDir;
   // The nine image pointers all loaded.
   for (const TLoadCursor* c : {&app().ZoomCursor, &app().AddCursor, &app().MinusCursor, &app().CrossCursor,
                                &app().CrossAddCursor, &app().CrossMinusCursor, &app().RotateCursor,
@@ -198,6 +216,20 @@ TEST_F(EditorStartupTest, ScriptedRunEndsOnWindowCloseAndShutsDownInOrder) {
   const std::string settings = ReadSettings();
   EXPECT_NE(settings.find("Width=\"960\""), std::string::npos) << settings;
   EXPECT_NE(settings.find("Fullscreen=\"0\""), std::string::npos) << settings;
+}
+
+TEST_F(EditorStartupTest, MissingShaderSourceEndsTheRunWithAFailureAndNoSettingsWritten) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        Start();
+        SetShaders("nothing.c", "shaderFrag2.c");
+        dup2(STDERR_FILENO, STDOUT_FILENO);  // the line goes where the test matches it
+        LoadTempShader();
+      },
+      testing::ExitedWithCode(EXIT_FAILURE), " Vertex file '.*nothing.c' Not Exist!");
+  // Start-up leaves an empty settings file; only the shutdown fills it.
+  EXPECT_EQ(ReadSettings().find("Width="), std::string::npos) << ReadSettings();
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "gltoolkit/shader.h"
 #include "platform/temp_dir.h"
 #include "support/gl_fixture.h"
+#include "support/shader_lines.h"
 
 namespace {
 
@@ -37,18 +38,6 @@ const char* kBadVert =
     "  undeclared_thing = 1.0;\n"
     "}\n";
 
-std::vector<std::string> SplitLines(const std::string& text) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  while (start < text.size()) {
-    const size_t end = text.find('\n', start);
-    lines.push_back(text.substr(start, end - start));
-    if (end == std::string::npos) break;
-    start = end + 1;
-  }
-  return lines;
-}
-
 class GltoolkitShader : public qvtest::GLFixture {
  protected:
   std::string Write(const std::string& name, const std::string& text) {
@@ -65,20 +54,8 @@ TEST_F(GltoolkitShader, GoodPairPrintsTheElevenLinesAndLinks) {
   testing::internal::CaptureStdout();
   EXPECT_EQ(shader.Load(vert, frag), &shader);
   EXPECT_EQ(shader.link(), &shader);
-  const std::vector<std::string> lines = SplitLines(testing::internal::GetCapturedStdout());
-  const std::vector<std::string> want = {
-      "Loading vertex file " + vert,
-      "Loading fragment file " + frag,
-      " compile Create ProgramObject",
-      "loading vertex...",
-      "compiling vertex...",
-      "loading fragment...",
-      "compiling fragment...",
-      "compile ok",
-      "  Linking\xE2\x80\xA6 Program=" + std::to_string(shader.ProgramObject),
-      "link 2",
-      " Shader linked OK",
-  };
+  const std::vector<std::string> lines = qvtest::SplitLines(testing::internal::GetCapturedStdout());
+  const std::vector<std::string> want = qvtest::GoodShaderLoad(vert, frag, shader.ProgramObject);
   EXPECT_EQ(lines, want);
   EXPECT_EQ(shader.Error, 0);
   EXPECT_GT(shader.ProgramObject, 0);
