@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "core/core3d.h"
-#include "framework/app_resource_dir.h"
 #include "framework/control_ids.h"
+#include "platform/app_resource_dir.h"
 
 int T3dCore::InitColors() {
   ColSRGB.fill(TRGBALColor());

@@ -1,7 +1,6 @@
 #include "framework/image_cache.h"
 
-#include "framework/app_resource_dir.h"
-#include "framework/resource_folder.h"
+#include "platform/app_resource_dir.h"
 #include "platform/clock.h"
 #include "platform/draw2d.h"
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "framework/app_functions.h"
-#include "framework/app_resource_dir.h"
+#include "platform/app_resource_dir.h"
 #include "platform/filesys.h"
 #include "platform/paths.h"
 #include "platform/safe_save.h"

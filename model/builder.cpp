@@ -26,7 +26,7 @@ int32_t TruncIndex(double v) {
 }  // namespace
 
 TModel* TmodelData::OpenModel(const char* op) {
-  TModel* m = Models.InRange(ModelPtr) ? Models[ModelPtr].get() : nullptr;
+  TModel* m = LiveModel(ModelPtr, WithDeleted::Yes);
   if (!m) std::printf("%s: no object open in slot %d\n", op, ModelPtr);
   return m;
 }

@@ -78,15 +78,11 @@ void RecolourPicked(const TModel& m, const std::function<int32_t(int32_t)>& newI
   });
 }
 
-const TModel* ColourTarget(int32_t object) {
-  return ModelOwnsGeometry(object) ? Models[object].get() : nullptr;
-}
-
 }  // namespace
 
 TRGBAColor GetVertexColors(int32_t object) {
   TRGBAColor result;
-  const TModel* m = ColourTarget(object);
+  const TModel* m = GeometryModel(object);
   if (!m || m->FaceEnd < m->FaceStart) return result;
   auto colourOf = [](int32_t index) {
     return (index >= 0 && index < ColorCount) ? Colors[index] : TRGBAColor();
@@ -107,21 +103,21 @@ TRGBAColor GetVertexColors(int32_t object) {
 }
 
 int32_t VertexColorModify(int32_t object, int32_t amount) {
-  if (const TModel* m = ColourTarget(object)) {
+  if (const TModel* m = GeometryModel(object)) {
     RecolourPicked(*m, [amount](int32_t old) { return ColorModify(old, amount); });
   }
   return 0;
 }
 
 int32_t VertexColorDesaturate(int32_t object) {
-  if (const TModel* m = ColourTarget(object)) {
+  if (const TModel* m = GeometryModel(object)) {
     RecolourPicked(*m, [](int32_t old) { return ColorDesaturate(old); });
   }
   return 0;
 }
 
 int32_t VertexColorRandom(int32_t object, int32_t range) {
-  const TModel* m = ColourTarget(object);
+  const TModel* m = GeometryModel(object);
   if (!m || range == 0) return 0;
   const int32_t n = range < 0 ? -range : range;
   auto draw = [n] { return platform::Rand(1, n); };
@@ -158,7 +154,7 @@ int32_t VertexColorRandom(int32_t object, int32_t range) {
 }
 
 int32_t VertexColorAssign(int32_t object, int32_t r, int32_t g, int32_t b, int32_t a) {
-  const TModel* m = ColourTarget(object);
+  const TModel* m = GeometryModel(object);
   if (!m) return 0;
   const int32_t c = AddColor(r, g, b, a);
   if (m->nType == ModelType::Light || m->nType == ModelType::Voxel) {
@@ -173,7 +169,7 @@ int32_t VertexColorAssign(int32_t object, int32_t r, int32_t g, int32_t b, int32
 }
 
 int32_t VertexColorTint(int32_t object, float r, float g, float b, int32_t amount) {
-  const TModel* m = ColourTarget(object);
+  const TModel* m = GeometryModel(object);
   if (!m || amount <= 0) return 0;
   // Held as 32-bit floats before the walk: this decides the last digit.
   // t itself stays exact; (1 - t) and the tint parts are rounded to floats:
@@ -199,7 +195,7 @@ int32_t VertexColorTint(int32_t object, float r, float g, float b, int32_t amoun
 }
 
 int32_t AssignBaseColor(int32_t object, int32_t r, int32_t g, int32_t b) {
-  const TModel* m = ColourTarget(object);
+  const TModel* m = GeometryModel(object);
   if (!m) return 0;
   const int32_t c = AddColor(r, g, b, 255);
   for (int32_t f = m->FaceStart; f <= m->FaceEnd; ++f) {

@@ -2,7 +2,6 @@
 
 #include "model/deg_math.h"
 #include "model/editor_modes.h"
-#include "model/geometry_guard.h"
 #include "model/store.h"
 
 namespace {
@@ -19,7 +18,7 @@ void Store(StoreArray<TVertex>& array, int32_t i, double x, double y, double z) 
 // Calls f(i) for every vertex of an object with geometry of its own.
 template <class F>
 void EachVertex(int32_t model, F f) {
-  if (!ObjectHasGeometry(model)) return;
+  if (!ModelOwnsGeometry(model, WithDeleted::Yes)) return;
   const TModel& m = *Models[model];
   for (int32_t i = m.VertexStart; i <= m.VertexEnd; ++i) f(i);
 }

@@ -39,8 +39,9 @@ bool ObjectGeometry(int32_t object, int32_t& vertexStart, int32_t& vertexEnd, in
                     int32_t& faceEnd) {
   vertexStart = faceStart = 0;
   vertexEnd = faceEnd = -1;
-  if (!Models.InRange(object) || !Models[object]) return false;
-  const TModel& m = *Models[object];
+  const TModel* found = LiveModel(object, WithDeleted::Yes);
+  if (!found) return false;
+  const TModel& m = *found;
   if (!KindOwnsGeometry(m.nType)) return false;
   const bool vertsOk = m.VertexEnd == m.VertexStart - 1 ||
                        (m.VertexStart >= 0 && m.VertexEnd >= m.VertexStart && m.VertexEnd < ModelData.VertexPos);

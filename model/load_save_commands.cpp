@@ -7,9 +7,7 @@
 #include "model/native_writer.h"
 #include "model/png_writer.h"
 #include "model/store.h"
-#include "platform/canvas.h"
 #include "platform/clock.h"
-#include "platform/draw2d.h"
 #include "platform/filesys.h"
 #include "platform/paths.h"
 #include "platform/safe_save.h"
@@ -23,7 +21,8 @@ int32_t ReadMy3d(const std::string& p) { return ModelData.LoadMy3dModel(p); }
 int32_t ReadFBX(const std::string& p) { return ModelData.LoadFBXModel(p); }
 
 bool ShownObject(int32_t slot) {
-  return Models.InRange(slot) && Models[slot] && Models[slot]->Visible != 0;
+  const TModel* m = LiveModel(slot, WithDeleted::Yes);
+  return m && m->Visible != 0;
 }
 
 // The line a save prints once the file is written; kinds without a model file have none.
@@ -49,7 +48,8 @@ bool PlainFileName(const std::string& name) {
 
 int32_t GetFirstModel() {
   for (int32_t s = 5; s <= ObjectCount; ++s) {
-    if (Models.InRange(s) && Models[s] && Models[s]->Visible != 0 && Models[s]->Deleted == 0) return s;
+    const TModel* m = LiveModel(s);
+    if (m && m->Visible != 0) return s;
   }
   return -1;
 }
@@ -64,16 +64,6 @@ std::string SaveFileName(const std::string& typed) {
 std::string ThumbnailPath(const std::string& dir, const std::string& name) {
   const std::string stem = name.size() >= 3 ? name.substr(0, name.size() - 3) : name + ".";
   return dir + "thumbs/" + stem + "png";
-}
-
-platform::Pixmap GrabCanvasPixmap(platform::Canvas* canvas, int32_t width, int32_t height) {
-  if (!canvas && !platform::ChildCanvases().empty()) canvas = platform::ChildCanvases().front();
-  if (!canvas || !canvas->Valid() || width <= 0 || height <= 0) return {};
-  platform::Canvas* previous = platform::CurrentGraphics();
-  platform::SetGraphics(canvas);
-  platform::Pixmap pixmap = platform::GrabPixmap(0, 0, width, height);
-  if (previous) platform::SetGraphics(previous);
-  return pixmap;
 }
 
 void ModelFileCommands::KeepOrFindCurrent() {
@@ -113,7 +103,7 @@ int32_t ModelFileCommands::ObjectSave(int32_t slot, const std::string& name, int
   const std::string path = SaveDir + name;
   SaveFile = path;
   SaveAlias = platform::StripAll(path);
-  if (!Models.InRange(slot) || !Models[slot]) return 0;
+  if (!ValidModel(slot, WithDeleted::Yes)) return 0;
   bool withPath = false;
   const char* line = SaveLine(Models[slot]->nType, withPath);
   if (!line) return 0;  // no model file, so no thumbnail either
@@ -127,8 +117,7 @@ int32_t ModelFileCommands::ObjectSave(int32_t slot, const std::string& name, int
 void ModelFileCommands::SaveThumbnail(const std::string& name, int32_t control, int32_t width,
                                       int32_t height) {
   const std::string thumb = ThumbnailPath(SaveDir, name);
-  const platform::Pixmap pixmap =
-      GrabThumbnail ? GrabThumbnail(width, height) : GrabCanvasPixmap(ThumbCanvas, width, height);
+  const platform::Pixmap pixmap = GrabThumbnail ? GrabThumbnail(width, height) : platform::Pixmap();
   ImportLog() << "Saving thumb: " << thumb << "\n";
   ImportLog() << "Saving ctrl: " << control << "\n";
 

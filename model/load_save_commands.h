@@ -10,7 +10,6 @@
 //   GetFirstModel()          first visible, undeleted object from slot 5 on, -1 none
 //   SaveFileName(typed)      the typed name with ".3do" added unless it ends so
 //   ThumbnailPath(dir, name) dir + "thumbs/" + name with its last three characters made "png"
-//   GrabCanvasPixmap(c,w,h)  the top-left w x h pixels of a 3D canvas (null: the first one)
 //
 // A load whose reader built nothing (a result below the first user slot)
 // leaves the current object as it was, or GetFirstModel() when that is gone.
@@ -23,10 +22,6 @@
 
 #include "platform/pixmap.h"
 
-namespace platform {
-class Canvas;
-}
-
 constexpr int32_t kFirstUserSlot = 6;
 
 class ModelFileCommands {
@@ -38,8 +33,8 @@ class ModelFileCommands {
   std::string SaveFile;              // save browser's CurrFile after a save
   std::string SaveAlias;             // save browser's CurrAlias after a save
   bool SaveForceReload = false;      // the save browser should list its folder again
-  platform::Canvas* ThumbCanvas = nullptr;  // 3D canvas the thumbnail shows; null: the first
-  // Where thumbnails come from; empty: GrabCanvasPixmap(ThumbCanvas, w, h).
+  // Where thumbnails come from: the editor hands in the grab of its 3D
+  // canvas at start-up; empty: no picture ("ERROR: pixmap no valid").
   std::function<platform::Pixmap(int32_t w, int32_t h)> GrabThumbnail;
 
   int32_t ObjectLoad(const std::string& name);
@@ -61,4 +56,3 @@ class ModelFileCommands {
 int32_t GetFirstModel();
 std::string SaveFileName(const std::string& typed);
 std::string ThumbnailPath(const std::string& dir, const std::string& name);
-platform::Pixmap GrabCanvasPixmap(platform::Canvas* canvas, int32_t width, int32_t height);

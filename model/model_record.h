@@ -7,8 +7,8 @@
 //   TModel::CopyAnim     five channels at once; any null copies none
 //
 // Kind records are shared by reference (std::shared_ptr); a null pointer is
-// "none". Bone trees (TBone) and particle pools (TStorm) are defined by the
-// bone and particle code; here they are only held.
+// "none". Bone trees (TBone) are defined by the bone code; here they are
+// only held.
 #pragma once
 
 #include <array>

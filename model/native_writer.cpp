@@ -20,7 +20,7 @@ namespace {
 
 using platform::Stream;
 
-bool ObjectExists(int32_t object) { return Models.InRange(object) && Models[object] != nullptr; }
+bool ObjectExists(int32_t object) { return ValidModel(object, WithDeleted::Yes); }
 
 void Tag(Stream& out, const char* tag, int32_t size) {
   out.WriteString(std::string(tag, 4));

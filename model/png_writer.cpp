@@ -5,6 +5,8 @@
 #include <ostream>
 #include <vector>
 
+#include <png.h>
+
 #include "model/import_common.h"
 #include "platform/pixmap.h"
 #include "platform/stream.h"

@@ -15,7 +15,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#include <png.h>
+// libpng's write state, opaque here so that users of this header need not
+// see libpng: png_structp is a pointer to it.
+struct png_struct_def;
 
 namespace platform {
 class Stream;
@@ -26,6 +28,6 @@ extern platform::Stream* gPNGStream;
 
 int32_t SavePNG(const platform::Pixmap* pixmap, int32_t level);
 
-void png_write_fn(png_structp png, png_bytep data, png_size_t length);
-void png_flush_fn(png_structp png);
-void png_read_fn(png_structp png, png_bytep data, png_size_t length);
+void png_write_fn(png_struct_def* png, unsigned char* data, size_t length);
+void png_flush_fn(png_struct_def* png);
+void png_read_fn(png_struct_def* png, unsigned char* data, size_t length);

@@ -23,7 +23,6 @@ StoreArray<TFaces> Faces("Faces");
 StoreArray<int32_t> FaceVisible2("FaceVisible2");
 StoreArray<int32_t> SaveCol("SaveCol");
 StoreArray<int32_t> SaveColRef("SaveColRef");
-std::shared_ptr<TStorm> Storm[3];
 StoreArray<TRGBAColor> Colors("Colors");
 
 std::vector<TVertexSel> UVertexes;
@@ -61,7 +60,6 @@ void MakeArrays() {
   FaceVisible2.Reset(kStartFaces);
   SaveCol.Reset(kFilePaletteSize);
   SaveColRef.Reset(kFilePaletteSize);
-  for (auto& pool : Storm) pool.reset();
   Colors.Reset(MAX_COLORS);
   UVertexes.clear();
   UFaceCols.clear();
@@ -95,14 +93,14 @@ void ResetModelStore(bool withBuiltinObjects) {
   if (withBuiltinObjects) InitModelData();
 }
 
-TModel* LiveModel(int64_t i) {
+TModel* LiveModel(int64_t i, WithDeleted deleted) {
   if (!Models.InRange(i)) return nullptr;
   TModel* m = Models[i].get();
-  if (!m || m->Deleted != 0) return nullptr;
+  if (!m || (m->Deleted != 0 && deleted == WithDeleted::No)) return nullptr;
   return m;
 }
 
-bool OwnsGeometryInStore(const TModel& m) {
+bool ModelOwnsGeometry(const TModel& m) {
   if (!KindOwnsGeometry(m.nType)) return false;
   const bool vertsOk =
       m.VertexEnd < m.VertexStart || (m.VertexStart >= 0 && m.VertexEnd < Vertexes.Length());
@@ -111,7 +109,7 @@ bool OwnsGeometryInStore(const TModel& m) {
   return vertsOk && facesOk;
 }
 
-bool ModelOwnsGeometry(int64_t i) {
-  const TModel* m = LiveModel(i);
-  return m && OwnsGeometryInStore(*m);
+TModel* GeometryModel(int64_t i, WithDeleted deleted) {
+  TModel* m = LiveModel(i, deleted);
+  return m && ModelOwnsGeometry(*m) ? m : nullptr;
 }

@@ -22,7 +22,7 @@
 //     ranges (use ModelOwnsGeometry).
 //   - Code that works on "the current object" asks LiveModel(i) first; it
 //     answers null for -1, an index outside Models, an empty slot or a
-//     deleted object.
+//     deleted object. Nothing else tests Models[i] for itself.
 //   - An index outside an array stops the program (StoreArray): check
 //     bounds before indexing with anything read from a file.
 //
@@ -31,17 +31,21 @@
 //   object array          Models
 //   vertex arrays         Vertexes, TVertexes, RVertexes, AVertexes, BendVertexes
 //   face arrays           FaceVerts, FaceSelect, FaceCols, FaceVisible, FaceListOpen, Faces
-//   fixed arrays          FaceVisible2, SaveCol, SaveColRef, Storm
+//   fixed arrays          FaceVisible2, SaveCol, SaveColRef
 //   palette               Colors (see palette.h for AddColor)
 //   undo                  UVertexes, UFaceCols, CurrentUndoModel, CurrentUndoColModel (undo.h)
 //   counters              ObjectCount, ColorCount, VertexCount, FaceCount
 //   InitModels()          makes the store once (a second call does nothing)
 //   InitModelData()       InitModels, then the builder and the built-in objects, once
 //   ResetModelStore(b)    tests: back to a fresh start, built-in objects if b
-//   LiveModel(i)          the object at i, or null when -1/outside/empty/deleted
-//   ValidModel(i)         LiveModel(i) != null
-//   OwnsGeometryInStore(m) m is of a kind that owns geometry, its ranges inside the arrays
-//   ModelOwnsGeometry(i)  live, and OwnsGeometryInStore
+//   "Is this object usable", one family; with WithDeleted::Yes a deleted
+//   object answers too (its record and ranges stay valid: a bone still draws
+//   a part that was deleted from the scene list, a save still writes it):
+//   LiveModel(i, d)         the object at i, or null when -1/outside/empty/deleted
+//   ValidModel(i, d)        LiveModel(i, d) != null
+//   ModelOwnsGeometry(m)    m is of a kind that owns geometry, its ranges inside the arrays
+//   GeometryModel(i, d)     LiveModel(i, d) when it owns geometry, else null
+//   ModelOwnsGeometry(i, d) GeometryModel(i, d) != null
 //   CheckStoreInvariants() "" when every invariant above holds, else what broke
 #pragma once
 
@@ -53,8 +57,6 @@
 #include "model/model_record.h"
 #include "model/records.h"
 #include "model/store_array.h"
-
-class TStorm;
 
 // [SECTION] Capacities: current lengths of the growable arrays; only rise.
 constexpr int32_t kStartModels = 100, kModelStep = 100;
@@ -90,7 +92,6 @@ extern StoreArray<TFaces> Faces;           // marker record per face; never read
 extern StoreArray<int32_t> FaceVisible2;   // 500 entries; unused
 extern StoreArray<int32_t> SaveCol;        // 2049: file palette index -> scene palette index
 extern StoreArray<int32_t> SaveColRef;     // 2049: scene -> file for the writer, reverse for the reader
-extern std::shared_ptr<TStorm> Storm[3];   // particle pools: 0 flat, 1 camera-facing (renderer makes them); 2 unused
 
 // [SECTION] Palette (AddColor in palette.h is the only writer)
 extern StoreArray<TRGBAColor> Colors;  // shared palette, floats 0..1
@@ -112,9 +113,14 @@ void InitModels();
 void InitModelData();
 void ResetModelStore(bool withBuiltinObjects = true);
 
-TModel* LiveModel(int64_t i);
-inline bool ValidModel(int64_t i) { return LiveModel(i) != nullptr; }
-bool OwnsGeometryInStore(const TModel& m);
-bool ModelOwnsGeometry(int64_t i);
+enum class WithDeleted : bool { No, Yes };
+
+TModel* LiveModel(int64_t i, WithDeleted deleted = WithDeleted::No);
+inline bool ValidModel(int64_t i, WithDeleted deleted = WithDeleted::No) { return LiveModel(i, deleted) != nullptr; }
+bool ModelOwnsGeometry(const TModel& m);
+TModel* GeometryModel(int64_t i, WithDeleted deleted = WithDeleted::No);
+inline bool ModelOwnsGeometry(int64_t i, WithDeleted deleted = WithDeleted::No) {
+  return GeometryModel(i, deleted) != nullptr;
+}
 
 std::string CheckStoreInvariants();

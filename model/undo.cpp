@@ -2,14 +2,8 @@
 
 #include "model/store.h"
 
-namespace {
-
-const TModel* GeometryOf(int32_t i) { return ModelOwnsGeometry(i) ? Models[i].get() : nullptr; }
-
-}  // namespace
-
 int32_t UndoStore(int32_t i) {
-  const TModel* m = GeometryOf(i);
+  const TModel* m = GeometryModel(i);
   if (!m) return 0;
   CurrentUndoModel = i;
   CurrentUndoColModel = -1;
@@ -25,7 +19,7 @@ int32_t UndoStore(int32_t i) {
 int32_t Undo(int32_t i) {
   if (i != CurrentUndoModel) return 0;
   CurrentUndoModel = -1;
-  const TModel* m = GeometryOf(i);
+  const TModel* m = GeometryModel(i);
   if (!m) return 0;
   // Paired by position; vertices past the snapshot keep their values.
   size_t k = 0;
@@ -43,7 +37,7 @@ int32_t Undo(int32_t i) {
 }
 
 int32_t UndoColStore(int32_t i) {
-  const TModel* m = GeometryOf(i);
+  const TModel* m = GeometryModel(i);
   if (!m) return 0;
   CurrentUndoColModel = i;
   CurrentUndoModel = -1;
@@ -55,7 +49,7 @@ int32_t UndoColStore(int32_t i) {
 int32_t UndoCol(int32_t i) {
   if (i != CurrentUndoColModel) return 0;
   CurrentUndoColModel = -1;
-  const TModel* m = GeometryOf(i);
+  const TModel* m = GeometryModel(i);
   if (!m) return 0;
   size_t k = 0;
   for (int32_t f = m->FaceStart; f <= m->FaceEnd && k < UFaceCols.size(); ++f, ++k) {
@@ -65,7 +59,7 @@ int32_t UndoCol(int32_t i) {
 }
 
 int32_t VertexStoreTemp(int32_t i) {
-  const TModel* m = GeometryOf(i);
+  const TModel* m = GeometryModel(i);
   if (!m) return 0;
   for (int32_t v = m->VertexStart; v <= m->VertexEnd; ++v) {
     TVertex& t = TVertexes[v];

@@ -156,4 +156,14 @@ void FreeAllCanvases() {
   all.current = nullptr;
 }
 
+Pixmap GrabCanvasPixmap(Canvas* canvas, int width, int height) {
+  if (!canvas && !ChildCanvases().empty()) canvas = ChildCanvases().front();
+  if (!canvas || !canvas->Valid() || width <= 0 || height <= 0) return {};
+  Canvas* previous = CurrentGraphics();
+  SetGraphics(canvas);
+  Pixmap pixmap = GrabPixmap(0, 0, width, height);
+  if (previous) SetGraphics(previous);
+  return pixmap;
+}
+
 }  // namespace platform

@@ -9,6 +9,8 @@
 //   FreeGLCanvas(c)                 remove a child canvas
 //   ChildCanvases()                 the children, in creation order (drawn in that order)
 //   SetGraphics(c)                  make a canvas the drawing target (binds it, sizes the 2D layer)
+//   GrabCanvasPixmap(c, w, h)       the top-left w x h pixels of a 3D canvas (null: the first
+//                                   child); the drawing target is kept; empty when there is none
 //   CurrentGraphics(), GraphicsWidth(), GraphicsHeight()
 //   Canvas::SetShape(x,y,w,h)       move or resize (contents are lost on a resize)
 //   Canvas::SetHidden(b)            a hidden canvas is not shown
@@ -20,6 +22,8 @@
 #pragma once
 
 #include <vector>
+
+#include "platform/pixmap.h"
 
 namespace platform {
 
@@ -66,6 +70,7 @@ void SetGraphics(Canvas* canvas);
 Canvas* CurrentGraphics();
 int GraphicsWidth();
 int GraphicsHeight();
+Pixmap GrabCanvasPixmap(Canvas* canvas, int width, int height);
 
 // Used by the window: make or drop the UI canvas with the GL context.
 void CreateMainCanvas(int w, int h);

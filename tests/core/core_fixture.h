@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "core/core3d.h"
-#include "framework/app_resource_dir.h"
 #include "model/builder.h"
 #include "model/editor_modes.h"
 #include "model/store.h"
+#include "platform/app_resource_dir.h"
 
 // Counts the redraws the operations ask for.
 class TestCore : public T3dCore {

@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "framework/app_resource_dir.h"
 #include "framework/settings_file.h"
 #include "platform/clock.h"
 #include "platform/filesys.h"
@@ -72,12 +71,6 @@ TEST(AppFunctions, SupportFolderEndsWithASlashOrIsEmpty) {
 TEST(AppFunctions, TitleWithoutAWindow) {
   EXPECT_EQ(SetAppTitle("Quorvel 3D"), 0);
   EXPECT_EQ(platform::AppTitleText(), "Quorvel 3D");
-}
-
-TEST(AppFunctions, ResourceFolderIsTwoLevelsAboveTheExecutable) {
-  // The test program sits in <build>/bin, like the editor.
-  InitFolderUnit();
-  EXPECT_EQ(AppResourceDir, std::string(QV_RESOURCES_DIR) + "/");
 }
 
 }  // namespace

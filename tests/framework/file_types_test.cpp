@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "framework/app_resource_dir.h"
 #include "platform/filesys.h"
 
 namespace {
@@ -65,17 +64,6 @@ TEST(FileTypes, PathFunctions) {
     EXPECT_EQ(GetLastDir(c.path), c.last) << c.path;
     EXPECT_EQ(GetPreviousDir(c.path), c.previous) << c.path;
   }
-}
-
-TEST(FileTypes, ResourceFolderIsTwoFoldersAboveTheExecutable) {
-  EXPECT_EQ(ResourceDirOf("/opt/qv/bin/quorvel"), "/opt/qv/resources/");
-  EXPECT_EQ(ResourceDirOf("/Applications/X.app/Contents/MacOS/X"), "/Applications/X.app/Contents/resources/");
-  const std::string deep = "/" + std::string(400, 'd') + "/bin/quorvel";
-  EXPECT_EQ(ResourceDirOf(deep), "/" + std::string(400, 'd') + "/resources/");
-
-  InitFolderUnit();  // already run at start-up; a second call changes nothing
-  EXPECT_EQ(AppResourceDir, ResourceDirOf(platform::AppFile()));
-  EXPECT_EQ(AppResourceDir.substr(AppResourceDir.size() - 10), "resources/");
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 
 #include "model/bone_edit.h"
 #include "model/editor_modes.h"
-#include "rig_fixture.h"
+#include "support/rig_fixture.h"
 
 namespace {
 

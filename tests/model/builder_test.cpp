@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "store_fixture.h"
+#include "support/store_fixture.h"
 
 using BuilderTest = StoreTest;
 

@@ -6,7 +6,7 @@
 #include "model/deformers.h"
 #include "model/editor_modes.h"
 #include "model/undo.h"
-#include "store_fixture.h"
+#include "support/store_fixture.h"
 
 namespace {
 

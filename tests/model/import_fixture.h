@@ -13,7 +13,7 @@
 
 #include "model/import_common.h"
 #include "platform/filesys.h"
-#include "store_fixture.h"
+#include "support/store_fixture.h"
 
 // Little-endian bytes, written the way the importers' formats store them.
 struct Bytes {

@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "model/import_common.h"
+#include "model/native_material.h"
 #include "model/native_reader.h"
 #include "model/native_writer.h"
-#include "model/native_material.h"
 #include "model/palette.h"
 #include "platform/memory_stream.h"
-#include "store_fixture.h"
+#include "support/store_fixture.h"
 
 // Little-endian bytes as the native file stores them.
 struct FileBytes {

@@ -6,7 +6,7 @@
 #include "model/palette.h"
 #include "model/undo.h"
 #include "platform/random.h"
-#include "store_fixture.h"
+#include "support/store_fixture.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "model/png_writer.h"
 
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <sstream>
 

@@ -5,7 +5,7 @@
 #include "model/draw_transforms.h"
 #include "model/editor_modes.h"
 #include "model/quat.h"
-#include "store_fixture.h"
+#include "support/store_fixture.h"
 
 namespace {
 

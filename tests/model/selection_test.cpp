@@ -2,7 +2,7 @@
 
 #include "model/editor_modes.h"
 #include "model/selection.h"
-#include "store_fixture.h"
+#include "support/store_fixture.h"
 
 namespace {
 

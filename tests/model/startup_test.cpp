@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "model/palette.h"
-#include "store_fixture.h"
+#include "support/store_fixture.h"
 
 using StartupTest = StoreTest;
 
@@ -139,6 +139,13 @@ TEST_F(StartupTest, LiveModelAnswersNoneForMissingObjects) {
   EXPECT_EQ(LiveModel(slot), nullptr);
   EXPECT_FALSE(ValidModel(slot));
   EXPECT_FALSE(ModelOwnsGeometry(slot));
+  // Asked with deleted objects accepted, the record and its ranges still
+  // answer; missing objects stay missing.
+  EXPECT_EQ(LiveModel(slot, WithDeleted::Yes), Models[slot].get());
+  EXPECT_EQ(GeometryModel(slot, WithDeleted::Yes), Models[slot].get());
+  EXPECT_EQ(LiveModel(-1, WithDeleted::Yes), nullptr);
+  EXPECT_EQ(LiveModel(slot + 1, WithDeleted::Yes), nullptr);
+  EXPECT_FALSE(ModelOwnsGeometry(100000, WithDeleted::Yes));
 }
 
 TEST_F(StartupTest, GroupsPlantsAndTextOwnNoGeometry) {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "model/undo.h"
-#include "store_fixture.h"
+#include "support/store_fixture.h"
 
 class UndoTest : public StoreTest {
  protected:

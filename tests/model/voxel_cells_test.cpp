@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "model/voxel_cells.h"
-#include "store_fixture.h"
+#include "support/store_fixture.h"
 
 TEST(VoxelCellsTest, CorrectVoxelPosRoundsBothSigns) {
   struct Row {

@@ -1,14 +1,14 @@
-#include "model/bone_draw.h"
+#include "editor/views/bone_draw.h"
 
 #include <string>
 
+#include "editor/views/part_draw.h"
+#include "editor/views/rig_marks.h"
 #include "framework/kit_shapes.h"
 #include "model/bone.h"
 #include "model/deg_math.h"
 #include "model/editor_modes.h"
-#include "model/geometry_guard.h"
-#include "model/part_draw.h"
-#include "model/rig_marks.h"
+#include "model/store.h"
 #include "platform/draw2d.h"
 
 using platform::DrawLine;
@@ -17,7 +17,7 @@ using platform::SetColor;
 namespace {
 
 bool RigHasRootPoints(int32_t index) {
-  if (!ObjectHasGeometry(index)) return false;
+  if (!ModelOwnsGeometry(index, WithDeleted::Yes)) return false;
   const TModel& m = *Models[index];
   return m.VertexStart + 1 <= m.VertexEnd;
 }
@@ -154,7 +154,7 @@ int32_t DrawRoot(int32_t index, int32_t view, int32_t mode, int32_t cx, int32_t 
 
 int32_t DrawRigBone(TBone* bone, int32_t index, int32_t view, int32_t mode, float fromH,
                     float fromV, int32_t cx, int32_t cy, float G, float sx, float sy, float sz) {
-  if (!Models.InRange(index) || !Models[index]) return 0;
+  if (!ValidModel(index, WithDeleted::Yes)) return 0;
   DrawBoneAt(bone, index, view, mode, fromH, fromV, cx, cy, G, sx, sy, sz, 0);
   return 0;
 }

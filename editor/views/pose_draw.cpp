@@ -1,14 +1,14 @@
-#include "model/pose_draw.h"
+#include "editor/views/pose_draw.h"
 
 #include <cstdio>
 #include <string>
 
+#include "editor/views/part_draw.h"
+#include "editor/views/rig_marks.h"
 #include "framework/kit_shapes.h"
 #include "model/bone.h"
 #include "model/deg_math.h"
-#include "model/geometry_guard.h"
-#include "model/part_draw.h"
-#include "model/rig_marks.h"
+#include "model/store.h"
 #include "platform/draw2d.h"
 
 using platform::DrawLine;
@@ -18,9 +18,10 @@ namespace {
 
 // The rig a pose object poses, or -1 when it has none with two root points.
 int32_t PoseRig(int32_t pose) {
-  if (!Models.InRange(pose) || !Models[pose] || !Models[pose]->Pose) return -1;
+  const TModel* p = LiveModel(pose, WithDeleted::Yes);
+  if (!p || !p->Pose) return -1;
   const int32_t rig = Models[pose]->Pose->rig;
-  if (!ObjectHasGeometry(rig) || Models[rig]->nType != ModelType::Rig) return -1;
+  if (!ModelOwnsGeometry(rig, WithDeleted::Yes) || Models[rig]->nType != ModelType::Rig) return -1;
   if (Models[rig]->VertexStart + 1 > Models[rig]->VertexEnd) return -1;
   return rig;
 }
@@ -196,7 +197,7 @@ int32_t DrawPoseBone(TBone* bone, int32_t pose, int32_t view, int32_t mode, int3
 int32_t DrawPoseModel(TBone* bone, int32_t model, int32_t rig, int32_t view, int32_t mode,
                       int32_t ex, int32_t ey, int32_t kx, int32_t ky, int32_t kz, float rx, float ry,
                       float rz) {
-  if (!ObjectHasGeometry(model) || !Models.InRange(rig) || !Models[rig]) return 0;
+  if (!ModelOwnsGeometry(model, WithDeleted::Yes) || !ValidModel(rig, WithDeleted::Yes)) return 0;
   PoseModel(bone, model, *Models[rig], view, mode, ex, ey, kx, ky, kz, rx, ry, rz);
   return 0;
 }

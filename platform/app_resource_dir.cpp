@@ -1,12 +1,14 @@
-#include "framework/app_resource_dir.h"
+#include "platform/app_resource_dir.h"
 
-#include "framework/file_types.h"
 #include "platform/filesys.h"
+#include "platform/paths.h"
 
 std::string AppResourceDir;
 
 std::string ResourceDirOf(const std::string& exePath) {
-  return GetPreviousDir(GetPreviousDir(exePath)) + "resources/";
+  std::string dir = platform::ExtractDir(platform::ExtractDir(exePath));
+  if (dir.empty() || dir.back() != '/') dir += '/';
+  return dir + kRelativeResources;
 }
 
 int InitFolderUnit() {

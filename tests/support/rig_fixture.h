@@ -6,7 +6,7 @@
 
 #include "model/bone.h"
 #include "model/editor_modes.h"
-#include "store_fixture.h"
+#include "support/store_fixture.h"
 
 class RigTest : public StoreTest {
  protected:

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "model/bone_draw.h"
+#include "editor/views/bone_draw.h"
+#include "editor/views/part_draw.h"
+#include "editor/views/pose_draw.h"
 #include "model/draw_transforms.h"
 #include "model/editor_modes.h"
-#include "model/part_draw.h"
-#include "model/pose_draw.h"
 #include "platform/recording_draw2d.h"
-#include "rig_fixture.h"
+#include "support/rig_fixture.h"
 
 namespace {
 

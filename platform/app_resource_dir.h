@@ -4,12 +4,16 @@
 //                              set once by InitFolderUnit, never changed after
 //   ResourceDirOf(exePath)     the same for any executable path
 //   InitFolderUnit()           sets AppResourceDir; runs once however often called
+//   kRelativeResources         the resource folder's name for lookups from the
+//                              working folder
 //
 // The unit initialises itself when the program starts; code that reads
 // AppResourceDir while other units start up calls InitFolderUnit first.
 #pragma once
 
 #include <string>
+
+inline constexpr const char* kRelativeResources = "resources/";
 
 extern std::string AppResourceDir;
 

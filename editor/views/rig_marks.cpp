@@ -1,8 +1,8 @@
-#include "model/rig_marks.h"
+#include "editor/views/rig_marks.h"
 
 #include <charconv>
 
-#include "model/geometry_guard.h"
+#include "model/store.h"
 #include "platform/draw2d.h"
 
 using platform::DrawLine;
@@ -51,7 +51,7 @@ void DrawRigSpindle(float x0, float y0, float x1, float y1) {
 }
 
 int32_t PartObjectOf(int32_t part, bool polygonsOnly) {
-  if (part < 0 || !Models.InRange(part) || !Models[part]) return -1;
+  if (!ValidModel(part, WithDeleted::Yes)) return -1;
   int32_t e = part;
   const int32_t kind = Models[part]->nType;
   if (kind == ModelType::Group) {
@@ -62,7 +62,7 @@ int32_t PartObjectOf(int32_t part, bool polygonsOnly) {
   } else if (polygonsOnly && kind != ModelType::Polygon) {
     return -1;
   }
-  return ObjectHasGeometry(e) ? e : -1;
+  return ModelOwnsGeometry(e, WithDeleted::Yes) ? e : -1;
 }
 
 std::string FloatText(double v) {

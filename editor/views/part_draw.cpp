@@ -1,6 +1,6 @@
-#include "model/part_draw.h"
+#include "editor/views/part_draw.h"
 
-#include "model/geometry_guard.h"
+#include "model/store.h"
 #include "platform/draw2d.h"
 
 namespace {
@@ -9,7 +9,7 @@ DrawModelFn gDrawModel = nullptr;
 DrawModelLineFn gDrawModelLine = nullptr;
 
 void DrawEdges(int32_t index) {
-  if (!ObjectHasGeometry(index)) return;
+  if (!ModelOwnsGeometry(index, WithDeleted::Yes)) return;
   const TModel& m = *Models[index];
   for (int32_t f = m.FaceStart; f <= m.FaceEnd; ++f) {
     if (FaceVisible[f] != 1) continue;

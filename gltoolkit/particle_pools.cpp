@@ -1,0 +1,3 @@
+#include "gltoolkit/particle_pools.h"
+
+std::shared_ptr<TStorm> Storm[3];
