@@ -5,6 +5,7 @@
 // file's path and, after a save, slot 1's current file and a fresh listing.
 #include "core/core3d.h"
 #include "framework/folder_listing.h"
+#include "platform/canvas.h"
 
 namespace {
 
@@ -23,7 +24,9 @@ int T3dCore::WithModelFiles(const std::function<int32_t(ModelFileCommands&)>& co
   files.SaveFile = save ? save->CurrFile : std::string();
   files.SaveAlias = save ? save->CurrAlias : std::string();
   files.SaveForceReload = false;
-  files.ThumbCanvas = AppGlCanvas;
+  files.GrabThumbnail = [canvas = AppGlCanvas](int32_t w, int32_t h) {
+    return platform::GrabCanvasPixmap(canvas, w, h);  // null: the first 3D canvas
+  };
   const int32_t result = command(files);
   CurrentModel = files.CurrentModel;
   CurrentModelFileName = files.CurrentModelFileName;

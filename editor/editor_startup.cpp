@@ -7,7 +7,6 @@
 #include "framework/ostrel2.h"
 #include "framework/settings_file.h"
 #include "platform/app_resource_dir.h"
-#include "platform/canvas.h"
 #include "render/render_state.h"
 #include "render/shader_files.h"
 
@@ -66,8 +65,6 @@ int EditorStartup(T3dEditor& app) {
   app.ResetControlPositions(-1, -1, 0);
   app.SetLiveControl(app.GetFirstControl(0));
   app.InitData();
-  // Saved models get their thumbnail from the 3D view's canvas.
-  app.ModelFiles.GrabThumbnail = [](int32_t w, int32_t h) { return platform::GrabCanvasPixmap(nullptr, w, h); };
   SetShaders("shaderVert2.c", "shaderFrag2.c");
   SetParticleShaders("particleVert2.c", "particleFrag2.c");
   std::fflush(stdout);

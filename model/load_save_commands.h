@@ -33,8 +33,8 @@ class ModelFileCommands {
   std::string SaveFile;              // save browser's CurrFile after a save
   std::string SaveAlias;             // save browser's CurrAlias after a save
   bool SaveForceReload = false;      // the save browser should list its folder again
-  // Where thumbnails come from: the editor hands in the grab of its 3D
-  // canvas at start-up; empty: no picture ("ERROR: pixmap no valid").
+  // Where thumbnails come from: the editor core hands in the grab of its 3D
+  // canvas before each command; empty: no picture ("ERROR: pixmap no valid").
   std::function<platform::Pixmap(int32_t w, int32_t h)> GrabThumbnail;
 
   int32_t ObjectLoad(const std::string& name);
