@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "framework/app_resource_dir.h"
 #include "gltoolkit/gl_api.h"
+#include "platform/app_resource_dir.h"
 #include "platform/filesys.h"
 
 std::string ShaderDir;

@@ -1,10 +1,10 @@
 #include "render/render_state.h"
 
 #include "core/view_state.h"
-#include "framework/app_resource_dir.h"
 #include "framework/static_rand.h"
 #include "gltoolkit/clock_random.h"
 #include "model/store.h"
+#include "platform/app_resource_dir.h"
 #include "platform/filesys.h"
 
 std::string TextureDir, ModelDir;
