@@ -1,7 +1,5 @@
 // [SECTION] Redraw on request: the page with its controls and status bar,
 // then the 3D content on the child canvas; and the child canvas's lifetime.
-#include <GL/glew.h>
-
 #include "framework/kit_gl.h"
 #include "framework/kit_images.h"
 #include "framework/kit_state.h"
@@ -110,10 +108,7 @@ int TVUIDraw2::RedrawGL() {
   if (!view || view->bXPos > float(GridX)) return 0;
   platform::SetGraphics(AppGlCanvas);
   platform::SetViewport(0, 0, AppGlCanvas->Width(), AppGlCanvas->Height());
-  if (KitDrawsWithGL()) {
-    glAlphaFunc(GL_GREATER, 0.0f);
-    glEnable(GL_ALPHA_TEST);
-  }
+  KitEnableAlphaTest();
   MGLDraw(view);
   platform::Flip(0);
   if (AppCanvas) platform::SetGraphics(AppCanvas);

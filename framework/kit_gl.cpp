@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "framework/kit_shapes.h"
 #include "framework/kit_state.h"
 #include "platform/draw2d.h"
 #include "platform/gl_draw2d.h"
@@ -80,3 +81,19 @@ KitVertex KitLayerVertex(float x, float y) {
 }
 
 void SetKitGLRecorder(std::vector<KitShape>* sink) { g_recorder = sink; }
+
+// Four vertices for a primitive the caller has opened with glBegin.
+int DrawQuad(int x, int y, int size) {
+  if (!KitDrawsWithGL()) return 0;
+  glVertex3f(float(x), float(y), 0);
+  glVertex3f(float(x + size), float(y), 0);
+  glVertex3f(float(x + size), float(y + size), 0);
+  glVertex3f(float(x), float(y + size), 0);
+  return 0;
+}
+
+void KitEnableAlphaTest() {
+  if (!KitDrawsWithGL()) return;
+  glAlphaFunc(GL_GREATER, 0.0f);
+  glEnable(GL_ALPHA_TEST);
+}

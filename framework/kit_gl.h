@@ -10,6 +10,10 @@
 //   KitPrimitive(mode, vertices, smooth)   one primitive; smooth: line smoothing
 //   KitGradientVertex(x, y, colour)         vertex in gradient colour 1 or 2
 //   SetKitGLRecorder(sink)                  nullptr: stop recording
+//   KitEnableAlphaTest()                    GL only: fragments of alpha 0 are dropped
+//
+// DrawQuad (kit_shapes.h) also lives here: it sends four vertices into a
+// primitive its caller has opened, and does nothing without GL.
 #pragma once
 
 #include <cstdint>
@@ -39,3 +43,5 @@ void SetKitGLRecorder(std::vector<KitShape>* sink);
 
 // True while the drawing layer draws with OpenGL.
 bool KitDrawsWithGL();
+
+void KitEnableAlphaTest();

@@ -1,5 +1,4 @@
 // Shapes the kit offers that nothing in the editor draws yet.
-#include <GL/glew.h>
 
 #include <algorithm>
 #include <vector>
@@ -110,12 +109,3 @@ int DrawHex(int x, int y, float sx, float sy) {
   return 0;
 }
 
-// Four vertices for a primitive the caller has opened with glBegin.
-int DrawQuad(int x, int y, int size) {
-  if (!KitDrawsWithGL()) return 0;
-  glVertex3f(float(x), float(y), 0);
-  glVertex3f(float(x + size), float(y), 0);
-  glVertex3f(float(x + size), float(y + size), 0);
-  glVertex3f(float(x), float(y + size), 0);
-  return 0;
-}

@@ -5,7 +5,7 @@
 #include <iostream>
 #include <sstream>
 
-#include "../platform/temp_dir.h"
+#include "support/temp_dir.h"
 #include "core_fixture.h"
 #include "framework/folder_listing.h"
 #include "model/import_common.h"

@@ -11,7 +11,7 @@
 #include "platform/filesys.h"
 #include "platform/recording_draw2d.h"
 #include "platform/stream.h"
-#include "platform/temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "platform/filesys.h"
 #include "platform/stream.h"
-#include "platform/temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace {
 

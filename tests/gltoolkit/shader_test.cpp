@@ -13,7 +13,7 @@
 
 #include "gltoolkit/gl_recorder.h"
 #include "gltoolkit/shader.h"
-#include "platform/temp_dir.h"
+#include "support/temp_dir.h"
 #include "support/gl_fixture.h"
 #include "support/shader_lines.h"
 

@@ -11,7 +11,7 @@
 #include "gltoolkit/gl_recorder.h"
 #include "gltoolkit/shader.h"
 #include "gltoolkit/textures.h"
-#include "platform/temp_dir.h"
+#include "support/temp_dir.h"
 #include "support/gl_fixture.h"
 #include "support/image_fixtures.h"
 

@@ -3,7 +3,7 @@
 #include "native_fixture.h"
 #include "platform/filesys.h"
 #include "platform/image_decode.h"
-#include "../platform/temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "model/file_palette.h"
 #include "platform/filesys.h"
-#include "../platform/temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "platform/memory_stream.h"
 #include "platform/safe_save.h"
-#include "temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace {
 

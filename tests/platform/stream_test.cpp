@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/memory_stream.h"
-#include "temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace {
 

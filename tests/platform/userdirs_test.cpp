@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "platform/filesys.h"
-#include "temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 
 #include "gltoolkit/gl_api.h"
 #include "gltoolkit/shader.h"
-#include "platform/temp_dir.h"
+#include "support/temp_dir.h"
 #include "render/render_state.h"
 #include "render/shader_files.h"
 #include "render/shader_loading.h"
