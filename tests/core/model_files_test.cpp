@@ -5,11 +5,12 @@
 #include <iostream>
 #include <sstream>
 
-#include "support/temp_dir.h"
 #include "core_fixture.h"
 #include "framework/folder_listing.h"
 #include "model/import_common.h"
 #include "platform/filesys.h"
+#include "support/samples.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -28,8 +29,8 @@ class ModelFilesTest : public CoreTest {
 };
 
 TEST_F(ModelFilesTest, LoadingASampleMakesItCurrentAndAFailedLoadKeepsTheCurrentObject) {
-  const std::string folder = std::string(QV_SAMPLES_DIR) + "/obj/";
-  if (platform::FileType(folder) != platform::FILETYPE_DIR) GTEST_SKIP() << "sample folder missing: " << folder;
+  QV_NEED_SAMPLES("obj");
+  const std::string folder = qvtest::SamplePath("obj/");
   core->Folder[0]->CurrDir = folder;
   core->ObjectOBJLoad("chest_open.obj");
   EXPECT_EQ(core->CurrentModelFileName, folder + "chest_open.obj");

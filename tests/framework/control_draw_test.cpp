@@ -3,7 +3,7 @@
 #include "framework/control_codes.h"
 #include "framework/control_draw_parts.h"
 #include "framework/vuidraw2.h"
-#include "kit_fixture.h"
+#include "support/kit_fixture.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "framework/control_codes.h"
 #include "framework/favorites.h"
-#include "input_recorder.h"
+#include "support/input_recorder.h"
 #include "platform/events.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/control_codes.h"
-#include "input_recorder.h"
+#include "support/input_recorder.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "framework/control_codes.h"
 #include "framework/input_value_steps.h"
-#include "input_recorder.h"
+#include "support/input_recorder.h"
 
 namespace {
 

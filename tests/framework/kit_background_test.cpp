@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "framework/kit_background.h"
-#include "kit_fixture.h"
+#include "support/kit_fixture.h"
 #include "platform/draw2d.h"
 
 namespace {

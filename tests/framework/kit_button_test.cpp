@@ -1,7 +1,7 @@
 // The button painter's looks and the keyboard-focus highlight.
 #include "framework/kit_button.h"
 #include "framework/theme_colors.h"
-#include "kit_fixture.h"
+#include "support/kit_fixture.h"
 
 namespace {
 

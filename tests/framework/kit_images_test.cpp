@@ -4,7 +4,7 @@
 
 #include "framework/kit_background.h"
 #include "framework/kit_images.h"
-#include "kit_fixture.h"
+#include "support/kit_fixture.h"
 #include "platform/clock.h"
 #include "platform/filesys.h"
 #include "platform/safe_save.h"

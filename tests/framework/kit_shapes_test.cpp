@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "framework/kit_shapes.h"
-#include "kit_fixture.h"
+#include "support/kit_fixture.h"
 
 namespace {
 

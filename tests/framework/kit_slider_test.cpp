@@ -1,6 +1,6 @@
 // Slider mapping, fixed-point text and the check box.
 #include "framework/kit_slider.h"
-#include "kit_fixture.h"
+#include "support/kit_fixture.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The kit's alpha multiplier and gradient colours.
-#include "kit_fixture.h"
+#include "support/kit_fixture.h"
 
 namespace {
 

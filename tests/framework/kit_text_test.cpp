@@ -1,6 +1,6 @@
 // Styled text placement: where each style and alignment puts the text.
 #include "framework/kit_text.h"
-#include "kit_fixture.h"
+#include "support/kit_fixture.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "framework/control_draw_parts.h"
 #include "framework/favorites.h"
 #include "framework/folder_listing.h"
-#include "kit_fixture.h"
+#include "support/kit_fixture.h"
 
 namespace {
 

@@ -173,6 +173,7 @@ TEST_F(B3dImportTest, FileWithoutTrianglesBuildsNothing) {
 }
 
 TEST_F(B3dImportTest, SamplesImportWithTheirTriangles) {
+  QV_NEED_SAMPLES("b3d");
   // Each sample has one mesh with one triangle list using all its vertices.
   struct Case {
     const char* file;

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cstdint>
 #include <sstream>
 #include <string>
@@ -13,31 +12,19 @@
 
 #include "model/import_common.h"
 #include "platform/filesys.h"
+#include "support/byte_builder.h"
+#include "support/samples.h"
 #include "support/store_fixture.h"
 
-// Little-endian bytes, written the way the importers' formats store them.
-struct Bytes {
-  std::vector<uint8_t> d;
+using Bytes = qvtest::ByteBuilder;
 
-  Bytes& U8(int v) { d.push_back(static_cast<uint8_t>(v)); return *this; }
-  Bytes& Int(int32_t v) {
-    for (int k = 0; k < 4; ++k) d.push_back(static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * k)));
-    return *this;
-  }
-  Bytes& Float(float v) { return Int(std::bit_cast<int32_t>(v)); }
-  Bytes& Text(const std::string& s) { d.insert(d.end(), s.begin(), s.end()); return *this; }
-  Bytes& CText(const std::string& s) { Text(s); return U8(0); }  // zero-ended
-  Bytes& Add(const Bytes& b) { d.insert(d.end(), b.d.begin(), b.d.end()); return *this; }
-  size_t Size() const { return d.size(); }
-};
+using qvtest::SamplePath;
 
 inline std::vector<uint8_t> Sample(const std::string& name) {
-  auto bytes = platform::LoadBytes(std::string(QV_SAMPLES_DIR) + "/" + name);
+  auto bytes = platform::LoadBytes(SamplePath(name));
   EXPECT_TRUE(bytes.has_value()) << name;
   return bytes.value_or(std::vector<uint8_t>{});
 }
-
-inline std::string SamplePath(const std::string& name) { return std::string(QV_SAMPLES_DIR) + "/" + name; }
 
 // What any import may change; equal snapshots mean the scene was left alone.
 struct SceneSnapshot {

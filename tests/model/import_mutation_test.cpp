@@ -115,6 +115,18 @@ Buffer SmallMy3d() {
   return f.d;
 }
 
+// The sample first when its folder is there; on a clone of the project alone
+// only the small hand-made seeds are mutated.
+std::vector<Buffer> Seeds(const std::string& sample, std::vector<Buffer> own) {
+  const std::string folder = sample.substr(0, sample.find('/'));
+  if (qvtest::SamplesPresent(folder)) {
+    own.insert(own.begin(), Sample(sample));
+  } else {
+    std::cout << "sample seed " << qvtest::SamplePath(sample) << " is absent\n";
+  }
+  return own;
+}
+
 struct Target {
   const char* name;
   std::function<ImportResult(const Buffer&)> import;
@@ -126,11 +138,11 @@ class ImportMutationTest : public ImportTest {};
 TEST_F(ImportMutationTest, DamagedFilesNeverCorruptTheScene) {
   const Target targets[] = {
       {"vox", [](const Buffer& b) { return ImportVOXData(b, "m.vox"); },
-       {Sample("vox/chr_knight.vox"), SmallVox(), SmallVox(), SmallVox()}},  // the sample is slow to build
+       Seeds("vox/chr_knight.vox", {SmallVox(), SmallVox(), SmallVox()})},  // the sample is slow to build
       {"obj", [](const Buffer& b) { return ImportOBJData(b, "m.obj"); },
-       {Sample("obj/chest_open.obj"), TextBytes("v 1 2 3\nv 4 5 6\nv 7 8 9\nv 0 0 1\nf 1/1 2/2 3/3 4/4\nf -1 -2 -3\n")}},
+       Seeds("obj/chest_open.obj", {TextBytes("v 1 2 3\nv 4 5 6\nv 7 8 9\nv 0 0 1\nf 1/1 2/2 3/3 4/4\nf -1 -2 -3\n")})},
       {"b3d", [](const Buffer& b) { return ImportB3DData(b, "m.b3d"); },
-       {Sample("b3d/carts_cart.b3d"), SmallB3d()}},
+       Seeds("b3d/carts_cart.b3d", {SmallB3d()})},
       {"my3d", [](const Buffer& b) { return ImportMy3dData(b, "m.my3d"); }, {SmallMy3d()}},
   };
   constexpr int kRunsPerTarget = 1500;

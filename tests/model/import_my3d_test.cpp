@@ -104,6 +104,10 @@ TEST_F(My3dImportTest, ForeignAndDamagedFilesAreRefused) {
     EXPECT_FALSE(r.error.empty());
     EXPECT_EQ(SceneSnapshot::Take(), before);
   }
+}
+
+TEST_F(My3dImportTest, OtherFormatsSamplesAreRefused) {
+  for (const char* folder : {"vox", "obj", "b3d"}) QV_NEED_SAMPLES(folder);
   for (const char* sample : {"vox/chr_knight.vox", "obj/chest_open.obj", "b3d/carts_cart.b3d"}) {
     SCOPED_TRACE(sample);
     EXPECT_EQ(ModelData.LoadMy3dModel(SamplePath(sample)), -1);

@@ -128,6 +128,7 @@ TEST_F(ObjImportTest, FileWithoutFacesBuildsNothing) {
 }
 
 TEST_F(ObjImportTest, SamplesImportWithTheirFanCounts) {
+  QV_NEED_SAMPLES("obj");
   // Counted from the files: chest_open 12 quads; cow 5804 triangles;
   // suzanne 32 triangles and 468 quads.
   struct Case {

@@ -200,6 +200,7 @@ TEST_F(VoxImportTest, FileWithoutUsableVoxelsChangesNothing) {
 }
 
 TEST_F(VoxImportTest, SamplesImportWithHandCountedVoxels) {
+  QV_NEED_SAMPLES("vox");
   // Counted from the files' chunks: the last XYZI model, halved where a SIZE
   // exceeds 32 across, inside 32 x 32 x 128, one object per distinct cell.
   struct Case {
@@ -223,6 +224,7 @@ TEST_F(VoxImportTest, SamplesImportWithHandCountedVoxels) {
 }
 
 TEST_F(VoxImportTest, KnightSampleValues) {
+  QV_NEED_SAMPLES("vox");
   // The knight's first voxel is (0, 10, 10) in colour 247, its last (17, 11, 5)
   // in colour 18; its RGBA chunk holds (220, 220, 220) and (252, 152, 0) there.
   ASSERT_EQ(ModelData.LoadVOXModel(SamplePath("vox/chr_knight.vox")), 0);

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cstdint>
 #include <sstream>
 #include <string>
@@ -16,27 +15,11 @@
 #include "model/native_writer.h"
 #include "model/palette.h"
 #include "platform/memory_stream.h"
+#include "support/byte_builder.h"
 #include "support/store_fixture.h"
 
-// Little-endian bytes as the native file stores them.
-struct FileBytes {
-  std::vector<uint8_t> d;
-
-  FileBytes& U8(int v) { d.push_back(static_cast<uint8_t>(v)); return *this; }
-  FileBytes& I16(int v) { U8(v & 0xFF); return U8((v >> 8) & 0xFF); }
-  FileBytes& Int(int32_t v) {
-    for (int k = 0; k < 4; ++k) d.push_back(static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * k)));
-    return *this;
-  }
-  FileBytes& Float(float v) { return Int(std::bit_cast<int32_t>(v)); }
-  FileBytes& Text(const std::string& s) { d.insert(d.end(), s.begin(), s.end()); return *this; }
-  FileBytes& Counted(const std::string& s) { Int(static_cast<int32_t>(s.size())); return Text(s); }
-  FileBytes& Add(const FileBytes& b) { d.insert(d.end(), b.d.begin(), b.d.end()); return *this; }
-  // A chunk whose size field is the payload's length.
-  FileBytes& Chunk(const std::string& tag, const FileBytes& payload) {
-    Text(tag).Int(static_cast<int32_t>(payload.d.size()));
-    return Add(payload);
-  }
+// Bytes as the native file stores them, with its header and form chunk.
+struct FileBytes : qvtest::ByteBuilderOf<FileBytes> {
   FileBytes& Header() { return Text("RIFF").Int(-1).Text("QUOB").Int(-1); }
   FileBytes& Form(int version = 1) {
     FileBytes p;
