@@ -5,9 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "core/core3d.h"
@@ -15,6 +13,7 @@
 #include "model/editor_modes.h"
 #include "model/store.h"
 #include "platform/app_resource_dir.h"
+#include "support/store_fixture.h"
 
 // Counts the redraws the operations ask for.
 class TestCore : public T3dCore {
@@ -26,11 +25,12 @@ class TestCore : public T3dCore {
   int redraws = 0;
 };
 
-class CoreTest : public ::testing::Test {
+// Build() makes polygon objects; a face's fourth number, its colour, may be left out.
+class CoreTest : public StoreTest {
  protected:
   void SetUp() override {
     InitFolderUnit();
-    ResetModelStore();
+    StoreTest::SetUp();
     nFullrot = TTransform();
     nFullxy = TTransform();
     ParticleMapImage.reset();
@@ -39,30 +39,7 @@ class CoreTest : public ::testing::Test {
   }
   void TearDown() override {
     core.reset();
-    EXPECT_EQ(CheckStoreInvariants(), "");
-  }
-
-  // Builds one polygon object the way every maker does and returns its slot.
-  static int32_t Build(const std::string& name, int32_t kind, const std::vector<std::array<float, 3>>& vertices,
-                       const std::vector<std::array<int32_t, 3>>& faces) {
-    ModelData.ModelBegin(ModelData.ModelPtr - 1, name, kind);
-    ModelData.VertexBegin();
-    for (const auto& v : vertices) {
-      ModelData.AddVertex(ModelData.VertexPos, v[0], v[1], v[2]);
-      ModelData.IncVertex();
-    }
-    ModelData.VertexEnd();
-    ModelData.FaceBegin();
-    for (const auto& f : faces) {
-      ModelData.AddFace(ModelData.FacePos, ModelData.VertexPtr, float(f[0]), float(f[1]), float(f[2]), 0, 0, 0);
-      ModelData.IncFace();
-    }
-    ModelData.FaceEnd();
-    const int32_t slot = ModelData.ModelPtr;
-    ModelData.ModelEnd();
-    ModelData.ModelPtr += 1;
-    Models[slot]->Visible = 1;
-    return slot;
+    StoreTest::TearDown();
   }
 
   std::unique_ptr<TestCore> core;

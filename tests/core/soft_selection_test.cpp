@@ -14,7 +14,7 @@ class SoftSelectionTest : public CoreTest {
   // 2d - 1 and 2d lie d rings away.
   int Chain(int triangles) {
     std::vector<std::array<float, 3>> vs;
-    std::vector<std::array<int32_t, 3>> fs;
+    std::vector<std::array<int32_t, 4>> fs;
     for (int i = 0; i <= 2 * triangles; ++i) vs.push_back({float(i), 0, 0});
     for (int t = 0; t < triangles; ++t) fs.push_back({2 * t, 2 * t + 1, 2 * t + 2});
     return Build("chain", 0, vs, fs);
@@ -50,7 +50,7 @@ TEST_F(SoftSelectionTest, RingWeightsByCount) {
 TEST_F(SoftSelectionTest, WhatCountsAsPicked) {
   // A fan of six faces round hub vertex 0, an outer ring 1..6, and vertex 7
   // in no face. Outer vertex 1 is picked in each case but the last two.
-  std::vector<std::array<int32_t, 3>> faces;
+  std::vector<std::array<int32_t, 4>> faces;
   for (int k = 0; k < 6; ++k) faces.push_back({0, 1 + k, 1 + (k + 1) % 6});
   std::vector<std::array<float, 3>> vs(8, {0, 0, 0});
   struct Case {
