@@ -24,9 +24,11 @@ inline bool SamplesPresent(const std::string& folder) {
 
 }  // namespace qvtest
 
-#define QV_NEED_SAMPLES(folder)                                                         \
-  do {                                                                                  \
-    if (!qvtest::SamplesPresent(folder)) {                                              \
-      GTEST_SKIP() << "sample folder " << qvtest::SamplePath(folder) << " is absent";   \
-    }                                                                                   \
+#define QV_NEED_SAMPLES(folder)                                                              \
+  do {                                                                                       \
+    if (!qvtest::SamplesPresent(folder)) {                                                   \
+      const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();            \
+      GTEST_SKIP() << test->test_suite_name() << "." << test->name() << " needs the sample " \
+                   << "folder " << qvtest::SamplePath(folder) << ", which is absent";        \
+    }                                                                                        \
   } while (0)
