@@ -21,6 +21,14 @@
 //   ResetGroupModifier, SetCustomGrid            panel_pages.cpp
 //   GetNextBoneRef ... DrawBoneLink              bone_panel.cpp
 //   GetFirstModel, ObjectLoad ... ObjectSave     model_files.cpp
+//   CreateVertexes ... CreateMidBottomFaces2     primitive_rings.cpp
+//   CreatePrimitive                              primitive_catalogue.cpp
+//   CreateCustomPrimitive, GetBulge              custom_primitive.cpp
+//   CreateGridPrimitive                          grid_primitive.cpp
+//   CreateExtrasPrimitive                        extra_objects.cpp
+//   CreateCloudModifier                          vertex_page_creations.cpp
+//   VisibleVoxels ... ObjectVoxelMove            voxel_cells.cpp
+//   VoxelColorAssign ... VoxelColorTint          voxel_colour_tools.cpp
 //
 // Every operation on the current object goes through LiveModel: for -1, an
 // empty slot or a deleted object it does nothing.
@@ -41,6 +49,8 @@
 #include "model/bone.h"
 #include "model/load_save_commands.h"
 #include "model/records.h"
+
+struct RingHeights;
 
 class T3dCore : public T3dData {
  public:
@@ -250,11 +260,48 @@ class T3dCore : public T3dData {
   // 1 when the model file was written (see ModelFileCommands::ObjectSave).
   int ObjectSave(int slot, const std::string& name, int control);
 
+  // [SECTION] Primitive builders: rings and fans into the object being built
+  int CreateVertexes(int n, float a0, float y, float r0, float r1, float r2, float r3, int skew);
+  int CreateBottomVertexes(int n, float a0, float r0, float r1, float r2, float r3, int skew);
+  int CreateMidVertexes(int n, float a0, float r0, float r1, float r2, float r3, int skew);
+  int CreateMidBottomVertexes(int n, float a0, float r0, float r1, float r2, float r3, int skew);
+  int SetPrimitiveHeight(float height);
+  int SetMidHeight(float height);
+  int SetBottomHeight(float height);
+  int CreateFaces(int count, int start);
+  int CreateFaces2(int count, int start);
+  int CreateSideFaces(int count, int start);
+  int CreateMidFaces(int count, int start, int centre);
+  int CreateMidFaces2(int count, int start, int centre);
+  int CreateMidBottomFaces(int count, int start, int centre);
+  int CreateMidBottomFaces2(int count, int start, int centre);
+
+  // [SECTION] Primitive panel: new objects, made current
+  int CreatePrimitive();
+  int CreateCustomPrimitive();
+  float GetBulge(int row, float half, float radius);
+  int CreateGridPrimitive(const TMControl& control);
+  int CreateExtrasPrimitive();
+  int CreateCloudModifier();
+
+  // [SECTION] Voxel cells and colours (cells as floats holding whole numbers)
+  int VisibleVoxels();
+  int GetVoxelColor(float x, float y, float z);
+  int RemoveVoxel(float x, float y, float z);
+  int CreateNewVoxel(float x, float y, float z, int r, int g, int b, int a);
+  int ObjectVoxelMove(int dx, int dy, int dz);
+  int VoxelColorAssign();
+  int VoxelColorRandom(int amount);
+  int VoxelColorModify(int amount);
+  int VoxelColorDesaturate();
+  int VoxelColorTint(float r, float g, float b, int strength);
+
   // [SECTION] Defined by the views (editor/views/); core/ never calls them.
   // None yet.
 
  private:
   ModifierDrag DragNow() const;                                // the drag fields as the deformers' input
   float ViewZoom(int view, const TTransform& threeD) const;    // a view's zoom; threeD's for the 3D view
+  RingHeights Heights();                                       // the three ring heights, by reference
   int WithModelFiles(const std::function<int32_t(ModelFileCommands&)>& command);  // browser folders in and out
 };
