@@ -17,8 +17,8 @@ constexpr int32_t kFirstVoxelSlot = 6;
 
 // A voxel object whose first vertex can be read; any state.
 const TModel* VoxelWithPosition(int32_t i) {
-  const TModel* m = Models[i].get();
-  if (!m || m->nType != ModelType::Voxel || !OwnsGeometryInStore(*m)) return nullptr;
+  const TModel* m = GeometryModel(i, WithDeleted::Yes);
+  if (!m || m->nType != ModelType::Voxel) return nullptr;
   return m->VertexEnd >= m->VertexStart ? m : nullptr;
 }
 
@@ -31,7 +31,7 @@ int32_t MovedCell(float coordinate, int32_t steps) {
 bool VoxelIsLive(const TModel& m) { return m.Visible != 0 && m.Deleted == 0; }
 
 TFaceColor* VoxelColourFace(const TModel& m) {
-  if (!OwnsGeometryInStore(m) || m.FaceEnd < m.FaceStart) return nullptr;
+  if (!ModelOwnsGeometry(m) || m.FaceEnd < m.FaceStart) return nullptr;
   return &FaceCols[m.FaceStart];
 }
 
@@ -48,7 +48,7 @@ int32_t CheckVoxelExists(float x, float y, float z) {
 
 int32_t AnyLiveVoxel() {
   for (int32_t i = kFirstVoxelSlot; i < ObjectCount; ++i) {
-    const TModel* m = Models[i].get();
+    const TModel* m = LiveModel(i);
     if (m && m->nType == ModelType::Voxel && VoxelIsLive(*m)) return 1;
   }
   return 0;
