@@ -12,7 +12,8 @@
 // Positions are scaled by 0.1; each vertex colour (truncated, alpha 255)
 // goes into the palette and every corner takes its own vertex's colour.
 // Triangles reverse their corner order (a, c, b). A surface without
-// vertices builds nothing.
+// vertices builds nothing. The result is the last surface's object, or 0
+// when that surface has no triangle.
 
 #include "model/import_my3d.h"
 
@@ -112,6 +113,9 @@ ImportResult ImportMy3dData(std::span<const uint8_t> bytes, const std::string& p
     result.built += 1;
   }
   if (result.built == 0) return ImportFailed(path, "no surface to import");
+  // A last surface without triangles builds its object, but the result
+  // names none: the load command then keeps the current object.
+  if (surfaces.back().corners.empty()) result.model = 0;
   return result;
 }
 

@@ -3,7 +3,8 @@
 //
 //   ImportMy3d(path)              reads the file and imports it
 //   ImportMy3dData(bytes, path)   the same from a buffer; path names the objects
-//   TmodelData::LoadMy3dModel     the builder's entry (builder.h): last object's index, -1 none
+//   TmodelData::LoadMy3dModel     the builder's entry (builder.h): last object's index, 0 when
+//                                 the last surface has no triangle, -1 for a refused file
 //
 // The format has no magic number, so a file is taken only when it parses
 // exactly: counts that fit, vertex numbers inside their surface, colours on

@@ -1,5 +1,7 @@
 #include "model/native_format.h"
 
+#include <cmath>
+
 #include "model/native_material.h"
 
 namespace native {
@@ -53,6 +55,17 @@ std::string FromFileText(const std::string& bytes) {
     }
   }
   return out;
+}
+
+int32_t PlantColorToFile(float colour) {
+  const double p = std::round(static_cast<double>(colour) * kPlantColorScale);
+  if (!(p > -2147483648.0 && p < 2147483648.0)) return 0;
+  const auto stored = static_cast<int32_t>(p);
+  return stored == 1 ? 0 : stored;  // 1 stands for 1.0 in older files
+}
+
+float PlantColorFromFile(int32_t stored) {
+  return stored == 1 ? 1.0f : static_cast<float>(stored) / kPlantColorScale;
 }
 
 std::span<const MatField> MaterialLayout(MatLayout layout) {

@@ -28,7 +28,8 @@
 //   "stdf" 260  65 storm parameters (TStormDefine order, LastEmit left out)
 //   "tre2"  a+16+26r  counted name, i r, i seed, i age, r x 116-byte part records:
 //               i part, i running number, i visible, 14 i shape values,
-//               i red, green, blue (x 100, rounded), f red3 green3 blue3, 5 i profile, i rndFactor
+//               i red, green, blue (hundredths, see kPlantColorScale), f red3 green3 blue3,
+//               5 i profile, i rndFactor
 //   "gr11"  a+8+86n   counted name, i n, n x 344-byte slot records:
 //               i ordinal, i visible, 5 x 28-byte channels, 34 material values,
 //               f red3 green3 blue3, f Scale Rotate BRotate Move (x y z each)
@@ -70,8 +71,13 @@ constexpr int32_t kPlantRecordBytes = 116;
 constexpr int32_t kPlantRecordValues = 26;  // what the "tre2" size field counts per record
 constexpr int32_t kStormValues = 65;
 
-// Plant part colours are 0..0.99 in the scene; the file keeps hundredths.
+// Plant part colours: our files keep hundredths (0.37 is 37), but files of
+// the older layout hold the colour truncated to a whole number, 0 or 1 (a
+// part read from a "tree" chunk is 1.0). So a stored 1 reads as 1.0, and a
+// writer never stores 1: a colour that rounds to one hundredth is stored 0.
 constexpr float kPlantColorScale = 100.0f;
+int32_t PlantColorToFile(float colour);
+float PlantColorFromFile(int32_t stored);
 
 std::string ToFileText(const std::string& text);
 std::string FromFileText(const std::string& bytes);

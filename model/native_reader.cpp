@@ -378,8 +378,8 @@ bool Reader::Lod1(int32_t) {
   return true;
 }
 
-// Face chunks end the object. Corners must name the object's own vertices;
-// colours must be -1 or a possible file palette index.
+// Face chunks end the object. A face whose corners leave the object is
+// dropped and counted; colours must be -1 or a possible file palette index.
 bool Reader::Faces(int32_t size, int32_t recordBytes, FaceColors rules) {
   if (size < 0 || static_cast<uint64_t>(size) > in_.Left()) return Truncated();
   const int32_t n = size / recordBytes;
@@ -401,14 +401,18 @@ bool Reader::Faces(int32_t size, int32_t recordBytes, FaceColors rules) {
     return true;
   }
   if (!objectOpen_) return true;  // no object to end: the records are dropped
-  for (const FaceRecord& f : records) {
-    for (int32_t v : f.v)
-      if (v < 0 || v >= openVertices_)
-        return Fail("a face names vertex " + std::to_string(v) + " of an object with " +
-                    std::to_string(openVertices_));
+  for (const FaceRecord& f : records)
     for (int32_t c : f.col)
       if (c < -1 || c >= kMaxFileColors) return Fail("a face names colour " + std::to_string(c));
-  }
+  // Other programs' importers can write faces that reach into another
+  // object's vertices. Only those faces go; the rest of the model loads.
+  const int32_t vertices = openVertices_;
+  const auto outside = [vertices](const FaceRecord& f) {
+    return std::any_of(std::begin(f.v), std::end(f.v), [vertices](int32_t v) { return v < 0 || v >= vertices; });
+  };
+  const auto kept = std::remove_if(records.begin(), records.end(), outside);
+  droppedFaces_ += static_cast<int64_t>(records.end() - kept);
+  records.erase(kept, records.end());
   const TVertex pivot = pivot_;
   const bool uv = recordBytes == kFaceRecordBytes;
   steps_.push_back([records = std::move(records), pivot, uv, rules](Build& b) {
@@ -462,6 +466,9 @@ int32_t LoadNativeModelData(std::span<const uint8_t> bytes, const std::string& p
   if (static_cast<int64_t>(bytes.size()) > kMaxNativeFileSize) return LoadError(path, "the file is too large");
   native::Reader reader(bytes, path);
   if (!reader.Parse()) return LoadError(path, reader.Why());
+  if (reader.DroppedFaces() > 0)
+    ImportLog() << "Loading " << path << ": dropped " << reader.DroppedFaces()
+                << " faces naming vertices outside their object\n";
   return reader.Apply();
 }
 

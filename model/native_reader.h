@@ -8,9 +8,11 @@
 //
 // The whole file is read and checked before anything is built, so a bad or
 // truncated file prints "Error loading <path>: <why>", returns -1 and leaves
-// the scene exactly as it was. Members whose identity matches an object that
-// was in the scene before the load (live, non-empty identity) are linked, not
-// built again. Lines go to ImportLog() (standard output).
+// the scene exactly as it was. Faces whose corners name vertices outside
+// their own object are not a reason to refuse the file: they alone are left
+// out, and one line says how many. Members whose identity matches an object
+// that was in the scene before the load (live, non-empty identity) are
+// linked, not built again. Lines go to ImportLog() (standard output).
 #pragma once
 
 #include <cstdint>

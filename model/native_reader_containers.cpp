@@ -198,9 +198,9 @@ bool Reader::PlantChunk(bool older) {
       if (older) {
         part->red = part->green = part->blue = 1.0f;
       } else {
-        part->red = static_cast<float>(p.color[0]) / kPlantColorScale;
-        part->green = static_cast<float>(p.color[1]) / kPlantColorScale;
-        part->blue = static_cast<float>(p.color[2]) / kPlantColorScale;
+        part->red = PlantColorFromFile(p.color[0]);
+        part->green = PlantColorFromFile(p.color[1]);
+        part->blue = PlantColorFromFile(p.color[2]);
         part->red3 = p.color3[0];
         part->green3 = p.color3[1];
         part->blue3 = p.color3[2];

@@ -94,6 +94,8 @@ class Reader {
   bool Parse();
   int32_t Apply();
   const std::string& Why() const { return why_; }
+  // Faces left out because a corner named a vertex outside its own object.
+  int64_t DroppedFaces() const { return droppedFaces_; }
 
   // [SECTION] Chunk handlers; size is the chunk's size field.
   bool Quob(int32_t size);
@@ -170,6 +172,7 @@ class Reader {
   int32_t completed_ = 0;      // objects completed or linked: the next file ordinal
   bool anyObject_ = false;     // an object was started, completed or linked
   bool stormStarted_ = false;
+  int64_t droppedFaces_ = 0;
   TVertex pivot_{0, 0, 0};
 };
 

@@ -3,7 +3,6 @@
 // temporary file that replaces the old one only when complete.
 #include "model/native_writer.h"
 
-#include <cmath>
 #include <ostream>
 
 #include "model/builder.h"
@@ -123,12 +122,6 @@ void Geometry(Stream& out, int32_t object, const FilePalette* palette, bool with
   }
 }
 
-// Hundredths, rounded: the scene keeps plant part colours as 0..0.99.
-int32_t PlantColor(float v) {
-  const double p = std::round(static_cast<double>(v) * native::kPlantColorScale);
-  return (p > -2147483648.0 && p < 2147483648.0) ? static_cast<int32_t>(p) : 0;
-}
-
 void ResetMarks() {
   for (int32_t i = 5; i < Models.Length(); ++i)
     if (Models[i]) Models[i]->Saved = -1;
@@ -216,9 +209,9 @@ void PlantChunk(Stream& out, const TModel& p) {
                       t.xzsizefrom, t.xzsizeto, t.xbend, t.zbend, t.ybendstart, t.ybendend, t.twist,
                       t.count, t.ystart, t.yEnd})
       out.WriteInt(v);
-    out.WriteInt(PlantColor(t.red));
-    out.WriteInt(PlantColor(t.green));
-    out.WriteInt(PlantColor(t.blue));
+    out.WriteInt(native::PlantColorToFile(t.red));
+    out.WriteInt(native::PlantColorToFile(t.green));
+    out.WriteInt(native::PlantColorToFile(t.blue));
     out.WriteFloat(t.red3);
     out.WriteFloat(t.green3);
     out.WriteFloat(t.blue3);

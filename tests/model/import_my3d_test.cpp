@@ -5,7 +5,10 @@
 
 #include "import_fixture.h"
 #include "model/import_my3d.h"
+#include "model/load_save_commands.h"
 #include "model/palette.h"
+#include "platform/safe_save.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -63,12 +66,34 @@ TEST_F(My3dImportTest, SurfacesBecomeConsecutiveObjects) {
   EXPECT_EQ(r.model, 7);
   EXPECT_EQ(Corners(Models[7]->FaceStart)[0], Models[7]->VertexStart + 2);  // counts from its own first vertex
   EXPECT_EQ(FaceCountOf(7), 2);
-  // A surface without triangles still builds its object; without vertices, nothing.
-  ResetModelStore();
-  const ImportResult last = Import(File({Surface(kRgb, {{0, 1, 2}}), Surface({}, {}), Surface(kRgb, {})}));
+}
+
+// A last surface without triangles still builds its object (one without
+// vertices builds nothing), but the import names no object then, so the
+// load command keeps its current object.
+TEST_F(My3dImportTest, LastSurfaceWithoutTrianglesNamesNoObject) {
+  const Bytes file = File({Surface(kRgb, {{0, 1, 2}}), Surface({}, {}), Surface(kRgb, {})});
+  const ImportResult last = Import(file);
+  EXPECT_TRUE(last.Loaded());
   EXPECT_EQ(last.built, 2);
-  EXPECT_EQ(last.model, 7);
+  EXPECT_EQ(last.model, 0);
+  EXPECT_EQ(ObjectCount, 8);
   EXPECT_EQ(FaceCountOf(7), 0);
+  EXPECT_EQ(VertexCountOf(7), 3);
+
+  qvtest::TempDir dir;
+  ASSERT_TRUE(platform::SaveBytes(dir / "open.my3d", file.d));
+  ModelFileCommands files;
+  files.LoadDir = dir.path() + "/";
+  files.CurrentModel = 6;
+  Models[6]->Visible = 1;
+  files.ObjectMy3dLoad("open.my3d");
+  EXPECT_EQ(ObjectCount, 10);
+  EXPECT_EQ(files.CurrentModel, 6);
+  // With triangles in the last surface, its object becomes current.
+  ASSERT_TRUE(platform::SaveBytes(dir / "closed.my3d", File({Surface(kRgb, {}), Surface(kRgb, {{0, 1, 2}})}).d));
+  files.ObjectMy3dLoad("closed.my3d");
+  EXPECT_EQ(files.CurrentModel, 11);
 }
 
 TEST_F(My3dImportTest, ForeignAndDamagedFilesAreRefused) {

@@ -67,8 +67,6 @@ TEST_F(NativeReaderTest, DamagedFilesLeaveTheSceneAsItWas) {
       {"second header", after(cols, FileBytes().Text("QUOB").Int(-1))},
       {"colour index 5000", set(fac2 + 8 + 12, 5000)},
       {"colour index -7", set(fac2 + 8 + 48 + 16, -7)},
-      {"vertex 4 of 4", set(fac2 + 8 + 4, 4)},
-      {"vertex -1", set(fac2 + 8, -1)},
       {"a billion colours", set(cols + 8, 1000000000)},
       {"vertex chunk of 2^31-1 bytes", set(vrt2 + 4, 0x7FFFFFFF)},
       {"negative name length", set(name + 4, -5)},
@@ -139,6 +137,82 @@ TEST_F(NativeReaderTest, TolerableOddities) {
     EXPECT_EQ(Models[before]->FaceEnd, Models[before]->FaceStart - 1);
     EXPECT_EQ(Models[before]->VertexEnd, Models[before]->VertexStart - 1);
   }
+}
+
+// A face reaching outside its own object's vertices costs only that face.
+TEST_F(NativeReaderTest, FacesOutsideTheirObjectAreDroppedAlone) {
+  const int32_t a = Quad("A", 1, 2), b = Quad("B", 3, 4);
+  ModelData.ModelBegin(ModelData.ModelPtr - 1, "g", ModelType::Group);
+  const int32_t g = ModelData.ModelPtr;
+  ModelData.ModelEnd();
+  ModelData.ModelPtr += 1;
+  for (int32_t s = 0; s < 2; ++s) {
+    Models[g]->GroupObjects[s] = std::make_shared<TGroup>();
+    Models[g]->GroupObjects[s]->Model = s == 0 ? a : b;
+  }
+  const auto valid = Write(g);
+  Models[a]->Deleted = Models[b]->Deleted = 1;
+  Models[a]->Visible = Models[b]->Visible = 0;
+  // Face records of the two members: A's in the first "fac2", B's in the second.
+  const std::string text(valid.begin(), valid.end());
+  const size_t facA = text.find("fac2"), facB = text.find("fac2", facA + 4);
+  ASSERT_NE(facB, std::string::npos);
+  auto corner = [](size_t fac, int face, int k) { return fac + 8 + 48 * face + 4 * k; };
+
+  struct Case {
+    const char* what;
+    std::vector<std::pair<size_t, int32_t>> corners;  // offset, vertex number written there
+    int32_t dropped;
+    std::vector<int32_t> keptA, keptB;  // last corner of each face kept, per member
+  };
+  const Case cases[] = {
+      {"vertex 4 of 4", {{corner(facA, 1, 2), 4}}, 1, {2}, {2, 3}},
+      {"vertex -1", {{corner(facA, 0, 0), -1}}, 1, {3}, {2, 3}},
+      {"a huge vertex number in each member",
+       {{corner(facA, 0, 1), 0x7FFFFFFF}, {corner(facB, 0, 1), 9}, {corner(facB, 1, 0), -4}}, 3, {3}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto bytes = valid;
+    for (const auto& [at, v] : c.corners) PutInt(bytes, at, v);
+    log.str("");
+    const int32_t before = ObjectCount;
+    const int32_t back = Load(bytes);
+    ASSERT_EQ(back, before + 2);
+    EXPECT_EQ(log.str(), "Loading /m/test.3do: dropped " + std::to_string(c.dropped) +
+                             " faces naming vertices outside their object\n");
+    const int32_t ma = Models[back]->GroupObjects[0]->Model, mb = Models[back]->GroupObjects[1]->Model;
+    for (auto [m, kept] : {std::pair(ma, c.keptA), std::pair(mb, c.keptB)}) {
+      const TModel& o = *Models[m];
+      EXPECT_EQ(o.VertexEnd - o.VertexStart, 3);  // every vertex stays
+      ASSERT_EQ(o.FaceEnd - o.FaceStart + 1, static_cast<int32_t>(kept.size()));
+      for (size_t k = 0; k < kept.size(); ++k) {
+        const TFaceVertex& fv = FaceVerts[o.FaceStart + static_cast<int32_t>(k)];
+        EXPECT_EQ(fv.v3 - o.VertexStart, kept[k]);
+        for (int32_t v : {fv.v1, fv.v2, fv.v3}) EXPECT_TRUE(v >= o.VertexStart && v <= o.VertexEnd);
+      }
+    }
+    Models[ma]->Deleted = Models[mb]->Deleted = 1;
+    Models[ma]->Visible = Models[mb]->Visible = 0;
+  }
+  {
+    SCOPED_TRACE("an older \"face\" chunk");
+    FileBytes f;
+    f.Header().Form().Chunk("cols", FileBytes().Int(1).U8(1).U8(2).U8(3).U8(255));
+    f.Chunk("name", FileBytes().Text("old"));
+    f.Chunk("vert", FileBytes().Float(0).Float(0).Float(0).Float(1).Float(0).Float(0).Float(0).Float(1).Float(0));
+    f.Chunk("face", FileBytes().Int(0).Int(1).Int(3).Int(0).Int(0).Int(0).Int(2).Int(1).Int(0).Int(0).Int(0).Int(0));
+    log.str("");
+    const int32_t m = Load(f.d);
+    ASSERT_GE(m, 6);
+    EXPECT_EQ(Models[m]->FaceEnd, Models[m]->FaceStart);
+    EXPECT_EQ(FaceVerts[Models[m]->FaceStart].v1, Models[m]->VertexStart + 2);
+    EXPECT_NE(log.str().find("dropped 1 faces"), std::string::npos) << log.str();
+  }
+  // A file with nothing to drop says nothing about it.
+  log.str("");
+  EXPECT_GE(Load(valid), 6);
+  EXPECT_EQ(log.str(), "");
 }
 
 TEST_F(NativeReaderTest, ExtensionsChooseTheReader) {

@@ -235,6 +235,56 @@ TEST_F(NativeRoundTripTest, PlantKeepsPartsAndColours) {
   }
 }
 
+// Our files keep plant colours in hundredths; files of the older layout hold
+// the truncated colour, so their 1 is 1.0. We never write a 1 ourselves.
+TEST_F(NativeRoundTripTest, PlantColoursReadOlderWholeNumbersAndNeverWriteOne) {
+  const int32_t p = Container("bush", ModelType::Plant);
+  auto part = std::make_shared<TTreePart>();
+  part->model = Quad("leaf", 1, 1);
+  Models[p]->TreeObject->Part[0] = part;
+  struct Case {
+    float colour;
+    int32_t stored;
+    float back;
+  };
+  const Case cases[] = {
+      {0.37f, 37, 0.37f}, {1.0f, 100, 1.0f}, {0.0f, 0, 0.0f},
+      {0.01f, 0, 0.0f},   // would be stored 1, which reads as 1.0
+      {0.014f, 0, 0.0f},  {0.016f, 2, 0.02f}, {0.99f, 99, 0.99f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.colour);
+    part->red = part->green = part->blue = c.colour;
+    const auto bytes = Write(p);
+    const std::string text(bytes.begin(), bytes.end());
+    const size_t record = text.rfind("tre2") + 8 + 4 + 4 + 12;
+    for (size_t k = 0; k < 3; ++k) {
+      const size_t at = record + 68 + 4 * k;
+      EXPECT_EQ(static_cast<int32_t>(bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 | bytes[at + 3] << 24),
+                c.stored);
+    }
+    Models[part->model]->Deleted = 1;
+    Models[part->model]->Visible = 0;
+    const TTreePart& q = *Models[Load(bytes)]->TreeObject->Part[0];
+    EXPECT_EQ(std::tuple(q.red, q.green, q.blue), std::tuple(c.back, c.back, c.back));
+    Models[p]->Deleted = Models[part->model]->Deleted = 0;
+  }
+  // A part record as the older layout writes it: whole-number colours.
+  FileBytes f;
+  f.Header().Form().Chunk("cols", FileBytes().Int(0));
+  f.Chunk("moid", FileBytes().Text("M")).Chunk("name", FileBytes().Text("leaf"));
+  f.Chunk("vrt2", FileBytes()).Chunk("fac2", FileBytes());
+  FileBytes tre2;
+  tre2.Counted("bush").Int(1).Int(0).Int(0);
+  tre2.Int(0).Int(0).Int(1);
+  for (int k = 0; k < 14; ++k) tre2.Int(k);
+  tre2.Int(1).Int(0).Int(1).Float(1).Float(1).Float(1);
+  for (int k = 0; k < 6; ++k) tre2.Int(0);
+  f.Chunk("tre2", tre2);
+  const TTreePart& older = *Models[Load(f.d)]->TreeObject->Part[0];
+  EXPECT_EQ(std::tuple(older.red, older.green, older.blue), std::tuple(1.0f, 0.0f, 1.0f));
+}
+
 TEST_F(NativeRoundTripTest, StormKeepsGeometryAndParameters) {
   const int32_t white = AddColor(255, 255, 255, 255);
   const int32_t s = Build("rain", ModelType::Storm, {{0, 0, 0}, {1, 0, 0}, {0, 1, 2}}, {{0, 1, 2, white}});
