@@ -7,8 +7,8 @@
 #include "model/import_b3d.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  PrepareFuzzScene();
+  FuzzScene& scene = FuzzScene::Get();
   ImportB3DData(std::span<const uint8_t>(data, size), "fuzz.b3d");
-  CheckFuzzScene();
+  scene.CheckAndRestore();
   return 0;
 }

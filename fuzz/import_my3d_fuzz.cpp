@@ -7,8 +7,8 @@
 #include "model/import_my3d.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  PrepareFuzzScene();
+  FuzzScene& scene = FuzzScene::Get();
   ImportMy3dData(std::span<const uint8_t>(data, size), "fuzz.my3d");
-  CheckFuzzScene();
+  scene.CheckAndRestore();
   return 0;
 }

@@ -7,8 +7,8 @@
 #include "model/import_obj.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  PrepareFuzzScene();
+  FuzzScene& scene = FuzzScene::Get();
   ImportOBJData(std::span<const uint8_t>(data, size), "fuzz.obj");
-  CheckFuzzScene();
+  scene.CheckAndRestore();
   return 0;
 }

@@ -7,8 +7,8 @@
 #include "model/import_vox.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  PrepareFuzzScene();
+  FuzzScene& scene = FuzzScene::Get();
   ImportVOXData(std::span<const uint8_t>(data, size), "fuzz.vox");
-  CheckFuzzScene();
+  scene.CheckAndRestore();
   return 0;
 }
