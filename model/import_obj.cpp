@@ -20,14 +20,16 @@
 
 #include "model/import_obj.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
 #include "model/builder.h"
 #include "platform/paths.h"
-#include "platform/text_convert.h"
 
 namespace {
 
@@ -43,21 +45,61 @@ struct ObjFile {
   int32_t skippedFaces = 0;
 };
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+// Blank characters by table: the line scan looks at every byte.
+constexpr std::array<bool, 256> kBlank = [] {
+  std::array<bool, 256> t{};
+  for (unsigned char c : {' ', '\t', '\r', '\v', '\f'}) t[c] = true;
+  return t;
+}();
 
-// Splits a line on runs of blanks.
-void SplitFields(std::string_view line, std::vector<std::string_view>& fields) {
-  fields.clear();
-  size_t i = 0;
-  while (i < line.size()) {
-    while (i < line.size() && IsBlank(line[i])) ++i;
-    size_t start = i;
-    while (i < line.size() && !IsBlank(line[i])) ++i;
-    if (i > start) fields.push_back(line.substr(start, i - start));
+bool IsBlank(char c) { return kBlank[static_cast<unsigned char>(c)]; }
+
+// The fields of one line, one at a time.
+class Fields {
+ public:
+  explicit Fields(std::string_view line) : line_(line) {}
+  // The next run of non-blanks; false at the end of the line.
+  bool Next(std::string_view& field) {
+    while (pos_ < line_.size() && IsBlank(line_[pos_])) ++pos_;
+    const size_t start = pos_;
+    while (pos_ < line_.size() && !IsBlank(line_[pos_])) ++pos_;
+    field = line_.substr(start, pos_ - start);
+    return pos_ > start;
   }
+
+ private:
+  std::string_view line_;
+  size_t pos_ = 0;
+};
+
+// A statement word, in any letter case (ASCII only, as the format is).
+bool IsStatement(std::string_view word, char name) {
+  return word.size() == 1 && (word[0] == name || word[0] == name - 'a' + 'A');
 }
 
-bool IsStatement(std::string_view word, std::string_view name) { return platform::ToLower(word) == name; }
+// Lines end at a line feed or a zero byte. Both are found with memchr, and
+// the next zero byte is looked up again only once it has been passed.
+class Lines {
+ public:
+  explicit Lines(std::string_view text) : text_(text), zero_(Find('\0')) {}
+  bool Next(std::string_view& line) {
+    if (pos_ >= text_.size()) return false;
+    if (zero_ < pos_) zero_ = Find('\0');
+    const size_t end = std::min(Find('\n'), zero_);
+    line = text_.substr(pos_, end - pos_);
+    pos_ = end + 1;
+    return true;
+  }
+
+ private:
+  size_t Find(char c) const {
+    const void* at = std::memchr(text_.data() + pos_, c, text_.size() - pos_);
+    return at ? static_cast<size_t>(static_cast<const char*>(at) - text_.data()) : text_.size();
+  }
+  std::string_view text_;
+  size_t pos_ = 0;
+  size_t zero_ = 0;
+};
 
 // The leading number of a word, 0 when there is none or it is not finite.
 float ToFloat(std::string_view w) {
@@ -87,30 +129,27 @@ int64_t CornerVertex(std::string_view word, size_t vertexCount) {
 
 std::string ParseObj(std::span<const uint8_t> bytes, ObjFile& f) {
   const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-  std::vector<std::string_view> fields;
   std::vector<int32_t> corners;
-  size_t pos = 0;
-  while (pos < text.size()) {
-    size_t end = text.find_first_of(std::string_view("\n\0", 2), pos);
-    if (end == std::string_view::npos) end = text.size();
-    SplitFields(text.substr(pos, end - pos), fields);
-    pos = end + 1;
-    if (fields.empty()) continue;
-    if (IsStatement(fields[0], "v")) {
+  Lines lines(text);
+  std::string_view line, word;
+  while (lines.Next(line)) {
+    Fields fields(line);
+    if (!fields.Next(word)) continue;
+    if (IsStatement(word, 'v')) {
       if (static_cast<int64_t>(f.vertices.size()) >= kMaxImportVertices)
         return "more vertices than the editor takes";
       float c[3] = {0, 0, 0};
-      for (size_t k = 0; k < 3 && k + 1 < fields.size(); ++k) c[k] = ToFloat(fields[k + 1]);
+      for (size_t k = 0; k < 3 && fields.Next(word); ++k) c[k] = ToFloat(word);
       f.vertices.push_back({c[0] * 0.05f, c[1] * 0.05f, c[2] * 0.05f});
-    } else if (IsStatement(fields[0], "f")) {
+    } else if (IsStatement(word, 'f')) {
       corners.clear();
-      bool usable = fields.size() >= 4;
-      for (size_t k = 1; usable && k < fields.size(); ++k) {
-        const int64_t v = CornerVertex(fields[k], f.vertices.size());
+      bool usable = true;
+      while (usable && fields.Next(word)) {
+        const int64_t v = CornerVertex(word, f.vertices.size());
         if (v < 0) usable = false;
         corners.push_back(static_cast<int32_t>(v));
       }
-      if (!usable) {
+      if (!usable || corners.size() < 3) {
         f.skippedFaces += 1;
         continue;
       }

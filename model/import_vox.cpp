@@ -92,6 +92,7 @@ std::string ParseVox(std::span<const uint8_t> bytes, VoxFile& f) {
       if (count < 0 || count > (n - 4) / 4) return "XYZI chunk counts more voxels than it holds";
       // Voxels outside the editor's space are dropped here already.
       f.voxels.clear();
+      f.voxels.reserve(static_cast<size_t>(count));
       for (int32_t i = 0; i < count; ++i) {
         uint8_t x, y, z;
         VoxVoxel v;

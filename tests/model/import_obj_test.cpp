@@ -61,12 +61,18 @@ TEST_F(ObjImportTest, EveryCornerOfALargeFaceIsFanned) {
 }
 
 TEST_F(ObjImportTest, FieldsSplitOnAnyWhitespace) {
-  for (const char* text : {"v 1 2 3\nv 0 0 0\nv 0 1 0\nf 1 2 3\n",
-                           "v\t1\t2\t3\nv 0 0 0\nv 0 1 0\nf\t1 2\t3\n",
-                           "  v 1 2 3\n\tv 0 0 0\nv 0 1 0\n f 1 2 3\n",
-                           "v 1  2   3\nv 0 0 0\nv 0 1 0\nf  1  2  3 \n",
-                           "v 1 2 3\r\nv 0 0 0\r\nv 0 1 0\r\nf 1 2 3\r\n",
-                           "v +1 2.0e0 3 extra\nv 0 0 0\nv 0 1 0\nf 1 2 3\n"}) {
+  using namespace std::string_literals;
+  const std::vector<std::string> texts = {
+      "v 1 2 3\nv 0 0 0\nv 0 1 0\nf 1 2 3\n",
+      "v\t1\t2\t3\nv 0 0 0\nv 0 1 0\nf\t1 2\t3\n",
+      "  v 1 2 3\n\tv 0 0 0\nv 0 1 0\n f 1 2 3\n",
+      "v 1  2   3\nv 0 0 0\nv 0 1 0\nf  1  2  3 \n",
+      "v 1 2 3\r\nv 0 0 0\r\nv 0 1 0\r\nf 1 2 3\r\n",
+      "v +1 2.0e0 3 extra\nv 0 0 0\nv 0 1 0\nf 1 2 3\n",
+      "v 1 2 3\0v 0 0 0\0v 0 1 0\0F 1 2 3"s,  // zero bytes end lines too
+      "v\v1\f2 3\nv 0 0 0\n\nv 0 1 0\n\0\0f 1 2 3\n"s,
+  };
+  for (const std::string& text : texts) {
     ResetModelStore();
     SCOPED_TRACE(text);
     const ImportResult r = Import(text);
