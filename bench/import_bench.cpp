@@ -1,0 +1,102 @@
+// Times the first import of one .vox or .obj file into the start-up scene,
+// as the editor's load command meets it, and prints the time and the
+// process's peak memory. One file per run, so the peak is that import's:
+//
+//   bench_import <file.vox | file.obj>
+//   bench_import --block <n>     a .vox made here: n voxels filling the
+//                                32 x 32 cells of each layer in turn
+//
+// Prints one line: file, size, objects built, seconds, milliseconds per
+// megabyte, peak resident memory after start-up and after the import.
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "model/builder.h"
+#include "model/import_common.h"
+#include "model/import_obj.h"
+#include "model/import_vox.h"
+#include "model/store.h"
+#include "platform/filesys.h"
+#include "platform/paths.h"
+#include "platform/text_convert.h"
+
+namespace {
+
+// A .vox file of n voxels, x fastest, then y, then the layer z.
+std::vector<uint8_t> Block(int32_t n) {
+  std::vector<uint8_t> b;
+  auto text = [&b](const char* t) { b.insert(b.end(), t, t + 4); };
+  auto int32 = [&b](int32_t v) {
+    for (int k = 0; k < 4; ++k) b.push_back(static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * k)));
+  };
+  text("VOX ");
+  int32(150);
+  text("SIZE");
+  int32(12);
+  int32(0);
+  int32(32);
+  int32(32);
+  int32(n / 1024 + 1);
+  text("XYZI");
+  int32(4 + 4 * n);
+  int32(0);
+  int32(n);
+  for (int32_t i = 0; i < n; ++i) {
+    b.push_back(static_cast<uint8_t>(i % 32));
+    b.push_back(static_cast<uint8_t>(i / 32 % 32));
+    b.push_back(static_cast<uint8_t>(i / 1024));
+    b.push_back(static_cast<uint8_t>(1 + i % 255));
+  }
+  return b;
+}
+
+double PeakMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const bool block = argc == 3 && std::string(argv[1]) == "--block";
+  if (argc != 2 && !block) {
+    std::fprintf(stderr, "usage: %s <file.vox | file.obj> | --block <voxels>\n", argv[0]);
+    return 2;
+  }
+  const std::string path = block ? "block.vox" : argv[1];
+  const std::string ext = platform::ToLower(platform::ExtractExt(path));
+  if (ext != "vox" && ext != "obj") {
+    std::fprintf(stderr, "%s: only .vox and .obj files are timed\n", path.c_str());
+    return 2;
+  }
+  const int32_t voxels = block ? std::atoi(argv[2]) : 0;
+  if (block && (voxels < 1 || voxels > 32 * 32 * 128)) {
+    std::fprintf(stderr, "--block takes 1 to %d voxels\n", 32 * 32 * 128);
+    return 2;
+  }
+  const std::vector<uint8_t> made = block ? Block(voxels) : std::vector<uint8_t>{};
+  const int64_t bytes = block ? static_cast<int64_t>(made.size()) : platform::FileSize(path);
+  SetImportLog(nullptr);
+  InitModelData();
+  const double startPeak = PeakMegabytes();
+
+  const auto start = std::chrono::steady_clock::now();
+  const ImportResult r = block ? ImportVOXData(made, path) : ext == "vox" ? ImportVOX(path) : ImportOBJ(path);
+  const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
+
+  if (!r.error.empty()) {
+    std::fprintf(stderr, "%s: %s\n", path.c_str(), r.error.c_str());
+    return 1;
+  }
+  const double megabytes = static_cast<double>(bytes) / (1024.0 * 1024.0);
+  std::printf("%s  %lld bytes  %d objects  %.4f s  %.1f ms/MB  peak %.1f MB (start-up %.1f MB)\n",
+              platform::StripDir(path).c_str(), static_cast<long long>(bytes), r.built, seconds.count(),
+              seconds.count() * 1000.0 / megabytes, PeakMegabytes(), startPeak);
+  return 0;
+}
