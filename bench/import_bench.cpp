@@ -7,7 +7,10 @@
 //                                32 x 32 cells of each layer in turn
 //
 // Prints one line: file, size, objects built, seconds, milliseconds per
-// megabyte, peak resident memory after start-up and after the import.
+// megabyte, the page faults of the import (memory touched for the first
+// time, which is most of a large .vox import and steadier than the clock on
+// a busy machine), and peak resident memory after start-up and after the
+// import.
 #include <sys/resource.h>
 
 #include <chrono>
@@ -55,11 +58,13 @@ std::vector<uint8_t> Block(int32_t n) {
   return b;
 }
 
-double PeakMegabytes() {
+rusage Usage() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+  return usage;
 }
+
+double PeakMegabytes(const rusage& u) { return static_cast<double>(u.ru_maxrss) / 1024.0; }  // kilobytes on Linux
 
 }  // namespace
 
@@ -84,19 +89,21 @@ int main(int argc, char** argv) {
   const int64_t bytes = block ? static_cast<int64_t>(made.size()) : platform::FileSize(path);
   SetImportLog(nullptr);
   InitModelData();
-  const double startPeak = PeakMegabytes();
+  const rusage before = Usage();
 
   const auto start = std::chrono::steady_clock::now();
   const ImportResult r = block ? ImportVOXData(made, path) : ext == "vox" ? ImportVOX(path) : ImportOBJ(path);
   const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
+  const rusage after = Usage();
 
   if (!r.error.empty()) {
     std::fprintf(stderr, "%s: %s\n", path.c_str(), r.error.c_str());
     return 1;
   }
   const double megabytes = static_cast<double>(bytes) / (1024.0 * 1024.0);
-  std::printf("%s  %lld bytes  %d objects  %.4f s  %.1f ms/MB  peak %.1f MB (start-up %.1f MB)\n",
+  std::printf("%s  %lld bytes  %d objects  %.4f s  %.1f ms/MB  %ld page faults  peak %.1f MB (start-up %.1f MB)\n",
               platform::StripDir(path).c_str(), static_cast<long long>(bytes), r.built, seconds.count(),
-              seconds.count() * 1000.0 / megabytes, PeakMegabytes(), startPeak);
+              seconds.count() * 1000.0 / megabytes, after.ru_minflt - before.ru_minflt, PeakMegabytes(after),
+              PeakMegabytes(before));
   return 0;
 }

@@ -52,7 +52,11 @@ int32_t TmodelData::ModelBegin(int32_t slot, const std::string& name, int32_t ki
   }
   m->Axis = TVertex(0, 0, 0);
   m->bend = 1.0f;
-  for (auto& channel : m->AnimModel) channel = std::make_shared<TAnim>();
+  // The five channels share one allocation: most objects are voxels, and
+  // five separate blocks per object cost as much memory as half the record.
+  // Each entry is still a TAnimRef of its own and can be replaced alone.
+  auto channels = std::make_shared<std::array<TAnim, 5>>();
+  for (size_t k = 0; k < m->AnimModel.size(); ++k) m->AnimModel[k] = TAnimRef(channels, &(*channels)[k]);
   Models[slot] = std::move(m);
   return 0;
 }

@@ -32,7 +32,7 @@
 #include "model/import_vox.h"
 
 #include <array>
-#include <unordered_map>
+#include <cstdlib>
 #include <unordered_set>
 #include <vector>
 
@@ -116,30 +116,41 @@ std::string ParseVox(std::span<const uint8_t> bytes, VoxFile& f) {
   return "";
 }
 
-struct Cell {
-  int32_t x, y, z;
-  bool operator==(const Cell&) const = default;
-};
-struct CellHash {
-  size_t operator()(const Cell& c) const {
-    uint64_t h = static_cast<uint32_t>(c.x);
-    h = h * 0x9E3779B97F4A7C15ull ^ static_cast<uint32_t>(c.y);
-    h = h * 0x9E3779B97F4A7C15ull ^ static_cast<uint32_t>(c.z);
-    return static_cast<size_t>(h ^ (h >> 29));
+// Voxel objects by cell, over the cells a file's voxels can reach (scene
+// x 0..31, y 0..127, z 0..31): per cell the object's index + 1, 0 for none.
+// An existing voxel outside those cells can never be landed on. The table
+// comes from calloc, so the system's zero pages stand for the cells no
+// voxel touches; a hash map cost more memory per voxel than the voxel's
+// own vertices.
+class CellTable {
+ public:
+  CellTable() : cells_(static_cast<int32_t*>(std::calloc(size_t{kX} * kY * kZ, sizeof(int32_t)))) {}
+  ~CellTable() { std::free(cells_); }
+  CellTable(const CellTable&) = delete;
+  CellTable& operator=(const CellTable&) = delete;
+
+  bool Made() const { return cells_ != nullptr; }
+  // The entry of a cell, null outside the table.
+  int32_t* At(int32_t x, int32_t y, int32_t z) {
+    if (x < 0 || x >= kX || y < 0 || y >= kY || z < 0 || z >= kZ) return nullptr;
+    return &cells_[(static_cast<size_t>(y) * kZ + static_cast<size_t>(z)) * kX + static_cast<size_t>(x)];
   }
+
+ private:
+  // Scene axes: the file's z is the scene's y.
+  static constexpr int32_t kX = kCellsX, kY = kCellsZ, kZ = kCellsY;
+  int32_t* cells_;
 };
 
-// Voxel objects already in the scene by cell, the highest index winning.
-std::unordered_map<Cell, int32_t, CellHash> VoxelsByCell() {
-  std::unordered_map<Cell, int32_t, CellHash> cells;
+// Voxel objects already in the scene, the highest index winning.
+void AddSceneVoxels(CellTable& cells) {
   for (int32_t i = 6; i < ObjectCount && Models.InRange(i); ++i) {
     const TModel* m = Models[i].get();
     if (!m || m->nType != ModelType::Voxel) continue;
     if (!Vertexes.InRange(m->VertexStart) || !FaceCols.InRange(m->FaceStart)) continue;
     const TVertexSel& v = Vertexes[m->VertexStart];
-    cells[{CorrectVoxelPos(v.x), CorrectVoxelPos(v.y), CorrectVoxelPos(v.z)}] = i;
+    if (int32_t* c = cells.At(CorrectVoxelPos(v.x), CorrectVoxelPos(v.y), CorrectVoxelPos(v.z))) *c = i + 1;
   }
-  return cells;
 }
 
 int32_t BuildVoxel(float px, float py, float pz, int32_t colour) {
@@ -168,9 +179,11 @@ int32_t BuildVoxel(float px, float py, float pz, int32_t colour) {
 ImportResult ApplyVox(const VoxFile& f, const std::string& path) {
   if (f.voxels.empty()) return ImportFailed(path, "no voxel inside the 32 x 32 x 128 cells");
 
+  CellTable cells;
+  if (!cells.Made()) return ImportFailed(path, "out of memory");
   HideAllVoxels();
   const int32_t last = ObjectCount - 1;  // objects above this are built by this import
-  auto cells = VoxelsByCell();
+  AddSceneVoxels(cells);
   std::unordered_set<int32_t> recoloured;
   std::array<int32_t, 256> paletteIndex;
   paletteIndex.fill(-1);
@@ -186,16 +199,15 @@ ImportResult ApplyVox(const VoxFile& f, const std::string& path) {
     const float px = static_cast<float>(v->x) * 0.1f;
     const float py = static_cast<float>(v->z) * 0.1f;
     const float pz = static_cast<float>(v->y) * 0.1f;
-    const Cell cell{CorrectVoxelPos(px), CorrectVoxelPos(py), CorrectVoxelPos(pz)};
-    auto found = cells.find(cell);
-    if (found == cells.end()) {
+    int32_t* cell = cells.At(CorrectVoxelPos(px), CorrectVoxelPos(py), CorrectVoxelPos(pz));
+    if (!cell || *cell == 0) {
       const int32_t index = BuildVoxel(px, py, pz, colour);
-      cells[cell] = index;
+      if (cell) *cell = index + 1;
       result.built += 1;
       result.model = index;
       continue;
     }
-    const int32_t index = found->second;
+    const int32_t index = *cell - 1;
     TModel& m = *Models[index];
     FaceCols[m.FaceStart].col1 = colour;
     m.Deleted = 0;

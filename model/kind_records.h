@@ -6,6 +6,7 @@
 //   TAnim::copy           all eight fields of a source; null changes nothing
 //   TGroup                one member slot of a group (TModel::GroupObjects)
 //   TGroup::CopyAnim      five channels at once; any null copies none
+//   TGroupSlots           the 131 member slots of a group, made on first use
 //   TTreePart             one of the four parts of a plant
 //   TTreePart::Set        five profile percentages, truncated
 //   TTree                 the plant record (TModel::TreeObject)
@@ -75,6 +76,47 @@ class TGroup {
   int32_t CopyAnim(const TAnim* a, const TAnim* b, const TAnim* c, const TAnim* d, const TAnim* e) {
     return CopyAnimChannels(AnimGroup, a, b, c, d, e);
   }
+};
+
+using TGroupRef = std::shared_ptr<TGroup>;
+
+// The member slots of a group object (TModel::GroupObjects), indexed 0..130
+// like an array of 131 TGroupRef, empty (null) until filled. Only groups use
+// them, and a scene holds tens of thousands of other objects (every voxel
+// is one), so the table itself is made the first time a slot is reached
+// through a non-const record; until then every slot reads as empty. Copies
+// share the TGroup records, as copies of the pointers always did.
+class TGroupSlots {
+ public:
+  static constexpr size_t kSlots = 131;
+  using Slots = std::array<TGroupRef, kSlots>;
+
+  TGroupSlots() = default;
+  TGroupSlots(const TGroupSlots& other) : table_(other.table_ ? std::make_unique<Slots>(*other.table_) : nullptr) {}
+  TGroupSlots& operator=(const TGroupSlots& other) {
+    if (this != &other) table_ = other.table_ ? std::make_unique<Slots>(*other.table_) : nullptr;
+    return *this;
+  }
+  TGroupSlots(TGroupSlots&&) noexcept = default;
+  TGroupSlots& operator=(TGroupSlots&&) noexcept = default;
+
+  // Reading through a const record never makes the table.
+  const TGroupRef& operator[](size_t i) const { return Table()[i]; }
+  TGroupRef& operator[](size_t i) {
+    if (!table_) table_ = std::make_unique<Slots>();
+    return (*table_)[i];
+  }
+  static constexpr size_t size() { return kSlots; }
+  Slots::const_iterator begin() const { return Table().begin(); }
+  Slots::const_iterator end() const { return Table().end(); }
+  bool Made() const { return table_ != nullptr; }
+
+ private:
+  const Slots& Table() const {
+    static const Slots kEmpty{};
+    return table_ ? *table_ : kEmpty;
+  }
+  std::unique_ptr<Slots> table_;
 };
 
 class TTreePart {

@@ -49,7 +49,7 @@ inline bool KindOwnsGeometry(int32_t kind) {
 
 class TModel {
  public:
-  static constexpr int32_t kGroupSlots = 131;
+  static constexpr int32_t kGroupSlots = static_cast<int32_t>(TGroupSlots::kSlots);
 
   std::string name;
   std::string GUIDin;    // identity at the last save or load
@@ -76,7 +76,7 @@ class TModel {
   std::shared_ptr<TBone> BoneSystem;   // root of a rig's bone tree
   std::shared_ptr<TBone> CurrentBone;  // bone being edited
   int32_t CurrentBoneRef = 0;
-  std::array<std::shared_ptr<TGroup>, kGroupSlots> GroupObjects;  // members of a group
+  TGroupSlots GroupObjects;  // members of a group; the table is made on first use
   int32_t GroupObjectCount = -1;   // last member slot filled, -1 none
   int32_t GroupObjectSelect = -1;  // selected member slot, -1 none
   std::shared_ptr<TTree> TreeObject;         // kind 8

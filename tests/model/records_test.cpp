@@ -3,6 +3,7 @@
 #include <chrono>
 #include <set>
 #include <thread>
+#include <utility>
 
 #include "model/model_record.h"
 #include "model/temp_vertex.h"
@@ -146,4 +147,31 @@ TEST(RecordsTest, GroupSlotDefaults) {
   EXPECT_EQ(g.image2x, 99);
   EXPECT_EQ(g.red3, 1.0f);
   EXPECT_LE(static_cast<uint32_t>(g.StormLastEmit), platform::Millisecs());
+}
+
+// Only groups use the 131 member slots; every other record (a scene of
+// voxels has tens of thousands) must not carry them.
+TEST(RecordsTest, MemberSlotsAreMadeOnlyWhenFilled) {
+  TModel voxel;
+  const TModel& look = voxel;
+  EXPECT_EQ(look.GroupObjects.size(), 131u);
+  for (size_t s = 0; s < look.GroupObjects.size(); ++s) EXPECT_EQ(look.GroupObjects[s], nullptr);
+  for (const TGroupRef& slot : look.GroupObjects) EXPECT_EQ(slot, nullptr);
+  EXPECT_FALSE(voxel.GroupObjects.Made());
+  // Far below the 2 KB the slots alone would take: no large allocation per voxel.
+  EXPECT_LT(sizeof(TModel), 1024u);
+
+  TModel group;
+  group.GroupObjects[130] = std::make_shared<TGroup>();
+  group.GroupObjects[130]->Model = 7;
+  EXPECT_TRUE(group.GroupObjects.Made());
+  EXPECT_EQ(std::as_const(group).GroupObjects[129], nullptr);
+  // A copy has slots of its own that share the member records.
+  TModel copy = group;
+  EXPECT_EQ(copy.GroupObjects[130], group.GroupObjects[130]);
+  copy.GroupObjects[0] = std::make_shared<TGroup>();
+  EXPECT_EQ(group.GroupObjects[0], nullptr);
+  copy = voxel;
+  EXPECT_FALSE(copy.GroupObjects.Made());
+  EXPECT_EQ(group.GroupObjects[130]->Model, 7);
 }
