@@ -32,7 +32,6 @@
 #include "model/import_vox.h"
 
 #include <array>
-#include <cstdlib>
 #include <unordered_set>
 #include <vector>
 
@@ -118,28 +117,38 @@ std::string ParseVox(std::span<const uint8_t> bytes, VoxFile& f) {
 
 // Voxel objects by cell, over the cells a file's voxels can reach (scene
 // x 0..31, y 0..127, z 0..31): per cell the object's index + 1, 0 for none.
-// An existing voxel outside those cells can never be landed on. The table
-// comes from calloc, so the system's zero pages stand for the cells no
-// voxel touches; a hash map cost more memory per voxel than the voxel's
-// own vertices.
+// An existing voxel outside those cells can never be landed on. One table
+// serves every import (the store is the main thread's alone): it is made
+// once, and each import clears only the cells it wrote. A hash map cost more
+// memory per voxel than the voxel's own vertices.
 class CellTable {
  public:
-  CellTable() : cells_(static_cast<int32_t*>(std::calloc(size_t{kX} * kY * kZ, sizeof(int32_t)))) {}
-  ~CellTable() { std::free(cells_); }
+  CellTable() : cells_(Table()) {}
+  ~CellTable() {
+    for (size_t i : written_) cells_[i] = 0;
+  }
   CellTable(const CellTable&) = delete;
   CellTable& operator=(const CellTable&) = delete;
 
-  bool Made() const { return cells_ != nullptr; }
-  // The entry of a cell, null outside the table.
+  // The entry of a cell; null outside the table.
   int32_t* At(int32_t x, int32_t y, int32_t z) {
     if (x < 0 || x >= kX || y < 0 || y >= kY || z < 0 || z >= kZ) return nullptr;
     return &cells_[(static_cast<size_t>(y) * kZ + static_cast<size_t>(z)) * kX + static_cast<size_t>(x)];
+  }
+  void Set(int32_t* cell, int32_t index) {
+    if (*cell == 0) written_.push_back(static_cast<size_t>(cell - cells_.data()));
+    *cell = index + 1;
   }
 
  private:
   // Scene axes: the file's z is the scene's y.
   static constexpr int32_t kX = kCellsX, kY = kCellsZ, kZ = kCellsY;
-  int32_t* cells_;
+  static std::vector<int32_t>& Table() {
+    static std::vector<int32_t> table(size_t{kX} * kY * kZ, 0);
+    return table;
+  }
+  std::vector<int32_t>& cells_;
+  std::vector<size_t> written_;
 };
 
 // Voxel objects already in the scene, the highest index winning.
@@ -149,7 +158,7 @@ void AddSceneVoxels(CellTable& cells) {
     if (!m || m->nType != ModelType::Voxel) continue;
     if (!Vertexes.InRange(m->VertexStart) || !FaceCols.InRange(m->FaceStart)) continue;
     const TVertexSel& v = Vertexes[m->VertexStart];
-    if (int32_t* c = cells.At(CorrectVoxelPos(v.x), CorrectVoxelPos(v.y), CorrectVoxelPos(v.z))) *c = i + 1;
+    if (int32_t* c = cells.At(CorrectVoxelPos(v.x), CorrectVoxelPos(v.y), CorrectVoxelPos(v.z))) cells.Set(c, i);
   }
 }
 
@@ -180,7 +189,6 @@ ImportResult ApplyVox(const VoxFile& f, const std::string& path) {
   if (f.voxels.empty()) return ImportFailed(path, "no voxel inside the 32 x 32 x 128 cells");
 
   CellTable cells;
-  if (!cells.Made()) return ImportFailed(path, "out of memory");
   HideAllVoxels();
   const int32_t last = ObjectCount - 1;  // objects above this are built by this import
   AddSceneVoxels(cells);
@@ -202,7 +210,7 @@ ImportResult ApplyVox(const VoxFile& f, const std::string& path) {
     int32_t* cell = cells.At(CorrectVoxelPos(px), CorrectVoxelPos(py), CorrectVoxelPos(pz));
     if (!cell || *cell == 0) {
       const int32_t index = BuildVoxel(px, py, pz, colour);
-      if (cell) *cell = index + 1;
+      if (cell) cells.Set(cell, index);
       result.built += 1;
       result.model = index;
       continue;
