@@ -70,5 +70,32 @@ class NativeTest : public StoreTest {
     return Build(name, 0, {{shift, 0, 0}, {1, 0, 0}, {1, 1, 0.5f}, {0, 1, 0}}, {{0, 1, 2, colA}, {0, 2, 3, colB}});
   }
 
+  // An object of a kind that holds other objects (group, plant, text).
+  static int32_t Container(const std::string& name, int32_t kind) {
+    ModelData.ModelBegin(ModelData.ModelPtr - 1, name, kind);
+    const int32_t slot = ModelData.ModelPtr;
+    ModelData.ModelEnd();
+    ModelData.ModelPtr += 1;
+    return slot;
+  }
+
+  // A group whose slots 0, 1, ... show the given objects.
+  static int32_t Group(const std::vector<int32_t>& members) {
+    const int32_t g = Container("g", ModelType::Group);
+    for (size_t s = 0; s < members.size(); ++s) {
+      Models[g]->GroupObjects[s] = std::make_shared<TGroup>();
+      Models[g]->GroupObjects[s]->Model = members[s];
+    }
+    return g;
+  }
+
+  // Deleted objects are never linked, so a load builds its members anew.
+  static void Retire(const std::vector<int32_t>& objects) {
+    for (int32_t o : objects) {
+      Models[o]->Deleted = 1;
+      Models[o]->Visible = 0;
+    }
+  }
+
   std::ostringstream log;
 };

@@ -45,14 +45,6 @@ class NativeLayoutTest : public NativeTest {
     return o;
   }
 
-  int32_t Container(const std::string& name, int32_t kind) {
-    ModelData.ModelBegin(ModelData.ModelPtr - 1, name, kind);
-    const int32_t slot = ModelData.ModelPtr;
-    ModelData.ModelEnd();
-    ModelData.ModelPtr += 1;
-    return slot;
-  }
-
   int32_t NewColor() {
     const int32_t k = colorSeed_++;
     return AddColor(10 + 3 * k, 200 - 7 * k, 50 + 11 * k, 255 - k);
@@ -138,10 +130,7 @@ class NativeLayoutTest : public NativeTest {
   void ExpectLayout(int32_t object, const FileBytes& want, const std::vector<int32_t>& retire,
                     const std::function<void(int32_t)>& afterLoad = {}) {
     EXPECT_TRUE(SameBytes(Write(object), want.d));
-    for (int32_t o : retire) {
-      Models[o]->Deleted = 1;
-      Models[o]->Visible = 0;
-    }
+    Retire(retire);
     const int32_t back = Load(want.d);
     ASSERT_GE(back, 6);
     if (afterLoad) afterLoad(back);

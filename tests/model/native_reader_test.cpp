@@ -142,17 +142,8 @@ TEST_F(NativeReaderTest, TolerableOddities) {
 // A face reaching outside its own object's vertices costs only that face.
 TEST_F(NativeReaderTest, FacesOutsideTheirObjectAreDroppedAlone) {
   const int32_t a = Quad("A", 1, 2), b = Quad("B", 3, 4);
-  ModelData.ModelBegin(ModelData.ModelPtr - 1, "g", ModelType::Group);
-  const int32_t g = ModelData.ModelPtr;
-  ModelData.ModelEnd();
-  ModelData.ModelPtr += 1;
-  for (int32_t s = 0; s < 2; ++s) {
-    Models[g]->GroupObjects[s] = std::make_shared<TGroup>();
-    Models[g]->GroupObjects[s]->Model = s == 0 ? a : b;
-  }
-  const auto valid = Write(g);
-  Models[a]->Deleted = Models[b]->Deleted = 1;
-  Models[a]->Visible = Models[b]->Visible = 0;
+  const auto valid = Write(Group({a, b}));
+  Retire({a, b});
   // Face records of the two members: A's in the first "fac2", B's in the second.
   const std::string text(valid.begin(), valid.end());
   const size_t facA = text.find("fac2"), facB = text.find("fac2", facA + 4);
@@ -192,8 +183,7 @@ TEST_F(NativeReaderTest, FacesOutsideTheirObjectAreDroppedAlone) {
         for (int32_t v : {fv.v1, fv.v2, fv.v3}) EXPECT_TRUE(v >= o.VertexStart && v <= o.VertexEnd);
       }
     }
-    Models[ma]->Deleted = Models[mb]->Deleted = 1;
-    Models[ma]->Visible = Models[mb]->Visible = 0;
+    Retire({ma, mb});
   }
   {
     SCOPED_TRACE("an older \"face\" chunk");
@@ -355,15 +345,7 @@ TEST_F(NativeReaderTest, MutatedFilesNeverBreakTheStore) {
   {
     bases.push_back(Polygon());
     const int32_t a = Quad("a", 1, 2), b = Quad("b", 3, 4);
-    ModelData.ModelBegin(ModelData.ModelPtr - 1, "g", ModelType::Group);
-    const int32_t g = ModelData.ModelPtr;
-    ModelData.ModelEnd();
-    ModelData.ModelPtr += 1;
-    for (int32_t s = 0; s < 3; ++s) {
-      Models[g]->GroupObjects[s] = std::make_shared<TGroup>();
-      Models[g]->GroupObjects[s]->Model = s == 1 ? b : a;
-    }
-    bases.push_back(Write(g));
+    bases.push_back(Write(Group({a, b, a})));
     const int32_t st = Build("storm", ModelType::Storm, {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {{0, 1, 2, 0}});
     bases.push_back(Write(st));
   }

@@ -78,21 +78,6 @@ class NativeRoundTripTest : public NativeTest {
     EXPECT_EQ(y.LOD, x.LOD);
   }
 
-  // Deleted objects are never linked, so a load builds its members anew.
-  static void Retire(std::initializer_list<int32_t> objects) {
-    for (int32_t o : objects) {
-      Models[o]->Deleted = 1;
-      Models[o]->Visible = 0;
-    }
-  }
-
-  static int32_t Container(const std::string& name, int32_t kind) {
-    ModelData.ModelBegin(ModelData.ModelPtr - 1, name, kind);
-    const int32_t slot = ModelData.ModelPtr;
-    ModelData.ModelEnd();
-    ModelData.ModelPtr += 1;
-    return slot;
-  }
 };
 
 TEST_F(NativeRoundTripTest, PolygonComesBackWithEveryValue) {
