@@ -1,23 +1,39 @@
-// T3dEditor: the application object's final class, the editor. Its hook
-// overrides are one-line forwarders to the views and the input handlers,
-// which take the T3dCore part; for now it reads and writes the settings file.
+// T3dEditor: the application object's final class, the editor. It adds the
+// settings file, the copy buffers of the animation-channel and group-member
+// copy commands and the two settings hooks; its overrides of the framework's
+// hooks are one-line forwarders to the views and the input handlers, which
+// take the T3dCore part. Hooks it does not override keep the framework's.
 //
-//   MStartupIni(path)   read the settings file under the application-support folder
-//   MShutdownIni()      write it back
+//   MStartupIni(name)   read the settings file App_SupportDir + name (the
+//                       program passes "Quorvel/ProgramSetup.ini"), before
+//                       the window exists; always 0
+//   MShutdownIni()      write it back after the main loop: "Shutdown ini",
+//                       then "Shutdown OK" once the file is saved, one error
+//                       line when it could not be, or "Ini File has not been
+//                       set" (nothing written) before MStartupIni or after
+//                       one with an empty name; always 0
+//   MPreDraw(control)   the pre-draw pass (editor/views/pre_draw.h)
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 
 #include "core/core3d.h"
 #include "framework/settings_file.h"
+#include "model/kind_records.h"
 
 class T3dEditor final : public T3dCore {
  public:
-  TIni IniFile;          // the settings file as read at start-up
-  std::string IniPath;   // where MStartupIni read it, and MShutdownIni writes it
+  TIni IniFile;                         // the settings file as read at start-up, saved at exit
+  std::string IniPath;                  // App_SupportDir + the name MStartupIni got; "" until then
+  int oldObjectListOffset = 0;          // ObjectListOffset when a list-strip drag began
+  std::array<TAnimRef, 6> storeAnim;    // copied animation channels; null until the first copy
+  TVertex storeScale, storeRotate, storeBRotate, storeMove;  // a group member's copied transforms
 
-  int MStartupIni(const std::string& path);
+  int MPreDraw(TMControl* control) override;
+
+  int MStartupIni(const std::string& name);
   int MShutdownIni();
 };
 
