@@ -4,9 +4,6 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <tuple>
 
@@ -25,60 +22,11 @@
 #include "render/render_state.h"
 #include "render/shader_files.h"
 #include "render/shader_loading.h"
-#include "support/image_fixtures.h"
-
-namespace fs = std::filesystem;
+#include "support/editor_fixture.h"
 
 namespace {
 
-class EditorStartupTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    EditorUnitsStartup();
-    saved_support_ = App_SupportDir;
-    saved_cwd_ = fs::current_path();
-    // The pointer images are read from "resources/" in the working folder.
-    fs::current_path(fs::path(QV_RESOURCES_DIR).parent_path());
-    support_ = fs::temp_directory_path() / ("qv_startup_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                            "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(support_);
-    fs::create_directories(support_ / "Quorvel");
-    App_SupportDir = support_.string() + "/";
-    platform::FlushEvents();
-  }
-  void TearDown() override {
-    app_.reset();
-    platform::FreeAppWindow();
-    platform::ClearMenus();
-    App_SupportDir = saved_support_;
-    fs::current_path(saved_cwd_);
-    fs::remove_all(support_);
-  }
-  void WriteSettings(const std::string& text) {
-    std::ofstream(support_ / "Quorvel" / "ProgramSetup.ini") << text;
-  }
-  std::string ReadSettings() {
-    std::ifstream in(support_ / "Quorvel" / "ProgramSetup.ini");
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-  // Start-up with its output captured.
-  std::string Start() {
-    app_ = std::make_unique<T3dEditor>();
-    testing::internal::CaptureStdout();
-    const int r = EditorStartup(*app_);
-    std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(r, 0);
-    return out;
-  }
-  T3dEditor& app() { return *app_; }
-
-  std::unique_ptr<T3dEditor> app_;
-  fs::path support_;
-  fs::path saved_cwd_;
-  std::string saved_support_;
-};
+using EditorStartupTest = qvtest::EditorTest;
 
 // Index of text in out at or after from; npos when missing.
 size_t After(const std::string& out, const std::string& text, size_t from) {
@@ -190,8 +138,9 @@ TEST_F(EditorStartupTest, ScriptedRunEndsOnWindowCloseAndShutsDownInOrder) {
     e.y = 300;
     platform::PostEvent(e);
   }
-  testing::internal::CaptureStdout();
-  EXPECT_EQ(app().ProgMain(), 0);
+  int result = -1;
+  std::string out = Output([&] { result = app().ProgMain(); });
+  EXPECT_EQ(result, 0);
   EXPECT_EQ(app().AppActive, 1);
   EXPECT_EQ(app().AppStatusHeight, 18);
   EXPECT_EQ(app().StatusRed, 120);
@@ -204,15 +153,14 @@ TEST_F(EditorStartupTest, ScriptedRunEndsOnWindowCloseAndShutsDownInOrder) {
   // The background is grey 68 where no control lies, the status band grey 120.
   EXPECT_EQ(shot.ReadPixel(959, 630) >> 8, 0x787878u);
 
-  EditorShutdown(app());
-  const std::string out = testing::internal::GetCapturedStdout();
+  out += Output([&] { EditorShutdown(app()); });
   const size_t ini = out.find("..shutdown ini\n");
   const size_t down = After(out, "..shutdown\n", ini + 1);
   const size_t exit = After(out, "..exit\n", down);
   EXPECT_NE(ini, std::string::npos) << out;
   EXPECT_NE(down, std::string::npos) << out;
   EXPECT_NE(exit, std::string::npos) << out;
-  EXPECT_TRUE(out.ends_with("..shutdown ini\n..shutdown\n..exit\n")) << out;
+  EXPECT_TRUE(out.ends_with("..shutdown ini\nShutdown ini\nShutdown OK\n..shutdown\n..exit\n")) << out;
   const std::string settings = ReadSettings();
   EXPECT_NE(settings.find("Width=\"960\""), std::string::npos) << settings;
   EXPECT_NE(settings.find("Fullscreen=\"0\""), std::string::npos) << settings;

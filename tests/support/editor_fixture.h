@@ -1,0 +1,226 @@
+// The editor as the program runs it, for tests of the application object,
+// its views and its input handlers. Needs a display (Xvfb) and a test
+// program that links qv_editor.
+//
+//   class PanelTest : public qvtest::EditorTest {};
+//   TEST_F(PanelTest, ShowsTheName) {
+//     Start();                                    // start-up as main() runs it
+//     app().CurrentModel = AddObject("box", ModelType::Polygon);
+//     Redraw();                                   // one whole redraw, recorded
+//     EXPECT_EQ(Ctl(ID_NAME_FIELD).strText, "box");
+//     EXPECT_GT(drawn().rec.Count(platform::DrawOp::DrawText), 0u);
+//   }
+//
+// [SECTION] What each test gets
+//   SetUp        the units set up (once per process), a fresh scene store
+//                with the six built-in objects, the editor modes and the
+//                kit's state at their start values; XDG_CONFIG_HOME a new
+//                empty folder (App_SupportDir follows it, so the settings
+//                file is SettingsFile()); the working folder the one that
+//                holds the build's "resources/"
+//   TearDown     the application object and its window gone, everything
+//                above put back, the store's invariants checked
+//
+// [SECTION] Helpers
+//   Start()             a new T3dEditor through EditorStartup; returns what it printed
+//   NewApp()            a new T3dEditor, not started (settings hooks alone need no window)
+//   BeginLoop()         what the event loop does before its first event: the
+//                       first redraw (real drawing), redraws allowed from then on
+//   Redraw()            BeginLoop when not yet done, then RedrawUI with every
+//                       drawing call recorded into drawn() (forgotten first)
+//   Output(f)           runs f and returns what it printed
+//   Ctl(id)             the first control with that number on the current page
+//                       (a test failure and the first control when missing)
+//   Ctl(id, layers)     the same among the controls on those layers (several
+//                       panels carry a name field 413 or a list strip 929)
+//   ShowLayers(mask)    the current page's layer mask (LAYER_LIST, ...)
+//   AddObject(name, kind, visible)   an object built as the makers build it:
+//                       one triangle for kinds that own geometry, none for
+//                       groups, plants and text; returns its slot
+//   WriteSettings(text), ReadSettings(), SettingsFile()   the settings file
+//   Screenshot(name)    one real redraw, the window grabbed and written as
+//                       <working folder at SetUp>/<name>.png; returns the pixels
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "editor/editor.h"
+#include "editor/editor_startup.h"
+#include "framework/control_codes.h"
+#include "framework/settings_file.h"
+#include "model/builder.h"
+#include "model/store.h"
+#include "platform/canvas.h"
+#include "platform/events.h"
+#include "platform/menu_strip.h"
+#include "platform/window.h"
+#include "render/anim_clock.h"
+#include "support/image_fixtures.h"
+#include "support/kit_fixture.h"
+
+namespace qvtest {
+
+class EditorTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    EditorUnitsStartup();
+    ResetModelStore();
+    ResetKit();
+    gAnimRun = gRunTime = 0;
+    saved_support_ = App_SupportDir;
+    saved_cwd_ = std::filesystem::current_path();
+    const char* xdg = std::getenv("XDG_CONFIG_HOME");
+    had_xdg_ = xdg != nullptr;
+    saved_xdg_ = xdg ? xdg : "";
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    config_ = std::filesystem::temp_directory_path() /
+              ("qv_editor_" + std::to_string(getpid()) + "_" + info->test_suite_name() + "_" + info->name());
+    std::filesystem::remove_all(config_);
+    std::filesystem::create_directories(config_);
+    setenv("XDG_CONFIG_HOME", config_.c_str(), 1);
+    SettingsStartup();
+    // The pointer images are read from "resources/" in the working folder.
+    std::filesystem::current_path(std::filesystem::path(QV_RESOURCES_DIR).parent_path());
+    platform::FlushEvents();
+  }
+
+  void TearDown() override {
+    app_.reset();
+    platform::FreeAppWindow();
+    platform::ClearMenus();
+    if (had_xdg_) {
+      setenv("XDG_CONFIG_HOME", saved_xdg_.c_str(), 1);
+    } else {
+      unsetenv("XDG_CONFIG_HOME");
+    }
+    App_SupportDir = saved_support_;
+    std::filesystem::current_path(saved_cwd_);
+    std::error_code ignored;
+    std::filesystem::remove_all(config_, ignored);
+    ResetKit();
+    EXPECT_EQ(CheckStoreInvariants(), "");
+  }
+
+  T3dEditor& app() { return *app_; }
+  DrawRecorder& drawn() { return drawn_; }
+
+  template <class F>
+  static std::string Output(F&& f) {
+    testing::internal::CaptureStdout();
+    f();
+    std::fflush(stdout);
+    return testing::internal::GetCapturedStdout();
+  }
+
+  T3dEditor& NewApp() {
+    app_ = std::make_unique<T3dEditor>();
+    return *app_;
+  }
+
+  std::string Start() {
+    NewApp();
+    int result = -1;
+    std::string out = Output([&] { result = EditorStartup(*app_); });
+    EXPECT_EQ(result, 0) << out;
+    return out;
+  }
+
+  void BeginLoop() {
+    Output([&] { app().ProgMainBegin(); });
+    loop_begun_ = true;
+  }
+
+  void Redraw() {
+    if (!loop_begun_) BeginLoop();
+    drawn_.Forget();
+    drawn_.Install();
+    Output([&] { app().RedrawUI(); });
+    drawn_.Remove();
+  }
+
+  TMControl& Ctl(int id) {
+    const int i = app().FindControl(app().CurrentPage, id);
+    EXPECT_GE(i, 0) << "no control " << id;
+    return *app().Control(i < 0 ? 0 : i);
+  }
+
+  TMControl& Ctl(int id, int layers) {
+    for (int i = 0; i <= app().ControlCount; ++i) {
+      TMControl* c = app().Control(i);
+      if (c && c->nID == id && (c->bShown & layers) != 0) return *c;
+    }
+    ADD_FAILURE() << "no control " << id << " on layers " << layers;
+    return *app().Control(0);
+  }
+
+  void ShowLayers(int mask) { app().PageLayer[size_t(app().CurrentPage)] = mask; }
+
+  static int AddObject(const std::string& name, int kind, bool visible = true) {
+    ModelData.ModelBegin(ModelData.ModelPtr - 1, name, kind);
+    ModelData.VertexBegin();
+    const bool geometry = KindOwnsGeometry(kind);
+    if (geometry) {
+      const float corners[3][3] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+      for (const auto& v : corners) {
+        ModelData.AddVertex(ModelData.VertexPos, v[0], v[1], v[2]);
+        ModelData.IncVertex();
+      }
+    }
+    ModelData.VertexEnd();
+    ModelData.FaceBegin();
+    if (geometry) {
+      ModelData.AddFace(ModelData.FacePos, ModelData.VertexPtr, 0, 1, 2, 0, 0, 0);
+      ModelData.IncFace();
+    }
+    ModelData.FaceEnd();
+    const int slot = ModelData.ModelPtr;
+    ModelData.ModelEnd();
+    ModelData.ModelPtr += 1;
+    Models[slot]->Visible = visible ? 1 : 0;
+    return slot;
+  }
+
+  std::filesystem::path SettingsFile() const { return config_ / "Quorvel" / "ProgramSetup.ini"; }
+  void WriteSettings(const std::string& text) const {
+    std::filesystem::create_directories(SettingsFile().parent_path());
+    std::ofstream(SettingsFile(), std::ios::binary) << text;
+  }
+  std::string ReadSettings() const {
+    std::ifstream in(SettingsFile(), std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+
+  platform::Pixmap Screenshot(const std::string& name) {
+    if (!loop_begun_) BeginLoop();
+    Output([&] { app().RedrawUI(); });
+    platform::SetGraphics(platform::MainCanvas());
+    platform::Pixmap shot = platform::GrabPixmap(0, 0, platform::WindowWidth(), platform::WindowHeight());
+    WritePng((saved_cwd_ / (name + ".png")).string(), shot);
+    return shot;
+  }
+
+  std::filesystem::path config_;
+  std::filesystem::path saved_cwd_;
+
+ private:
+  std::unique_ptr<T3dEditor> app_;
+  DrawRecorder drawn_;
+  bool loop_begun_ = false;
+  std::string saved_support_;
+  std::string saved_xdg_;
+  bool had_xdg_ = false;
+};
+
+}  // namespace qvtest
