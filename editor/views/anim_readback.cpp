@@ -10,7 +10,7 @@
 // channel controls are left as they were.
 #include "editor/views/pre_draw_families.h"
 #include "framework/control_ids.h"
-#include "render/anim_clock.h"
+#include "render/render_state.h"
 
 namespace views {
 namespace {

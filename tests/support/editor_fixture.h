@@ -64,7 +64,7 @@
 #include "platform/events.h"
 #include "platform/menu_strip.h"
 #include "platform/window.h"
-#include "render/anim_clock.h"
+#include "render/render_state.h"
 #include "support/image_fixtures.h"
 #include "support/kit_fixture.h"
 

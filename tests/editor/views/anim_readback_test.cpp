@@ -4,7 +4,7 @@
 
 #include "model/anim_timeline.h"
 #include "pre_draw_fixture.h"
-#include "render/anim_clock.h"
+#include "render/render_state.h"
 
 namespace {
 
