@@ -13,7 +13,8 @@
 //
 // [SECTION] What each test gets
 //   SetUp        the units set up (once per process), a fresh scene store
-//                with the six built-in objects, the editor modes and the
+//                with the six built-in objects (StoreTest, whose Build is at
+//                hand too), the editor modes and the
 //                kit's state at their start values; XDG_CONFIG_HOME a new
 //                empty folder (App_SupportDir follows it, so the settings
 //                file is SettingsFile()); the working folder the one that
@@ -58,7 +59,6 @@
 #include "editor/editor_startup.h"
 #include "framework/control_codes.h"
 #include "framework/settings_file.h"
-#include "model/builder.h"
 #include "model/store.h"
 #include "platform/canvas.h"
 #include "platform/events.h"
@@ -67,14 +67,15 @@
 #include "render/render_state.h"
 #include "support/image_fixtures.h"
 #include "support/kit_fixture.h"
+#include "support/store_fixture.h"
 
 namespace qvtest {
 
-class EditorTest : public ::testing::Test {
+class EditorTest : public StoreTest {
  protected:
   void SetUp() override {
     EditorUnitsStartup();
-    ResetModelStore();
+    StoreTest::SetUp();
     ResetKit();
     gAnimRun = gRunTime = 0;
     saved_support_ = App_SupportDir;
@@ -108,7 +109,7 @@ class EditorTest : public ::testing::Test {
     std::error_code ignored;
     std::filesystem::remove_all(config_, ignored);
     ResetKit();
-    EXPECT_EQ(CheckStoreInvariants(), "");
+    StoreTest::TearDown();
   }
 
   T3dEditor& app() { return *app_; }
@@ -166,26 +167,8 @@ class EditorTest : public ::testing::Test {
   void ShowLayers(int mask) { app().PageLayer[size_t(app().CurrentPage)] = mask; }
 
   static int AddObject(const std::string& name, int kind, bool visible = true) {
-    ModelData.ModelBegin(ModelData.ModelPtr - 1, name, kind);
-    ModelData.VertexBegin();
-    const bool geometry = KindOwnsGeometry(kind);
-    if (geometry) {
-      const float corners[3][3] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
-      for (const auto& v : corners) {
-        ModelData.AddVertex(ModelData.VertexPos, v[0], v[1], v[2]);
-        ModelData.IncVertex();
-      }
-    }
-    ModelData.VertexEnd();
-    ModelData.FaceBegin();
-    if (geometry) {
-      ModelData.AddFace(ModelData.FacePos, ModelData.VertexPtr, 0, 1, 2, 0, 0, 0);
-      ModelData.IncFace();
-    }
-    ModelData.FaceEnd();
-    const int slot = ModelData.ModelPtr;
-    ModelData.ModelEnd();
-    ModelData.ModelPtr += 1;
+    const int slot = KindOwnsGeometry(kind) ? Build(name, kind, {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {{0, 1, 2, 0}})
+                                            : Build(name, kind, {}, {});
     Models[slot]->Visible = visible ? 1 : 0;
     return slot;
   }
