@@ -1,4 +1,5 @@
 // The particle storm panel read back from the current storm's record.
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -26,6 +27,10 @@ TEST_F(StormReadbackTest, FadersShowTheRecordTruncatedAndUnclamped) {
       {"emission randomness x 0.2", [](TStormDefine& s) { s.EmitRandom = 14; }, ID_LIST_STORM_EMIT_RND, 2},
       {"life in tenths of a second", [](TStormDefine& s) { s.life = 2590; }, ID_LIST_STORM_TIME, 25},
       {"z randomness", [](TStormDefine& s) { s.zmovrand = 0.0005f; }, ID_LIST_STORM_ZRAND, 50},
+      // A loaded value far outside any fader stops at the int range's ends.
+      {"huge gravity", [](TStormDefine& s) { s.gravity = 1000.0f; }, ID_LIST_STORM_GRAVITY, 2147483647},
+      {"huge negative x", [](TStormDefine& s) { s.xmov = -1e30f; }, ID_LIST_STORM_XMOV, -2147483647 - 1},
+      {"not a number", [](TStormDefine& s) { s.windfx = std::nanf(""); }, ID_LIST_STORM_WINDFX, 0},
   };
   TModel& storm = MakeCurrent(ModelType::Storm, "storm");
   for (const Row& row : rows) {
