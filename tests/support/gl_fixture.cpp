@@ -63,6 +63,14 @@ Rgba GLFixture::Pixel(int x, int y) const {
   return Rgba{p[0], p[1], p[2], p[3]};
 }
 
+unsigned GLFixture::GLError() const {
+  unsigned first = GL_NO_ERROR;
+  for (GLenum e = glGetError(); e != GL_NO_ERROR; e = glGetError()) {
+    if (first == GL_NO_ERROR) first = e;
+  }
+  return first;
+}
+
 std::vector<uint8_t> GLFixture::ReadAll() const {
   std::vector<uint8_t> raw(size_t(kWidth) * kHeight * 4);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);

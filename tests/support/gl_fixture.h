@@ -30,6 +30,8 @@ class GLFixture : public ::testing::Test {
   Rgba Pixel(int x, int y) const;
   // The whole back buffer, rows top first, RGBA.
   std::vector<uint8_t> ReadAll() const;
+  // The first GL error raised since the last call, 0 when none; drains GL's error flags.
+  unsigned GLError() const;
   // Writes the back buffer as a PNG next to the test's working folder, for
   // a person to look at. Returns the path written.
   std::string Screenshot(const std::string& name) const;

@@ -1,0 +1,34 @@
+// What the branches of the per-model draw (model_dispatch.h) share: the
+// working values of one call, which a branch may change for the rest of it.
+#pragma once
+
+#include <cstdint>
+
+#include "render/family_emit.h"
+#include "render/render_family.h"
+
+class TModel;
+
+namespace platform {
+class Canvas;
+}
+
+namespace render {
+
+struct TDrawCall {
+  int32_t model = -1;
+  platform::Canvas* canvas = nullptr;
+  float x = 0, y = 0, z = 0;
+  float xrot = 0, yrot = 0, zrot = 0;
+  float scale = 1, yscale = 1;
+  TTint tint;       // alpha stays 1
+  double elapsed = 0;
+};
+
+// The renderer parameter list from the object's own record and the call.
+TRenderArgs ObjectArgs(const TModel& m, const TDrawCall& d);
+
+void DrawGroupBranch(const TModel& group, const TDrawCall& d);
+void DrawTextBranch(const TModel& text, TDrawCall& d);
+
+}  // namespace render

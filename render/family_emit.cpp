@@ -1,0 +1,86 @@
+#include "render/family_emit.h"
+
+#include <array>
+
+#include "gltoolkit/gl_api.h"
+#include "model/editor_modes.h"
+#include "model/store.h"
+#include "render/render_state.h"
+
+namespace render {
+
+const TModel* StartFamilyCall(int32_t model) {
+  GLModelCount = static_cast<int32_t>(static_cast<uint32_t>(GLModelCount) + 1u);
+  return GeometryModel(model, WithDeleted::Yes);
+}
+
+void OpenFamilyDraw(const TModel& m, const TRenderArgs& a, AlphaBlend blend) {
+  gltk::GLApi& gl = gltk::Gl();
+  gl.Enable(gltk::kNormalize);
+  if (m.alphaOn != 0 || (blend == AlphaBlend::AlphaOnOrMultiplier && a.alpha < 1.0f)) {
+    gl.Enable(gltk::kBlend);
+    gl.BlendFunc(gltk::kSrcAlpha, gltk::kOneMinusSrcAlpha);
+  }
+  if (a.mat.isFauxLight != 0) {
+    gl.Enable(gltk::kBlend);
+    gl.Disable(gltk::kCullFace);
+    gl.BlendFunc(gltk::kOne, gltk::kOne);
+  } else if (a.mat.isGlass != 0) {
+    gl.Enable(gltk::kBlend);
+    gl.Disable(gltk::kCullFace);
+    gl.BlendFunc(gltk::kSrcColor, gltk::kDstColor);
+  }
+}
+
+void SendMaterialAttributes(const TMaterialAttributes& at) {
+  gltk::GLApi& gl = gltk::Gl();
+  gl.MultiTexCoord(1, at.set1[0], at.set1[1], at.set1[2], at.set1[3]);
+  gl.MultiTexCoord(4, at.set4[0], at.set4[1], at.set4[2], at.set4[3]);
+  gl.MultiTexCoord(6, at.set6[0], at.set6[1], at.set6[2], at.set6[3]);
+  gl.MultiTexCoord(7, at.set7[0], at.set7[1], at.set7[2], at.set7[3]);
+  gl.FogCoord(at.fog);
+  gl.Normal(at.normal[0], at.normal[1], at.normal[2]);
+}
+
+void EmitFaces(const TModel& m, const TPositions& positions, const TTint& tint,
+               std::span<const uint8_t> corners) {
+  gltk::GLApi& gl = gltk::Gl();
+  for (int32_t f = m.FaceStart; f <= m.FaceEnd; ++f) {
+    const TFaceVertex& fv = FaceVerts[f];
+    const TFaceColor& fc = FaceCols[f];
+    const std::array<int32_t, 3> vertex = {fv.v1, fv.v2, fv.v3};
+    const std::array<std::array<float, 2>, 3> uv = {{{fv.tx1, fv.ty1}, {fv.tx2, fv.ty2}, {fv.tx3, fv.ty3}}};
+    std::array<TTint, 3> colour;
+    const std::array<int32_t, 3> palette = {fc.col1, fc.col2, fc.col3};
+    for (size_t c = 0; c < 3; ++c) {
+      const TRGBAColor& p = Colors[palette[c]];
+      colour[c] = {p.r * tint.r, p.g * tint.g, p.b * tint.b, p.a * tint.a};
+    }
+    for (const uint8_t c : corners) {
+      const gltk::Vec3 v = positions.At(vertex[c]);
+      gl.TexCoord(uv[c][0], uv[c][1]);
+      gl.Color(colour[c].r, colour[c].g, colour[c].b, colour[c].a);
+      gl.Vertex(v.x, v.y, -v.z);
+    }
+  }
+}
+
+void CloseFamilyDraw() {
+  gltk::GLApi& gl = gltk::Gl();
+  gl.Enable(gltk::kCullFace);
+  gl.CullFace(gltk::kBack);
+  gl.Disable(gltk::kBlend);
+}
+
+void DrawFamilyFaces(const TModel& m, const TRenderArgs& a, const TFamilyStyle& style,
+                     const TPositions& positions, const TTint& tint) {
+  OpenFamilyDraw(m, a, style.blend);
+  gltk::GLApi& gl = gltk::Gl();
+  gl.Begin(gltk::kTriangles);
+  SendMaterialAttributes(MaterialAttributes(a.mat, TextureMapImage != nullptr, style.set7q));
+  EmitFaces(m, positions, tint, style.corners);
+  gl.End();
+  CloseFamilyDraw();
+}
+
+}  // namespace render

@@ -1,0 +1,40 @@
+// The per-model draw of the 3D view: one scene object, as it looks at this
+// moment of its animation, into the current matrix.
+//
+//   DrawGL3dModelGame2Edit(model, canvas, x, y, z, xrot, yrot, zrot, scale, yscale, red, green, blue)
+//       1. each tint channel above 1 becomes 1 (no lower limit)
+//       2. elapsed = clock - GlobalTime, once (the channels of this call share it)
+//       3. push; Rotate(yrot, 0,1,0), Rotate(xrot, 1,0,0), Rotate(zrot, 0,0,1),
+//          Scale(scale, scale * yscale, scale); no translation: x, y, z are only handed on
+//       4. by kind (nType):
+//          0  polygon  zrot = 0; the object's channels (may change the tint); set 5 (xrot, yrot, 0);
+//                      DrawGLModelGame, or DrawGLModelGameInv when is2Sided is not 0
+//          1  group    the member slots (group_walk.h): kinds 0 and 12 drawn, each slot with its
+//                      own set 5; the member gizmo on the selected slot while a group tool is on
+//          11 text     zrot = 0; the object's channels; set 5 (xrot, yrot, 0); the selected glyphs
+//          12 voxel    set 5 (xrot, yrot, zrot); DrawGLModelVoxel
+//          4 rig, 8 plant, 14 key-frame animation: set 5 (xrot, yrot, zrot); their drawing
+//                      is not built yet, so nothing more
+//          10 storm, 13 pose, 2, 3, 5, 7, 9 and any other value: nothing at all
+//       5. pop; return 0
+//     Whatever the kind, the matrix stack and the current matrix are as before the call.
+//     An index that names no object record draws nothing.
+//   DrawGL3dModelGame(model, canvas, x, y, z, yrot, scale, yscale, red, green, blue)
+//       the above with (x, -y, -z), rotations (0, yrot, 0); nothing calls it
+//   XYZRotateGame(dst, src)   dst = src's three coordinates; nothing calls it
+#pragma once
+
+#include <cstdint>
+
+class vector3d;
+
+namespace platform {
+class Canvas;
+}
+
+int DrawGL3dModelGame2Edit(int32_t model, platform::Canvas* canvas, float x, float y, float z, float xrot,
+                           float yrot, float zrot, float scale, float yscale, float red, float green,
+                           float blue);
+int DrawGL3dModelGame(int32_t model, platform::Canvas* canvas, float x, float y, float z, float yrot,
+                      float scale, float yscale, float red, float green, float blue);
+int XYZRotateGame(vector3d& dst, const vector3d& src);

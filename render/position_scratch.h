@@ -1,0 +1,45 @@
+// Where the model renderers take corner positions from: the stored
+// positions (Vertexes), or a displaced copy of one object's range held in
+// the renderers' own buffers. The shared working arrays AVertexes,
+// TVertexes and RVertexes are never written while drawing: AVertexes holds
+// the 2D views' screen positions and TVertexes a drag's base positions, so
+// a frame drawn during a drag would otherwise corrupt the dragged object.
+//
+//   TPositions              a source of positions by absolute vertex index
+//   TPositions()            the stored positions
+//   TPositions(buf, first)  buf[k] stands for vertex first + k; other indices read the stored ones
+//   At(v)                   the position of vertex v, z as stored (the emitter negates it)
+//   CopyStoredRange(m, buf) buf = the stored positions of m's vertex range, capacity reused
+//   BentPositions()         the buffer the wind bend fills (wind_bend.h)
+//   MorphedPositions()      the buffer the bold morph fills (glyph_renderers.h)
+//
+// The buffers are the main thread's, refilled by every draw that uses them;
+// nothing reads them after that draw.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "gltoolkit/gl_matrix.h"
+
+class TModel;
+
+namespace render {
+
+class TPositions {
+ public:
+  TPositions() = default;
+  TPositions(const std::vector<gltk::Vec3>& buffer, int32_t first) : buffer_(&buffer), first_(first) {}
+
+  gltk::Vec3 At(int32_t v) const;
+
+ private:
+  const std::vector<gltk::Vec3>* buffer_ = nullptr;
+  int32_t first_ = 0;
+};
+
+void CopyStoredRange(const TModel& m, std::vector<gltk::Vec3>& buffer);
+std::vector<gltk::Vec3>& BentPositions();
+std::vector<gltk::Vec3>& MorphedPositions();
+
+}  // namespace render

@@ -1,0 +1,64 @@
+// The model renderers: each draws one object's faces (or a voxel's cube)
+// into the 3D view under the matrix its caller set, with every corner's
+// palette colour times a tint, and hands the object's material values to the
+// model shader (material_pack.h). They all run on the one emission core of
+// family_emit.h; what each member varies is its style there.
+//
+// The parameter lists travel as records:
+//   TRenderArgs   the renderer parameter list: model, tint red, green, blue, alpha,
+//                 x, y, z, yrot, spare (filled by callers, read by no renderer),
+//                 then the thirty material values
+//   TMemberArgs   a group member's list: the above plus memberYrot, memberXrot,
+//                 memberZrot (read by none) and the colour levels red, green,
+//                 blueLevel (the tint is multiplied by level / 255)
+//   TGlyphArgs    a glyph's list: the above plus boldModel and boldMix
+//
+//   member                 draws                       corners       set 7 q          blending from alpha < 1
+//   DrawGLModelGame        a polygon object            1 2 3         pack(SSBounce, smooth)  yes
+//   DrawGLModelGameInv     the same, both sides        2 1 3, 1 2 3  smooth           yes
+//   DrawGLModelGame2       a group member              1 2 3         smooth           yes
+//   DrawGLModelGame2Inv    the same, both sides        2 1 3, 1 2 3  smooth           yes
+//   DrawGLModelFont        a glyph, morphed to bold    1 2 3         pack(SSBounce, smooth)  yes
+//   DrawGLModelFontInv     a glyph, both sides, unmorphed  2 1 3, 1 2 3  smooth       yes
+//   DrawGLModelVoxel       a voxel as a cube           two fans      pack(SSBounce, smooth)  no
+//
+// Every call adds 1 to GLModelCount (wrapping). A call whose object index
+// names no object with geometry of its own draws nothing and changes no GL
+// state. All return 0.
+#pragma once
+
+#include <cstdint>
+
+#include "render/material_pack.h"
+
+namespace render {
+
+struct TRenderArgs {
+  int32_t model = -1;
+  float red = 1, green = 1, blue = 1, alpha = 1;
+  float x = 0, y = 0, z = 0, yrot = 0, spare = 1;
+  TMaterialValues mat;
+};
+
+struct TMemberArgs {
+  TRenderArgs base;
+  float memberYrot = 0, memberXrot = 0, memberZrot = 0;
+  float redLevel = 255, greenLevel = 255, blueLevel = 255;
+};
+
+struct TGlyphArgs {
+  TRenderArgs base;
+  int32_t boldModel = -1;
+  float boldMix = 0;
+};
+
+}  // namespace render
+
+int DrawGLModelGame(const render::TRenderArgs& a);
+int DrawGLModelGameInv(const render::TRenderArgs& a);
+int DrawGLModelGame2(const render::TMemberArgs& a);
+int DrawGLModelGame2Inv(const render::TMemberArgs& a);
+int DrawGLModelFont(const render::TGlyphArgs& a);
+int DrawGLModelFontInv(const render::TGlyphArgs& a);
+int DrawGLModelVoxel(const render::TRenderArgs& a);
+int BoldVertex(int32_t glyph, int32_t bold, float mix);

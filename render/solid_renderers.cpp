@@ -1,0 +1,42 @@
+// Polygon objects and group members: the stored faces, one- or two-sided,
+// from the stored positions or, for an object with `bend` above 0, from its
+// wind-bent copy.
+#include "model/store.h"
+#include "render/family_emit.h"
+#include "render/render_family.h"
+#include "render/render_state.h"
+#include "render/wind_bend.h"
+
+namespace {
+
+render::TPositions PositionsOf(const TModel& m, int32_t model) {
+  if (m.bend <= 0) return {};
+  BendVertex(model, GLWindX, GLWindY, GLWindZ);
+  return {render::BentPositions(), m.VertexStart};
+}
+
+int DrawSolid(const render::TRenderArgs& a, const render::TFamilyStyle& style, const render::TTint& tint) {
+  const TModel* m = render::StartFamilyCall(a.model);
+  if (!m) return 0;
+  render::DrawFamilyFaces(*m, a, style, PositionsOf(*m, a.model), tint);
+  return 0;
+}
+
+// The colour levels fold into the tint once per draw.
+render::TTint MemberTint(const render::TMemberArgs& a) {
+  return {a.base.red * (a.redLevel / 255.0f), a.base.green * (a.greenLevel / 255.0f),
+          a.base.blue * (a.blueLevel / 255.0f), a.base.alpha};
+}
+
+}  // namespace
+
+int DrawGLModelGame(const render::TRenderArgs& a) { return DrawSolid(a, render::kPackedOneSided, render::TintOf(a)); }
+int DrawGLModelGameInv(const render::TRenderArgs& a) {
+  return DrawSolid(a, render::kSmoothTwoSided, render::TintOf(a));
+}
+int DrawGLModelGame2(const render::TMemberArgs& a) {
+  return DrawSolid(a.base, render::kSmoothOneSided, MemberTint(a));
+}
+int DrawGLModelGame2Inv(const render::TMemberArgs& a) {
+  return DrawSolid(a.base, render::kSmoothTwoSided, MemberTint(a));
+}

@@ -1,0 +1,51 @@
+#include "render/wind_bend.h"
+
+#include "gltoolkit/clock_random.h"
+#include "model/deg_math.h"
+#include "model/store.h"
+#include "render/position_scratch.h"
+#include "render/render_state.h"
+
+namespace render {
+
+void BendInPlace(const TModel& m, const TWind& wind, uint32_t now, std::span<gltk::Vec3> positions) {
+  const float bx = wind.x * m.bend, by = wind.y * m.bend, bz = -wind.z * m.bend;
+  const bool jitter = m.bendjitter > 0 && m.bendjitterspeed > 0;
+  float phase = 0, ax = 0, ay = 0, az = 0;
+  if (jitter) {
+    phase = static_cast<float>(static_cast<int32_t>(now)) * (wind.strength / m.bendjitterspeed);
+    ax = bx * m.bendjitter;
+    ay = by * m.bendjitter;
+    az = bz * m.bendjitter;
+  }
+  for (size_t k = 0; k < positions.size(); ++k) {
+    const int64_t i = int64_t(m.VertexStart) + int64_t(k);
+    const float w = BendVertexes[i];
+    float dx = bx, dy = by, dz = bz;
+    if (jitter) {
+      const float s = static_cast<float>(SinD(phase + static_cast<float>(100 * i)));
+      dx = bx + s * ax;
+      dy = by + s * ay;
+      dz = bz + s * az;
+    }
+    gltk::Vec3& p = positions[k];
+    p.x = p.x + w * dx;
+    p.y = p.y + w * dy;
+    p.z = p.z + w * dz;
+  }
+}
+
+}  // namespace render
+
+int BendVertex(int32_t model, float wx, float wy, float wz) {
+  const TModel* m = GeometryModel(model, WithDeleted::Yes);
+  std::vector<gltk::Vec3>& out = render::BentPositions();
+  if (!m) {
+    out.clear();
+    return 0;
+  }
+  render::CopyStoredRange(*m, out);
+  const bool jitter = m->bendjitter > 0 && m->bendjitterspeed > 0;
+  render::BendInPlace(*m, {wx, wy, wz, GLWindPower}, jitter ? gltk::Millisecs() : 0, out);
+  return 0;
+}
