@@ -1,10 +1,16 @@
-// Animation channels while drawing: the one channel rule. Five channels per
-// object and per group member slot turn, move, size or tint what they belong
-// to along a periodic wave, applied to the current matrix (and the draw's
-// tint) after the object's own transform and before its faces. Nothing is
-// written back to the scene. Every draw that evaluates channels (polygon
-// objects, group members in every walk, text objects, and the nested draws)
-// calls ApplyAnimChannels; none evaluates a channel on its own.
+// Animation channels while drawing. Five channels per object and per group
+// member slot turn, move, size or tint what they belong to along a periodic
+// wave, applied to the current matrix (and the draw's tint) after the
+// object's own transform and before its faces. Nothing is written back to
+// the scene.
+//
+// [SECTION] Extension point: the one channel rule
+//   Every draw that evaluates channels (polygon objects, text objects, the
+//   group members of every walk, the nested draws of rigs, poses and key
+//   frames) calls ApplyAnimChannels after its own transform and before its
+//   rotation attribute; none evaluates a channel itself. A group member
+//   passes its shift; a draw whose colour target must not act passes a
+//   tint it then ignores.
 //
 //   DrawElapsed()                     clock minus GlobalTime, 32-bit signed, as a double (once per object)
 //   AnimPhase(c, elapsed, run, pos)   the phase t of one channel (run: gAnimRun, pos: gRunTime)

@@ -24,12 +24,14 @@
 // So the matrix stack is as it was after every slot, whatever the policy draws.
 //
 // [SECTION] Extension point: a new walk
-//   Derive from TGroupWalkPolicy: Draws adds the walk's own test (the nested
-//   walks test the member's LOD against gLevelOfDetail), DrawMember calls
-//   the walk's renderer (MemberArgs gives the member renderers' list),
-//   AfterMember draws what belongs beside the member (the 3D view's member
-//   gizmo). A walk whose members take no channels, or that tests no
-//   Visible flag, adds that choice to the policy here, not a second walk.
+//   Derive from TGroupWalkPolicy. Draws replaces or extends the base test
+//   (the nested walks add the member's LOD against gLevelOfDetail);
+//   DrawMember calls the walk's renderer (MemberArgs gives the member
+//   renderers' list); AfterMember draws what belongs beside the member in
+//   the group's space (the 3D view's member gizmo). `first` and `last` walk
+//   a range of slots. A walk whose members take no channels adds that
+//   choice to the policy here, not a second walk. The tint rule of step 3
+//   holds for every walk.
 //
 //   TGroupMember                    one drawn slot as the policy sees it
 //   MemberArgs(m, alpha)            the member renderers' 46 values from the slot

@@ -13,14 +13,22 @@
 //                 blueLevel (the tint is multiplied by level / 255)
 //   TGlyphArgs    a glyph's list: the above plus boldModel and boldMix
 //
-//   member                 draws                       corners       set 7 q          blending from alpha < 1
-//   DrawGLModelGame        a polygon object            1 2 3         pack(SSBounce, smooth)  yes
-//   DrawGLModelGameInv     the same, both sides        2 1 3, 1 2 3  smooth           yes
-//   DrawGLModelGame2       a group member              1 2 3         smooth           yes
-//   DrawGLModelGame2Inv    the same, both sides        2 1 3, 1 2 3  smooth           yes
-//   DrawGLModelFont        a glyph, morphed to bold    1 2 3         pack(SSBounce, smooth)  yes
-//   DrawGLModelFontInv     a glyph, both sides, unmorphed  2 1 3, 1 2 3  smooth       yes
-//   DrawGLModelVoxel       a voxel as a cube           two fans      pack(SSBounce, smooth)  no
+//   member               draws                          corners        set 7 q                 alpha < 1 blends
+//   DrawGLModelGame      a polygon object               1 2 3          pack(SSBounce, smooth)  yes
+//   DrawGLModelGameInv   the same, both sides           2 1 3, 1 2 3   smooth                  yes
+//   DrawGLModelGame2     a group member                 1 2 3          smooth                  yes
+//   DrawGLModelGame2Inv  the same, both sides           2 1 3, 1 2 3   smooth                  yes
+//   DrawGLModelFont      a glyph, morphed towards bold  1 2 3          pack(SSBounce, smooth)  yes
+//   DrawGLModelFontInv   a glyph, both sides, unmorphed 2 1 3, 1 2 3   smooth                  yes
+//   DrawGLModelVoxel     a voxel as a cube              two fans       pack(SSBounce, smooth)  no
+//   BoldVertex(glyph, bold, mix)  the glyph's positions blended towards the bold twin's into
+//                        MorphedPositions(); empty when the twin names no object with geometry
+//                        or has fewer vertices than the glyph
+//
+// Polygon objects and group members with `bend` above 0 draw their wind-bent
+// positions (wind_bend.h); glyphs and voxels never bend. Sets 1, 4, 6 and 7,
+// the fog coordinate and the normal are sent once per draw (material_pack.h);
+// set 5 is the caller's (rotation_attribute.h).
 //
 // Every call adds 1 to GLModelCount (wrapping). A call whose object index
 // names no object with geometry of its own draws nothing and changes no GL

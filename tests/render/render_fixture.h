@@ -60,24 +60,17 @@ class RenderTest : public StoreTest {
 
   static int32_t Object(int32_t kind, const std::vector<std::array<float, 3>>& vertices,
                         const std::vector<Face>& faces) {
-    ModelData.ModelBegin(ModelData.ModelPtr - 1, "object", kind);
-    ModelData.VertexBegin();
-    for (const auto& v : vertices) {
-      ModelData.AddVertex(ModelData.VertexPos, v[0], v[1], v[2]);
-      ModelData.IncVertex();
+    std::vector<std::array<int32_t, 4>> corners;
+    for (const Face& f : faces) corners.push_back({f.v1, f.v2, f.v3, f.c1});
+    const int32_t slot = qvtest::BuildObject("object", kind, vertices, corners);
+    for (size_t k = 0; k < faces.size(); ++k) {
+      const Face& f = faces[k];
+      const int32_t face = Models[slot]->FaceStart + int32_t(k);
+      FaceCols[face].col2 = f.c2;
+      FaceCols[face].col3 = f.c3;
+      TFaceVertex& fv = FaceVerts[face];
+      fv.tx1 = f.uv[0], fv.ty1 = f.uv[1], fv.tx2 = f.uv[2], fv.ty2 = f.uv[3], fv.tx3 = f.uv[4], fv.ty3 = f.uv[5];
     }
-    ModelData.VertexEnd();
-    ModelData.FaceBegin();
-    for (const Face& f : faces) {
-      ModelData.AddFaceUV(ModelData.FacePos, ModelData.VertexPtr, float(f.v1), float(f.v2), float(f.v3), f.c1,
-                          f.c2, f.c3, f.uv[0], f.uv[1], f.uv[2], f.uv[3], f.uv[4], f.uv[5]);
-      ModelData.IncFace();
-    }
-    ModelData.FaceEnd();
-    const int32_t slot = ModelData.ModelPtr;
-    ModelData.ModelEnd();
-    ModelData.ModelPtr += 1;
-    Models[slot]->Visible = 1;
     Models[slot]->bend = 0;
     return slot;
   }

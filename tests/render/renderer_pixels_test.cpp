@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "gltoolkit/gl_api.h"
-#include "model/builder.h"
 #include "model/palette.h"
 #include "model/store.h"
 #include "render/material_pack.h"
 #include "render/render_family.h"
 #include "support/gl_fixture.h"
+#include "support/store_fixture.h"
 
 namespace {
 
@@ -41,20 +41,9 @@ class RenderPixels : public qvtest::GLFixture {
 
   // A triangle in the z = 0 plane with its corners in the order given, in one colour.
   static render::TRenderArgs Triangle(const float (&xy)[3][2], int32_t colour) {
-    ModelData.ModelBegin(ModelData.ModelPtr - 1, "triangle", 0);
-    ModelData.VertexBegin();
-    for (const auto& p : xy) {
-      ModelData.AddVertex(ModelData.VertexPos, p[0], p[1], 0);
-      ModelData.IncVertex();
-    }
-    ModelData.VertexEnd();
-    ModelData.FaceBegin();
-    ModelData.AddFace(ModelData.FacePos, ModelData.VertexPtr, 0, 1, 2, colour, colour, colour);
-    ModelData.IncFace();
-    ModelData.FaceEnd();
-    const int32_t slot = ModelData.ModelPtr;
-    ModelData.ModelEnd();
-    ModelData.ModelPtr += 1;
+    const int32_t slot = qvtest::BuildObject(
+        "triangle", 0, {{xy[0][0], xy[0][1], 0}, {xy[1][0], xy[1][1], 0}, {xy[2][0], xy[2][1], 0}},
+        {{0, 1, 2, colour}});
     Models[slot]->bend = 0;
     render::TRenderArgs a;
     a.model = slot;

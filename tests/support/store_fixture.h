@@ -11,34 +11,45 @@
 #include "model/builder.h"
 #include "model/store.h"
 
+namespace qvtest {
+
+// Builds one object the way every maker does and returns its slot. Faces are
+// (corner, corner, corner, palette index) with corners counted from the
+// object's first vertex. The object is made visible.
+inline int32_t BuildObject(const std::string& name, int32_t kind, const std::vector<std::array<float, 3>>& vertices,
+                           const std::vector<std::array<int32_t, 4>>& faces) {
+  ModelData.ModelBegin(ModelData.ModelPtr - 1, name, kind);
+  ModelData.VertexBegin();
+  for (const auto& v : vertices) {
+    ModelData.AddVertex(ModelData.VertexPos, v[0], v[1], v[2]);
+    ModelData.IncVertex();
+  }
+  ModelData.VertexEnd();
+  ModelData.FaceBegin();
+  for (const auto& f : faces) {
+    ModelData.AddFace(ModelData.FacePos, ModelData.VertexPtr, static_cast<float>(f[0]),
+                      static_cast<float>(f[1]), static_cast<float>(f[2]), f[3], f[3], f[3]);
+    ModelData.IncFace();
+  }
+  ModelData.FaceEnd();
+  const int32_t slot = ModelData.ModelPtr;
+  ModelData.ModelEnd();
+  ModelData.ModelPtr += 1;
+  Models[slot]->Visible = 1;
+  return slot;
+}
+
+}  // namespace qvtest
+
 class StoreTest : public ::testing::Test {
  protected:
   void SetUp() override { ResetModelStore(); }
   void TearDown() override { EXPECT_EQ(CheckStoreInvariants(), ""); }
 
-  // Builds one object the way every maker does and returns its slot.
   static int32_t Build(const std::string& name, int32_t kind,
                        const std::vector<std::array<float, 3>>& vertices,
                        const std::vector<std::array<int32_t, 4>>& faces) {
-    ModelData.ModelBegin(ModelData.ModelPtr - 1, name, kind);
-    ModelData.VertexBegin();
-    for (const auto& v : vertices) {
-      ModelData.AddVertex(ModelData.VertexPos, v[0], v[1], v[2]);
-      ModelData.IncVertex();
-    }
-    ModelData.VertexEnd();
-    ModelData.FaceBegin();
-    for (const auto& f : faces) {
-      ModelData.AddFace(ModelData.FacePos, ModelData.VertexPtr, static_cast<float>(f[0]),
-                        static_cast<float>(f[1]), static_cast<float>(f[2]), f[3], f[3], f[3]);
-      ModelData.IncFace();
-    }
-    ModelData.FaceEnd();
-    const int32_t slot = ModelData.ModelPtr;
-    ModelData.ModelEnd();
-    ModelData.ModelPtr += 1;
-    Models[slot]->Visible = 1;
-    return slot;
+    return qvtest::BuildObject(name, kind, vertices, faces);
   }
 
   // A flat strip of n vertices and n - 2 faces, all in palette colour 0.
