@@ -66,6 +66,7 @@ TEST_F(RenderGroup, MemberKindsDrawnAndTheSlotsMaterial) {
     int32_t kind;
     size_t vertices;
   } rows[] = {{0, 3}, {12, 16}, {1, 0}, {8, 0}, {10, 0}, {11, 0}, {14, 0}};
+  Models[group_]->GroupObjectSelect = 0;
   for (const auto& row : rows) {
     const int32_t m = row.kind == 12 ? voxel : Triangle(white_);
     Models[m]->nType = row.kind;
@@ -83,6 +84,14 @@ TEST_F(RenderGroup, MemberKindsDrawnAndTheSlotsMaterial) {
       // A polygon member sends smooth alone; a voxel member the packed pair.
       EXPECT_EQ(SetSends(7).at(0)[3], row.kind == 0 ? 2 : 10207) << "member kind " << row.kind;
     }
+    // The selected slot shows the gizmo whatever its member draws.
+    CurrentGroupModifier = 1;
+    gl_.Clear();
+    Draw(group_);
+    CurrentGroupModifier = 0;
+    const auto lines = gl_.Lines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), rendertest::Line(GLOp::Disable, {float(gltk::kDepthTest)})), 1)
+        << "member kind " << row.kind;
   }
 }
 
