@@ -3,13 +3,15 @@
 #include <cmath>
 #include <numbers>
 
+#include "gltoolkit/fbo.h"
 #include "gltoolkit/gl_api.h"
 
 int InitCameraUnit() {
-  // The frame-buffer, behaviour and emitter units start here once they exist.
+  // The behaviour and emitter units start here too, after the frame-buffer unit, once they exist.
   static bool done = false;
   if (done) return 0;
   done = true;
+  InitFBOUnit();
   return 0;
 }
 

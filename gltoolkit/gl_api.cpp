@@ -19,8 +19,10 @@ const char* GLOpName(GLOp op) {
       "Uniform3f", "Uniform4f", "Uniform1i", "Uniform2i", "Uniform3i", "Uniform4i", "Uniform1fv",
       "UniformMatrix4fv",
       "GetInteger", "GetString", "ReadPixels",
+      "GenFramebuffer", "BindFramebuffer", "FramebufferTexture2D", "CheckFramebufferStatus", "BindRenderbuffer",
+      "DrawBuffer", "ReadBuffer", "DrawBuffers",
   };
-  static_assert(sizeof kNames / sizeof kNames[0] == size_t(GLOp::ReadPixels) + 1, "one name per call");
+  static_assert(sizeof kNames / sizeof kNames[0] == size_t(GLOp::DrawBuffers) + 1, "one name per call");
   return kNames[size_t(op)];
 }
 

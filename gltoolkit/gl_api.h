@@ -38,6 +38,8 @@ enum class GLOp : uint8_t {
   GetProgramInfoLog, GetUniformLocation, Uniform1f, Uniform2f, Uniform3f, Uniform4f, Uniform1i, Uniform2i,
   Uniform3i, Uniform4i, Uniform1fv, UniformMatrix4fv,
   GetInteger, GetString, ReadPixels,
+  GenFramebuffer, BindFramebuffer, FramebufferTexture2D, CheckFramebufferStatus, BindRenderbuffer,
+  DrawBuffer, ReadBuffer, DrawBuffers,
 };
 const char* GLOpName(GLOp op);
 
@@ -136,6 +138,17 @@ class GLApi {
   virtual std::string GetString(GLEnum name) = 0;                         // kVersion, kExtensions, ... ("" when none)
   virtual void ReadPixels(int x, int y, int w, int h, GLEnum format, GLEnum type, void* out) = 0;  // read a block back
   virtual unsigned ObjectGeneration() = 0;                                // generation GL names belong to now; 0 without a context
+
+  // ---- Frame-buffer objects and draw buffers --------------------------------------------
+  virtual uint32_t GenFramebuffer() = 0;                                  // a new frame-buffer name; 0 without support
+  virtual void BindFramebuffer(GLEnum target, uint32_t name) = 0;        // draw into it (kFramebuffer; 0: GL's default)
+  virtual void FramebufferTexture2D(GLEnum target, GLEnum attachment, GLEnum textarget, uint32_t texture,
+                                    int level) = 0;                       // attach a texture level there (0: detach)
+  virtual GLEnum CheckFramebufferStatus(GLEnum target) = 0;              // kFramebufferComplete, or why not
+  virtual void BindRenderbuffer(GLEnum target, uint32_t name) = 0;       // bind a render buffer (kRenderbuffer)
+  virtual void DrawBuffer(GLEnum mode) = 0;                               // the colour buffer drawn (kNone: none)
+  virtual void ReadBuffer(GLEnum mode) = 0;                               // the colour buffer read (kNone: none)
+  virtual void DrawBuffers(std::span<const GLEnum> buffers) = 0;          // the colour buffers drawn, in output order
 
  protected:
   // After a matrix call has changed the layer's stacks (or tried to):

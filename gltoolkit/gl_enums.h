@@ -105,6 +105,24 @@ constexpr GLEnum kRenderer = 0x1F01;
 constexpr GLEnum kVersion = 0x1F02;
 constexpr GLEnum kExtensions = 0x1F03;
 
+// ---- Frame-buffer objects, draw buffers, depth and float textures ---------------
+constexpr GLEnum kNone = 0;                       // DrawBuffer, ReadBuffer: no colour buffer
+constexpr GLEnum kClamp = 0x2900;
+constexpr GLEnum kRGBA8 = 0x8058;
+constexpr GLEnum kRGBA16F = 0x881A;
+constexpr GLEnum kRGBA32F = 0x8814;
+constexpr GLEnum kDepthStencil = 0x84F9;
+constexpr GLEnum kDepth24Stencil8 = 0x88F0;
+constexpr GLEnum kUnsignedInt248 = 0x84FA;
+constexpr GLEnum kFramebuffer = 0x8D40;
+constexpr GLEnum kRenderbuffer = 0x8D41;
+constexpr GLEnum kColorAttachment0 = 0x8CE0;      // colour attachment i is kColorAttachment0 + i
+constexpr GLEnum kDepthAttachment = 0x8D00;
+constexpr GLEnum kDepthStencilAttachment = 0x821A;
+constexpr GLEnum kFramebufferComplete = 0x8CD5;
+constexpr GLEnum kMaxColorAttachments = 0x8CDF;   // GetInteger: colour attachments supported
+constexpr GLEnum kFramebufferBinding = 0x8CA6;    // GetInteger: the frame buffer bound now
+
 // Texture-coordinate sets the layer carries (units kTexture0 .. kTexture0 + 7).
 constexpr int kTexCoordSets = 8;
 

@@ -2,6 +2,8 @@
 
 #include <GL/glew.h>
 
+#include <vector>
+
 #include "platform/gl_loader.h"
 #include "platform/image.h"
 
@@ -39,6 +41,14 @@ static_assert(kTextureBinding2D == GL_TEXTURE_BINDING_2D && kActiveTexture == GL
 static_assert(kCurrentProgram == GL_CURRENT_PROGRAM && kMaxTextureCoords == GL_MAX_TEXTURE_COORDS);
 static_assert(kVendor == GL_VENDOR && kRenderer == GL_RENDERER && kVersion == GL_VERSION);
 static_assert(kExtensions == GL_EXTENSIONS);
+static_assert(kNone == GL_NONE && kClamp == GL_CLAMP && kRGBA8 == GL_RGBA8 && kRGBA16F == GL_RGBA16F_ARB);
+static_assert(kRGBA32F == GL_RGBA32F_ARB && kDepthStencil == GL_DEPTH_STENCIL_EXT);
+static_assert(kDepth24Stencil8 == GL_DEPTH24_STENCIL8_EXT && kUnsignedInt248 == GL_UNSIGNED_INT_24_8_EXT);
+static_assert(kFramebuffer == GL_FRAMEBUFFER_EXT && kRenderbuffer == GL_RENDERBUFFER_EXT);
+static_assert(kColorAttachment0 == GL_COLOR_ATTACHMENT0_EXT && kDepthAttachment == GL_DEPTH_ATTACHMENT_EXT);
+static_assert(kDepthStencilAttachment == GL_DEPTH_STENCIL_ATTACHMENT);
+static_assert(kFramebufferComplete == GL_FRAMEBUFFER_COMPLETE_EXT);
+static_assert(kMaxColorAttachments == GL_MAX_COLOR_ATTACHMENTS_EXT && kFramebufferBinding == GL_FRAMEBUFFER_BINDING_EXT);
 
 // ---------------------------------------------------------------- immediate mode
 
@@ -316,6 +326,54 @@ void RealGL::ReadPixels(int x, int y, int w, int h, GLEnum format, GLEnum type, 
 
 unsigned RealGL::ObjectGeneration() {
   return platform::GLContextCurrent() ? platform::GLGeneration() + 1 : 0;
+}
+
+// ---------------------------------------------------------------- frame-buffer objects
+// The EXT_framebuffer_object entry points, or the core ones where a driver
+// offers only those (the names and numbers are shared); without either the
+// calls do nothing and no frame buffer is ever made.
+
+namespace {
+
+template <typename Fn>
+Fn Either(Fn ext, Fn core) {
+  return ext ? ext : core;
+}
+
+}  // namespace
+
+uint32_t RealGL::GenFramebuffer() {
+  GLuint name = 0;
+  if (auto gen = Either(glGenFramebuffersEXT, glGenFramebuffers)) gen(1, &name);
+  return name;
+}
+
+void RealGL::BindFramebuffer(GLEnum target, uint32_t name) {
+  if (auto bind = Either(glBindFramebufferEXT, glBindFramebuffer)) bind(target, name);
+}
+
+void RealGL::FramebufferTexture2D(GLEnum target, GLEnum attachment, GLEnum textarget, uint32_t texture, int level) {
+  if (auto attach = Either(glFramebufferTexture2DEXT, glFramebufferTexture2D)) {
+    attach(target, attachment, textarget, texture, level);
+  }
+}
+
+GLEnum RealGL::CheckFramebufferStatus(GLEnum target) {
+  auto check = Either(glCheckFramebufferStatusEXT, glCheckFramebufferStatus);
+  return check ? check(target) : GL_FRAMEBUFFER_UNSUPPORTED_EXT;
+}
+
+void RealGL::BindRenderbuffer(GLEnum target, uint32_t name) {
+  if (auto bind = Either(glBindRenderbufferEXT, glBindRenderbuffer)) bind(target, name);
+}
+
+void RealGL::DrawBuffer(GLEnum mode) { glDrawBuffer(mode); }
+void RealGL::ReadBuffer(GLEnum mode) { glReadBuffer(mode); }
+
+void RealGL::DrawBuffers(std::span<const GLEnum> buffers) {
+  if (!glDrawBuffers || buffers.empty()) return;
+  std::vector<GLenum> list(buffers.begin(), buffers.end());
+  glDrawBuffers(GLsizei(list.size()), list.data());
 }
 
 }  // namespace gltk

@@ -77,6 +77,15 @@ class RealGL final : public GLApi {
   void ReadPixels(int x, int y, int w, int h, GLEnum format, GLEnum type, void* out) override;
   unsigned ObjectGeneration() override;
 
+  uint32_t GenFramebuffer() override;
+  void BindFramebuffer(GLEnum target, uint32_t name) override;
+  void FramebufferTexture2D(GLEnum target, GLEnum attachment, GLEnum textarget, uint32_t texture, int level) override;
+  GLEnum CheckFramebufferStatus(GLEnum target) override;
+  void BindRenderbuffer(GLEnum target, uint32_t name) override;
+  void DrawBuffer(GLEnum mode) override;
+  void ReadBuffer(GLEnum mode) override;
+  void DrawBuffers(std::span<const GLEnum> buffers) override;
+
  protected:
   void MatrixCall(GLOp op, std::span<const float> args) override;
   void ActiveTextureCall(GLEnum unit) override;

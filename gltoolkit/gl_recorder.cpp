@@ -388,6 +388,8 @@ void RecordingGL::GetInteger(GLEnum pname, int* values) {
     case kModelViewStackDepth:
     case kProjectionStackDepth: *values = 1; return;  // GL's own stacks never grow through the layer
     case kMaxTextureCoords: *values = kTexCoordSets; return;
+    case kMaxColorAttachments: *values = max_color_attachments_; return;
+    case kFramebufferBinding: *values = int(framebuffer_); return;
     default: *values = 0; return;
   }
 }
@@ -404,6 +406,42 @@ void RecordingGL::ReadPixels(int x, int y, int w, int h, GLEnum format, GLEnum t
   const size_t channels = format == kRGBA ? 4 : format == kRGB ? 3 : 1;
   const size_t bytes = type == kFloat ? 4 : 1;
   std::memset(out, 0, size_t(w) * size_t(h) * channels * bytes);  // nothing is drawn: all zero
+}
+
+// ---------------------------------------------------------------- frame-buffer objects
+
+uint32_t RecordingGL::GenFramebuffer() {
+  const uint32_t name = next_framebuffer_++;
+  Record(GLOp::GenFramebuffer, {float(name)});
+  return name;
+}
+
+void RecordingGL::BindFramebuffer(GLEnum target, uint32_t name) {
+  if (target == kFramebuffer) framebuffer_ = name;
+  Record(GLOp::BindFramebuffer, {float(target), float(name)});
+}
+
+void RecordingGL::FramebufferTexture2D(GLEnum target, GLEnum attachment, GLEnum textarget, uint32_t texture,
+                                       int level) {
+  Record(GLOp::FramebufferTexture2D, {float(target), float(attachment), float(textarget), float(texture), float(level)});
+}
+
+GLEnum RecordingGL::CheckFramebufferStatus(GLEnum target) {
+  Record(GLOp::CheckFramebufferStatus, {float(target)});
+  return framebuffer_status_;
+}
+
+void RecordingGL::BindRenderbuffer(GLEnum target, uint32_t name) {
+  Record(GLOp::BindRenderbuffer, {float(target), float(name)});
+}
+
+void RecordingGL::DrawBuffer(GLEnum mode) { Record(GLOp::DrawBuffer, {float(mode)}); }
+void RecordingGL::ReadBuffer(GLEnum mode) { Record(GLOp::ReadBuffer, {float(mode)}); }
+
+void RecordingGL::DrawBuffers(std::span<const GLEnum> buffers) {
+  // The count, then the list.
+  GLCall& c = Record(GLOp::DrawBuffers, {float(buffers.size())});
+  for (GLEnum b : buffers) c.args.push_back(float(b));
 }
 
 }  // namespace gltk

@@ -21,6 +21,9 @@
 //   SetString(name, text)      what GetString answers (version "2.1" and no extensions at first)
 //   BoundTexture(unit)         the 2D texture bound on a unit now
 //   CurrentProgram()           the program in use now
+//   SetMaxColorAttachments(n)  what GetInteger answers for kMaxColorAttachments (8 at first)
+//   SetFramebufferStatus(s)    what CheckFramebufferStatus answers (kFramebufferComplete at first)
+//   BoundFramebuffer()         the frame buffer bound now (also GetInteger kFramebufferBinding)
 //
 // A linked program has every uniform its callers ask for: locations are
 // handed out per name, so a recorded uniform call carries its name.
@@ -67,6 +70,9 @@ class RecordingGL final : public GLApi {
   void SetString(GLEnum name, const std::string& text) { strings_[name] = text; }
   uint32_t BoundTexture(int unit) const { return bound_[unit]; }
   uint32_t CurrentProgram() const { return program_; }
+  void SetMaxColorAttachments(int n) { max_color_attachments_ = n; }
+  void SetFramebufferStatus(GLEnum status) { framebuffer_status_ = status; }
+  uint32_t BoundFramebuffer() const { return framebuffer_; }
 
   void Begin(GLEnum mode) override;
   void End() override;
@@ -132,6 +138,15 @@ class RecordingGL final : public GLApi {
   void ReadPixels(int x, int y, int w, int h, GLEnum format, GLEnum type, void* out) override;
   unsigned ObjectGeneration() override { return generation_; }
 
+  uint32_t GenFramebuffer() override;
+  void BindFramebuffer(GLEnum target, uint32_t name) override;
+  void FramebufferTexture2D(GLEnum target, GLEnum attachment, GLEnum textarget, uint32_t texture, int level) override;
+  GLEnum CheckFramebufferStatus(GLEnum target) override;
+  void BindRenderbuffer(GLEnum target, uint32_t name) override;
+  void DrawBuffer(GLEnum mode) override;
+  void ReadBuffer(GLEnum mode) override;
+  void DrawBuffers(std::span<const GLEnum> buffers) override;
+
  protected:
   void MatrixCall(GLOp op, std::span<const float> args) override;
   void ActiveTextureCall(GLEnum unit) override;
@@ -167,6 +182,10 @@ class RecordingGL final : public GLApi {
   std::vector<std::string> uniform_names_;  // location = index
   std::map<GLEnum, std::string> strings_;
   unsigned generation_;
+  uint32_t framebuffer_ = 0;
+  uint32_t next_framebuffer_ = 1;
+  int max_color_attachments_ = 8;
+  GLEnum framebuffer_status_ = kFramebufferComplete;
 };
 
 }  // namespace gltk

@@ -3,6 +3,7 @@
 #include "core/view_state.h"
 #include "framework/static_rand.h"
 #include "gltoolkit/clock_random.h"
+#include "gltoolkit/terrain.h"
 #include "model/store.h"
 #include "platform/app_resource_dir.h"
 #include "platform/filesys.h"
@@ -36,8 +37,9 @@ int InitRenderUnit() {
   static bool done = false;
   if (done) return 0;
   done = true;
-  // The units this one uses, in their order (the terrain unit joins here).
+  // The units this one uses, in their order.
   InitModelData();
+  InitTerrainUnit();
   InitCameraUnit();
   SeedRandomAtStartup();
   InitTextureUnit();

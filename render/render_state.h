@@ -2,8 +2,9 @@
 // renderers, the plant generator and the editor share. InitRenderUnit makes
 // it once at start-up; the rest holds its start value from the beginning.
 //
-//   InitRenderUnit()   once: the start-up of the model store, camera, random and texture-slot
-//                      units (the last fixes ShaderDir), then the first section below, in order
+//   InitRenderUnit()   once: the start-up of the model store, terrain, camera (with the
+//                      frame-buffer unit), random and texture-slot units (the last fixes
+//                      ShaderDir), then the first section below, in order
 //   MakeRenderState()  that first section alone (tests start over with it)
 //   InitLoadDirs()     TextureDir, ShaderDir, ModelDir: each that is no folder becomes
 //                      AppDir() + "/resources/<kind>/", then, if still none, AppDir() + "/<kind>/"

@@ -4,6 +4,7 @@
 #include "core/view_state.h"
 #include "framework/static_rand.h"
 #include "gltoolkit/clock_random.h"
+#include "gltoolkit/terrain.h"
 #include "platform/filesys.h"
 #include "render/render_state.h"
 
@@ -38,6 +39,14 @@ TEST(RenderState, StartUpMakesTheStateInItsOrder) {
   testing::internal::GetCapturedStdout();
   EXPECT_EQ(GLRand.num[0], tree.num[0]);
   EXPECT_EQ(GLRand.num[999], tree.num[999]);
+}
+
+TEST(RenderState, StartUpHasRunTheTerrainUnit) {
+  InitRenderUnit();
+  MAX_MAPWATER = 77;
+  InitTerrainUnit();  // already run: keeps the value set since
+  EXPECT_EQ(MAX_MAPWATER, 77);
+  MAX_MAPWATER = 64;
 }
 
 TEST(RenderState, FixedStartValues) {
