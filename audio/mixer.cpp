@@ -35,6 +35,7 @@ sound* mixer::allocsound(output* settings) {
     v = new sound(this);
     v->allnext = allvoices_;
     allvoices_ = v;
+    ++voicesmade_;
   }
   const bool from = settings != nullptr;
   const int r = from ? settings->getrate(1) : 65536;
@@ -79,8 +80,14 @@ sound* mixer::play(sample* s, output* settings, int status_) {
   v->handle = 0;
   v->autofree = 0;
   v->sampleref.store(s, std::memory_order_relaxed);
-  v->settings = settings;
-  v->start(s, settings, now(), true);
+  // The voice keeps its own copy of what a restart reads, so a restart never
+  // reads another voice, which may by then serve another channel.
+  v->startdelay = int(settings->startdelay);
+  v->playstart = int(settings->playstart);
+  v->playend = int(settings->playend);
+  for (int i = 0; i < kSends; ++i) v->fxmixvalue[i] = int(settings->fxmixvalue[i]);
+  v->settings = v;
+  v->start(s, v, now(), true);
   newvoices.push(v);
   return v;
 }

@@ -5,7 +5,8 @@
 //
 //   mixer::allocsound         a voice ready to start (reused or new), with the
 //                             settings' targets (caller's thread)
-//   mixer::play               starts a voice; null when it cannot
+//   mixer::play               starts a voice, which copies the settings' start
+//                             delay, play range and sends; null when it cannot
 //   mixer::mix / mixfx        render pass into the dry bus / all nine buses
 //   mixer::mix16 / mix16fx    pass, then bus >> 4 limited to 16 bits, bus cleared
 //   mixer::mix8 / mix16s      the same into 8-bit bytes / added into 16-bit pairs
@@ -71,6 +72,8 @@ class mixer : public output {
 
   // Deletes the samples the audio thread handed back (caller's thread).
   void freeretired();
+  // How many voices this mixer has made (caller's thread).
+  int voicesmade() const { return voicesmade_; }
 
   std::unique_ptr<int32_t[]> buses[kBuses];
   int buslength = 0;
@@ -91,6 +94,7 @@ class mixer : public output {
   MsClock clock;
   RenderRandom random;
   sound* allvoices_ = nullptr;  // every voice made, freed with the mixer
+  int voicesmade_ = 0;
 };
 
 }  // namespace audio

@@ -139,6 +139,7 @@ class sample {
   Relaxed<int> rotortime{250};
   Relaxed<int> rotorlevel[kRotorEntries];
   Relaxed<float> fxmix[9];
+  Relaxed<int> wavetableamount{0};  // stored and read back only
 
  private:
   ~sample();

@@ -118,7 +118,8 @@ QV_AUDIO_THREAD void sound::takerequests() {
 }
 
 void sound::start(sample* s, output* from, uint32_t now, bool fromplay) {
-  // Everything from the settings first: they may be this voice itself.
+  // Everything from the settings first: they are this voice itself when
+  // the mixer starts it.
   const int delayms = from->startdelay;
   const int start = from->playstart;
   const int end = from->playend;
@@ -132,8 +133,6 @@ void sound::start(sample* s, output* from, uint32_t now, bool fromplay) {
   const uint64_t pos = uint64_t(ClampI64(first, 0, int64_t(s->length) * C)) << 32;
   position = pos;
   totalposition = pos;
-  playstart = 0;
-  playend = 0;
   endposition = end >= 0 ? end : 0;
   for (int i = 0; i < 8; ++i) s->fxmix[i] = float(sends[i]) / 100.0f;
   s->fxmix[8] = float(sends[8]) / 1000.0f;

@@ -3,7 +3,8 @@
 //
 //   sound::start          the voice start shared by mixer::play and restart
 //   sound::restart        asks the audio thread to start the voice again from
-//                         its settings and sample, before its next block
+//                         its sample and its own settings (start delay, play
+//                         range, sends), before its next block
 //   sound::setkeyup       releases the envelopes now, or after the key-up delay
 //   sound::setlforate     one LFO's rate for this voice only
 //   sound::stop / flush   stop for good; jump a streaming voice to new data

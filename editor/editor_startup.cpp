@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <memory>
 
+#include "audio/audio_drivers.h"
+#include "audio/tarnell_driver.h"
 #include "editor/editor.h"
 #include "framework/ostrel2.h"
 #include "framework/settings_file.h"
@@ -19,6 +21,7 @@ void EditorUnitsStartup() {
     // "tree", the start time and the camera. Later toolkit units start here.
     InitRenderUnit();
     InitOstrel2Unit();
+    InitAudioDriverUnit();  // registers the audio drivers; opens no device
     SettingsStartup();
     return true;
   }();
@@ -76,6 +79,7 @@ int EditorShutdown(T3dEditor& app) {
   app.MShutdownIni();
   std::printf("..shutdown\n");
   app.ShutDown();
+  ShutdownAudioDriver();  // while the window and SDL are still there
   std::printf("..exit\n");
   std::fflush(stdout);
   return 0;

@@ -3,7 +3,8 @@
 //   EditorUnitsStartup()     process-wide set-up of the units, once, before the application object
 //   EditorStartup(app)       settings, titles, window, grid, browser, pointers, controls, editor
 //                            state, shader names; 0 when ready, -1 when no window could be opened
-//   EditorShutdown(app)      write the settings and end the framework, with the progress lines
+//   EditorShutdown(app)      write the settings, end the framework and shut the current audio
+//                            driver down (none in this program), with the progress lines
 #pragma once
 
 class T3dEditor;

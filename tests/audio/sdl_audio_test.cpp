@@ -75,8 +75,8 @@ TEST_F(EngineTest, SendsAndDryLevelShapeTheEffectsPass) {
   } cases[] = {{1000, 0, 9000}, {0, 0, 0}, {0, 100, 9000}, {500, 50, 9000}, {1000, 100, 18000}, {1000, 200, 27000}};
   for (const auto& c : cases) {
     // The sends reach the sample when a voice of it starts or restarts.
-    settings->setfxmixvalue(8, c.dry);
-    settings->setfxmixvalue(0, c.send0);
+    v->setfxmixvalue(8, c.dry);
+    v->setfxmixvalue(0, c.send0);
     v->restart();
     Render(256);  // the restart fades in again
     EXPECT_EQ(Render(256)[100], c.out) << c.dry << ", " << c.send0;
