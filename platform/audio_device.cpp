@@ -18,6 +18,8 @@ bool InitAudio(bool forced_dummy) {
 
 }  // namespace
 
+bool AudioSystemStarted() { return SDL_WasInit(SDL_INIT_AUDIO) != 0; }
+
 AudioDevice::~AudioDevice() { Close(); }
 
 void AudioDevice::SetFeed(AudioFeed feed, void* user) {

@@ -13,6 +13,8 @@
 //   AudioDevice::IsOpen / IsRunning / DriverName / BlockFrames
 //   AudioDevice::Render            fills a buffer synchronously through the same
 //                                  feed, for tests and offline mixing
+//   AudioSystemStarted             whether SDL's audio is started at all (by any
+//                                  device), so a caller can show that it is not
 //
 // A feed may deliver fewer frames than asked (the engine hands out at most
 // one bus buffer per call); the device calls it again until the block is
@@ -68,5 +70,8 @@ class AudioDevice {
   bool own_subsystem_ = false;
   int block_frames_ = 0;
 };
+
+// True while SDL's audio subsystem is initialised, whoever started it.
+bool AudioSystemStarted();
 
 }  // namespace platform

@@ -1,10 +1,10 @@
 // The driver registry: start-up registration, choosing and starting a
 // driver, the names list and the exit hook.
-#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include "audio/tarnell_driver.h"
 #include "interface_fixture.h"
+#include "platform/audio_device.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ TEST_F(RegistryTest, ChoosingDrivers) {
   InitAudioDriverUnit();  // again: nothing more is made
   EXPECT_EQ(AudioDrivers(), (std::vector<std::string>{"Tarnell", "Tarnell CoreAudio", "Null"}));
   EXPECT_EQ(CurrentAudioDriver, nullptr);
-  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+  EXPECT_FALSE(platform::AudioSystemStarted());
   EXPECT_FALSE(tn_IsOpen());
 
   const int made = BufferDevice::made;

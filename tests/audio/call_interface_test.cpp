@@ -101,6 +101,16 @@ TEST_F(InterfaceTest, PlayingOnABusyChannelStopsItsFirstVoice) {
 // such plays leave the number of voices ever made small.
 TEST_F(InterfaceTest, FireAndForgetPlaysKeepTheVoiceCountBounded) {
   audio::sample* s = Sound(Values(16, [](int) { return 100; }));
+  // The voice a play starts carries its handle; only handle 0 makes it autofree.
+  const int held = tn_AllocChannel();
+  for (int given : {held, 0}) {
+    const int h = tn_PlaySound(s, 0, given);
+    Render(1);
+    ASSERT_NE(m->voices, nullptr);
+    EXPECT_EQ(m->voices->handle, h);
+    EXPECT_EQ(int(m->voices->autofree), given == 0 ? 1 : 0) << given;
+  }
+  tn_StopChannel(held);
   for (int i = 0; i < 10000; ++i) {
     const int h = tn_PlaySound(s, 0, 0);
     ASSERT_NE(h, 0) << i;

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine_fixture.h"
+#include "platform/audio_device.h"
 
 namespace {
 
@@ -117,8 +118,10 @@ TEST(AudioOutputDevice, RunsOnTheDummyDriver) {
   dev.seedrandom(3);
   EXPECT_EQ(dev.close(), 0);
   EXPECT_EQ(dev.opened, 0);
+  EXPECT_FALSE(platform::AudioSystemStarted());
   ASSERT_EQ(dev.reset(), 0);
   EXPECT_EQ(dev.opened, 1);
+  EXPECT_TRUE(platform::AudioSystemStarted());
 
   audio::mixer* m = dev.getmixer();
   auto* s = audiotest::NewSample16(Values(1000, [](int i) { return i; }), 1);
@@ -133,6 +136,7 @@ TEST(AudioOutputDevice, RunsOnTheDummyDriver) {
   EXPECT_EQ(dev.close(), 0);
   EXPECT_EQ(dev.close(), 0);
   EXPECT_EQ(dev.getmixer(), nullptr);
+  EXPECT_FALSE(platform::AudioSystemStarted());
   s->free();
   unsetenv("SDL_AUDIODRIVER");
 }

@@ -5,14 +5,18 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 #include <tuple>
 
+#include "audio/audio_drivers.h"
+#include "audio/call_interface.h"
 #include "editor/editor.h"
 #include "editor/editor_startup.h"
 #include "framework/kit_state.h"
 #include "framework/settings_file.h"
 #include "platform/canvas.h"
 #include "platform/draw2d.h"
+#include "platform/audio_device.h"
 #include "platform/events.h"
 #include "platform/menu_strip.h"
 #include "framework/static_rand.h"
@@ -130,6 +134,8 @@ TEST_F(EditorStartupTest, StoredFullScreenFlagOpensFullScreen) {
 
 TEST_F(EditorStartupTest, ScriptedRunEndsOnWindowCloseAndShutsDownInOrder) {
   Start();
+  EXPECT_EQ(CurrentAudioDriver, nullptr);
+  EXPECT_FALSE(platform::AudioSystemStarted());
   // Xvfb has no window manager to give focus: the resume comes from here.
   platform::Event e;
   for (uint32_t id : {platform::kEventAppResume, platform::kEventMouseMove, platform::kEventWindowClose}) {
@@ -161,6 +167,11 @@ TEST_F(EditorStartupTest, ScriptedRunEndsOnWindowCloseAndShutsDownInOrder) {
   EXPECT_NE(down, std::string::npos) << out;
   EXPECT_NE(exit, std::string::npos) << out;
   EXPECT_TRUE(out.ends_with("..shutdown ini\nShutdown ini\nShutdown OK\n..shutdown\n..exit\n")) << out;
+  // The audio drivers were registered and never used: no device opened.
+  EXPECT_EQ(AudioDrivers(), (std::vector<std::string>{"Tarnell", "Tarnell CoreAudio", "Null"}));
+  EXPECT_EQ(CurrentAudioDriver, nullptr);
+  EXPECT_FALSE(tn_IsOpen());
+  EXPECT_FALSE(platform::AudioSystemStarted());
   const std::string settings = ReadSettings();
   EXPECT_NE(settings.find("Width=\"960\""), std::string::npos) << settings;
   EXPECT_NE(settings.find("Fullscreen=\"0\""), std::string::npos) << settings;

@@ -71,7 +71,9 @@ TEST(AudioDevice, RunsOnTheDummyDriverAndPullsFromTheFeed) {
   Ramp ramp;
   ramp.chunk = 1 << 30;
   dev.SetFeed(&Ramp::Feed, &ramp);
+  EXPECT_FALSE(platform::AudioSystemStarted());  // making a device starts nothing
   ASSERT_TRUE(dev.Open());
+  EXPECT_TRUE(platform::AudioSystemStarted());
   EXPECT_TRUE(dev.IsOpen());
   EXPECT_EQ(dev.DriverName(), "dummy");
   EXPECT_GT(dev.BlockFrames(), 0);
@@ -92,6 +94,7 @@ TEST(AudioDevice, RunsOnTheDummyDriverAndPullsFromTheFeed) {
 
   dev.Close();
   EXPECT_FALSE(dev.IsOpen());
+  EXPECT_FALSE(platform::AudioSystemStarted());  // it stopped what it started
   EXPECT_EQ(dev.DriverName(), "");
   dev.Close();  // twice is harmless
   ASSERT_TRUE(dev.Open());  // and it opens again
