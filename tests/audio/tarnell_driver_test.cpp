@@ -9,6 +9,7 @@
 #include "audio/tarnell_driver.h"
 #include "interface_fixture.h"
 #include "platform/stream.h"
+#include "support/one_way_stream.h"
 
 namespace {
 
@@ -172,14 +173,7 @@ TEST_F(DriverTest, WithTheNullDriverSoundsHaveNoDataAndChannelsNeverPlay) {
 
 // A stream that cannot seek: the sample loader's error reaches the caller.
 TEST_F(DriverTest, AStreamThatCannotSeekRaisesTheLoadersError) {
-  struct OneWay final : platform::Stream {
-    size_t Read(void*, size_t) override { return 0; }
-    size_t Write(const void*, size_t) override { return 0; }
-    int64_t Pos() const override { return 0; }
-    int64_t Size() const override { return 100; }
-    bool Seek(int64_t) override { return false; }
-    bool Close() override { return true; }
-  } stream;
+  qvtest::OneWayStream stream;
   try {
     LoadSound(static_cast<platform::Stream*>(&stream), 0);
     FAIL() << "no error raised";

@@ -8,6 +8,7 @@
 
 #include "platform/memory_stream.h"
 #include "platform/safe_save.h"
+#include "support/one_way_stream.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -206,19 +207,8 @@ TEST(AudioSample, UnplayableOrDamagedFilesGiveNone) {
   for (const auto& [what, bytes] : bad) EXPECT_EQ(Load(bytes), nullptr) << what;
 }
 
-// A stream that cannot move its position.
-class OneWayStream final : public Stream {
- public:
-  size_t Read(void*, size_t) override { return 0; }
-  size_t Write(const void*, size_t) override { return 0; }
-  int64_t Pos() const override { return 0; }
-  int64_t Size() const override { return 100; }
-  bool Seek(int64_t) override { return false; }
-  bool Close() override { return true; }
-};
-
 TEST(AudioSample, AStreamThatCannotSeekIsARunTimeError) {
-  OneWayStream s;
+  qvtest::OneWayStream s;
   try {
     LoadAudioSample(s);
     FAIL() << "no error raised";
