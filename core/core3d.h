@@ -29,6 +29,13 @@
 //   CreateCloudModifier                          vertex_page_creations.cpp
 //   VisibleVoxels ... ObjectVoxelMove            voxel_cells.cpp
 //   VoxelColorAssign ... VoxelColorTint          voxel_colour_tools.cpp
+//   ObjectVertexExtrude                          extrude_ring.cpp
+//   CheckLine, ObjectLineExtrude                 extrude_outline.cpp
+//   ObjectVertexClose                            close_fan.cpp
+//   ObjectVertexClose2                           close_centre.cpp
+//   ObjectSubDivideLine                          subdivide_edges.cpp
+//   GetMidVertex2, GetMidVertex3, GetMinVertex2, GetMinVertex3  mid_vertex.cpp
+//   ObjectCopyParams                             object_copy_params.cpp
 //
 // Every operation on the current object goes through LiveModel: for -1, an
 // empty slot or a deleted object it does nothing.
@@ -295,6 +302,21 @@ class T3dCore : public T3dData {
   int VoxelColorModify(int amount);
   int VoxelColorDesaturate();
   int VoxelColorTint(float r, float g, float b, int strength);
+
+  // [SECTION] Mesh operations. The extrudes, closes and the subdivision build a
+  // new object from the selection of `model` and make it current; they and
+  // ObjectCopyParams return 0.
+  int ObjectVertexExtrude(int model, int layers);
+  int CheckLine(int model, int a, int b);
+  int ObjectLineExtrude(int model, int layers);
+  int ObjectVertexClose(int model);
+  int ObjectVertexClose2(int model);
+  int ObjectSubDivideLine(int model);
+  int ObjectCopyParams(int source, int target);
+  TVertex GetMidVertex2(float x1, float y1, float z1, float x2, float y2, float z2);
+  TVertex GetMidVertex3(float x1, float y1, float z1, float x2, float y2, float z2, float x3, float y3, float z3);
+  float GetMinVertex2(float a, float b);
+  float GetMinVertex3(float a, float b, float c);
 
   // [SECTION] Defined by the views (editor/views/); core/ never calls them.
   // None yet.

@@ -1,0 +1,34 @@
+#include "core/close_centre.h"
+
+#include <cstdio>
+
+#include "core/core3d.h"
+#include "core/derived_object.h"
+#include "core/ring_trace.h"
+#include "core/selected_ring.h"
+#include "model/builder.h"
+#include "model/store.h"
+
+int32_t CloseCentre(int32_t model) {
+  TSelectedRing ring;
+  const TModel* src = RingSource(model, 3, ring);
+  if (!src) return -1;
+  const int32_t n = ring.Count;
+  std::printf("vCount=%d newFaces=%d\n", n, n);
+  ring.GetRingPlane();
+  if (!ring.HasThinnestAxis()) return -1;
+  SortRingPrinting(ring);
+
+  BeginDerived(DerivedName(src->name, " close", " close"));
+  CopySourceVertices(*src);
+  const int32_t centre = src->VertexEnd - src->VertexStart + 1;
+  ModelData.AddVertex(ModelData.VertexPos, ring.MidX, ring.MidY, ring.MidZ);
+  ModelData.IncVertex();
+  ModelData.VertexEnd();
+  ModelData.FaceBegin();
+  CopySourceFaces(*src);
+  for (int32_t i = 0; i < n; ++i) AddLocalFace(centre, ring.Local((i + 1) % n), ring.Local(i), 0, 0, 1);
+  return FinishDerived(model);
+}
+
+int T3dCore::ObjectVertexClose2(int model) { return AdoptBuilt(CurrentModel, CloseCentre(model)); }

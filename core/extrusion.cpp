@@ -1,0 +1,59 @@
+#include "core/extrusion.h"
+
+#include <cstdio>
+
+#include "core/derived_object.h"
+#include "core/selected_ring.h"
+#include "model/builder.h"
+#include "model/store.h"
+
+namespace {
+
+void AddLayers(const TSelectedRing& ring, int32_t layers) {
+  float d = 0.1f;
+  for (int32_t k = 0; k < layers; ++k) {
+    for (int32_t i = 0; i < ring.Count; ++i) {
+      const TVertexSel& p = Vertexes[ring.VertexIndex[i]];
+      float x = p.x, y = p.y, z = p.z;
+      switch (ring.Plane) {
+        case RingPlane::Top: y = ring.MidY > 0 ? y + d : y - d; break;
+        case RingPlane::Front: z = ring.MidZ > 0 ? z + d : z - d; break;
+        default: x = ring.MidX > 0 ? x + d : x - d; break;
+      }
+      ModelData.AddVertex(ModelData.VertexPos, x, y, z);
+      ModelData.IncVertex();
+    }
+    d += 0.1f;
+  }
+}
+
+void AddWalls(const TSelectedRing& ring, const TModel& src, int32_t layers,
+              const std::vector<std::pair<int32_t, int32_t>>& pairs) {
+  const int32_t s = src.VertexEnd - src.VertexStart + 1;
+  const std::vector<int32_t> colors = SourceCornerColors(src);
+  auto color = [&](int32_t i) { return colors[size_t(ring.Local(i))]; };
+  auto layer = [&](int32_t k, int32_t i) { return k < 0 ? ring.Local(i) : s + k * ring.Count + i; };
+  for (int32_t b = 0; b < layers; ++b) {
+    for (const auto& [i, j] : pairs) {
+      AddLocalFace(layer(b - 1, i), layer(b, i), layer(b - 1, j), color(i), color(i), color(j));
+      AddLocalFace(layer(b, j), layer(b - 1, j), layer(b, i), color(j), color(j), color(i));
+    }
+  }
+}
+
+}  // namespace
+
+int32_t BuildExtrusion(int32_t model, const std::string& name, const TSelectedRing& ring, int32_t layers,
+                       const std::vector<std::pair<int32_t, int32_t>>& pairs, bool printSteps) {
+  const TModel& src = *LiveModel(model);
+  BeginDerived(name);
+  if (printSteps) std::printf("Add Vertexes count=%d\n", ring.Count);
+  CopySourceVertices(src);
+  AddLayers(ring, layers);
+  ModelData.VertexEnd();
+  if (printSteps) std::printf(" Add Faces\n");
+  ModelData.FaceBegin();
+  CopySourceFaces(src);
+  AddWalls(ring, src, layers, pairs);
+  return FinishDerived(model);
+}
