@@ -7,10 +7,10 @@
 #include "model/store.h"
 
 const TModel* DerivedSource(int32_t model) {
-  if (!ModelOwnsGeometry(model)) return nullptr;
-  // The builder would replace this record before the operation had read it.
+  // The builder would replace the record in its next slot before the
+  // operation had read it.
   if (model == ModelData.ModelPtr - 1) return nullptr;
-  return LiveModel(model);
+  return GeometryModel(model);
 }
 
 const TModel* RingSource(int32_t model, int32_t minimum, TSelectedRing& ring) {

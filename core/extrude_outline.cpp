@@ -11,9 +11,9 @@
 #include "model/store.h"
 
 int32_t VerticesShareFace(int32_t model, int32_t a, int32_t b) {
-  if (!ModelOwnsGeometry(model)) return 0;
-  const TModel& m = *LiveModel(model);
-  for (int32_t f = m.FaceStart; f <= m.FaceEnd; ++f) {
+  const TModel* m = GeometryModel(model);
+  if (!m) return 0;
+  for (int32_t f = m->FaceStart; f <= m->FaceEnd; ++f) {
     const TFaceVertex& fv = FaceVerts[f];
     const int32_t corners[3] = {fv.v1, fv.v2, fv.v3};
     for (int32_t i = 0; i < 3; ++i) {

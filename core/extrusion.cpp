@@ -45,7 +45,7 @@ void AddWalls(const TSelectedRing& ring, const TModel& src, int32_t layers,
 
 int32_t BuildExtrusion(int32_t model, const std::string& name, const TSelectedRing& ring, int32_t layers,
                        const std::vector<std::pair<int32_t, int32_t>>& pairs, bool printSteps) {
-  const TModel& src = *LiveModel(model);
+  const TModel& src = *GeometryModel(model);
   BeginDerived(name);
   if (printSteps) std::printf("Add Vertexes count=%d\n", ring.Count);
   CopySourceVertices(src);

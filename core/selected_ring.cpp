@@ -8,9 +8,8 @@
 int32_t TSelectedRing::GatherSelected(int32_t model) {
   VertexIndex.clear();
   Angle.clear();
-  if (ModelOwnsGeometry(model)) {
-    const TModel& m = *LiveModel(model);
-    for (int32_t v = m.VertexStart; v <= m.VertexEnd; ++v) {
+  if (const TModel* m = GeometryModel(model)) {
+    for (int32_t v = m->VertexStart; v <= m->VertexEnd; ++v) {
       if (Vertexes[v].sel != 0) VertexIndex.push_back(v);
     }
   }
