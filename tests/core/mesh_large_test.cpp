@@ -45,18 +45,18 @@ TEST_F(MeshLargeTest, MoreThanAThousandSplitEdgesSubdivide) {
   // A 40 x 40 grid of triangles, all selected: 4641 distinct edges.
   constexpr int32_t side = 40;
   std::vector<Point> points;
-  std::vector<Tri> faces;
+  std::vector<std::array<int32_t, 4>> faces;  // corners and colour 0
   for (int32_t r = 0; r < side; ++r)
     for (int32_t c = 0; c < side; ++c) points.push_back({float(c), float(r), 0});
   for (int32_t r = 0; r + 1 < side; ++r) {
     for (int32_t c = 0; c + 1 < side; ++c) {
       const int32_t v = r * side + c;
-      faces.push_back({v, v + 1, v + side + 1});
-      faces.push_back({v, v + side + 1, v + side});
+      faces.push_back({v, v + 1, v + side + 1, 0});
+      faces.push_back({v, v + side + 1, v + side, 0});
     }
   }
   std::set<std::pair<int32_t, int32_t>> edges;
-  for (const Tri& t : faces) {
+  for (const auto& t : faces) {
     for (auto [a, b] : {std::pair(t[0], t[1]), std::pair(t[0], t[2]), std::pair(t[1], t[2])})
       edges.insert(std::minmax(a, b));
   }
