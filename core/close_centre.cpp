@@ -4,6 +4,7 @@
 
 #include "core/core3d.h"
 #include "core/derived_object.h"
+#include "core/primitive_rings.h"
 #include "core/ring_trace.h"
 #include "core/selected_ring.h"
 #include "model/builder.h"
@@ -22,12 +23,11 @@ int32_t CloseCentre(int32_t model) {
   BeginDerived(DerivedName(src->name, " close", " close"));
   CopySourceVertices(*src);
   const int32_t centre = src->VertexEnd - src->VertexStart + 1;
-  ModelData.AddVertex(ModelData.VertexPos, ring.MidX, ring.MidY, ring.MidZ);
-  ModelData.IncVertex();
+  AppendVertex(ring.MidX, ring.MidY, ring.MidZ);
   ModelData.VertexEnd();
   ModelData.FaceBegin();
   CopySourceFaces(*src);
-  for (int32_t i = 0; i < n; ++i) AddLocalFace(centre, ring.Local((i + 1) % n), ring.Local(i), 0, 0, 1);
+  for (int32_t i = 0; i < n; ++i) AppendFace(centre, ring.Local((i + 1) % n), ring.Local(i), 0, 0, 1);
   return FinishDerived(model);
 }
 

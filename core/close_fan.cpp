@@ -6,6 +6,7 @@
 
 #include "core/core3d.h"
 #include "core/derived_object.h"
+#include "core/primitive_rings.h"
 #include "core/ring_trace.h"
 #include "core/selected_ring.h"
 #include "model/builder.h"
@@ -33,7 +34,7 @@ int32_t CloseFan(int32_t model) {
   for (int32_t k = 1; k + 1 < n; ++k) {
     int32_t b = ring.Local(k), c = ring.Local(k + 1);
     if (reversed) std::swap(b, c);
-    AddLocalFace(first, b, c, colors[size_t(first)], colors[size_t(b)], colors[size_t(c)]);
+    AppendFace(first, b, c, colors[size_t(first)], colors[size_t(b)], colors[size_t(c)]);
   }
   return FinishDerived(model);
 }

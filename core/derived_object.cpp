@@ -1,6 +1,7 @@
 #include "core/derived_object.h"
 
 #include "core/object_copy_params.h"
+#include "core/primitive_rings.h"
 #include "core/selected_ring.h"
 #include "model/builder.h"
 #include "model/selection.h"
@@ -32,8 +33,7 @@ void CopySourceVertices(const TModel& src) {
   int32_t local = 0;
   for (int32_t v = src.VertexStart; v <= src.VertexEnd; ++v) {
     TVertexSel& p = Vertexes[v];
-    ModelData.AddVertex(ModelData.VertexPos, p.x, p.y, p.z);
-    ModelData.IncVertex();
+    AppendVertex(p.x, p.y, p.z);
     p.sel2 = local++;
   }
 }
@@ -75,11 +75,6 @@ std::vector<int32_t> SourceCornerColors(const TModel& src) {
     if (c < 0) c = 0;
   }
   return colors;
-}
-
-void AddLocalFace(int32_t a, int32_t b, int32_t c, int32_t col1, int32_t col2, int32_t col3) {
-  ModelData.AddFace(ModelData.FacePos, ModelData.VertexPtr, float(a), float(b), float(c), col1, col2, col3);
-  ModelData.IncFace();
 }
 
 int32_t FinishDerived(int32_t paramsFrom) {

@@ -24,9 +24,6 @@
 //   SourceCornerColors(src)  per local vertex number, the palette index of its
 //                            first corner among the source faces (store order,
 //                            corners v1, v2, v3); 0 for a vertex no face uses
-//   AddLocalFace(a, b, c, col1, col2, col3)
-//                            one face of the new object, corners as local
-//                            numbers, the builder's default UVs
 //   FinishDerived(paramsFrom)
 //                            FaceEnd; clears the selection of objects 5 to
 //                            ObjectCount - 1; ModelEnd; ModelPtr + 1; then,
@@ -54,7 +51,6 @@ void CopySourceVertices(const TModel& src);
 void CopySourceFaces(const TModel& src);
 bool FaceInSource(const TModel& src, int32_t f);
 std::vector<int32_t> SourceCornerColors(const TModel& src);
-void AddLocalFace(int32_t a, int32_t b, int32_t c, int32_t col1, int32_t col2, int32_t col3);
 int32_t FinishDerived(int32_t paramsFrom);
 
 inline int AdoptBuilt(int& current, int32_t slot) {

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/derived_object.h"
+#include "core/primitive_rings.h"
 #include "core/selected_ring.h"
 #include "model/builder.h"
 #include "model/store.h"
@@ -20,8 +21,7 @@ void AddLayers(const TSelectedRing& ring, int32_t layers) {
         case RingPlane::Front: z = ring.MidZ > 0 ? z + d : z - d; break;
         default: x = ring.MidX > 0 ? x + d : x - d; break;
       }
-      ModelData.AddVertex(ModelData.VertexPos, x, y, z);
-      ModelData.IncVertex();
+      AppendVertex(x, y, z);
     }
     d += 0.1f;
   }
@@ -35,8 +35,8 @@ void AddWalls(const TSelectedRing& ring, const TModel& src, int32_t layers,
   auto layer = [&](int32_t k, int32_t i) { return k < 0 ? ring.Local(i) : s + k * ring.Count + i; };
   for (int32_t b = 0; b < layers; ++b) {
     for (const auto& [i, j] : pairs) {
-      AddLocalFace(layer(b - 1, i), layer(b, i), layer(b - 1, j), color(i), color(i), color(j));
-      AddLocalFace(layer(b, j), layer(b - 1, j), layer(b, i), color(j), color(j), color(i));
+      AppendFace(layer(b - 1, i), layer(b, i), layer(b - 1, j), color(i), color(i), color(j));
+      AppendFace(layer(b, j), layer(b - 1, j), layer(b, i), color(j), color(j), color(i));
     }
   }
 }

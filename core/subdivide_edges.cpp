@@ -6,6 +6,7 @@
 #include "core/core3d.h"
 #include "core/derived_object.h"
 #include "core/mid_vertex.h"
+#include "core/primitive_rings.h"
 #include "model/builder.h"
 #include "model/store.h"
 
@@ -46,8 +47,7 @@ int32_t SubdivideEdges(int32_t model) {
 
   int32_t next = 0;  // local number of the next vertex added
   auto addVertex = [&](float x, float y, float z) {
-    ModelData.AddVertex(ModelData.VertexPos, x, y, z);
-    ModelData.IncVertex();
+    AppendVertex(x, y, z);
     return next++;
   };
   auto carried = [&](int32_t f) {
@@ -80,7 +80,7 @@ int32_t SubdivideEdges(int32_t model) {
     if (!carried(f)) continue;
     const TFaceVertex& fv = FaceVerts[f];
     const TFaceColor& fc = FaceCols[f];
-    auto face = [&](int32_t x, int32_t y, int32_t z) { AddLocalFace(x, y, z, fc.col1, fc.col2, fc.col3); };
+    auto face = [&](int32_t x, int32_t y, int32_t z) { AppendFace(x, y, z, fc.col1, fc.col2, fc.col3); };
     const int32_t a = Vertexes[fv.v1].sel2, b = Vertexes[fv.v2].sel2, c = Vertexes[fv.v3].sel2;
     const bool s1 = Selected(fv.v1), s2 = Selected(fv.v2), s3 = Selected(fv.v3);
     if (s1 && s2 && s3) {
