@@ -1,8 +1,9 @@
 // The group branch of the per-model draw: the member slots through the one
 // slot walk, polygon members by the member renderers (two-sided by the
 // slot's is2Sided), voxel members by the voxel renderer, every material
-// value from the slot; and the member gizmo on the selected slot while a
-// group tool is on.
+// value from the slot; storm members emit particles (storm_emit.h) at the
+// member's vertex plus its Move and channel shifts; and the member gizmo on
+// the selected slot while a group tool is on.
 //
 // Member gizmo, in the group's space after the member's own matrix pair:
 //   push; the member placement without the slot's Scale (as the group pick
@@ -16,6 +17,7 @@
 #include "render/dispatch_internal.h"
 #include "render/gizmo_drawers.h"
 #include "render/group_walk.h"
+#include "render/storm_emit.h"
 
 namespace render {
 
@@ -65,9 +67,14 @@ class TViewWalk final : public TGroupWalkPolicy {
       case ModelType::Voxel:
         DrawGLModelVoxel(MemberSolidArgs(m, 1.0f));
         break;
+      case ModelType::Storm:
+        // Born at the member's vertex plus its Move and channel shifts, on the slot's own
+        // clock; the member's rotations and scales do not move the birth point.
+        EmitStormMember(m.g.Model, m.g.StormLastEmit, 0.0f + m.g.Move.x + m.shift.x, 0.0f + m.g.Move.y + m.shift.y,
+                  0.0f + m.g.Move.z + m.shift.z);
+        break;
       default:
-        // Storm members draw no geometry (their particle emission is not built yet);
-        // other kinds are not drawn as members, and a group inside a group is not walked.
+        // Other kinds are not drawn as members, and a group inside a group is not walked.
         break;
     }
   }

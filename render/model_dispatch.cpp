@@ -9,6 +9,7 @@
 #include "render/dispatch_internal.h"
 #include "render/material_pack.h"
 #include "render/rotation_attribute.h"
+#include "render/storm_emit.h"
 
 namespace render {
 
@@ -53,6 +54,10 @@ void DrawByKind(const TModel& m, TDrawCall& d) {
     case ModelType::Text:
       DrawTextBranch(m, d);
       break;
+    case ModelType::Storm:
+      // No geometry and no rotation attribute: the storm emits into its pool.
+      EmitStorm(d.model, d.x, d.y, d.z);
+      break;
     case ModelType::Voxel:
       SendRotationAttribute(d.xrot, d.yrot, d.zrot);
       DrawGLModelVoxel(ObjectArgs(m, d));
@@ -64,8 +69,8 @@ void DrawByKind(const TModel& m, TDrawCall& d) {
       SendRotationAttribute(d.xrot, d.yrot, d.zrot);
       break;
     default:
-      // Storms draw no geometry here; poses send the attribute only when they draw;
-      // figures, bones, lights and winds draw nothing.
+      // Poses send the attribute only when they draw; figures, bones, lights and
+      // winds draw nothing.
       break;
   }
 }

@@ -9,13 +9,15 @@
 //       4. by kind (nType):
 //          0  polygon  zrot = 0; the object's channels (may change the tint); set 5 (xrot, yrot, 0);
 //                      DrawGLModelGame, or DrawGLModelGameInv when is2Sided is not 0
-//          1  group    the member slots (group_walk.h): kinds 0 and 12 drawn, each slot with its
-//                      own set 5; the member gizmo on the selected slot while a group tool is on
+//          1  group    the member slots (group_walk.h): kinds 0 and 12 drawn, kind 10 emits, each
+//                      slot with its own set 5; the member gizmo on the selected slot while a group tool is on
 //          11 text     zrot = 0; the object's channels; set 5 (xrot, yrot, 0); the selected glyphs
 //          12 voxel    set 5 (xrot, yrot, zrot); DrawGLModelVoxel
 //          4 rig, 8 plant, 14 key-frame animation: set 5 (xrot, yrot, zrot); their drawing
 //                      is not built yet, so nothing more
-//          10 storm, 13 pose, 2, 3, 5, 7, 9 and any other value: nothing at all
+//          10 storm    no attribute, nothing drawn: one emission step (storm_emit.h) born at
+//                      the storm's first vertex plus (x, y, z), whatever the rotations and scale
+//          13 pose, 2, 3, 5, 7, 9 and any other value: nothing at all
 //       5. pop; return 0
 //     Whatever the kind, the matrix stack and the current matrix are as before the call.
 //     An index that names no object record draws nothing.
