@@ -3,15 +3,19 @@
 #include <cmath>
 #include <numbers>
 
+#include "gltoolkit/behaviours.h"
+#include "gltoolkit/emitters.h"
 #include "gltoolkit/fbo.h"
 #include "gltoolkit/gl_api.h"
 
 int InitCameraUnit() {
-  // The behaviour and emitter units start here too, after the frame-buffer unit, once they exist.
   static bool done = false;
   if (done) return 0;
   done = true;
+  // The units the camera's drawing uses, in their order.
   InitFBOUnit();
+  InitBehaviourUnit();
+  InitEmitterUnit();
   return 0;
 }
 

@@ -17,6 +17,27 @@
 //   MoveLookat, SetCamera, SetEye, SetLookat (these end with gluLookAt on the current matrix),
 //   StoreCamera, Push, Pop (one level), UserInput, UserRotateInput (one step of an input pump),
 //   MouseMove, MouseMoveHemisphere (drag steps), GetAppQuit
+// Drawing and geometry, not called either (camera_drawing.cpp, camera_particles.cpp)
+//   DrawDebug()                     the eye, look-at and angles as four lines of text at x 10
+//   DrawQuadRotate, DrawQuadRotate2, DrawParticle, Quadx, Quady   load the identity first: they
+//                                   draw in eye coordinates
+//   DrawParticle2d                  a quad turned yaw (y), pitch (x), roll (z), under push / pop
+//   DrawSingleQuad(x, y, z)         grey 0.8: Quadx filled in plane DrawType, half-size 1
+//   DrawParticle2dDebugTrue, DrawParticleDebugTrue, DrawParticle2dTrue, DrawParticleTrue
+//                                   a particle of behaviour slot `slot` born at `birth` with
+//                                   `life` ms (negative: loops); 1 when drawn, 0 when past its
+//                                   life or the slot is outside 0..49 or empty; a life of 0 in
+//                                   its birth millisecond is drawn at phase 0
+//   GLDrawEmitterLine(from, to)     two vertices into the caller's line list
+//   GLDrawEmitterCore(sel, P, D, A, B)   the emitter gizmo: a rectangle about P, the arrow P+D, axes
+//   GLDrawEmitter(slot, sel, P, D, A, B) nothing for a slot outside 0..29; else the gizmo and,
+//                                   when selected, five sample rays of the slot's emitter (none
+//                                   while the slot is empty)
+//   CalculateSurfaceNormal(p1, p2, p3)   SN* := unit (p2 - p1) x (p3 - p1)
+//   CalculateTangent(n)             ST* := the longer of n x z and n x y (a tie: n x y), unit
+//   CalculateTangentBinormal(n)     the tangent, then SB* := unit SN x ST
+//   AddTriangle, AddTriangle2       the normal whisker from p2, then (when fill) the triangle
+// A zero-length normal, tangent or binormal is stored as (0, 0, 0), never NaN.
 //
 // The angle pairs are tied by every rotation: CameraXRot = 180 - LookatXRot,
 // CameraYRot = -LookatYRot (the start values, all 45, are not). A zero
@@ -114,6 +135,37 @@ class TGLCamera {
   int SetEye(float x, float y, float z);
   int SetLookat(float x, float y, float z);
 
+  int DrawDebug();
+  int DrawQuadRotate(float x, float y, float z, float size, float yaw);
+  int DrawQuadRotate2(float x, float y, float z, float yaw, float roll);
+  int DrawSingleQuad(float x, float y, float z);
+  int DrawParticle2dDebugTrue(float x, float y, float z, int32_t birth, int32_t life, int32_t slot);
+  int DrawParticleDebugTrue(float x, float y, float z, int32_t birth, int32_t life, int32_t slot);
+  int DrawParticle2dTrue(float x, float y, float z, int32_t birth, int32_t life, int32_t slot, int32_t mixOffset,
+                         int32_t cmixOffset, int32_t widthOffset, int32_t heightOffset, int32_t rollOffset,
+                         float baseRoll);
+  int DrawParticle2d(float x, float y, float z, float pitch, float yaw, float roll, float width, float height);
+  int DrawParticleTrue(float x, float y, float z, int32_t birth, int32_t life, int32_t slot, int32_t mixOffset,
+                       int32_t cmixOffset, int32_t widthOffset, int32_t heightOffset, int32_t pitchOffset,
+                       int32_t yawOffset, int32_t rollOffset, float baseRoll);
+  int GLDrawEmitterLine(float fx, float fy, float fz, float tx, float ty, float tz);
+  int GLDrawEmitterCore(int32_t selected, float px, float py, float pz, float dx, float dy, float dz, float ax,
+                        float ay, float az, float bx, float by, float bz);
+  int GLDrawEmitter(int32_t slot, int32_t selected, float px, float py, float pz, float dx, float dy, float dz,
+                    float ax, float ay, float az, float bx, float by, float bz);
+  int DrawParticle(float x, float y, float z, float width, float height, float unused, float pitch, float yaw,
+                   float roll);
+  int CalculateSurfaceNormal(float x1, float y1, float z1, float x2, float y2, float z2, float x3, float y3,
+                             float z3);
+  int CalculateTangent(float nx, float ny, float nz);
+  int CalculateTangentBinormal(float nx, float ny, float nz);
+  int AddTriangle(int32_t fill, float x1, float y1, float z1, float x2, float y2, float z2, float x3, float y3,
+                  float z3, float u1 = 0, float u2 = 0, float u3 = 0, float u4 = 0, float u5 = 0, float u6 = 0);
+  int AddTriangle2(int32_t fill, float x1, float y1, float z1, float x2, float y2, float z2, float x3, float y3,
+                   float z3, float u1 = 0, float u2 = 0, float u3 = 0, float u4 = 0, float u5 = 0, float u6 = 0);
+  int Quady(int32_t fill, int32_t plane, float x, float y, float z, float pitch, float yaw, float roll, float size);
+  int Quadx(int32_t fill, int32_t plane, float x, float y, float z, float pitch, float yaw, float roll, float size);
+
  private:
   // The pitch after the view type's rule: 55 in type 0, else 1..179.
   float ClampPitch(float x) const;
@@ -121,4 +173,11 @@ class TGLCamera {
   int Pump(bool pointer, bool keys, bool readKeys);
   // `a` and `b` from the drag start; cap: the hemisphere's 90-degree limit.
   int DragRotate(int32_t x, int32_t y, bool cap);
+  // The two triangles of a quad in one plane, for Quadx and Quady.
+  int PlaneQuad(int32_t fill, int32_t plane, float size, const float (&unread)[6]);
+  // The life test of the behaviour-driven particles: false when nothing is
+  // drawn; else the phase 0..1 of the particle's life.
+  bool ParticlePhase(int32_t birth, int32_t life, float& phase) const;
+  // Pushes the matrix and turns a particle at (x, y, z) to face the camera, rolled by `roll`.
+  void FaceCamera(float x, float y, float z, float roll) const;
 };

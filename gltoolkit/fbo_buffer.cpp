@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "gltoolkit/gl_api.h"
+#include "gltoolkit/particle_quad.h"
 
 using namespace gltk;
 
@@ -102,17 +103,7 @@ int TFBOBuffer::RenderScreenQuad(float size) {
   gl.PushMatrix();
   gl.LoadIdentity();
   gl.Color(1, 1, 1, 1);
-  gl.Begin(kQuads);
-  gl.Normal(0, 0, 1);
-  gl.TexCoord(0, 0);
-  gl.Vertex(-size, -size, 0);
-  gl.TexCoord(1, 0);
-  gl.Vertex(size, -size, 0);
-  gl.TexCoord(1, 1);
-  gl.Vertex(size, size, 0);
-  gl.TexCoord(0, 1);
-  gl.Vertex(-size, size, 0);
-  gl.End();
+  ScreenQuad(gl, size);
   gl.PopMatrix();
   gl.MatrixMode(kProjection);
   gl.PopMatrix();

@@ -21,8 +21,9 @@ const char* GLOpName(GLOp op) {
       "GetInteger", "GetString", "ReadPixels",
       "GenFramebuffer", "BindFramebuffer", "FramebufferTexture2D", "CheckFramebufferStatus", "BindRenderbuffer",
       "DrawBuffer", "ReadBuffer", "DrawBuffers",
+      "SecondaryColor", "ClientActiveTexture", "BlendEquation", "ColorMask",
   };
-  static_assert(sizeof kNames / sizeof kNames[0] == size_t(GLOp::DrawBuffers) + 1, "one name per call");
+  static_assert(sizeof kNames / sizeof kNames[0] == size_t(GLOp::ColorMask) + 1, "one name per call");
   return kNames[size_t(op)];
 }
 

@@ -40,6 +40,7 @@ enum class GLOp : uint8_t {
   GetInteger, GetString, ReadPixels,
   GenFramebuffer, BindFramebuffer, FramebufferTexture2D, CheckFramebufferStatus, BindRenderbuffer,
   DrawBuffer, ReadBuffer, DrawBuffers,
+  SecondaryColor, ClientActiveTexture, BlendEquation, ColorMask,
 };
 const char* GLOpName(GLOp op);
 
@@ -149,6 +150,13 @@ class GLApi {
   virtual void DrawBuffer(GLEnum mode) = 0;                               // the colour buffer drawn (kNone: none)
   virtual void ReadBuffer(GLEnum mode) = 0;                               // the colour buffer read (kNone: none)
   virtual void DrawBuffers(std::span<const GLEnum> buffers) = 0;          // the colour buffers drawn, in output order
+
+  // ---- Older fixed-function state -------------------------------------------------------
+  virtual void SecondaryColor(float r, float g, float b) = 0;             // current secondary colour (set outside a
+                                                                          // stream: inside one it holds for all of it)
+  virtual void ClientActiveTexture(GLEnum unit) = 0;                      // unit for client arrays (kTexture0 + n)
+  virtual void BlendEquation(GLEnum mode) = 0;                            // how blended colours combine (kFuncAdd)
+  virtual void ColorMask(bool r, bool g, bool b, bool a) = 0;             // which colour channels are written
 
  protected:
   // After a matrix call has changed the layer's stacks (or tried to):

@@ -122,6 +122,7 @@ constexpr GLEnum kDepthStencilAttachment = 0x821A;
 constexpr GLEnum kFramebufferComplete = 0x8CD5;
 constexpr GLEnum kMaxColorAttachments = 0x8CDF;   // GetInteger: colour attachments supported
 constexpr GLEnum kFramebufferBinding = 0x8CA6;    // GetInteger: the frame buffer bound now
+constexpr GLEnum kFuncAdd = 0x8006;               // BlendEquation: source plus destination
 
 // Texture-coordinate sets the layer carries (units kTexture0 .. kTexture0 + 7).
 constexpr int kTexCoordSets = 8;

@@ -49,6 +49,7 @@ static_assert(kColorAttachment0 == GL_COLOR_ATTACHMENT0_EXT && kDepthAttachment 
 static_assert(kDepthStencilAttachment == GL_DEPTH_STENCIL_ATTACHMENT);
 static_assert(kFramebufferComplete == GL_FRAMEBUFFER_COMPLETE_EXT);
 static_assert(kMaxColorAttachments == GL_MAX_COLOR_ATTACHMENTS_EXT && kFramebufferBinding == GL_FRAMEBUFFER_BINDING_EXT);
+static_assert(kFuncAdd == GL_FUNC_ADD);
 
 // ---------------------------------------------------------------- immediate mode
 
@@ -375,5 +376,21 @@ void RealGL::DrawBuffers(std::span<const GLEnum> buffers) {
   std::vector<GLenum> list(buffers.begin(), buffers.end());
   glDrawBuffers(GLsizei(list.size()), list.data());
 }
+
+// ---------------------------------------------------------------- older fixed-function state
+
+void RealGL::SecondaryColor(float r, float g, float b) {
+  if (glSecondaryColor3f) glSecondaryColor3f(r, g, b);
+}
+
+void RealGL::ClientActiveTexture(GLEnum unit) {
+  if (glClientActiveTexture) glClientActiveTexture(unit);
+}
+
+void RealGL::BlendEquation(GLEnum mode) {
+  if (glBlendEquation) glBlendEquation(mode);
+}
+
+void RealGL::ColorMask(bool r, bool g, bool b, bool a) { glColorMask(r, g, b, a); }
 
 }  // namespace gltk

@@ -444,4 +444,14 @@ void RecordingGL::DrawBuffers(std::span<const GLEnum> buffers) {
   for (GLEnum b : buffers) c.args.push_back(float(b));
 }
 
+// ---------------------------------------------------------------- older fixed-function state
+
+void RecordingGL::SecondaryColor(float r, float g, float b) { Record(GLOp::SecondaryColor, {r, g, b}); }
+void RecordingGL::ClientActiveTexture(GLEnum unit) { Record(GLOp::ClientActiveTexture, {float(unit)}); }
+void RecordingGL::BlendEquation(GLEnum mode) { Record(GLOp::BlendEquation, {float(mode)}); }
+
+void RecordingGL::ColorMask(bool r, bool g, bool b, bool a) {
+  Record(GLOp::ColorMask, {r ? 1.0f : 0.0f, g ? 1.0f : 0.0f, b ? 1.0f : 0.0f, a ? 1.0f : 0.0f});
+}
+
 }  // namespace gltk

@@ -147,6 +147,11 @@ class RecordingGL final : public GLApi {
   void ReadBuffer(GLEnum mode) override;
   void DrawBuffers(std::span<const GLEnum> buffers) override;
 
+  void SecondaryColor(float r, float g, float b) override;
+  void ClientActiveTexture(GLEnum unit) override;
+  void BlendEquation(GLEnum mode) override;
+  void ColorMask(bool r, bool g, bool b, bool a) override;
+
  protected:
   void MatrixCall(GLOp op, std::span<const float> args) override;
   void ActiveTextureCall(GLEnum unit) override;

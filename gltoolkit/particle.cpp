@@ -2,6 +2,7 @@
 
 #include "gltoolkit/clock_random.h"
 #include "gltoolkit/gl_api.h"
+#include "gltoolkit/particle_quad.h"
 #include "platform/draw2d.h"
 
 void TSParticle::Start(int32_t m, int32_t l, float x0, float y0, float z0, float xm, float ym, float zm) {
@@ -61,19 +62,8 @@ void TSParticle::Quad(bool offset, float ox, float oy, float oz, float pitch, fl
   gl.PushMatrix();
   if (offset) gl.Translate(ox, oy, oz);
   gl.Translate(x, y, z);
-  gl.Rotate(yaw, 0, 1, 0);
-  gl.Rotate(pitch, 1, 0, 0);
-  gl.Rotate(spin, 0, 0, 1);
-  gl.Begin(gltk::kQuads);
-  gl.TexCoord(1, 0);
-  gl.Vertex(-half, half, 0);
-  gl.TexCoord(1, 1);
-  gl.Vertex(half, half, 0);
-  gl.TexCoord(0, 1);
-  gl.Vertex(half, -half, 0);
-  gl.TexCoord(0, 0);
-  gl.Vertex(-half, -half, 0);
-  gl.End();
+  gltk::TurnYawPitchRoll(gl, pitch, yaw, spin);
+  gltk::ParticleQuad(gl, half, half);
   gl.PopMatrix();
 }
 

@@ -13,41 +13,12 @@
 #include "gltoolkit/fbo.h"
 #include "gltoolkit/gl_api.h"
 #include "platform/canvas.h"
-#include "support/gl_fixture.h"
+#include "support/gl_canvas_fixture.h"
 
 namespace {
 
-constexpr int kCanvasW = 64, kCanvasH = 48;
-
-class FboGL : public qvtest::GLFixture {
+class FboGL : public qvtest::GLCanvasFixture<64, 48> {
  protected:
-  void SetUp() override {
-    GLFixture::SetUp();
-    if (IsSkipped() || HasFatalFailure()) return;
-    canvas_ = std::make_unique<platform::Canvas>(0, 0, kCanvasW, kCanvasH, platform::kGraphicsAlphaBuffer);
-    ASSERT_TRUE(canvas_->Valid());
-    platform::SetGraphics(canvas_.get());
-  }
-
-  void TearDown() override {
-    if (canvas_) {
-      // The layer outlives this context: leave its unit and matrices as a fresh test expects them.
-      gltk::GLApi& gl = gltk::Gl();
-      gl.MatrixMode(gltk::kTexture);
-      for (int unit = gltk::kTexCoordSets - 1; unit >= 0; --unit) {
-        gl.ActiveTexture(gltk::kTexture0 + GLenum(unit));
-        gl.LoadIdentity();
-      }
-      for (GLenum mode : {gltk::kProjection, gltk::kModelView}) {
-        gl.MatrixMode(mode);
-        gl.LoadIdentity();
-      }
-      platform::SetGraphics(nullptr);
-      canvas_.reset();
-    }
-    GLFixture::TearDown();
-  }
-
   GLint Integer(GLenum name) const {
     GLint v = 0;
     glGetIntegerv(name, &v);
@@ -84,7 +55,6 @@ class FboGL : public qvtest::GLFixture {
     return testing::internal::GetCapturedStdout();
   }
 
-  std::unique_ptr<platform::Canvas> canvas_;
 };
 
 TEST_F(FboGL, DepthTextureIsScaledAndTheDepthTargetBindsTheCanvasBack) {
