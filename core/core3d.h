@@ -36,6 +36,12 @@
 //   ObjectSubDivideLine                          subdivide_edges.cpp
 //   GetMidVertex2, GetMidVertex3, GetMinVertex2, GetMinVertex3  mid_vertex.cpp
 //   ObjectCopyParams                             object_copy_params.cpp
+//   ObjectMergeVisible                           merge_visible.cpp
+//   ObjectSwapFaceEdge                           face_edge_swap.cpp
+//   ObjectVertexInvert, ObjectVertexBend, ObjectNormalInvert  selection_tools.cpp
+//   VoxelMergeVisible, VoxelFrontMergeVisible    voxel_merge.cpp
+//   GetFirstVisibleModel ... GetFirstVisibleObjectType, TriangleHit,
+//   MouseToGL, VertexHit, VertexBoxHit           model_queries.cpp
 //
 // Every operation on the current object goes through LiveModel: for -1, an
 // empty slot or a deleted object it does nothing.
@@ -317,6 +323,29 @@ class T3dCore : public T3dData {
   TVertex GetMidVertex3(float x1, float y1, float z1, float x2, float y2, float z2, float x3, float y3, float z3);
   float GetMinVertex2(float a, float b);
   float GetMinVertex3(float a, float b, float c);
+
+  // [SECTION] Merges, in-place mesh tools and voxel merges. The merges build a
+  // new object and make it current; the tools change `model` in place (the
+  // winding flip every selected face of the scene). All return 0.
+  int ObjectMergeVisible(int model);
+  int ObjectSwapFaceEdge(int model);
+  int ObjectVertexInvert(int model);
+  int ObjectVertexBend(int model, int mode, float amount);  // mode 0 set, 1 add, 2 remove, 3 clear
+  int ObjectNormalInvert(int model);                        // model is not used
+  int VoxelMergeVisible(int shade);                         // shade 0 none, -25 darker crowded corners
+  int VoxelFrontMergeVisible();
+
+  // [SECTION] Model queries and picking
+  int GetFirstVisibleModel();                // another visible polygon object, -1 none
+  int GetFirstVisibleObject();               // likewise for polygon objects, groups and plants
+  int GetFirstVisibleObjectType(int kind);   // likewise for one kind
+  // -1 nothing, -2/-3/-4 the x/y/z handle, else the picked face of the
+  // current object (face_pick.h); clears its face flags unless add or subtract.
+  int TriangleHit(int x, int y, int add, int subtract, float panX, float panY, float rotX, float rotY, float zoom,
+                  TVertex axis, int showAxis, TVertex centre);
+  int MouseToGL(int x, int y);               // 1 and MGLx.. set over something drawn, 0 over the background
+  int VertexHit(float px, float py, float pz, float cx, float cy, float cz, float size);  // strictly inside the cube
+  int VertexBoxHit(int x, int y, int unused);  // MouseToGL, then 0
 
   // [SECTION] Defined by the views (editor/views/); core/ never calls them.
   // None yet.

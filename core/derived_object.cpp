@@ -30,11 +30,10 @@ int32_t BeginDerived(const std::string& name) {
 }
 
 void CopySourceVertices(const TModel& src) {
-  int32_t local = 0;
   for (int32_t v = src.VertexStart; v <= src.VertexEnd; ++v) {
     TVertexSel& p = Vertexes[v];
+    p.sel2 = ModelData.VertexPos - ModelData.VertexPtr;
     AppendVertex(p.x, p.y, p.z);
-    p.sel2 = local++;
   }
 }
 

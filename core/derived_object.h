@@ -15,7 +15,8 @@
 //                            ending (case-sensitive), then name unchanged
 //   BeginDerived(name)       ModelBegin(ModelPtr - 1, name, kind 0), VertexBegin;
 //                            returns the new slot
-//   CopySourceVertices(src)  a copy of every source vertex in store order; each
+//   CopySourceVertices(src)  a copy of every source vertex in store order,
+//                            after the vertices the new object already has; each
 //                            source vertex's sel2 becomes its copy's local number
 //   CopySourceFaces(src)     a copy of every source face (corners through sel2,
 //                            palette indices and UVs unchanged); call after
