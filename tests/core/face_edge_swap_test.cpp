@@ -20,6 +20,10 @@ class FaceEdgeSwapTest : public MeshTest {
     TFaceVertex& f = FaceSelect[Models[slot]->FaceStart + face];
     f.v1 = f.v2 = f.v3 = 1;
   }
+  static void FlagBoth(int32_t slot) {
+    FlagFace(slot, 0);
+    FlagFace(slot, 1);
+  }
 };
 
 TEST_F(FaceEdgeSwapTest, WorkedExamples) {
@@ -34,8 +38,7 @@ TEST_F(FaceEdgeSwapTest, WorkedExamples) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.first[0] << c.first[1] << c.first[2]);
     const int32_t sq = Square({c.first, c.second});
-    FlagFace(sq, 0);
-    FlagFace(sq, 1);
+    FlagBoth(sq);
     SetColors(sq, {{1, 2, 3}, {4, 5, 6}});
     const auto uvs = UVs(sq);
     EXPECT_EQ(core->ObjectSwapFaceEdge(sq), 0);
@@ -48,8 +51,7 @@ TEST_F(FaceEdgeSwapTest, WorkedExamples) {
 
 TEST_F(FaceEdgeSwapTest, SecondClickTurnsTheDiagonalBack) {
   const int32_t sq = Square({{A, B, C}, {A, C, D}});
-  FlagFace(sq, 0);
-  FlagFace(sq, 1);
+  FlagBoth(sq);
   core->ObjectSwapFaceEdge(sq);
   core->ObjectSwapFaceEdge(sq);
   EXPECT_EQ(Tris(sq), (std::vector<Tri>{{A, B, C}, {C, D, A}}));
@@ -73,31 +75,11 @@ TEST_F(FaceEdgeSwapTest, LeavesUnfitSelectionsAlone) {
          FlagFace(s, 2);
        }},
       {"one face found", {{A, B, C}, {A, C, D}}, 0, [](int32_t s) { FlagFace(s, 0); }},
-      {"not a polygon object", {{A, B, C}, {A, C, D}}, ModelType::Figure,
-       [](int32_t s) {
-         FlagFace(s, 0);
-         FlagFace(s, 1);
-       }},
-      {"sharing no vertex", {{A, B, C}, {D, E, F}}, 0,
-       [](int32_t s) {
-         FlagFace(s, 0);
-         FlagFace(s, 1);
-       }},
-      {"sharing one vertex", {{A, B, C}, {C, E, F}}, 0,
-       [](int32_t s) {
-         FlagFace(s, 0);
-         FlagFace(s, 1);
-       }},
-      {"a face repeating a shared vertex", {{A, B, C}, {A, C, C}}, 0,
-       [](int32_t s) {
-         FlagFace(s, 0);
-         FlagFace(s, 1);
-       }},
-      {"sharing all three", {{A, B, C}, {C, A, B}}, 0,
-       [](int32_t s) {
-         FlagFace(s, 0);
-         FlagFace(s, 1);
-       }},
+      {"not a polygon object", {{A, B, C}, {A, C, D}}, ModelType::Figure, FlagBoth},
+      {"sharing no vertex", {{A, B, C}, {D, E, F}}, 0, FlagBoth},
+      {"sharing one vertex", {{A, B, C}, {C, E, F}}, 0, FlagBoth},
+      {"a face repeating a shared vertex", {{A, B, C}, {A, C, C}}, 0, FlagBoth},
+      {"sharing all three", {{A, B, C}, {C, A, B}}, 0, FlagBoth},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
