@@ -65,9 +65,10 @@ std::optional<std::vector<uint8_t>> LoadImageFile(const std::string& path) {
   return platform::LoadBytes(path);
 }
 
-// Appends the directory bytes that are visible characters.
+// Appends the directory bytes that are visible characters. 127 counts as
+// one: the disk's own directory keeps it in names and extensions.
 void AppendNameByte(std::string& text, int byte) {
-  if (byte >= 33 && byte <= 126) text += static_cast<char>(byte);
+  if (byte >= 33 && byte <= 127) text += static_cast<char>(byte);
 }
 
 // Moves the cursor to the first byte of the voice directory; false when the

@@ -232,6 +232,16 @@ TEST_F(ImdDiskTest, DirectoryEndsAtItsMarkers) {
   EXPECT_EQ(CMIDiskSize, 0);
 }
 
+// Byte 127 is part of a name: dropping it would shorten the extension "X"
+// + 127 to one letter, which ends the directory before BELL.
+TEST_F(ImdDiskTest, ByteDelKeepsItsPlaceInNamesAndExtensions) {
+  const std::vector<Entry> entries = {{"PI\x7fNO", "VC", 10}, {"ODD", "X\x7f", 0}, {"BELL", "VC", 11}};
+  ASSERT_EQ(OpenQuietly(Write("del.imd", MakeImage("1.17", entries))), 1);
+  ASSERT_EQ(CMIFileCount, 2);
+  EXPECT_EQ(CMIFileStructure[0].Name, "PI\x7fNO.VC");
+  EXPECT_EQ(CMIFileStructure[1].Name, "BELL.VC");
+}
+
 TEST_F(ImdDiskTest, ZeroRunScannerOfSampleFiles) {
   // Runs of zero bytes of 1, 2 and 5 between ones: the short runs are passed over.
   const Bytes runs = {1, 0, 1, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0};
