@@ -1,12 +1,13 @@
 #include "framework/input_value_steps.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 #include "framework/browser_input.h"
 #include "framework/control_codes.h"
-#include "framework/kit_slider.h"
 #include "platform/keys.h"
 
 namespace {
@@ -18,9 +19,16 @@ using platform::kKeyDown;
 constexpr int kKeyEquals = 187;
 constexpr int kKeyMinus = 189;
 
-// The value under a pointer offset into the slider's middle track.
+// The value under a pointer lx pixels from the slider's left edge, callers
+// keeping lx inside the middle track. Single precision in this order, the
+// reciprocal of the track taken first: at some exact boundaries it lands just
+// below a whole number and truncates to the one below (range 0..3 on a
+// 159-pixel track, 53 pixels in: 0.99999994, so 0).
 int ArrowSliderValueAt(const TMControl& c, int lx) {
-  return GetHFaderFromMouse(lx - kArrowZone, 0, c.nWidth - 2 * kArrowZone, float(c.nMin), float(c.nMax));
+  const float track = float(c.nWidth - 2 * kArrowZone);
+  const float v = float(c.nMin) + float(int64_t(c.nMax) - c.nMin) * float(lx - kArrowZone) * (1.0f / track);
+  if (!(v > -2147483648.0f && v < 2147483648.0f)) return v > 0 ? INT_MAX : INT_MIN;
+  return static_cast<int>(v);
 }
 
 void KnobWheel(TMControl& c, int direction, int step) {

@@ -54,6 +54,29 @@ TEST(ArrowSlider, DragTable) {
   }
 }
 
+// Exact quotients whose single-precision product, reciprocal of the track
+// taken first, lands beside the whole number: the value follows that product,
+// not the exact quotient.
+TEST(ArrowSlider, ExactBoundariesFollowTheReciprocalProduct) {
+  struct Row { const char* what; int min, max, width, lx; bool press; int want; };
+  const Row rows[] = {
+      {"drag 3 * 53 / 159 lands just below 1", 0, 3, 219, 83, false, 0},
+      {"press 60 * 29 / 58 lands on 30", 0, 60, 118, 59, true, 30},
+  };
+  for (const Row& r : rows) {
+    TMControl c = Make(InputKinds::ArrowSlider, r.min, r.max, -1);
+    c.nX = 100;
+    c.nWidth = r.width;
+    c.nX1 = c.nX + r.width;
+    if (r.press) {
+      ArrowSliderPress(c, r.lx);
+    } else {
+      ASSERT_TRUE(ArrowSliderDrag(c, c.nX + r.lx)) << r.what;
+    }
+    EXPECT_EQ(c.nPos, r.want) << r.what;
+  }
+}
+
 TEST(Knob, DragTable) {
   struct Row { int dx, dy, want; };
   const Row rows[] = {
