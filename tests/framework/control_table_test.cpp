@@ -306,19 +306,6 @@ TEST_F(ReadTable, FadersStartWithTheirRanges) {
   }
 }
 
-// The built-in radio press: clear the run of nMax - nMin + 1 controls that
-// starts at the first control numbered nMin, then select the pressed one.
-void PressRadio(T3dData& app, int pressed) {
-  const TMControl& p = *app.Control(pressed);
-  const int first = app.FindControl(0, p.nMin);
-  if (first >= 0) {
-    for (int i = first; i < first + p.nMax - p.nMin + 1 && i <= app.ControlCount; ++i) {
-      app.Control(i)->bSelected = 0;
-    }
-  }
-  app.Control(pressed)->bSelected = 1;
-}
-
 TEST(ControlTableRadio, EveryRadioPressClearsExactlyItsRun) {
   T3dData read;
   read.SetGrid(56, 40);
@@ -362,7 +349,9 @@ TEST(ControlTableRadio, EveryRadioPressClearsExactlyItsRun) {
     EXPECT_TRUE(run == g.members || run == g.members + 1) << g.nMin;
     for (int pressed : m) {
       for (int i = 0; i <= app->ControlCount; ++i) app->Control(i)->bSelected = 1;
-      PressRadio(*app, pressed);
+      // The framework's own press action, as a mouse press reaches it.
+      TMControl* c = app->Control(pressed);
+      ASSERT_EQ(app->EventReturnPressed(c->nXMid, c->nYMid, c, 0, 0, 0, 1), 0) << pressed;
       for (int i = 0; i <= app->ControlCount; ++i) {
         const bool inRun = i >= g.first && i < g.first + run;
         const int want = i == pressed ? 1 : (inRun ? 0 : 1);

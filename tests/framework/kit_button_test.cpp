@@ -1,7 +1,16 @@
 // The button painter's looks and the keyboard-focus highlight.
 #include "framework/kit_button.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <utility>
+#include <vector>
+
 #include "framework/theme_colors.h"
+#include "platform/safe_save.h"
+#include "support/image_fixtures.h"
 #include "support/kit_fixture.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -74,11 +83,68 @@ TEST_F(KitTest, RoutingNumberOutsideRangeShowsFrameZero) {
   EXPECT_FLOAT_EQ(platform::GetAlpha(), 1.0f);
 }
 
-TEST_F(KitTest, PedalCodesOutsideTheTablesDrawSafely) {
-  for (const char* code : {"", "9", "0", "199999", "x"}) {
-    MButton(0, 0, 100, 100, 0, 0x1A, 0, -1, 0, code, 1, 1, 0, 0);
+// The pedal look with a "pedal.png" strip of 180-pixel frames in the working
+// folder and every pedal table entry filled, so that a read of an entry that
+// a code does not name shows in the frames, colours or label drawn.
+class PedalTest : public KitTest {
+ protected:
+  void SetUp() override {
+    KitTest::SetUp();
+    platform::SaveBytes(dir_ / "pedal.png", qvtest::EncodeBmp(qvtest::Solid(16 * 180, 2, 90, 90, 90), 24));
+    saved_cwd_ = std::filesystem::current_path();
+    std::filesystem::current_path(dir_.path());
+    FXColor.fill(2);       // palette colour 3 (133, 102, 222)
+    FXDecalColor.fill(4);  // palette colour 5 (230, 10, 0)
+    FXDecal.fill(3);       // decal frame 9
+    FXBase.fill(15);       // base frame 1, cover frame 9
+    FXName.fill("fx");
   }
-  SUCCEED();
+  void TearDown() override {
+    FXColor.fill(0);
+    FXDecalColor.fill(0);
+    FXDecal.fill(0);
+    FXBase.fill(0);
+    FXName.fill("");
+    std::filesystem::current_path(saved_cwd_);
+    KitTest::TearDown();
+  }
+  qvtest::TempDir dir_;
+  std::filesystem::path saved_cwd_;
+};
+
+TEST_F(PedalTest, CodesOutsideTheTablesReadEmptyEntries) {
+  struct Row {
+    const char* code;
+    std::vector<std::pair<int, int>> frames;  // frame number, red of the colour it is drawn in
+    int colour;                               // red of the pedal colour set before the frames
+    const char* label;
+  };
+  // Effect numbers 0 and 9 (and a code that is no digit) name no entry: the
+  // table form with empty entries, base frame 0 and cover frame 2 in
+  // palette colour 1, decal frame 9 from entry 0, no label. A long code
+  // whose fifth digit names no colour entry takes palette colour 1 as well.
+  const Row rows[] = {
+      {"", {{0, 140}, {9, 140}, {2, 255}}, 140, ""},
+      {"x", {{0, 140}, {9, 140}, {2, 255}}, 140, ""},
+      {"0", {{0, 140}, {9, 140}, {2, 255}}, 140, ""},
+      {"9", {{0, 140}, {9, 140}, {2, 255}}, 140, ""},
+      {"3", {{1, 133}, {9, 230}, {9, 255}}, 133, "fx"},  // inside the tables: entry 2 throughout
+      {"199999", {{14, 255}}, 140, "9"},
+  };
+  for (const Row& r : rows) {
+    Forget();
+    MButton(0, 0, 100, 100, 0, 0x1A, 0, -1, 0, r.code, 0, 0, 0, 0);
+    std::vector<std::pair<int, int>> frames;
+    for (const platform::DrawCall& c : Of(DrawOp::DrawSubImageRect)) frames.push_back({int(c.args[4]) / 180, c.red});
+    EXPECT_EQ(frames, r.frames) << r.code;
+    const auto colours = Of(DrawOp::SetColor);
+    auto grey = std::find_if(colours.begin(), colours.end(), [](const platform::DrawCall& c) { return c.red == 200; });
+    ASSERT_TRUE(grey != colours.end() && grey + 1 != colours.end()) << r.code;
+    EXPECT_EQ((grey + 1)->red, r.colour) << r.code;
+    const auto texts = Of(DrawOp::DrawText);
+    EXPECT_EQ(texts.size(), *r.label ? 2u : 0u) << r.code;
+    for (const platform::DrawCall& t : texts) EXPECT_EQ(t.text, r.label) << r.code;
+  }
 }
 
 TEST_F(KitTest, FocusFramesAtFallingAlpha) {

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "platform/clock.h"
 #include "platform/random.h"
 
 namespace {
@@ -113,7 +114,15 @@ TEST(StaticRand, FastRand) {
 }
 
 TEST(StaticRand, StartupSeedStaysWithinTheClock) {
-  SeedRandomAtStartup();  // must not crash or hang; the state is whatever it drew
+  // The seed is drawn between 0 and the clock's reading, both included; a
+  // draw over the generator's whole range would pass the clock at once.
+  for (int i = 0; i < 50; ++i) {
+    SeedRandomAtStartup();
+    const int32_t seed = platform::RndSeed();
+    const uint32_t now = platform::Millisecs();
+    ASSERT_GE(seed, 0) << i;
+    ASSERT_LE(uint32_t(seed), now) << i;
+  }
   GLRand.Init("tree");
   TStaticRand again;
   again.Init("tree");
