@@ -41,6 +41,26 @@ int NextCodePoint(const char* s, size_t& i) {
   return static_cast<int>(cp);
 }
 
+// The canvas a pointer event at UI canvas pixel (x, y) belongs to, and the
+// point in that canvas's pixels.
+struct PointerTarget {
+  void* source;
+  int x, y;
+};
+
+PointerTarget TargetAt(const TranslateState& st, int x, int y) {
+  if (st.buttons != 0 && st.capture) {
+    for (const CanvasArea& a : st.children) {
+      if (a.source == st.capture) return {a.source, x - a.x, y - a.y};
+    }
+    return {st.canvas, x, y};  // the UI canvas took the press, or its child is gone
+  }
+  for (auto a = st.children.rbegin(); a != st.children.rend(); ++a) {
+    if (x >= a->x && x - a->x < a->w && y >= a->y && y - a->y < a->h) return {a->source, x - a->x, y - a->y};
+  }
+  return {st.canvas, x, y};
+}
+
 void Motion(const SDL_MouseMotionEvent& m, TranslateState& st, std::vector<Event>& out) {
   int x = m.x, y = m.y - st.strip_height;
   st.pointer_x = x;
@@ -60,7 +80,8 @@ void Motion(const SDL_MouseMotionEvent& m, TranslateState& st, std::vector<Event
   for (int b = 1; b <= 5 && !held; ++b) {
     if (st.buttons & (1 << b)) held = b;
   }
-  out.push_back(Make(kEventMouseMove, st.canvas, held, st.mods, x, y));
+  const PointerTarget t = TargetAt(st, x, y);
+  out.push_back(Make(kEventMouseMove, t.source, held, st.mods, t.x, t.y));
 }
 
 void Button(const SDL_MouseButtonEvent& m, TranslateState& st, std::vector<Event>& out) {
@@ -71,13 +92,17 @@ void Button(const SDL_MouseButtonEvent& m, TranslateState& st, std::vector<Event
   st.pointer_y = y;
   if (m.type == SDL_MOUSEBUTTONDOWN) {
     if (y < 0) return;  // presses on the strip belong to the menus
+    const PointerTarget t = TargetAt(st, x, y);
+    if (st.buttons == 0) st.capture = t.source;
     st.buttons |= 1 << button;
-    out.push_back(Make(kEventMouseDown, st.canvas, button, st.mods, x, y));
+    out.push_back(Make(kEventMouseDown, t.source, button, st.mods, t.x, t.y));
   } else {
     // Only releases of presses the program saw, wherever the pointer is now.
     if (!(st.buttons & (1 << button))) return;
+    const PointerTarget t = TargetAt(st, x, y);
     st.buttons &= ~(1 << button);
-    out.push_back(Make(kEventMouseUp, st.canvas, button, st.mods, x, y));
+    if (st.buttons == 0) st.capture = nullptr;
+    out.push_back(Make(kEventMouseUp, t.source, button, st.mods, t.x, t.y));
   }
 }
 
@@ -168,8 +193,8 @@ void TranslateSdlEvent(const SDL_Event& e, TranslateState& st, std::vector<Event
         dx = -dx;
         dy = -dy;
       }
-      MapWheel(st.gestures, e.wheel.timestamp, dx, dy, st.pointer_x, st.pointer_y, st.mods,
-               st.canvas, out);
+      const PointerTarget t = TargetAt(st, st.pointer_x, st.pointer_y);
+      MapWheel(st.gestures, e.wheel.timestamp, dx, dy, t.x, t.y, st.mods, t.source, out);
       break;
     }
     case SDL_MULTIGESTURE:

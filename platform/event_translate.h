@@ -1,5 +1,5 @@
 // SDL event -> numbered events, as a pure function of the SDL event and a
-// small state (pointer, buttons, modifiers, gesture burst), so that it can be
+// small state (pointer, buttons, modifiers, child canvases, gesture burst), so that it can be
 // checked with a table of synthetic events and no window. Used only inside
 // platform/; the window's pump feeds its results to EmitEvent.
 //
@@ -16,10 +16,21 @@ union SDL_Event;
 
 namespace platform {
 
+// A child canvas lying over the UI canvas, in UI canvas pixels.
+struct CanvasArea {
+  void* source = nullptr;
+  int x = 0, y = 0, w = 0, h = 0;
+};
+
 struct TranslateState {
   int strip_height = 0;           // window rows above the canvas (the menu strip)
   void* window = nullptr;         // source of window events
-  void* canvas = nullptr;         // source of pointer and key events
+  void* canvas = nullptr;         // source of key events, and of pointer events over no child
+  // Shown child canvases, lowest first. A pointer event over one comes from
+  // it, in its own pixels; while a button is held every pointer event comes
+  // from the canvas that took the press, wherever the pointer goes.
+  std::vector<CanvasArea> children;
+  void* capture = nullptr;        // the canvas that took the held buttons' press
   int mods = 0;                   // kMod... word from the last key event
   int buttons = 0;                // bit (1 << button) per held button (1 left, 2 right, 3 middle)
   int pointer_x = 0;              // last pointer position, canvas pixels

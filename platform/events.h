@@ -67,7 +67,7 @@ struct Event {
   void* source = nullptr;  // timer, menu item or canvas that sent it; none for most
   int32_t data = 0;        // key code, button, wheel steps, tag, tick count, float bits...
   int32_t mods = 0;        // kMod... bits
-  int32_t x = 0;           // canvas pixels for pointer events
+  int32_t x = 0;           // pointer events: pixels of the source canvas
   int32_t y = 0;
   uint64_t timer_generation = 0;  // set by timers; 0 for every other event
 };

@@ -101,6 +101,10 @@ void Handle(const SDL_Event& e) {
   }
   if (changed) PresentWindow();
   if (mine) return;
+  st.children.clear();
+  for (Canvas* c : ChildCanvases()) {
+    if (!c->Hidden()) st.children.push_back({c, c->X(), c->Y(), c->Width(), c->Height()});
+  }
   std::vector<Event> out;
   TranslateSdlEvent(e, st, out);
   for (const Event& ev : out) EmitEvent(ev);

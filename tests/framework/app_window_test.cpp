@@ -34,6 +34,11 @@ class MenuRecorder : public TOstrel2 {
     ++gl_draws;
     return 0;
   }
+  int EventMouseMove(int x, int y, int, int, int, int) override {
+    moves.push_back({x, y});
+    return 0;
+  }
+  std::vector<std::pair<int, int>> moves;
   std::vector<std::pair<int, int>> menus;
   int resizes = 0;
   int gl_draws = 0;
@@ -192,6 +197,54 @@ TEST_F(WindowTest, ChildCanvasFollowsTheGLViewThroughResets) {
   EXPECT_EQ(app.AppGlCanvas, nullptr);
   EXPECT_EQ(app.AppGLDraw, -1);
   EXPECT_TRUE(platform::ChildCanvases().empty());
+}
+
+// Moves over the 3D view come from its canvas in the canvas's own pixels; the
+// loop adds the canvas's place, so the translator works in window pixels.
+// The one-pixel jitter test compares the canvas's pixels with the last
+// window position, so moves over the view pass it, where the same step over
+// the UI canvas is dropped.
+TEST_F(WindowTest, MovesFromTheGLCanvasReachTheTranslatorInWindowPixels) {
+  ASSERT_EQ(Open(-1, -1), 0);
+  app.SetGrid(56, 40);
+  app.AddPage(0);
+  app.PageLayer[0] = 259;
+  app.AddControl(ControlCodes::GLView, ControlCodes::GLView, 0, 0, 1, 56, 28, 28, 40, 5, 20, 0, 0, 1, 1, 0, 0, "",
+                 "", 0, 0, 0, 0, 0, "");
+  testing::internal::CaptureStdout();
+  app.ProgMainBegin();
+  platform::Canvas* view = app.AppGlCanvas;
+  ASSERT_NE(view, nullptr);
+  const int vx = view->X(), vy = view->Y();
+  ASSERT_GT(vx, 0);
+  ASSERT_GT(vy, 0);
+  // Only the moves below: the desktop's own pointer events stay in SDL.
+  platform::SetSystemEventPump(platform::SystemEventPump{});
+  auto move = [](void* source, int x, int y) {
+    platform::Event e;
+    e.id = platform::kEventMouseMove;
+    e.source = source;
+    e.x = x;
+    e.y = y;
+    platform::PostEvent(e);
+  };
+  move(platform::MainCanvas(), 10, 10);
+  move(view, 50, 40);
+  move(view, 51, 40);  // one pixel on: still passes
+  move(platform::MainCanvas(), vx + 60, vy + 40);
+  move(platform::MainCanvas(), vx + 61, vy + 40);  // one pixel on the UI canvas: dropped
+  while (platform::PollEvent() != 0) app.HandleEvent();
+  testing::internal::GetCapturedStdout();
+  const std::vector<std::pair<int, int>> want = {{10, 10}, {vx + 50, vy + 40}, {vx + 51, vy + 40}, {vx + 60, vy + 40}};
+  EXPECT_EQ(app.moves, want);
+  EXPECT_EQ(app.nOldMX, vx + 60);
+  EXPECT_EQ(app.AppMouseX, vx + 60);
+  move(view, 7, 9);
+  while (platform::PollEvent() != 0) app.HandleEvent();
+  EXPECT_EQ(app.AppMouseX, 7);  // as the canvas reported it
+  EXPECT_EQ(app.AppMouseY, 9);
+  EXPECT_EQ(app.nOldMX, vx + 7);
+  EXPECT_EQ(app.nOldMY, vy + 9);
 }
 
 TEST(Titles, VersionTitleAndDocument) {

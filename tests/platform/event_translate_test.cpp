@@ -191,6 +191,49 @@ TEST(EventTranslate, StripIsNotCanvas) {
   EXPECT_EQ(out.back().y, -15);
 }
 
+// A 3D child canvas at (100, 50), 200 x 100, over the UI canvas, below a
+// 20-pixel strip: pointer events over it come from it in its own pixels, and
+// a drag stays with the canvas that took the press.
+TEST(EventTranslate, PointerEventsComeFromTheCanvasUnderThem) {
+  int ui = 0, view = 0;
+  TranslateState st;
+  st.strip_height = 20;
+  st.canvas = &ui;
+  st.children = {{&view, 100, 50, 200, 100}};
+  struct Step {
+    const char* what;
+    SDL_Event in;
+    uint32_t id;
+    void* source;
+    int x, y;
+  };
+  const Step steps[] = {
+      {"move over the UI", Motion(90, 80), kEventMouseMove, &ui, 90, 60},
+      {"move onto the view's corner", Motion(100, 70), kEventMouseMove, &view, 0, 0},
+      {"move inside the view", Motion(250, 120), kEventMouseMove, &view, 150, 50},
+      {"wheel over the view", Wheel(0, 1, 1000), kEventMouseWheel, &view, 150, 50},
+      {"just past its right edge", Motion(300, 120), kEventMouseMove, &ui, 300, 100},
+      {"press on the view", Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 110, 80), kEventMouseDown, &view, 10, 10},
+      {"drag out of it", Motion(20, 30), kEventMouseMove, &view, -80, -40},
+      {"release outside it", Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 20, 30), kEventMouseUp, &view, -80, -40},
+      {"free again", Motion(22, 30), kEventMouseMove, &ui, 22, 10},
+      {"press on the UI", Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 22, 30), kEventMouseDown, &ui, 22, 10},
+      {"drag over the view", Motion(150, 100), kEventMouseMove, &ui, 150, 80},
+      {"second button, still the UI's drag", Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 150, 100), kEventMouseDown,
+       &ui, 150, 80},
+  };
+  for (const Step& s : steps) {
+    std::vector<Event> out;
+    TranslateSdlEvent(s.in, st, out);
+    ASSERT_FALSE(out.empty()) << s.what;
+    const Event& e = out.back();
+    EXPECT_EQ(e.id, s.id) << s.what;
+    EXPECT_EQ(e.source, s.source) << s.what;
+    EXPECT_EQ(e.x, s.x) << s.what;
+    EXPECT_EQ(e.y, s.y) << s.what;
+  }
+}
+
 TEST(EventTranslate, TextGivesOneCharPerCodePoint) {
   TranslateState st;
   std::vector<Event> out;

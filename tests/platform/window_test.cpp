@@ -334,6 +334,35 @@ TEST_F(WindowTest, ChoosingAnItemWithThePointer) {
   EXPECT_EQ(EventY(), 200);
 }
 
+// The pump reports pointer events over a shown child canvas as that canvas's,
+// in its own pixels; a hidden one is passed over.
+TEST_F(WindowTest, PointerEventsOverAChildCanvasComeFromIt) {
+  Canvas* view = CreateGLCanvas(100, 50, 200, 120);
+  const int strip = StripHeight();
+  struct Row {
+    bool hidden;
+    uint32_t sdl, id;
+    void* source;
+    int x, y;
+  };
+  const Row rows[] = {
+      {false, SDL_MOUSEBUTTONDOWN, kEventMouseDown, view, 50, 30},
+      {false, SDL_MOUSEBUTTONUP, kEventMouseUp, view, 50, 30},
+      {true, SDL_MOUSEBUTTONDOWN, kEventMouseDown, MainCanvas(), 150, 80},
+      {true, SDL_MOUSEBUTTONUP, kEventMouseUp, MainCanvas(), 150, 80},
+  };
+  for (const Row& r : rows) {
+    view->SetHidden(r.hidden);
+    SDL_Event e = Click(r.sdl, 150, strip + 80);
+    SDL_PushEvent(&e);
+    ASSERT_EQ(Next(), r.id) << r.hidden;
+    EXPECT_EQ(EventSource(), r.source) << r.hidden;
+    EXPECT_EQ(EventX(), r.x) << r.hidden;
+    EXPECT_EQ(EventY(), r.y) << r.hidden;
+  }
+  FreeGLCanvas(view);
+}
+
 TEST_F(WindowTest, CloseButtonGivesWindowClose) {
   SDL_Event close{};
   close.type = SDL_WINDOWEVENT;
