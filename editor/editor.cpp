@@ -25,6 +25,11 @@ int T3dEditor::MShutdownIni() {
     return 0;
   }
   views::WriteSettingsKeys(*this, IniFile);
+  if (IniFile.unreadable) {
+    // Saving would replace every section the file holds with these few keys.
+    std::printf("settings not saved: %s could not be read at start-up\n", IniPath.c_str());
+    return 0;
+  }
   // Success is reported only when the file was written; the old file stays otherwise.
   if (IniFile.Save(IniPath, 0) != 0) {
     std::printf("Shutdown OK\n");

@@ -9,9 +9,11 @@
 //                       the window exists; always 0
 //   MShutdownIni()      write it back after the main loop: "Shutdown ini",
 //                       then "Shutdown OK" once the file is saved, one error
-//                       line when it could not be, or "Ini File has not been
-//                       set" (nothing written) before MStartupIni or after
-//                       one with an empty name; always 0
+//                       line when it could not be, one line saying why and
+//                       nothing written when the file existed but could not
+//                       be read at start-up, or "Ini File has not been set"
+//                       (nothing written) before MStartupIni or after one
+//                       with an empty name; always 0
 //   MPreDraw(control)   the pre-draw pass (editor/views/pre_draw.h)
 #pragma once
 

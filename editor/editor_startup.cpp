@@ -8,7 +8,9 @@
 #include "editor/editor.h"
 #include "framework/ostrel2.h"
 #include "framework/settings_file.h"
+#include "framework/window_place.h"
 #include "platform/app_resource_dir.h"
+#include "platform/window.h"
 #include "render/render_state.h"
 #include "render/shader_files.h"
 
@@ -29,6 +31,22 @@ void EditorUnitsStartup() {
 }
 
 namespace {
+
+// The smallest window the editor opens.
+constexpr int kMinWidth = 960;
+constexpr int kMinHeight = 640;
+
+// Damaged stored values must neither stop the window opening (a side SDL
+// refuses) nor put it out of reach, and what is written back at quit comes
+// from these.
+void FitStoredPlace(T3dCore& app) {
+  const TWindowPlace fit = FitWindowPlace({app.AppXPos, app.AppYPos, app.AppWidth, app.AppHeight}, kMinWidth,
+                                          kMinHeight, platform::DesktopArea(), platform::StripHeight());
+  app.AppXPos = fit.x;
+  app.AppYPos = fit.y;
+  app.AppWidth = fit.w;
+  app.AppHeight = fit.h;
+}
 
 void LoadPointers(T3dCore& app) {
   app.ZoomCursor.LoadPng("resources/zoom.png", 2, 2);
@@ -56,7 +74,8 @@ int EditorStartup(T3dEditor& app) {
   app.SetUsePersistantCtrls(1);
   app.InitStatus(130, 130, 130);
   app.FontInit(3);
-  if (app.SetGraphicsResize(app.AppWidth, app.AppHeight, 960, 640, -1, -1) != 0) return -1;
+  FitStoredPlace(app);
+  if (app.SetGraphicsResize(app.AppWidth, app.AppHeight, kMinWidth, kMinHeight, -1, -1) != 0) return -1;
   app.SetGrid(56, 40);
   // Browser slot 0 opens at the working folder (an empty CurrDir).
   app.Folder[0] = std::make_unique<TMFolder>();

@@ -155,8 +155,13 @@ TIni TIni::Load(const std::string& path, int resources) {
   if (!text) {
     // A missing file is started empty. One that exists but cannot be read
     // is left alone: overwriting it would throw the user's settings away.
-    if (platform::FileType(source) == platform::FILETYPE_NONE) TIni().Save(source, 0);
-    return TIni();
+    TIni empty;
+    if (platform::FileType(source) == platform::FILETYPE_NONE) {
+      empty.Save(source, 0);
+    } else {
+      empty.unreadable = true;
+    }
+    return empty;
   }
   return FromText(*text);
 }

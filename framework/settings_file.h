@@ -19,7 +19,8 @@
 //                                              keeps what was there
 //   TIni::Load(path, resources)                a new object; empty when the file is
 //                                              missing (then an empty file is made)
-//                                              or unreadable (then it is left alone)
+//                                              or unreadable (then it is left alone,
+//                                              and the object says so: unreadable)
 //   resources != 0 makes the path relative to the resource folder.
 //   App_SupportDir / SettingsStartup()         the application-support folder
 #pragma once
@@ -32,6 +33,9 @@ class TIni {
   using Section = std::map<std::string, std::string>;
 
   std::map<std::string, Section> map;
+  // Set by Load when the file exists but could not be read: saving this
+  // object over it would lose everything the file holds.
+  bool unreadable = false;
 
   int Init() { return 0; }
   int SetKey(const std::string& section, const std::string& key, const std::string& value);

@@ -3,6 +3,7 @@
 #include <GL/glew.h>
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <thread>
@@ -142,6 +143,16 @@ void BlitCanvas(const Canvas& c, int window_h, int strip) {
                     GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
+// [SECTION] Sizes SDL accepts
+
+// SDL refuses a window side above this ("Window is too large").
+constexpr int kMaxWindowSide = 16384;
+
+// Window columns for a canvas w wide, and window rows for a canvas h high
+// below a strip: within what SDL accepts, the strip added without overflow.
+int WindowColumns(int w) { return std::clamp(w, 1, kMaxWindowSide); }
+int WindowRows(int h, int strip) { return std::clamp(h, 1, kMaxWindowSide - strip) + strip; }
+
 }  // namespace
 
 // [SECTION] Creation
@@ -165,6 +176,8 @@ bool CreateAppWindow(const std::string& title, int x, int y, int w, int h, int s
   if (style & kWindowResizable) flags |= SDL_WINDOW_RESIZABLE;
   if (!(style & kWindowTitleBar)) flags |= SDL_WINDOW_BORDERLESS;
   s.title = title;
+  w = WindowColumns(w);
+  h = WindowRows(h, kMenuStripHeight) - kMenuStripHeight;
   s.window = SDL_CreateWindow(title.c_str(), x, y, w, h + kMenuStripHeight, flags);
   if (!s.window) {
     std::printf("window: cannot open: %s\n", SDL_GetError());
@@ -238,13 +251,13 @@ int StripHeight() {
 }
 
 void SetMinWindowSize(int w, int h) {
-  if (W().window) SDL_SetWindowMinimumSize(W().window, w, h + kMenuStripHeight);
+  if (W().window) SDL_SetWindowMinimumSize(W().window, WindowColumns(w), WindowRows(h, kMenuStripHeight));
 }
 
 void SetWindowShape(int x, int y, int w, int h) {
   if (!W().window) return;
   SDL_SetWindowPosition(W().window, x, y);
-  SDL_SetWindowSize(W().window, w, h + StripHeight());
+  SDL_SetWindowSize(W().window, WindowColumns(w), WindowRows(h, StripHeight()));
 }
 
 int WindowX() {
@@ -301,6 +314,28 @@ static SDL_DisplayMode Desktop() {
 
 int DesktopWidth() { return Desktop().w; }
 int DesktopHeight() { return Desktop().h; }
+
+ScreenRect DesktopArea() {
+  // The query needs the video subsystem, which the window has not opened yet
+  // when a stored place is checked before it opens.
+  const bool opened = SDL_WasInit(SDL_INIT_VIDEO) == 0;
+  if (opened && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return {};
+  ScreenRect area;
+  const int displays = SDL_GetNumVideoDisplays();
+  for (int d = 0; d < displays; ++d) {
+    SDL_Rect r{};
+    if (SDL_GetDisplayUsableBounds(d, &r) != 0 || r.w <= 0 || r.h <= 0) continue;
+    if (area.w == 0) {
+      area = {r.x, r.y, r.w, r.h};
+      continue;
+    }
+    const int x0 = std::min(area.x, r.x), y0 = std::min(area.y, r.y);
+    const int x1 = std::max(area.x + area.w, r.x + r.w), y1 = std::max(area.y + area.h, r.y + r.h);
+    area = {x0, y0, x1 - x0, y1 - y0};
+  }
+  if (opened) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  return area;
+}
 
 void ActivateWindow() {
   if (W().window) SDL_RaiseWindow(W().window);

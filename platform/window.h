@@ -1,7 +1,8 @@
 // The application window: one SDL window with one OpenGL compatibility
 // context (GLEW loaded), the menu strip along its top and the canvases below.
 // Every size and position the program sees is the canvas's: the window is
-// the strip's height taller than the program asked for.
+// the strip's height taller than the program asked for. Sizes beyond what
+// SDL accepts (16384 a side, strip included) are cut to it.
 //
 //   CreateAppWindow(title,x,y,w,h,style)  open the window with a w x h canvas; false on failure
 //   FreeAppWindow()                       close it and the GL context
@@ -14,6 +15,8 @@
 //   MinimizeWindow(), MaximizeWindow(), RestoreWindow()
 //   ToggleFullScreen(), IsFullScreen()    full screen hides the strip, as a Mac hides its menu bar
 //   DesktopWidth(), DesktopHeight()       size of the desktop the window is on
+//   DesktopArea()                         the area windows may cover on all displays (zero when
+//                                         there is none); answers before the window opens too
 //   ActivateWindow()                      raise and focus it
 //   StripHeight()                         rows above the canvas (0 in full screen)
 //   CompositeWindow()                     strip + UI canvas + child canvases into the back buffer
@@ -56,6 +59,11 @@ void ToggleFullScreen();
 bool IsFullScreen();
 int DesktopWidth();
 int DesktopHeight();
+
+struct ScreenRect {
+  int x = 0, y = 0, w = 0, h = 0;
+};
+ScreenRect DesktopArea();
 void ActivateWindow();
 
 int StripHeight();

@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 #include <tuple>
@@ -27,6 +29,9 @@
 #include "render/shader_files.h"
 #include "render/shader_loading.h"
 #include "support/editor_fixture.h"
+#include "support/unprivileged_child.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -123,6 +128,61 @@ TEST_F(EditorStartupTest, StoredSmallSizeOpensAtTheMinimumAndKeepsTheDefault) {
   EXPECT_EQ(app().AppDefaultWidth, 800);
   EXPECT_EQ(app().AppDefaultHeight, 500);
   EXPECT_EQ(app().AppXPos, 30);
+}
+
+// Damaged stored places: the window still opens, on the 1280 x 1024 screen
+// below its 20-pixel strip, and what is written back at quit is what it got.
+TEST_F(EditorStartupTest, DamagedStoredPlacesAreFittedToTheDesktop) {
+  struct Row {
+    const char* stored;
+    int x, y, w, h;
+  };
+  const Row rows[] = {
+      {"Width=\"1000000000\"\r\nXPos=\"30\"", 0, 100, 1280, 640},
+      {"Height=\"1000000000\"\r\nYPos=\"40\"", 200, 0, 960, 1004},
+      {"Width=\"1200\"\r\nHeight=\"2147483647\"", 80, 0, 1200, 1004},
+      {"XPos=\"-100000\"", 0, 100, 960, 640},
+  };
+  for (const Row& r : rows) {
+    WriteSettings(std::string("[AppWindow]\r\n") + r.stored + "\r\n");
+    Start();
+    EXPECT_EQ(platform::WindowX(), r.x) << r.stored;
+    EXPECT_EQ(platform::WindowY(), r.y) << r.stored;
+    EXPECT_EQ(platform::WindowWidth(), r.w) << r.stored;
+    EXPECT_EQ(platform::WindowHeight(), r.h) << r.stored;
+    testing::internal::CaptureStdout();
+    app().MShutdownIni();
+    testing::internal::GetCapturedStdout();
+    const std::string settings = ReadSettings();
+    for (const std::string& key : {"XPos=\"" + std::to_string(r.x), "YPos=\"" + std::to_string(r.y),
+                                  "Width=\"" + std::to_string(r.w), "Height=\"" + std::to_string(r.h)}) {
+      EXPECT_NE(settings.find(key + "\""), std::string::npos) << r.stored << ": " << key << " in\n" << settings;
+    }
+    Stop();
+  }
+}
+
+// A settings file that exists but cannot be read stays as it was at quit,
+// with one line saying why, even for a user who may replace it.
+TEST_F(EditorStartupTest, UnreadableSettingsFileIsNotReplacedAtQuit) {
+  const std::string content = "[AppWindow]\r\nWidth=\"1100\"\r\n\r\n[Mine]\r\nkeep=\"me\"\r\n";
+  WriteSettings(content);
+  const fs::path file = SettingsFile();
+  fs::permissions(file.parent_path(), fs::perms::all);
+  fs::permissions(file, fs::perms::none);
+  testing::internal::CaptureStdout();
+  const int child = qvtest::RunUnprivileged([] {
+    auto app = std::make_unique<T3dEditor>();
+    app->MStartupIni("Quorvel/ProgramSetup.ini");
+    app->MShutdownIni();
+    return 0;
+  });
+  const std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(child, 0);
+  fs::permissions(file, fs::perms::owner_all);
+  EXPECT_EQ(ReadSettings(), content);
+  EXPECT_NE(out.find("settings not saved: " + file.string() + " could not be read at start-up\n"), std::string::npos)
+      << out;
 }
 
 TEST_F(EditorStartupTest, StoredFullScreenFlagOpensFullScreen) {

@@ -8,6 +8,7 @@
 #include "platform/clock.h"
 #include "platform/filesys.h"
 #include "platform/safe_save.h"
+#include "support/unprivileged_child.h"
 
 namespace {
 
@@ -134,6 +135,7 @@ TEST_F(SettingsFileTest, MissingFileGivesEmptyObjectAndAnEmptyFile) {
   const TIni ini = TIni::Load(path, 0);
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "loading ini file: " + path + "\n");
   EXPECT_TRUE(ini.map.empty());
+  EXPECT_FALSE(ini.unreadable);
   EXPECT_EQ(platform::FileType(path), platform::FILETYPE_FILE);
   EXPECT_EQ(platform::FileSize(path), 0);
 
@@ -148,23 +150,29 @@ TEST_F(SettingsFileTest, UnreadableExistingFileIsLeftAsItWas) {
   // A folder where the file should be: it exists but cannot be read.
   const std::string asFolder = dir_ + "/folder.ini";
   ASSERT_TRUE(platform::CreateDir(asFolder));
-  EXPECT_TRUE(LoadQuietly(asFolder).map.empty());
+  const TIni ini = LoadQuietly(asFolder);
+  EXPECT_TRUE(ini.map.empty());
+  EXPECT_TRUE(ini.unreadable);
   EXPECT_EQ(platform::FileType(asFolder), platform::FILETYPE_DIR);
   EXPECT_TRUE(platform::LoadDir(asFolder).empty());
 }
 
 TEST_F(SettingsFileTest, FileWithoutReadPermissionIsLeftAsItWas) {
-  // Not testable as root, who reads any file anyway.
+  // Read by a user who may write the folder but not read the file.
   const std::string path = dir_ + "/locked.ini";
   const std::string content = "[A]\r\nx=\"keep me\"\r\n";
   ASSERT_TRUE(platform::SaveText(path, content));
-  std::filesystem::permissions(path, std::filesystem::perms::none);
-  if (platform::LoadText(path)) {
-    std::filesystem::permissions(path, std::filesystem::perms::owner_all);
-    GTEST_SKIP() << "running with rights that read any file";
-  }
-  EXPECT_TRUE(LoadQuietly(path).map.empty());
-  std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+  namespace fs = std::filesystem;
+  fs::permissions(dir_, fs::perms::all);
+  fs::permissions(path, fs::perms::none);
+  testing::internal::CaptureStdout();
+  const int child = qvtest::RunUnprivileged([&] {
+    const TIni ini = TIni::Load(path, 0);
+    return ini.map.empty() && ini.unreadable ? 0 : 1;
+  });
+  testing::internal::GetCapturedStdout();
+  EXPECT_EQ(child, 0);
+  fs::permissions(path, fs::perms::owner_all);
   EXPECT_EQ(FileText(path), content);
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <climits>
 #include <thread>
 #include <vector>
 
@@ -297,6 +298,24 @@ TEST_F(WindowTest, PolledKeyStateFollowsThePump) {
 TEST_F(WindowTest, DesktopSizeIsTheScreens) {
   EXPECT_EQ(DesktopWidth(), 1280);
   EXPECT_EQ(DesktopHeight(), 1024);
+  // The area answers before a window opens too, and leaves SDL as it was.
+  FreeAppWindow();
+  ASSERT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
+  const ScreenRect area = DesktopArea();
+  EXPECT_EQ(area.w, 1280);
+  EXPECT_EQ(area.h, 1024);
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
+}
+
+// A side beyond what SDL accepts is cut to it, the strip included, without
+// the strip's rows overflowing the height they are added to.
+TEST_F(WindowTest, HugeSidesAreCutToWhatSdlAccepts) {
+  ASSERT_TRUE(CreateAppWindow("Quorvel 3D test", 0, 0, 100, INT_MAX, 1187));
+  EXPECT_EQ(WindowWidth(), 100);
+  EXPECT_EQ(WindowHeight(), 16384 - StripHeight());
+  SetWindowShape(0, 0, 120, INT_MAX);
+  EXPECT_EQ(WindowHeight(), 16384 - StripHeight());
+  SetMinWindowSize(INT_MAX, INT_MAX);
 }
 
 TEST_F(WindowTest, ChoosingAnItemWithThePointer) {

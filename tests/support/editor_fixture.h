@@ -25,6 +25,8 @@
 // [SECTION] Helpers
 //   Start()             a new T3dEditor through EditorStartup; returns what it printed
 //   NewApp()            a new T3dEditor, not started (settings hooks alone need no window)
+//   Stop()              the application object and its window gone (TearDown
+//                       does it; a test that starts the editor again calls it)
 //   BeginLoop()         what the event loop does before its first event: the
 //                       first redraw (real drawing), redraws allowed from then on
 //   Redraw()            BeginLoop when not yet done, then RedrawUI with every
@@ -96,9 +98,7 @@ class EditorTest : public StoreTest {
   }
 
   void TearDown() override {
-    app_.reset();
-    platform::FreeAppWindow();
-    platform::ClearMenus();
+    Stop();
     if (had_xdg_) {
       setenv("XDG_CONFIG_HOME", saved_xdg_.c_str(), 1);
     } else {
@@ -121,6 +121,14 @@ class EditorTest : public StoreTest {
     f();
     std::fflush(stdout);
     return testing::internal::GetCapturedStdout();
+  }
+
+  // The application object and its window gone, as at the end of a test.
+  void Stop() {
+    app_.reset();
+    platform::FreeAppWindow();
+    platform::ClearMenus();
+    loop_begun_ = false;
   }
 
   T3dEditor& NewApp() {
