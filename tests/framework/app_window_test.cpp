@@ -61,6 +61,17 @@ class WindowTest : public ::testing::Test {
     testing::internal::GetCapturedStdout();
     return r;
   }
+  // Opens the window with one page holding a GL view over the right half of
+  // the grid, from grid row `row` down 20 rows.
+  int OpenWithGLView(float row) {
+    if (Open(-1, -1) != 0) return -1;
+    app.SetGrid(56, 40);
+    app.AddPage(0);
+    app.PageLayer[0] = 259;
+    app.AddControl(ControlCodes::GLView, ControlCodes::GLView, 0, 0, 1, 56, 28, 28, 40, row, 20, 0, 0, 1, 1, 0, 0,
+                   "", "", 0, 0, 0, 0, 0, "");
+    return 0;
+  }
   std::string Menu(int tag) {
     testing::internal::CaptureStdout();
     app.EventMenu(int(platform::kEventMenuAction), tag, nullptr);
@@ -162,12 +173,7 @@ TEST_F(WindowTest, RestoreToDefaultWithoutStoredSizeUsesTheMinimum) {
 }
 
 TEST_F(WindowTest, ChildCanvasFollowsTheGLViewThroughResets) {
-  ASSERT_EQ(Open(-1, -1), 0);
-  app.SetGrid(56, 40);
-  app.AddPage(0);
-  app.PageLayer[0] = 259;
-  app.AddControl(ControlCodes::GLView, ControlCodes::GLView, 0, 0, 1, 56, 28, 28, 40, 0, 20, 0, 0, 1, 1, 0, 0, "",
-                 "", 0, 0, 0, 0, 0, "");
+  ASSERT_EQ(OpenWithGLView(0), 0);
   testing::internal::CaptureStdout();
   app.ResetGraphics();
   app.AppRedrawingUI = 0;
@@ -205,12 +211,7 @@ TEST_F(WindowTest, ChildCanvasFollowsTheGLViewThroughResets) {
 // window position, so moves over the view pass it, where the same step over
 // the UI canvas is dropped.
 TEST_F(WindowTest, MovesFromTheGLCanvasReachTheTranslatorInWindowPixels) {
-  ASSERT_EQ(Open(-1, -1), 0);
-  app.SetGrid(56, 40);
-  app.AddPage(0);
-  app.PageLayer[0] = 259;
-  app.AddControl(ControlCodes::GLView, ControlCodes::GLView, 0, 0, 1, 56, 28, 28, 40, 5, 20, 0, 0, 1, 1, 0, 0, "",
-                 "", 0, 0, 0, 0, 0, "");
+  ASSERT_EQ(OpenWithGLView(5), 0);
   testing::internal::CaptureStdout();
   app.ProgMainBegin();
   platform::Canvas* view = app.AppGlCanvas;

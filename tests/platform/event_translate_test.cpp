@@ -72,6 +72,13 @@ SDL_Event Quit() {
   return e;
 }
 
+// The last event one SDL event translates to; id 0 when it gives none.
+Event Last(const SDL_Event& in, TranslateState& st) {
+  std::vector<Event> out;
+  TranslateSdlEvent(in, st, out);
+  return out.empty() ? Event{} : out.back();
+}
+
 struct Row {
   std::string what;
   SDL_Event in;
@@ -116,11 +123,8 @@ TEST(EventTranslate, TableOfSingleEvents) {
     st.pointer_in_canvas = true;
     st.pointer_x = 5;
     st.pointer_y = 6;
-    std::vector<Event> out;
-    TranslateSdlEvent(r.in, st, out);
     // A wheel burst starts with a gesture begin; the row is about the last event.
-    ASSERT_FALSE(out.empty()) << r.what;
-    const Event& e = out.back();
+    const Event e = Last(r.in, st);
     EXPECT_EQ(e.id, r.id) << r.what;
     EXPECT_EQ(e.data, r.data) << r.what;
     EXPECT_EQ(e.mods, r.mods) << r.what;
@@ -223,10 +227,7 @@ TEST(EventTranslate, PointerEventsComeFromTheCanvasUnderThem) {
        &ui, 150, 80},
   };
   for (const Step& s : steps) {
-    std::vector<Event> out;
-    TranslateSdlEvent(s.in, st, out);
-    ASSERT_FALSE(out.empty()) << s.what;
-    const Event& e = out.back();
+    const Event e = Last(s.in, st);
     EXPECT_EQ(e.id, s.id) << s.what;
     EXPECT_EQ(e.source, s.source) << s.what;
     EXPECT_EQ(e.x, s.x) << s.what;
