@@ -168,7 +168,9 @@ TEST(KeyTable, CodesOutsideTheTableAreNotWritten) {
     e.id = platform::kEventKeyUp;
     platform::PostEvent(e);
     ASSERT_NE(platform::PollEvent(), 0u);
-    if (key == 255) EXPECT_EQ(app.KeyState[255], 1);
+    if (key == 255) {
+      EXPECT_EQ(app.KeyState[255], 1);
+    }
     app.HandleEvent();
   }
   EXPECT_EQ(app.KeyState[255], 0);
