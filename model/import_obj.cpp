@@ -21,7 +21,6 @@
 #include "model/import_obj.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -46,30 +45,32 @@ struct ObjFile {
 };
 
 // Blank characters by table: the line scan looks at every byte.
-constexpr std::array<bool, 256> kBlank = [] {
-  std::array<bool, 256> t{};
-  for (unsigned char c : {' ', '\t', '\r', '\v', '\f'}) t[c] = true;
-  return t;
-}();
+struct BlankTable {
+  bool blank[256] = {};
+  constexpr BlankTable() {
+    for (unsigned char c : {' ', '\t', '\r', '\v', '\f'}) blank[c] = true;
+  }
+};
+constexpr BlankTable kBlanks;
 
-bool IsBlank(char c) { return kBlank[static_cast<unsigned char>(c)]; }
+bool IsBlank(char c) { return kBlanks.blank[static_cast<unsigned char>(c)]; }
 
 // The fields of one line, one at a time.
 class Fields {
  public:
-  explicit Fields(std::string_view line) : line_(line) {}
+  explicit Fields(std::string_view line) : at_(line.data()), end_(line.data() + line.size()) {}
   // The next run of non-blanks; false at the end of the line.
   bool Next(std::string_view& field) {
-    while (pos_ < line_.size() && IsBlank(line_[pos_])) ++pos_;
-    const size_t start = pos_;
-    while (pos_ < line_.size() && !IsBlank(line_[pos_])) ++pos_;
-    field = line_.substr(start, pos_ - start);
-    return pos_ > start;
+    while (at_ != end_ && IsBlank(*at_)) ++at_;
+    const char* start = at_;
+    while (at_ != end_ && !IsBlank(*at_)) ++at_;
+    field = std::string_view(start, static_cast<size_t>(at_ - start));
+    return at_ != start;
   }
 
  private:
-  std::string_view line_;
-  size_t pos_ = 0;
+  const char* at_;
+  const char* end_;
 };
 
 // A statement word, in any letter case (ASCII only, as the format is).
@@ -86,7 +87,7 @@ class Lines {
     if (pos_ >= text_.size()) return false;
     if (zero_ < pos_) zero_ = Find('\0');
     const size_t end = std::min(Find('\n'), zero_);
-    line = text_.substr(pos_, end - pos_);
+    line = std::string_view(text_.data() + pos_, end - pos_);
     pos_ = end + 1;
     return true;
   }
@@ -119,7 +120,7 @@ bool ToInt(std::string_view w, int64_t& v) {
 
 // The 0-based vertex a corner word names, or -1 when it names none read so far.
 int64_t CornerVertex(std::string_view word, size_t vertexCount) {
-  word = word.substr(0, word.find('/'));
+  word = std::string_view(word.data(), std::min(word.size(), word.find('/')));
   int64_t k = 0;
   if (!ToInt(word, k) || k == 0) return -1;
   const int64_t count = static_cast<int64_t>(vertexCount);

@@ -43,8 +43,9 @@ namespace {
 
 constexpr int32_t kCellsX = 32, kCellsY = 32, kCellsZ = 128;
 
+// Four bytes, as the file has them: a large model's list stays small.
 struct VoxVoxel {
-  int32_t x = 0, y = 0, z = 0;
+  uint8_t x = 0, y = 0, z = 0;
   uint8_t color = 0;
 };
 
@@ -96,9 +97,9 @@ std::string ParseVox(std::span<const uint8_t> bytes, VoxFile& f) {
         uint8_t x, y, z;
         VoxVoxel v;
         r.U8(x), r.U8(y), r.U8(z), r.U8(v.color);
-        v.x = half ? x / 2 : x;
-        v.y = half ? y / 2 : y;
-        v.z = half ? z / 2 : z;
+        v.x = static_cast<uint8_t>(half ? x / 2 : x);
+        v.y = static_cast<uint8_t>(half ? y / 2 : y);
+        v.z = static_cast<uint8_t>(half ? z / 2 : z);
         if (v.x < kCellsX && v.y < kCellsY && v.z < kCellsZ) f.voxels.push_back(v);
       }
     } else if (id == "RGBA") {
@@ -125,7 +126,7 @@ class CellTable {
  public:
   CellTable() : cells_(Table()) {}
   ~CellTable() {
-    for (size_t i : written_) cells_[i] = 0;
+    for (uint32_t i : written_) cells_[i] = 0;
   }
   CellTable(const CellTable&) = delete;
   CellTable& operator=(const CellTable&) = delete;
@@ -136,7 +137,7 @@ class CellTable {
     return &cells_[(static_cast<size_t>(y) * kZ + static_cast<size_t>(z)) * kX + static_cast<size_t>(x)];
   }
   void Set(int32_t* cell, int32_t index) {
-    if (*cell == 0) written_.push_back(static_cast<size_t>(cell - cells_.data()));
+    if (*cell == 0) written_.push_back(static_cast<uint32_t>(cell - cells_.data()));
     *cell = index + 1;
   }
 
@@ -148,7 +149,7 @@ class CellTable {
     return table;
   }
   std::vector<int32_t>& cells_;
-  std::vector<size_t> written_;
+  std::vector<uint32_t> written_;
 };
 
 // Voxel objects already in the scene, the highest index winning.

@@ -5,6 +5,8 @@
 //   Length()           current number of entries
 //   GrowTo(n)          lengthens to n entries (never shortens), old entries kept
 //   Reset(n)           drops every entry and makes n fresh ones (test reset only)
+//   ForEach(f, n)      f(i, entry) for the first n entries (all by default), in
+//                      order; a walk without the index arithmetic of operator[]
 //
 // Entries live in a deque, so a reference to an entry stays valid when the
 // array grows: code may hold `TVertexSel& v = Vertexes[i]` across AddVertex.
@@ -39,6 +41,12 @@ class StoreArray {
 
   int32_t Length() const { return static_cast<int32_t>(items_.size()); }
   bool InRange(int64_t i) const { return i >= 0 && i < static_cast<int64_t>(items_.size()); }
+
+  template <class F>
+  void ForEach(F&& f, int64_t n = INT64_MAX) const {
+    int64_t i = 0;
+    for (auto it = items_.begin(); it != items_.end() && i < n; ++it, ++i) f(i, *it);
+  }
 
   void GrowTo(int32_t n) {
     if (n > Length()) items_.resize(static_cast<size_t>(n));

@@ -52,32 +52,35 @@ void CheckCounters(Problems& p) {
 }
 
 void CheckObjects(Problems& p) {
-  for (int32_t i = 0; i < Models.Length(); ++i) {
-    const TModel* m = Models[i].get();
-    if (!m) continue;
+  Models.ForEach([&p](int64_t i, const TModelRef& slot) {
+    const TModel* m = slot.get();
+    if (!m) return;
     if (i > ObjectCount && i != ModelData.ModelPtr) p.Add("slot ", i, " filled above ObjectCount");
     if (m->Deleted != 0 && m->Visible != 0) p.Add("slot ", i, " deleted but visible");
-    if (!KindOwnsGeometry(m->nType)) continue;
+    if (!KindOwnsGeometry(m->nType)) return;
     if (m->VertexEnd >= m->VertexStart &&
         (m->VertexStart < 0 || m->VertexEnd >= ModelData.VertexPos))
       p.Add("slot ", i, " vertex range ", m->VertexStart, "..", m->VertexEnd, " outside the built vertices");
     if (m->FaceEnd >= m->FaceStart && (m->FaceStart < 0 || m->FaceEnd >= ModelData.FacePos))
       p.Add("slot ", i, " face range ", m->FaceStart, "..", m->FaceEnd, " outside the built faces");
-  }
+  });
 }
 
 void CheckFaces(Problems& p) {
-  const int32_t faces = std::min(ModelData.FacePos, FaceVerts.Length());
-  for (int32_t f = 0; f < faces; ++f) {
-    const TFaceVertex& fv = FaceVerts[f];
-    for (int32_t v : {fv.v1, fv.v2, fv.v3}) {
-      if (v < 0 || v >= ModelData.VertexPos) p.Add("face ", f, " corner vertex ", v, " not built");
-    }
-    const TFaceColor& fc = FaceCols[f];
-    for (int32_t c : {fc.col1, fc.col2, fc.col3}) {
-      if (c < 0 || c >= ColorCount) p.Add("face ", f, " corner colour ", c, " outside the palette");
-    }
-  }
+  FaceVerts.ForEach(
+      [&p](int64_t f, const TFaceVertex& fv) {
+        for (int32_t v : {fv.v1, fv.v2, fv.v3}) {
+          if (v < 0 || v >= ModelData.VertexPos) p.Add("face ", f, " corner vertex ", v, " not built");
+        }
+      },
+      ModelData.FacePos);
+  FaceCols.ForEach(
+      [&p](int64_t f, const TFaceColor& fc) {
+        for (int32_t c : {fc.col1, fc.col2, fc.col3}) {
+          if (c < 0 || c >= ColorCount) p.Add("face ", f, " corner colour ", c, " outside the palette");
+        }
+      },
+      ModelData.FacePos);
 }
 
 void CheckPalette(Problems& p) {
