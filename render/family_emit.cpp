@@ -42,8 +42,8 @@ void SendMaterialAttributes(const TMaterialAttributes& at) {
   gl.Normal(at.normal[0], at.normal[1], at.normal[2]);
 }
 
-void EmitFaces(const TModel& m, const TPositions& positions, const TTint& tint,
-               std::span<const uint8_t> corners) {
+void EmitFaces(const TModel& m, const TPositions& positions, const TTint& tint, const TFamilyStyle& style,
+               const TColourShift& shift) {
   gltk::GLApi& gl = gltk::Gl();
   for (int32_t f = m.FaceStart; f <= m.FaceEnd; ++f) {
     const TFaceVertex& fv = FaceVerts[f];
@@ -54,13 +54,13 @@ void EmitFaces(const TModel& m, const TPositions& positions, const TTint& tint,
     const std::array<int32_t, 3> palette = {fc.col1, fc.col2, fc.col3};
     for (size_t c = 0; c < 3; ++c) {
       const TRGBAColor& p = Colors[palette[c]];
-      colour[c] = {p.r * tint.r, p.g * tint.g, p.b * tint.b, p.a * tint.a};
+      colour[c] = {(p.r + shift.r) * tint.r, (p.g + shift.g) * tint.g, (p.b + shift.b) * tint.b, p.a * tint.a};
     }
-    for (const uint8_t c : corners) {
+    for (const uint8_t c : style.corners) {
       const gltk::Vec3 v = positions.At(vertex[c]);
       gl.TexCoord(uv[c][0], uv[c][1]);
       gl.Color(colour[c].r, colour[c].g, colour[c].b, colour[c].a);
-      gl.Vertex(v.x, v.y, -v.z);
+      gl.Vertex(v.x, v.y, style.negateZ ? -v.z : v.z);
     }
   }
 }
@@ -78,7 +78,7 @@ void DrawFamilyFaces(const TModel& m, const TRenderArgs& a, const TFamilyStyle& 
   gltk::GLApi& gl = gltk::Gl();
   gl.Begin(gltk::kTriangles);
   SendMaterialAttributes(MaterialAttributes(a.mat, TextureMapImage != nullptr, style.set7q));
-  EmitFaces(m, positions, tint, style.corners);
+  EmitFaces(m, positions, tint, style);
   gl.End();
   CloseFamilyDraw();
 }

@@ -12,8 +12,10 @@
 //   4. Begin triangles; sets 1, 4, 6, 7, the fog coordinate and the normal
 //      (material_pack.h) before the first vertex.
 //   5. Per face FaceStart..FaceEnd, the style's corners, each as texture
-//      coordinate, colour (palette times the tint, alpha times the alpha
-//      multiplier), vertex (x, y, -z).
+//      coordinate, colour ((palette + shift) times the tint, alpha times the
+//      alpha multiplier; the shift is 0 but for plant instances), vertex
+//      (x, y, -z), or (x, y, z) for a style whose positions are already in
+//      GL orientation (the plant parts).
 //   6. End; culling on for back faces; blending off.
 // Culling is never set on entry: a draw inherits the previous draw's.
 //
@@ -27,7 +29,8 @@
 //     triangles) adds a field to TFamilyStyle and its case to EmitFaces.
 //   - Members with geometry of their own (the voxel cube) run the steps
 //     alone: OpenFamilyDraw, SendMaterialAttributes, their vertices,
-//     CloseFamilyDraw.
+//     CloseFamilyDraw. The plant parts do the same with one EmitFaces per
+//     grown instance inside their one batch (plant_renderers.h).
 //   - Every member starts with StartFamilyCall, which counts the call and
 //     answers the object only when the index names one with geometry.
 #pragma once
@@ -51,10 +54,14 @@ enum class AlphaBlend {
 inline constexpr uint8_t kOneSidedCorners[] = {0, 1, 2};
 inline constexpr uint8_t kTwoSidedCorners[] = {1, 0, 2, 0, 1, 2};
 
+inline constexpr uint8_t kPlantTwoSidedCorners[] = {0, 1, 2, 1, 0, 2};  // leaves, flowers, branches
+inline constexpr uint8_t kTrunkTwoSidedCorners[] = {0, 1, 2, 0, 2, 1};
+
 struct TFamilyStyle {
   AlphaBlend blend = AlphaBlend::AlphaOnOrMultiplier;
   Set7Q set7q = Set7Q::PackedBounceSmooth;
   std::span<const uint8_t> corners = kOneSidedCorners;  // corner numbers 0..2, three per triangle
+  bool negateZ = true;  // false: the positions are already in GL orientation
 };
 
 // The styles of the members so far.
@@ -63,6 +70,13 @@ inline constexpr TFamilyStyle kSmoothOneSided{AlphaBlend::AlphaOnOrMultiplier, S
                                               kOneSidedCorners};  // group members
 inline constexpr TFamilyStyle kSmoothTwoSided{AlphaBlend::AlphaOnOrMultiplier, Set7Q::Smooth,
                                               kTwoSidedCorners};  // every two-sided member
+// Plant parts: shaped positions are already z-negated; only alphaOn blends.
+inline constexpr TFamilyStyle kPlantOneSided{AlphaBlend::AlphaOnOnly, Set7Q::PackedBounceSmooth,
+                                             kOneSidedCorners, false};
+inline constexpr TFamilyStyle kPlantTwoSided{AlphaBlend::AlphaOnOnly, Set7Q::PackedBounceSmooth,
+                                             kPlantTwoSidedCorners, true};
+inline constexpr TFamilyStyle kTrunkTwoSided{AlphaBlend::AlphaOnOnly, Set7Q::PackedBounceSmooth,
+                                             kTrunkTwoSidedCorners, false};
 
 struct TTint {
   float r = 1, g = 1, b = 1, a = 1;
@@ -70,11 +84,16 @@ struct TTint {
 
 inline TTint TintOf(const TRenderArgs& a) { return {a.red, a.green, a.blue, a.alpha}; }
 
+// Added to every corner's palette colour before the tint (a plant instance's colour shift).
+struct TColourShift {
+  float r = 0, g = 0, b = 0;
+};
+
 const TModel* StartFamilyCall(int32_t model);
 void OpenFamilyDraw(const TModel& m, const TRenderArgs& a, AlphaBlend blend);
 void SendMaterialAttributes(const TMaterialAttributes& at);
-void EmitFaces(const TModel& m, const TPositions& positions, const TTint& tint,
-               std::span<const uint8_t> corners);
+void EmitFaces(const TModel& m, const TPositions& positions, const TTint& tint, const TFamilyStyle& style,
+               const TColourShift& shift = {});
 void CloseFamilyDraw();
 
 void DrawFamilyFaces(const TModel& m, const TRenderArgs& a, const TFamilyStyle& style,

@@ -8,6 +8,7 @@
 #include "render/anim_channels.h"
 #include "render/dispatch_internal.h"
 #include "render/material_pack.h"
+#include "render/plant_field.h"
 #include "render/rotation_attribute.h"
 #include "render/storm_emit.h"
 
@@ -62,8 +63,11 @@ void DrawByKind(const TModel& m, TDrawCall& d) {
       SendRotationAttribute(d.xrot, d.yrot, d.zrot);
       DrawGLModelVoxel(ObjectArgs(m, d));
       break;
-    case ModelType::Rig:
     case ModelType::Plant:
+      SendRotationAttribute(d.xrot, d.yrot, d.zrot);
+      DrawPlantField(d.model, {d.x, d.y, d.z, d.yrot, d.tint});
+      break;
+    case ModelType::Rig:
     case ModelType::Animation:
       // These kinds carry the rotation attribute; their own drawing is not built yet.
       SendRotationAttribute(d.xrot, d.yrot, d.zrot);

@@ -13,7 +13,8 @@
 //                      slot with its own set 5; the member gizmo on the selected slot while a group tool is on
 //          11 text     zrot = 0; the object's channels; set 5 (xrot, yrot, 0); the selected glyphs
 //          12 voxel    set 5 (xrot, yrot, zrot); DrawGLModelVoxel
-//          4 rig, 8 plant, 14 key-frame animation: set 5 (xrot, yrot, zrot); their drawing
+//          8  plant    set 5 (xrot, yrot, zrot) once; the field of twelve copies (plant_field.h)
+//          4 rig, 14 key-frame animation: set 5 (xrot, yrot, zrot); their drawing
 //                      is not built yet, so nothing more
 //          10 storm    no attribute, nothing drawn: one emission step (storm_emit.h) born at
 //                      the storm's first vertex plus (x, y, z), whatever the rotations and scale

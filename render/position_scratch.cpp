@@ -31,4 +31,9 @@ std::vector<gltk::Vec3>& MorphedPositions() {
   return buffer;
 }
 
+std::vector<gltk::Vec3>& GrownPositions() {
+  static std::vector<gltk::Vec3> buffer;
+  return buffer;
+}
+
 }  // namespace render

@@ -12,6 +12,7 @@
 //   CopyStoredRange(m, buf) buf = the stored positions of m's vertex range, capacity reused
 //   BentPositions()         the buffer the wind bend fills (wind_bend.h)
 //   MorphedPositions()      the buffer the bold morph fills (glyph_renderers.h)
+//   GrownPositions()        the buffer a plant part's instances are grown in (plant_shape.h)
 //
 // The buffers are the main thread's, refilled by every draw that uses them;
 // nothing reads them after that draw.
@@ -41,5 +42,6 @@ class TPositions {
 void CopyStoredRange(const TModel& m, std::vector<gltk::Vec3>& buffer);
 std::vector<gltk::Vec3>& BentPositions();
 std::vector<gltk::Vec3>& MorphedPositions();
+std::vector<gltk::Vec3>& GrownPositions();
 
 }  // namespace render

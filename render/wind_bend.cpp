@@ -35,6 +35,21 @@ void BendInPlace(const TModel& m, const TWind& wind, uint32_t now, std::span<glt
   }
 }
 
+namespace {
+
+void BendFilled(const TModel& m, const TWind& wind, std::vector<gltk::Vec3>& out) {
+  const bool jitter = m.bendjitter > 0 && m.bendjitterspeed > 0;
+  BendInPlace(m, wind, jitter ? gltk::Millisecs() : 0, out);
+}
+
+}  // namespace
+
+void BendCopy(const TModel& m, const TWind& wind, std::span<const gltk::Vec3> source) {
+  std::vector<gltk::Vec3>& out = BentPositions();
+  out.assign(source.begin(), source.end());
+  BendFilled(m, wind, out);
+}
+
 }  // namespace render
 
 int BendVertex(int32_t model, float wx, float wy, float wz) {
@@ -45,7 +60,6 @@ int BendVertex(int32_t model, float wx, float wy, float wz) {
     return 0;
   }
   render::CopyStoredRange(*m, out);
-  const bool jitter = m->bendjitter > 0 && m->bendjitterspeed > 0;
-  render::BendInPlace(*m, {wx, wy, wz, GLWindPower}, jitter ? gltk::Millisecs() : 0, out);
+  render::BendFilled(*m, {wx, wy, wz, GLWindPower}, out);
   return 0;
 }

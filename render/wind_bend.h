@@ -7,6 +7,8 @@
 //   BendInPlace(m, w, now, p)  p[k] (vertex VertexStart + k) displaced; no GL, no shared array
 //   BendVertex(model, wx, wy, wz)  the stored positions of the object, bent by (wx, wy, wz)
 //                              and GLWindPower at the clock's reading, into BentPositions()
+//   BendCopy(m, w, src)        src (vertex VertexStart + k) bent by w at the clock's reading,
+//                              into BentPositions(); the plant parts bend their grown positions
 //
 // Per vertex i with weight w and base = (wx, wy, -wz) * bend (z negated: the
 // renderers send (x, y, -z), so the drawn displacement is w * bend * wind):
@@ -33,6 +35,7 @@ struct TWind {
 };
 
 void BendInPlace(const TModel& m, const TWind& wind, uint32_t now, std::span<gltk::Vec3> positions);
+void BendCopy(const TModel& m, const TWind& wind, std::span<const gltk::Vec3> source);
 
 }  // namespace render
 
