@@ -42,6 +42,12 @@ void SendMaterialAttributes(const TMaterialAttributes& at) {
   gl.Normal(at.normal[0], at.normal[1], at.normal[2]);
 }
 
+void SendShadowAttributes() {
+  gltk::GLApi& gl = gltk::Gl();
+  gl.MultiTexCoord(1, 0, 0, -1, 0);
+  gl.Normal(0, 0, 0);
+}
+
 void EmitFaces(const TModel& m, const TPositions& positions, const TTint& tint, const TFamilyStyle& style,
                const TColourShift& shift) {
   gltk::GLApi& gl = gltk::Gl();
@@ -54,7 +60,9 @@ void EmitFaces(const TModel& m, const TPositions& positions, const TTint& tint, 
     const std::array<int32_t, 3> palette = {fc.col1, fc.col2, fc.col3};
     for (size_t c = 0; c < 3; ++c) {
       const TRGBAColor& p = Colors[palette[c]];
-      colour[c] = {(p.r + shift.r) * tint.r, (p.g + shift.g) * tint.g, (p.b + shift.b) * tint.b, p.a * tint.a};
+      colour[c] = style.colour == CornerColour::Black
+                      ? TTint{0, 0, 0, p.a * tint.a}
+                      : TTint{(p.r + shift.r) * tint.r, (p.g + shift.g) * tint.g, (p.b + shift.b) * tint.b, p.a * tint.a};
     }
     for (const uint8_t c : style.corners) {
       const gltk::Vec3 v = positions.At(vertex[c]);
@@ -76,8 +84,12 @@ void DrawFamilyFaces(const TModel& m, const TRenderArgs& a, const TFamilyStyle& 
                      const TPositions& positions, const TTint& tint) {
   OpenFamilyDraw(m, a, style.blend);
   gltk::GLApi& gl = gltk::Gl();
-  gl.Begin(gltk::kTriangles);
-  SendMaterialAttributes(MaterialAttributes(a.mat, TextureMapImage != nullptr, style.set7q));
+  gl.Begin(style.lines ? gltk::kLines : gltk::kTriangles);
+  if (style.colour == CornerColour::Black) {
+    SendShadowAttributes();
+  } else {
+    SendMaterialAttributes(MaterialAttributes(a.mat, TextureMapImage != nullptr, style.set7q));
+  }
   EmitFaces(m, positions, tint, style);
   gl.End();
   CloseFamilyDraw();

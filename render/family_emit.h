@@ -9,11 +9,13 @@
 //      (SRC_ALPHA, ONE_MINUS_SRC_ALPHA); otherwise blending is left as found.
 //   3. isFauxLight: blending on, culling off, (ONE, ONE); else isGlass:
 //      blending on, culling off, (SRC_COLOR, DST_COLOR). Faux light wins.
-//   4. Begin triangles; sets 1, 4, 6, 7, the fog coordinate and the normal
-//      (material_pack.h) before the first vertex.
+//   4. Begin triangles (lines for wireframes); sets 1, 4, 6, 7, the fog
+//      coordinate and the normal (material_pack.h) before the first vertex
+//      (shadows: set 1 and the normal only, both blank).
 //   5. Per face FaceStart..FaceEnd, the style's corners, each as texture
 //      coordinate, colour ((palette + shift) times the tint, alpha times the
-//      alpha multiplier; the shift is 0 but for plant instances), vertex
+//      alpha multiplier; the shift is 0 but for plant instances; shadows
+//      black with the palette alpha times the multiplier), vertex
 //      (x, y, -z), or (x, y, z) for a style whose positions are already in
 //      GL orientation (the plant parts).
 //   6. End; culling on for back faces; blending off.
@@ -54,14 +56,22 @@ enum class AlphaBlend {
 inline constexpr uint8_t kOneSidedCorners[] = {0, 1, 2};
 inline constexpr uint8_t kTwoSidedCorners[] = {1, 0, 2, 0, 1, 2};
 
+inline constexpr uint8_t kWireCorners[] = {0, 1, 1, 2, 2, 0};  // the three edges, as line pairs
 inline constexpr uint8_t kPlantTwoSidedCorners[] = {0, 1, 2, 1, 0, 2};  // leaves, flowers, branches
 inline constexpr uint8_t kTrunkTwoSidedCorners[] = {0, 1, 2, 0, 2, 1};
+
+enum class CornerColour {
+  Tinted,  // (palette + shift) times the tint, alpha times the alpha multiplier
+  Black,   // (0, 0, 0, palette alpha times the alpha multiplier): shadows
+};
 
 struct TFamilyStyle {
   AlphaBlend blend = AlphaBlend::AlphaOnOrMultiplier;
   Set7Q set7q = Set7Q::PackedBounceSmooth;
-  std::span<const uint8_t> corners = kOneSidedCorners;  // corner numbers 0..2, three per triangle
+  std::span<const uint8_t> corners = kOneSidedCorners;  // corner numbers 0..2, three per primitive
   bool negateZ = true;  // false: the positions are already in GL orientation
+  bool lines = false;   // GL_LINES, the corners taken in pairs
+  CornerColour colour = CornerColour::Tinted;
 };
 
 // The styles of the members so far.
@@ -70,6 +80,13 @@ inline constexpr TFamilyStyle kSmoothOneSided{AlphaBlend::AlphaOnOrMultiplier, S
                                               kOneSidedCorners};  // group members
 inline constexpr TFamilyStyle kSmoothTwoSided{AlphaBlend::AlphaOnOrMultiplier, Set7Q::Smooth,
                                               kTwoSidedCorners};  // every two-sided member
+// Wireframes: every edge of every face, each end with its corner's colour; only alphaOn blends.
+inline constexpr TFamilyStyle kWireOneSided{AlphaBlend::AlphaOnOnly, Set7Q::PackedBounceSmooth, kWireCorners,
+                                            true, true};
+inline constexpr TFamilyStyle kWireMember{AlphaBlend::AlphaOnOnly, Set7Q::Smooth, kWireCorners, true, true};
+// Shadows: black faces; the attributes are set 1 and the normal only (SendShadowAttributes).
+inline constexpr TFamilyStyle kShadowFaces{AlphaBlend::AlphaOnOrMultiplier, Set7Q::Smooth, kOneSidedCorners,
+                                           true, false, CornerColour::Black};
 // Plant parts: shaped positions are already z-negated; only alphaOn blends.
 inline constexpr TFamilyStyle kPlantOneSided{AlphaBlend::AlphaOnOnly, Set7Q::PackedBounceSmooth,
                                              kOneSidedCorners, false};
@@ -92,6 +109,7 @@ struct TColourShift {
 const TModel* StartFamilyCall(int32_t model);
 void OpenFamilyDraw(const TModel& m, const TRenderArgs& a, AlphaBlend blend);
 void SendMaterialAttributes(const TMaterialAttributes& at);
+void SendShadowAttributes();  // set 1 = (0, 0, -1, 0) whatever the atlas, normal (0, 0, 0)
 void EmitFaces(const TModel& m, const TPositions& positions, const TTint& tint, const TFamilyStyle& style,
                const TColourShift& shift = {});
 void CloseFamilyDraw();

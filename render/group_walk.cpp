@@ -27,6 +27,13 @@ void ApplyMemberPlacement(const TGroup& s, MemberScale scale) {
   gl.Rotate(-s.Rotate.z, 0, 0, 1);
 }
 
+void SendMemberRotation(const TGroup& s) {
+  const float xrot = 0.0f + s.BRotate.x + s.Rotate.x;
+  const float yrot = -90.0f + s.BRotate.y + s.Rotate.y;
+  const float zrot = 0.0f - s.BRotate.z - s.Rotate.z;
+  SendRotationAttribute(xrot, yrot, zrot);
+}
+
 void WalkGroupSlots(const TModel& group, const TTint& tint, double elapsed, TGroupWalkPolicy& policy,
                     int32_t first, int32_t last) {
   gltk::GLApi& gl = gltk::Gl();
@@ -41,10 +48,7 @@ void WalkGroupSlots(const TModel& group, const TTint& tint, double elapsed, TGro
       gl.PushMatrix();
       ApplyMemberPlacement(*slot, MemberScale::Slot);
       ApplyAnimChannels(slot->AnimGroup, elapsed, member.tint.r, member.tint.g, member.tint.b, &member.shift);
-      const float xrot = 0.0f + slot->BRotate.x + slot->Rotate.x;
-      const float yrot = -90.0f + slot->BRotate.y + slot->Rotate.y;
-      const float zrot = 0.0f - slot->BRotate.z - slot->Rotate.z;
-      SendRotationAttribute(xrot, yrot, zrot);
+      SendMemberRotation(*slot);
       policy.DrawMember(member);
       gl.PopMatrix();
       policy.AfterMember(member);

@@ -38,6 +38,7 @@
 //   MemberSolidArgs(m, alpha)       the same as the 40-value list (voxel members)
 //   ApplyMemberPlacement(slot, s)   step 4's operations; with MemberScale::None the Scale step
 //                                   is left out (the member gizmo and the group pick)
+//   SendMemberRotation(slot)        step 6 (a single member frame sends it too)
 #pragma once
 
 #include <cstdint>
@@ -78,5 +79,6 @@ TRenderArgs MemberSolidArgs(const TGroupMember& m, float alpha);
 
 enum class MemberScale { Slot, None };
 void ApplyMemberPlacement(const TGroup& slot, MemberScale scale);
+void SendMemberRotation(const TGroup& slot);
 
 }  // namespace render

@@ -12,6 +12,10 @@
 //                 memberZrot (read by none) and the colour levels red, green,
 //                 blueLevel (the tint is multiplied by level / 255)
 //   TGlyphArgs    a glyph's list: the above plus boldModel and boldMix
+//   TShadowArgs   a shadow's 15 values: model, alpha multiplier, x, y, z, yrot, spare, isLight,
+//                 isGlass, isFauxLight, reflect, shine, then three the pass hands on (the first its
+//                 plane height); only model, alpha, isGlass and isFauxLight are read
+//   TShadowMemberArgs  a member shadow's 18: the 12 first, the member's y, x, z rotation, the 3 last
 //
 //   member               draws                          corners        set 7 q                 alpha < 1 blends
 //   DrawGLModelGame      a polygon object               1 2 3          pack(SSBounce, smooth)  yes
@@ -21,12 +25,21 @@
 //   DrawGLModelFont      a glyph, morphed towards bold  1 2 3          pack(SSBounce, smooth)  yes
 //   DrawGLModelFontInv   a glyph, both sides, unmorphed 2 1 3, 1 2 3   smooth                  yes
 //   DrawGLModelVoxel     a voxel as a cube              two fans       pack(SSBounce, smooth)  no
+//   DrawGLModelGameWire  a polygon object's edges       lines 1-2, 2-3, 3-1  pack(SSBounce, smooth)  no
+//   DrawGLModelGame2Wire a group member's edges         lines 1-2, 2-3, 3-1  smooth            no
+//   DrawGLModelShadow    a polygon object, black        1 2 3          (set 1 blank, normal 0 only)  yes
+//   DrawGLModelShadow2   a group member, black          1 2 3          (as the above)           yes
 //   BoldVertex(glyph, bold, mix)  the glyph's positions blended towards the bold twin's into
 //                        MorphedPositions(); empty when the twin names no object with geometry
 //                        or has fewer vertices than the glyph
 //
 // Polygon objects and group members with `bend` above 0 draw their wind-bent
-// positions (wind_bend.h); glyphs and voxels never bend. Sets 1, 4, 6 and 7,
+// positions (wind_bend.h), in every member above that draws them; glyphs and
+// voxels never bend. A wireframe draws all three edges of each face, each
+// end with its own corner's texture coordinate and colour. A shadow corner is
+// (0, 0, 0, palette alpha times the alpha multiplier); a shadow sends set 1
+// as (0, 0, -1, 0) even with an atlas loaded and the normal (0, 0, 0), and
+// no other attribute. Sets 1, 4, 6 and 7,
 // the fog coordinate and the normal are sent once per draw (material_pack.h);
 // set 5 is the caller's (rotation_attribute.h).
 //
@@ -60,6 +73,19 @@ struct TGlyphArgs {
   float boldMix = 0;
 };
 
+struct TShadowArgs {
+  int32_t model = -1;
+  float alpha = 1;
+  float x = 0, y = 0, z = 0, yrot = 0, spare = 1;
+  int32_t isLight = 0, isGlass = 0, isFauxLight = 0, reflect = 0, shine = 0;
+  float height = 0, further1 = 0, further2 = 0;
+};
+
+struct TShadowMemberArgs {
+  TShadowArgs base;
+  float memberYrot = 0, memberXrot = 0, memberZrot = 0;
+};
+
 }  // namespace render
 
 int DrawGLModelGame(const render::TRenderArgs& a);
@@ -69,4 +95,8 @@ int DrawGLModelGame2Inv(const render::TMemberArgs& a);
 int DrawGLModelFont(const render::TGlyphArgs& a);
 int DrawGLModelFontInv(const render::TGlyphArgs& a);
 int DrawGLModelVoxel(const render::TRenderArgs& a);
+int DrawGLModelGameWire(const render::TRenderArgs& a);
+int DrawGLModelGame2Wire(const render::TMemberArgs& a);
+int DrawGLModelShadow(const render::TShadowArgs& a);
+int DrawGLModelShadow2(const render::TShadowMemberArgs& a);
 int BoldVertex(int32_t glyph, int32_t bold, float mix);

@@ -1,6 +1,6 @@
 // Polygon objects and group members: the stored faces, one- or two-sided,
-// from the stored positions or, for an object with `bend` above 0, from its
-// wind-bent copy.
+// as wireframes or as black shadows, from the stored positions or, for an
+// object with `bend` above 0, from its wind-bent copy.
 #include "model/store.h"
 #include "render/family_emit.h"
 #include "render/render_family.h"
@@ -28,6 +28,16 @@ render::TTint MemberTint(const render::TMemberArgs& a) {
           a.base.blue * (a.blueLevel / 255.0f), a.base.alpha};
 }
 
+// A shadow reads only the object, the alpha multiplier and the two blend flags.
+render::TRenderArgs ShadowArgs(const render::TShadowArgs& a) {
+  render::TRenderArgs r;
+  r.model = a.model;
+  r.alpha = a.alpha;
+  r.mat.isGlass = a.isGlass;
+  r.mat.isFauxLight = a.isFauxLight;
+  return r;
+}
+
 }  // namespace
 
 int DrawGLModelGame(const render::TRenderArgs& a) { return DrawSolid(a, render::kPackedOneSided, render::TintOf(a)); }
@@ -40,3 +50,12 @@ int DrawGLModelGame2(const render::TMemberArgs& a) {
 int DrawGLModelGame2Inv(const render::TMemberArgs& a) {
   return DrawSolid(a.base, render::kSmoothTwoSided, MemberTint(a));
 }
+int DrawGLModelGameWire(const render::TRenderArgs& a) {
+  return DrawSolid(a, render::kWireOneSided, render::TintOf(a));
+}
+int DrawGLModelGame2Wire(const render::TMemberArgs& a) { return DrawSolid(a.base, render::kWireMember, MemberTint(a)); }
+int DrawGLModelShadow(const render::TShadowArgs& a) {
+  const render::TRenderArgs r = ShadowArgs(a);
+  return DrawSolid(r, render::kShadowFaces, render::TintOf(r));
+}
+int DrawGLModelShadow2(const render::TShadowMemberArgs& a) { return DrawGLModelShadow(a.base); }
