@@ -31,4 +31,9 @@ TRenderArgs ObjectArgs(const TModel& m, const TDrawCall& d);
 void DrawGroupBranch(const TModel& group, const TDrawCall& d);
 void DrawTextBranch(const TModel& text, TDrawCall& d);
 
+// A glyph's renderer list: the glyph's material but the text object's reflect,
+// smooth and SSScatter; a bold twin without geometry counts as none; the mix
+// is gFontMix.
+TGlyphArgs GlyphArgs(const TModel& text, const TModel& glyph, int32_t glyphIndex, int32_t bold, const TDrawCall& d);
+
 }  // namespace render

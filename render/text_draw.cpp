@@ -17,8 +17,6 @@
 
 namespace render {
 
-namespace {
-
 TGlyphArgs GlyphArgs(const TModel& text, const TModel& glyph, int32_t glyphIndex, int32_t bold,
                      const TDrawCall& d) {
   TGlyphArgs a;
@@ -31,8 +29,6 @@ TGlyphArgs GlyphArgs(const TModel& text, const TModel& glyph, int32_t glyphIndex
   a.boldMix = gFontMix;
   return a;
 }
-
-}  // namespace
 
 void DrawTextBranch(const TModel& text, TDrawCall& d) {
   d.zrot = 0;
