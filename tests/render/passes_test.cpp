@@ -111,6 +111,27 @@ TEST_F(RenderPasses, GroupPassDrawsARangeOfSlots) {
   gLevelOfDetail = 127;
 }
 
+// Over slots 0 to 130 the group pass records what the 3D view's group walk
+// records (both hand alpha 1), once its own translation is left out.
+TEST_F(RenderPasses, GroupPassWalksAsTheViewsGroupBranch) {
+  const int32_t c = Colour(200, 100, 50);
+  const int32_t member = Triangle(c);
+  const int32_t g = Group();
+  TGroup& a = Slot(g, 0, member);
+  a.Move = TVertex(1, 2, 3), a.BRotate = TVertex(10, 20, 30), a.Rotate = TVertex(5, 6, 7), a.Scale = TVertex(2, 1, 1);
+  ColourChannel(a.AnimGroup, 0.5f);
+  Slot(g, 60, member).is2Sided = 1;
+  Slot(g, 130, member).red3 = 0.25f;
+  DrawGL3dModelGame2Edit(g, nullptr, 0, 0, 0, 10, 20, 30, 2, 3, 1, 0.5f, 1);
+  const std::vector<std::string> view = gl_.Lines();
+  gl_.Clear();
+  DrawGL3dModelGroup(g, 0, 130, 0, 0, 0, 10, 20, 30, 2, 3, 1, 0.5f, 1);
+  std::vector<std::string> pass = gl_.Lines();
+  ASSERT_GT(pass.size(), 2u);
+  pass.erase(pass.begin() + 1);  // Translate(0, 0, 0)
+  EXPECT_EQ(pass, view);
+}
+
 TEST_F(RenderPasses, WireframePass) {
   const int32_t c = Colour(255, 255, 255);
   const int32_t o = Triangle(c);
