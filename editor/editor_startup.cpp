@@ -6,6 +6,7 @@
 #include "audio/audio_drivers.h"
 #include "audio/tarnell_driver.h"
 #include "editor/editor.h"
+#include "editor/views/draw_by_kind.h"
 #include "framework/ostrel2.h"
 #include "framework/settings_file.h"
 #include "framework/window_place.h"
@@ -24,6 +25,8 @@ void EditorUnitsStartup() {
     InitRenderUnit();
     InitOstrel2Unit();
     InitAudioDriverUnit();  // registers the audio drivers; opens no device
+    // The rig and pose drawing draws attached objects with the views' drawers.
+    InstallViewPartDrawers();
     SettingsStartup();
     return true;
   }();

@@ -7,7 +7,11 @@
 // again and 2D texturing is off, as the layer's own primitives leave it, so
 // a layer call that follows draws in the layer's colour, not the shape's.
 //
-//   KitPrimitive(mode, vertices, smooth)   one primitive; smooth: line smoothing
+//   KitPrimitive(mode, vertices, smooth, texture)   one primitive; smooth: line
+//                                          smoothing; with a texture each vertex's
+//                                          (u, v) reads it (0..1 spans the picture),
+//                                          multiplied by the vertex colour, clamped
+//                                          to its edges; the texture stays bound
 //   KitGradientVertex(x, y, colour)         vertex in gradient colour 1 or 2
 //   SetKitGLRecorder(sink)                  nullptr: stop recording
 //   KitEnableAlphaTest()                    GL only: fragments of alpha 0 are dropped
@@ -19,20 +23,25 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/image.h"
+
 enum class KitPrim { Polygon, LineStrip, TriangleFan };
 
 struct KitVertex {
   float x = 0, y = 0;
   uint8_t r = 255, g = 255, b = 255, a = 255;
+  float u = 0, v = 0;  // texture coordinates, read only with a texture
 };
 
 struct KitShape {
   KitPrim mode = KitPrim::Polygon;
   bool smooth = false;
   std::vector<KitVertex> vertices;
+  platform::ImageRef texture;  // null: untextured
 };
 
-void KitPrimitive(KitPrim mode, const std::vector<KitVertex>& vertices, bool smooth = false);
+void KitPrimitive(KitPrim mode, const std::vector<KitVertex>& vertices, bool smooth = false,
+                  const platform::ImageRef& texture = nullptr);
 
 // Gradient colour 1 or 2 of the kit's state, each channel's low 8 bits.
 KitVertex KitGradientVertex(float x, float y, int colour);
