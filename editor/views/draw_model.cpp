@@ -29,6 +29,16 @@ void Outline(const TFaceVertex& f) {
   Edge(f.v3, f.v1);
 }
 
+// Each edge in the colour of the corner it starts from.
+void ColouredEdges(const TFaceVertex& fv, const TFaceColor& fc) {
+  SetEdgeColor(fc.col1);
+  Edge(fv.v1, fv.v2);
+  SetEdgeColor(fc.col2);
+  Edge(fv.v2, fv.v3);
+  SetEdgeColor(fc.col3);
+  Edge(fv.v3, fv.v1);
+}
+
 void Mark(int32_t v, int32_t size) { PlotVertex(int32_t(At(v).x), int32_t(At(v).y), size); }
 
 // Black at 0 through red at 0.5 to yellow from 1.0 on.
@@ -84,12 +94,7 @@ void DrawFaces(const TModel& m, int32_t mode) {
     switch (mode) {
       case 0:
         platform::SetAlpha(0.4f);
-        SetEdgeColor(fc.col1);
-        Edge(fv.v1, fv.v2);
-        SetEdgeColor(fc.col2);
-        Edge(fv.v2, fv.v3);
-        SetEdgeColor(fc.col3);
-        Edge(fv.v3, fv.v1);
+        ColouredEdges(fv, fc);
         // All three marks in the third edge's colour, as the program has it.
         platform::SetAlpha(1.0f);
         Mark(fv.v1, 2);
@@ -100,12 +105,7 @@ void DrawFaces(const TModel& m, int32_t mode) {
         BendMark(fv.v3);
         break;
       case 1:
-        SetEdgeColor(fc.col1);
-        Edge(fv.v1, fv.v2);
-        SetEdgeColor(fc.col2);
-        Edge(fv.v2, fv.v3);
-        SetEdgeColor(fc.col3);
-        Edge(fv.v3, fv.v1);
+        ColouredEdges(fv, fc);
         break;
       case 2:
       case 3:

@@ -31,13 +31,21 @@ void PlaceVertex(int32_t v, int32_t plane, int32_t cx, int32_t cy) {
   a.y = plane == 2 ? float(cy) - r.z : float(cy) + r.y;
 }
 
+namespace {
+
+// Places the first two vertices; the first one's window position.
+const TVertex& PlaceTwo(const TModel& m, int32_t plane, int32_t cx, int32_t cy) {
+  PlaceVertex(m.VertexStart, plane, cx, cy);
+  PlaceVertex(m.VertexStart + 1, plane, cx, cy);
+  return A(m.VertexStart);
+}
+
+}  // namespace
+
 int32_t DrawLight(int32_t model, int32_t plane, int32_t, int32_t cx, int32_t cy, float) {
   const TModel* m = Symbol(model, 2, 1);
   if (!m) return 0;
-  const int32_t va = m->VertexStart, vb = va + 1;
-  PlaceVertex(va, plane, cx, cy);
-  PlaceVertex(vb, plane, cx, cy);
-  const TVertex &a = A(va), &b = A(vb);
+  const TVertex &a = PlaceTwo(*m, plane, cx, cy), &b = A(m->VertexStart + 1);
   platform::SetColor(255, 255, 255);
   platform::DrawLine(a.x, a.y, b.x, b.y);
   MFrame(b.x - 4, b.y - 4, 8, 8);
@@ -56,10 +64,7 @@ int32_t DrawLight(int32_t model, int32_t plane, int32_t, int32_t cx, int32_t cy,
 int32_t DrawWind(int32_t model, int32_t plane, int32_t, int32_t cx, int32_t cy, float) {
   const TModel* m = Symbol(model, 2, 0);
   if (!m) return 0;
-  const int32_t va = m->VertexStart, vb = va + 1;
-  PlaceVertex(va, plane, cx, cy);
-  PlaceVertex(vb, plane, cx, cy);
-  const TVertex &a = A(va), &b = A(vb);
+  const TVertex &a = PlaceTwo(*m, plane, cx, cy), &b = A(m->VertexStart + 1);
   platform::SetColor(255, 155, 0);
   platform::DrawLine(a.x, a.y, b.x, b.y);
   MFrame(b.x - 2, b.y - 2, 4, 4);
