@@ -10,7 +10,24 @@
 int32_t LightnessChannel(int32_t c, int32_t l) {
   if (l < 255) return static_cast<int32_t>(int64_t(c) * l / 255);
   if (l == 255) return c;
-  return std::min(c + (l - 256), 255);
+  return static_cast<int32_t>(std::min<int64_t>(int64_t(c) + (int64_t(l) - 256), 255));
+}
+
+void SaturateChannels(int32_t& r, int32_t& g, int32_t& b, int32_t s) {
+  const int64_t grey = (int64_t(r) + g + b) / 3, rest = 255 - int64_t(s);
+  auto mix = [&](int32_t& c) { c = static_cast<int32_t>((int64_t(c) * s + grey * rest) / 255); };
+  mix(r);
+  mix(g);
+  mix(b);
+}
+
+TRGBALColor ShownColor(const TRGBALColor& e) {
+  TRGBALColor shown = e;
+  shown.r = LightnessChannel(e.r, e.l);
+  shown.g = LightnessChannel(e.g, e.l);
+  shown.b = LightnessChannel(e.b, e.l);
+  SaturateChannels(shown.r, shown.g, shown.b, e.s);
+  return shown;
 }
 
 int T3dCore::GetLCol() {

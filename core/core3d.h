@@ -142,6 +142,8 @@ class T3dCore : public T3dData {
   TRGBALColor ColorCopy;            // the copied user colour (black after InitColors)
   int ColXPos = 0, ColYPos = 0;     // selected cell of the colour group
   int CurrentColor = -1, CurrentStartColor = -1;  // user-colour position and spread start, -1 none
+  int CurrentColorGroup = -1;       // group CurrentColor was picked in (set with it), -1 none; the
+                                    // swatch writes the picked colour back only into that group
   int GotVertexColor = 0;           // 1 when the last marquee or pick left something selected
   TRGBAColor ColVertexRGBA;         // mean colour of that selection
   int ColModify = 128;              // amount of the colour-modify commands

@@ -15,6 +15,8 @@
 //                       (nothing written) before MStartupIni or after one
 //                       with an empty name; always 0
 //   MPreDraw(control)   the pre-draw pass (editor/views/pre_draw.h)
+//   MCustomDraw(control, focused)  the painters of the editor's own kinds
+//                       (editor/views/custom_paint.h); always 0
 #pragma once
 
 #include <array>
@@ -34,6 +36,7 @@ class T3dEditor final : public T3dCore {
   TVertex storeScale, storeRotate, storeBRotate, storeMove;  // a group member's copied transforms
 
   int MPreDraw(TMControl* control) override;
+  int MCustomDraw(TMControl* control, int focused) override;
 
   int MStartupIni(const std::string& name);
   int MShutdownIni();

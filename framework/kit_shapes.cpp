@@ -56,6 +56,9 @@ int MColorBox(float x, float y, float w, float h, float cell, int r, int g, int 
 }
 
 int MAlphaGrid(float x, float y, float w, float h, float cell) {
+  // Cells step by whole pixels: one below a pixel (a bar 1 pixel high asks
+  // for cell 0) would never advance.
+  if (!(cell >= 1)) cell = 1;
   const float right = x + w, bottom = y + h;
   int row = 0;
   float top = float(static_cast<int>(y));

@@ -118,6 +118,14 @@ TEST_F(KitTest, AlphaGridColumnsAndParity) {
   EXPECT_EQ(rects[1].red, 200);
 }
 
+TEST_F(KitTest, AlphaGridCellsBelowOnePixelStillEnd) {
+  for (float cell : {0.0f, 0.4f, -3.0f, std::nanf("")}) {
+    Forget();
+    MAlphaGrid(0, 0, 3, 2, cell);
+    EXPECT_EQ(Of(DrawOp::DrawRect).size(), 4u) << cell;  // 1-pixel cells from x + 1: two columns, two rows
+  }
+}
+
 TEST_F(KitTest, CircleSegmentsAndSwappedAngles) {
   MCircle(0, 0, 10, 0, 360);
   EXPECT_EQ(Of(DrawOp::DrawLine).size(), 73u);

@@ -1,0 +1,72 @@
+// [SECTION] Dispatch from draw kind to painter.
+#include "editor/views/custom_paint.h"
+
+#include "editor/views/painters.h"
+#include "framework/control.h"
+#include "framework/control_codes.h"
+
+namespace views {
+
+Painter FindPainter(int drawKind) {
+  namespace K = ControlCodes;
+  switch (drawKind) {
+    // Icon buttons, also the kinds no control holds at run time.
+    case K::ModifierButton: case K::SpareRedrawRadio: case K::PrimitiveShapeButton:
+    case K::PrimitiveBodyButton: case K::CreationModeButton: case K::PickModeButton:
+    case K::ViewLayoutButton: case K::PageButton: case K::DisplayModeButton: case K::ViewToolButton:
+    case K::ProjectionButton: case K::PicturePushButton: case K::OperatorRadio: case K::TopStyleButton:
+    case K::BottomStyleButton: case K::SavePageButton: case K::SpareInertRadio: case K::GroupToolButton:
+    case K::ListSubPanelButton: case K::ModifierPanelRadio: case K::WaveButton: case 100182:
+    case 100183: case 100184: case 100185: case K::VertexCloudButton: case K::ExtraObjectButton:
+    case K::PlantPartButton: case K::PlantHeightSizeRadio: case K::PlantWidthSizeRadio:
+    case K::BoneReferenceButton: case K::BoneTransformButton: case K::SkeletonLockToggle:
+    case K::RigModeButton: case K::LoopToggle: case K::RescaleToggle:
+      return PaintIconButton;
+    case K::TextRadioButton: return PaintTextSelector;
+    // Text buttons and the colour command buttons.
+    case K::PictureButton: case K::ColorPasteButton: case K::ColorSpreadButton: case K::VertexColorSum:
+    case K::ColorAssignButton: case K::ModifyButton: case K::TintButton: case K::RandomColorButton:
+    case 100163: case 100164: case K::VoxelColorGrabButton:
+      return PaintCommandButton;
+    case K::HorizontalFader: return PaintSlider;
+    case K::ColorBlock: return PaintPalette;
+    case K::HueBlock: return PaintHue;
+    case K::ColorSwatch: return PaintSwatches;
+    case K::RedBar: case K::GreenBar: case K::BlueBar: case K::LightnessBar: case K::AlphaBar:
+    case K::ModifyLightnessBar: case K::TintAmountBar: case K::SaturationBar:
+      return PaintColorBar;
+    case K::LevelOfDetailToggle: return PaintLevelOfDetail;
+    case K::ToolbarBackground: case K::SidePanelBackground: case K::FooterBackground:
+    case K::BrowserDetailsBackground:
+      return PaintBackground;
+    default: return nullptr;
+  }
+}
+
+// Kinds of the control table whose painters belong to the 2D views, the
+// object list, the information fields and the tool pages; they draw nothing
+// until those painters join FindPainter.
+bool UnpaintedKind(int drawKind) {
+  namespace K = ControlCodes;
+  switch (drawKind) {
+    case K::View2D: case K::ViewRulerTop: case K::ViewCorner: case K::ViewRulerLeft: case K::ObjectList:
+    case K::VertexCount: case K::FaceCount: case K::ColorCount: case K::ColorList: case K::TextureMap:
+    case K::MainTilePreview: case K::DecalTilePreview: case K::UVTextureGrid: case K::MaterialTypeName:
+    case K::MaterialDataLabel1: case K::MaterialDataLabel2: case K::MaterialDataLabel3:
+    case K::MaterialPreview: case K::MaterialBrowser: case K::EyeBox: case K::MaterialDataLabel4:
+    case K::PlantPartLabel: case K::PlantProfile: case K::BoneMap: case K::IdentityText:
+    case K::CurrentObjectNumber: case K::StormEditor: case K::StormParticleAPreview:
+    case K::StormParticleBPreview: case K::StormCurveStrip: case K::StormColorStrip:
+    case K::FontCharacterGrid: case K::GlyphObjectName: case K::BoldGlyphObjectName: case K::FrameStrip:
+    case K::Timeline: case K::FrameDisplay: case K::PoseMap:
+      return true;
+    default: return false;
+  }
+}
+
+int PaintCustom(T3dCore& app, const TMControl& control, int /*focused*/) {
+  if (const Painter paint = FindPainter(control.nDrawType)) paint(app, control);
+  return 0;
+}
+
+}  // namespace views

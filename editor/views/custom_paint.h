@@ -1,0 +1,43 @@
+// The painter of the editor's own control kinds: T3dEditor::MCustomDraw
+// forwards every control of draw kind 100000 and up to PaintCustom, which
+// picks the painter by the control's nDrawType alone and always returns 0.
+// The focused flag is accepted and unused: the framework draws focus itself.
+//
+//   PaintCustom(app, control, focused)  paint by kind; a kind with no painter draws nothing
+//   FindPainter(kind)                   the painter of a draw kind, null when it has none
+//   UnpaintedKind(kind)                 true for the kinds whose painters are still to come
+//
+// [SECTION] Shared conventions
+//   Window pixels, y down; the framework has clipped to the control. Colours
+//   are fixed triples; SetAlpha is absolute (not scaled by g_fAlpha), while
+//   the kit's MSetCols scales its alphas, so a disabled control (MAlpha 0.3)
+//   comes out faint unless a painter sets alpha itself. Painters restore
+//   neither colour nor alpha; float-to-int conversions truncate toward zero.
+//   The kit's shapes leave 2D texturing off, so no painter switches it.
+//
+// [SECTION] Draw kinds and painters (painters.h)
+//   icon buttons     100104, 100106-100110, 100121, 100122, 100124, 100128, 100134,
+//                    100136, 100137, 100139, 100140, 100143-100146, 100152, 100171,
+//                    100182-100185, 100188, 100191, 100202, 100204, 100205, 100209-100211,
+//                    100225, 100228, 100230 (several have no control; they still paint)
+//   text selectors   100173
+//   command buttons  100111, 100119, 100120, 100129, 100130, 100142, 100159, 100162-100164, 100232
+//   slider           100138
+//   colour           palette 100112, swatches 100113, hue 100198
+//   colour bars      100114-100118, 100141, 100158, 100160
+//   level of detail  100212
+//   backgrounds      100126, 100127, 100175, 100213
+#pragma once
+
+class T3dCore;
+class TMControl;
+
+namespace views {
+
+using Painter = void (*)(T3dCore& app, const TMControl& control);
+
+int PaintCustom(T3dCore& app, const TMControl& control, int focused);
+Painter FindPainter(int drawKind);
+bool UnpaintedKind(int drawKind);
+
+}  // namespace views

@@ -1,0 +1,38 @@
+// The painters that PaintCustom (custom_paint.h) dispatches to, one line each,
+// with the file that holds them. Each paints one control from its fields and
+// the editor state; only the swatch painter writes state (see color_palette.h).
+#pragma once
+
+#include <functional>
+
+class T3dCore;
+class TMControl;
+
+namespace views {
+
+// [SECTION] Buttons (selector_button.cpp, command_button.cpp)
+void PaintIconButton(T3dCore& app, const TMControl& c);      // body and picture, or the caption for -1
+void PaintTextSelector(T3dCore& app, const TMControl& c);    // body and caption
+void PaintCommandButton(T3dCore& app, const TMControl& c);   // text button and its colour extra
+
+// The selector-button body that icon buttons, text selectors and the storm
+// previews share: the face (dark with a top shade and a yellow glow when
+// selected, mid-grey with a bottom shade when not), the inner outline
+// (yellow under the pointer, else grey 144), the content colour (white
+// under the pointer, else 230), then `content`, then the dark outer outline.
+void DrawSelectorButton(int x, int y, int w, int h, bool selected, bool over, const std::function<void()>& content);
+
+// [SECTION] Slider (slider_paint.cpp)
+void PaintSlider(T3dCore& app, const TMControl& c);
+
+// [SECTION] Colour panel (color_palette.cpp, color_bars.cpp)
+void PaintPalette(T3dCore& app, const TMControl& c);   // hue picture, or the colour groups
+void PaintHue(T3dCore& app, const TMControl& c);
+void PaintSwatches(T3dCore& app, const TMControl& c);  // also brings ColSRGB up to date
+void PaintColorBar(T3dCore& app, const TMControl& c);  // every bar kind
+
+// [SECTION] Level of detail and backgrounds (lod_buttons.cpp, panel_backgrounds.cpp)
+void PaintLevelOfDetail(T3dCore& app, const TMControl& c);
+void PaintBackground(T3dCore& app, const TMControl& c);  // every background kind
+
+}  // namespace views
