@@ -350,7 +350,11 @@ class T3dCore : public T3dData {
   int VertexBoxHit(int x, int y, int unused);  // MouseToGL, then 0
 
   // [SECTION] Defined by the views (editor/views/); core/ never calls them.
-  // None yet.
+  int DrawObjectList(const TMControl& control);   // object_list.cpp: draw the list, apply its clicks
+  int DrawEye(int x, int y, int on, int faceRow);  // list_glyphs.cpp: the list's row glyphs
+  int DrawLink(int x, int y, int size, int code);
+  int DrawFace(int x, int y);
+  int DrawVertex(int x, int y);
 
  private:
   ModifierDrag DragNow() const;                                // the drag fields as the deformers' input

@@ -36,6 +36,11 @@ Painter FindPainter(int drawKind) {
     case K::ModifyLightnessBar: case K::TintAmountBar: case K::SaturationBar:
       return PaintColorBar;
     case K::LevelOfDetailToggle: return PaintLevelOfDetail;
+    case K::ObjectList: return PaintObjectList;
+    case K::IdentityText: case K::CurrentObjectNumber: case K::ColorCount: case K::VertexCount:
+    case K::FaceCount:
+      return PaintObjectInfo;
+    case K::ColorList: return PaintColorList;
     case K::ToolbarBackground: case K::SidePanelBackground: case K::FooterBackground:
     case K::BrowserDetailsBackground:
       return PaintBackground;
@@ -49,13 +54,12 @@ Painter FindPainter(int drawKind) {
 bool UnpaintedKind(int drawKind) {
   namespace K = ControlCodes;
   switch (drawKind) {
-    case K::View2D: case K::ViewRulerTop: case K::ViewCorner: case K::ViewRulerLeft: case K::ObjectList:
-    case K::VertexCount: case K::FaceCount: case K::ColorCount: case K::ColorList: case K::TextureMap:
+    case K::View2D: case K::ViewRulerTop: case K::ViewCorner: case K::ViewRulerLeft: case K::TextureMap:
     case K::MainTilePreview: case K::DecalTilePreview: case K::UVTextureGrid: case K::MaterialTypeName:
     case K::MaterialDataLabel1: case K::MaterialDataLabel2: case K::MaterialDataLabel3:
     case K::MaterialPreview: case K::MaterialBrowser: case K::EyeBox: case K::MaterialDataLabel4:
-    case K::PlantPartLabel: case K::PlantProfile: case K::BoneMap: case K::IdentityText:
-    case K::CurrentObjectNumber: case K::StormEditor: case K::StormParticleAPreview:
+    case K::PlantPartLabel: case K::PlantProfile: case K::BoneMap: case K::StormEditor:
+    case K::StormParticleAPreview:
     case K::StormParticleBPreview: case K::StormCurveStrip: case K::StormColorStrip:
     case K::FontCharacterGrid: case K::GlyphObjectName: case K::BoldGlyphObjectName: case K::FrameStrip:
     case K::Timeline: case K::FrameDisplay: case K::PoseMap:

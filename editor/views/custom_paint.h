@@ -25,6 +25,7 @@
 //   slider           100138
 //   colour           palette 100112, swatches 100113, hue 100198
 //   colour bars      100114-100118, 100141, 100158, 100160
+//   object list      100133; information fields 100147-100149, 100214, 100215; colour list 100150
 //   level of detail  100212
 //   backgrounds      100126, 100127, 100175, 100213
 #pragma once

@@ -31,6 +31,11 @@ void PaintHue(T3dCore& app, const TMControl& c);
 void PaintSwatches(T3dCore& app, const TMControl& c);  // also brings ColSRGB up to date
 void PaintColorBar(T3dCore& app, const TMControl& c);  // every bar kind
 
+// [SECTION] Object list and information panel (object_list.cpp, object_info.cpp)
+void PaintObjectList(T3dCore& app, const TMControl& c);  // DrawObjectList on the control
+void PaintObjectInfo(T3dCore& app, const TMControl& c);  // identity, index and counts, by kind
+void PaintColorList(T3dCore& app, const TMControl& c);   // the current object's colours
+
 // [SECTION] Level of detail and backgrounds (lod_buttons.cpp, panel_backgrounds.cpp)
 void PaintLevelOfDetail(T3dCore& app, const TMControl& c);
 void PaintBackground(T3dCore& app, const TMControl& c);  // every background kind
