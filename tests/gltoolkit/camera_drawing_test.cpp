@@ -110,6 +110,43 @@ TEST_F(CameraDraw, SingleQuadIsAGreyTwoByTwoSquareWithWhiskersAlongMinusZ) {
   EXPECT_EQ(rec_.Count(GLOp::Begin), 0u);
 }
 
+TEST_F(CameraDraw, QuadsInEyeCoordinatesOrUnderTheCallersView) {
+  rec_.MatrixMode(gltk::kModelView);
+  rec_.Translate(50, 0, 0);
+  rec_.Clear();
+  // Yaw 90: the quad's corner (-2, 1, 0) turns to (0, 1, 2), then moves to (1, 2, 3).
+  cam_.DrawParticle(1, 2, 3, 2, 1, 0, 0, 90, 0);
+  EXPECT_EQ(rec_.Of(GLOp::Color)[0].args, (std::vector<float>{0, 0.3f, 1, 0.3f}));
+  const std::vector<GLCall> sets = rec_.Of(GLOp::MultiTexCoord);
+  ASSERT_EQ(sets.size(), 2u);
+  EXPECT_EQ(sets[0].args, (std::vector<float>{6, 31, 21, 0.1f, 1}));
+  EXPECT_EQ(sets[1].args, (std::vector<float>{7, 1.6f, 15, 0.8f, 1}));
+  EXPECT_EQ(rec_.Of(GLOp::SecondaryColor)[0].args, (std::vector<float>{0.9f, 0.7f, 0.7f}));
+  auto quads = Streams(gltk::kQuads);
+  ASSERT_EQ(quads.size(), 1u);
+  ExpectVec(quads[0][0].x, quads[0][0].y, quads[0][0].z, {1, 3, 5}, "eye coordinates");
+
+  // The 2D particle keeps the caller's view and gives it back.
+  rec_.LoadIdentity();
+  rec_.Translate(50, 0, 0);
+  const gltk::Mat4 view = rec_.Matrix(gltk::kModelView);
+  rec_.Clear();
+  cam_.DrawParticle2d(1, 2, 3, 0, 90, 0, 2, 1);
+  quads = Streams(gltk::kQuads);
+  ASSERT_EQ(quads.size(), 1u);
+  ExpectVec(quads[0][0].x, quads[0][0].y, quads[0][0].z, {51, 3, 5}, "under the view");
+  EXPECT_EQ(rec_.Matrix(gltk::kModelView), view);
+
+  // The rotating quad: a strip of green, red, blue and yellow corners.
+  rec_.Clear();
+  cam_.DrawQuadRotate(0, 0, 0, 1, 0);
+  std::vector<std::vector<float>> colours;
+  for (const GLCall& c : rec_.Of(GLOp::Color)) colours.push_back(c.args);
+  EXPECT_EQ(colours, (std::vector<std::vector<float>>{{0, 1, 0, 1}, {1, 0, 0, 1}, {0, 0, 1, 1}, {1, 1, 0, 1}}));
+  EXPECT_EQ(Streams(gltk::kTriangleStrip).size(), 1u);
+  EXPECT_EQ(rec_.StackDepth(gltk::kModelView), 1);
+}
+
 class BehaviourParticles : public CameraDraw {
  protected:
   void SetUp() override {
