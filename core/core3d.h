@@ -26,6 +26,13 @@
 //   CreateCustomPrimitive, GetBulge              custom_primitive.cpp
 //   CreateGridPrimitive                          grid_primitive.cpp
 //   CreateExtrasPrimitive                        extra_objects.cpp
+//   ObjectFontDuplicate, ObjectStormDuplicate,
+//   ObjectDuplicate                              object_duplicate.cpp
+//   ObjectMinimize                               vertex_weld.cpp
+//   ObjectCopy, ObjectMerge                      face_copy.cpp
+//   ObjectSubDivideCenter                        subdivide_centre.cpp
+//   ObjectSubDivideLineFace                      subdivide_face_split.cpp
+//   ResetMidFaces                                selection_box.cpp
 //   CreateCloudModifier                          vertex_page_creations.cpp
 //   VisibleVoxels ... ObjectVoxelMove            voxel_cells.cpp
 //   VoxelColorAssign ... VoxelColorTint          voxel_colour_tools.cpp
@@ -298,6 +305,20 @@ class T3dCore : public T3dData {
   int CreateGridPrimitive(const TMControl& control);
   int CreateExtrasPrimitive();
   int CreateCloudModifier();
+
+  // [SECTION] Derived objects: copies of a whole object or of its chosen
+  // faces, and the face subdivisions; each builds a new object from `model`
+  // and makes it current. The weld and ResetMidFaces change `model` and the
+  // selection box in place. All return 0.
+  int ObjectFontDuplicate(int model);
+  int ObjectStormDuplicate(int model);
+  int ObjectDuplicate(int model);
+  int ObjectMinimize(int model);
+  int ObjectCopy(int model, const std::string& suffix);
+  int ObjectMerge(int model, int selectedOnly, int withVisible, const std::string& suffix);
+  int ObjectSubDivideCenter(int model);
+  int ObjectSubDivideLineFace(int model);
+  int ResetMidFaces(int model);
 
   // [SECTION] Voxel cells and colours (cells as floats holding whole numbers)
   int VisibleVoxels();

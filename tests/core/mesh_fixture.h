@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core_fixture.h"
+#include "model/editor_modes.h"
 #include "model/selection.h"
 
 using Point = std::array<float, 3>;
@@ -40,6 +41,28 @@ inline std::vector<Point> Pentagon(int axis, float offset) {
   return points;
 }
 
+// One triangle chosen or not by the face test of a pick mode: which of its
+// vertices are selected, which corner flags are set, and whether the face
+// counts as chosen.
+struct PickCase {
+  const char* what;
+  int32_t pick;
+  std::vector<int32_t> selected;
+  Tri flags;
+  bool chosen;
+};
+inline const std::vector<PickCase>& PickCases() {
+  static const std::vector<PickCase> cases = {
+      {"vertex mode: three selected corners", 0, {0, 1, 2}, {0, 0, 0}, true},
+      {"vertex mode: two selected corners, all flags", 0, {0, 1}, {1, 1, 1}, false},
+      {"edge mode counts as vertex mode", 1, {0, 1, 2}, {0, 0, 0}, true},
+      {"face mode: three flags", 2, {}, {1, 1, 1}, true},
+      {"face mode: selected corners without flags", 2, {0, 1, 2}, {0, 0, 0}, false},
+      {"face mode: two flags", 2, {0}, {1, 1, 0}, false},
+  };
+  return cases;
+}
+
 class MeshTest : public CoreTest {
  protected:
   // A cube of half size h about the origin: 8 vertices, 12 faces.
@@ -58,6 +81,23 @@ class MeshTest : public CoreTest {
     for (int32_t v : locals) Vertexes[Models[slot]->VertexStart + v].sel = 1;
   }
   static void SelectAll(int32_t slot) { VertexSelectOff(slot, 1); }
+  // The corner flags of face `face` (counted in the object) in face pick mode.
+  static void Flag(int32_t slot, int32_t face, const Tri& flags) {
+    TFaceVertex& s = FaceSelect[Models[slot]->FaceStart + face];
+    s.v1 = flags[0];
+    s.v2 = flags[1];
+    s.v3 = flags[2];
+  }
+
+  // The triangle (0, 0, 0), (3, 0, 0), (0, 3, 0) set up as the case says,
+  // with the case's pick mode current.
+  static int32_t PickTriangle(const PickCase& c) {
+    CurrentPick = c.pick;
+    const int32_t tri = Build("tri", 0, {{0, 0, 0}, {3, 0, 0}, {0, 3, 0}}, {{0, 1, 2, 0}});
+    for (int32_t v : c.selected) Select(tri, {v});
+    Flag(tri, 0, c.flags);
+    return tri;
+  }
 
   static std::vector<Point> Points(int32_t slot) {
     const TModel& m = *Models[slot];

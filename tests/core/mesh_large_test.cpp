@@ -61,14 +61,17 @@ TEST_F(MeshLargeTest, MoreThanAThousandSplitEdgesSubdivide) {
       edges.insert(std::minmax(a, b));
   }
   ASSERT_GT(edges.size(), 1000u);
-  const int32_t grid = Build("grid", 0, points, faces);
-  SelectAll(grid);
-  const Source source = Keep(grid);
-  const int32_t before = ObjectCount;
-  core->ObjectSubDivideLine(grid);
-  const int32_t slot = ExpectBuilt(before, source);
-  EXPECT_EQ(Points(slot).size(), points.size() + edges.size());
-  EXPECT_EQ(Tris(slot).size(), 4 * faces.size());
+  for (int faceSplit = 0; faceSplit < 2; ++faceSplit) {
+    SCOPED_TRACE(faceSplit ? "face-edge subdivision" : "edge subdivision");
+    const int32_t grid = Build("grid", 0, points, faces);
+    SelectAll(grid);
+    const Source source = Keep(grid);
+    const int32_t before = ObjectCount;
+    Printed([&] { faceSplit ? core->ObjectSubDivideLineFace(grid) : core->ObjectSubDivideLine(grid); });
+    const int32_t slot = ExpectBuilt(before, source);
+    EXPECT_EQ(Points(slot).size(), points.size() + edges.size());
+    EXPECT_EQ(Tris(slot).size(), 4 * faces.size());
+  }
 }
 
 }  // namespace
