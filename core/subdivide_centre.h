@@ -1,5 +1,5 @@
 // SubdivideCentre(model): the "csubdivide" button. Copies the faces that
-// FaceTaken accepts (face_pick.h) into a new object named
+// FaceTaken accepts (face_corners.h) into a new object named
 // DerivedName(name, "subdv", " subdv"), each split into three triangles
 // about a new vertex at its centroid (GetMidVertex3):
 //   vertices  the taken faces' corners, each source vertex once in order of
