@@ -21,7 +21,7 @@ struct TDrawCall {
   float x = 0, y = 0, z = 0;
   float xrot = 0, yrot = 0, zrot = 0;
   float scale = 1, yscale = 1;
-  TTint tint;       // alpha stays 1
+  TTint tint;       // alpha 1 in the 3D view's draw, the caller's in the nested draw
   double elapsed = 0;
 };
 

@@ -6,7 +6,9 @@
 #include "model/quat.h"
 #include "model/store.h"
 #include "render/anim_channels.h"
+#include "render/bone_walks.h"
 #include "render/dispatch_internal.h"
+#include "render/keyframe_draw.h"
 #include "render/material_pack.h"
 #include "render/plant_field.h"
 #include "render/rotation_attribute.h"
@@ -68,13 +70,19 @@ void DrawByKind(const TModel& m, TDrawCall& d) {
       DrawPlantField(d.model, {d.x, d.y, d.z, d.yrot, d.tint});
       break;
     case ModelType::Rig:
+      DrawRigBranch(d.model, d.canvas, d.xrot, d.yrot, d.zrot);
+      break;
+    case ModelType::Pose:
+      DrawPoseBranch(d.model, d.canvas, d.xrot, d.yrot, d.zrot);
+      break;
     case ModelType::Animation:
-      // These kinds carry the rotation attribute; their own drawing is not built yet.
+      // The key-frame draw places the object once more on top of this draw's turns and scale.
       SendRotationAttribute(d.xrot, d.yrot, d.zrot);
+      DrawGL3dModelAnimMove(d.model, d.x, d.y, d.z, d.xrot, d.yrot, d.zrot, d.scale, d.yscale, d.tint.r, d.tint.g,
+                            d.tint.b, 1.0f);
       break;
     default:
-      // Poses send the attribute only when they draw; figures, bones, lights and
-      // winds draw nothing.
+      // Figures, bones, lights and winds draw nothing.
       break;
   }
 }

@@ -14,11 +14,14 @@
 //          11 text     zrot = 0; the object's channels; set 5 (xrot, yrot, 0); the selected glyphs
 //          12 voxel    set 5 (xrot, yrot, zrot); DrawGLModelVoxel
 //          8  plant    set 5 (xrot, yrot, zrot) once; the field of twelve copies (plant_field.h)
-//          4 rig, 14 key-frame animation: set 5 (xrot, yrot, zrot); their drawing
-//                      is not built yet, so nothing more
+//          4 rig       set 5 (xrot, yrot, zrot); the bone tree at rest (bone_walks.h)
+//          13 pose     the posed bone tree of its rig (bone_walks.h); nothing, not even
+//                      set 5, without a record naming a rig
+//          14 key-frame animation  set 5 (xrot, yrot, zrot); DrawGL3dModelAnimMove
+//                      (keyframe_draw.h) with the call's values, tint and alpha 1
 //          10 storm    no attribute, nothing drawn: one emission step (storm_emit.h) born at
 //                      the storm's first vertex plus (x, y, z), whatever the rotations and scale
-//          13 pose, 2, 3, 5, 7, 9 and any other value: nothing at all
+//          2, 3, 5, 7, 9 and any other value: nothing at all
 //       5. pop; return 0
 //     Whatever the kind, the matrix stack and the current matrix are as before the call.
 //     An index that names no object record draws nothing.

@@ -5,6 +5,7 @@
 #include "model/store.h"
 #include "render/material_pack.h"
 #include "render/plant_renderers.h"
+#include "render/render_state.h"
 
 namespace render {
 
@@ -12,11 +13,11 @@ namespace {
 
 // Draws one part of one copy; answers whether it drew, and its result.
 bool DrawPart(int32_t plant, const TTree& tree, int32_t k, float trunkHeight, const TPlantArgs& copy,
-              float& result) {
+              bool lodGate, float& result) {
   const TTreePart* part = tree.Part[size_t(k)].get();
   if (!part || part->visible == 0) return false;
   const TModel* object = GeometryModel(part->model, WithDeleted::Yes);
-  if (!object) return false;
+  if (!object || (lodGate && (object->LOD & gLevelOfDetail) <= 0)) return false;
   TPlantArgs a = copy;
   a.plant = plant;
   a.trunkHeight = trunkHeight;
@@ -56,8 +57,8 @@ void DrawPlantField(int32_t plant, const TPlantFieldCall& call) {
         copy.base.yrot = call.yrot + turn;
         copy.base.spare = 1.0f;
         float trunkHeight = 1.0f, result = 1.0f;
-        if (DrawPart(plant, *tree, 0, 1.0f, copy, result)) trunkHeight = result;
-        for (int32_t k = 1; k <= 3; ++k) DrawPart(plant, *tree, k, trunkHeight, copy, result);
+        if (DrawPart(plant, *tree, 0, 1.0f, copy, call.lodGate, result)) trunkHeight = result;
+        for (int32_t k = 1; k <= 3; ++k) DrawPart(plant, *tree, k, trunkHeight, copy, call.lodGate, result);
       }
       turn += 10;
       gl.PopMatrix();

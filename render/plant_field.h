@@ -30,6 +30,7 @@ namespace render {
 struct TPlantFieldCall {
   float x = 0, y = 0, z = 0, yrot = 0;
   TTint tint;  // red, green, blue at most 1; alpha the alpha multiplier
+  bool lodGate = false;  // the nested draw's: a part whose object's LOD shares no bit with gLevelOfDetail is left out
 };
 
 void DrawPlantField(int32_t plant, const TPlantFieldCall& call);

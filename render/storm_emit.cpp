@@ -44,30 +44,66 @@ TVertex EmissionPoint(const TModel& m) {
   return TVertex(v.x, v.y, v.z);
 }
 
-void EmitStep(int32_t storm, const TModel& m, const TStormDefine& d, int32_t& clock, float ox, float oy, float oz) {
+// The particle's values past its place: the definition's wind factor, then
+// the pool's motion scale and alpha.
+struct TBirth {
+  float x = 0, y = 0, z = 0;
+  float windfx = 0, scale = 1, alpha = 1;
+};
+
+void Offer(TStorm& pool, int32_t storm, const TStormDefine& d, const TBirth& b) {
+  const int32_t life = LongerLife(d.life, gltk::Rand(0, d.lifeRandom));
+  pool.Add2(d.FlatFacing, d.ParticleA, d.ParticleB, storm, life, b.x, b.y, b.z, d.xmov, d.ymov, d.zmov, d.xmovrand,
+            d.ymovrand, d.zmovrand, d.Additive, b.windfx, b.scale, b.alpha);
+}
+
+// One timed step; `birth` is asked for only once a particle is due.
+template <typename Birth>
+void EmitStep(int32_t storm, const TStormDefine& d, int32_t& clock, Birth birth) {
   const int32_t now = int32_t(gltk::Millisecs());
   const int32_t elapsed = gltk::ClockSince(now, clock);
   TStorm& pool = PoolFor(d);
   if (d.Emit != 0 && !(elapsed > d.emitrate)) return;
   clock = gltk::ClockAdd(int32_t(gltk::Millisecs()), Jitter(d.EmitRandom));
-  const int32_t life = LongerLife(d.life, gltk::Rand(0, d.lifeRandom));
+  Offer(pool, storm, d, birth());
+}
+
+TBirth AtVertex(const TModel& m, const TStormDefine& d, float ox, float oy, float oz) {
   const TVertex v = EmissionPoint(m);
-  pool.Add2(d.FlatFacing, d.ParticleA, d.ParticleB, storm, life, v.x + ox, v.y + oy, v.z + oz, d.xmov, d.ymov,
-            d.zmov, d.xmovrand, d.ymovrand, d.zmovrand, d.Additive, d.windfx, 1.0f, 1.0f);
+  return {v.x + ox, v.y + oy, v.z + oz, d.windfx, 1.0f, 1.0f};
+}
+
+const TStormDefine* EmittingStorm(const TModel* m) {
+  return g_withoutSideEffects || !m || !m->StormDefs ? nullptr : m->StormDefs.get();
 }
 
 }  // namespace
 
 void EmitStorm(int32_t storm, float ox, float oy, float oz) {
   const TModel* m = LiveModel(storm, WithDeleted::Yes);
-  if (g_withoutSideEffects || !m || !m->StormDefs) return;
-  EmitStep(storm, *m, *m->StormDefs, m->StormDefs->LastEmit, ox, oy, oz);
+  const TStormDefine* d = EmittingStorm(m);
+  if (!d) return;
+  EmitStep(storm, *d, m->StormDefs->LastEmit, [&] { return AtVertex(*m, *d, ox, oy, oz); });
 }
 
 void EmitStormMember(int32_t storm, int32_t& slotClock, float ox, float oy, float oz) {
   const TModel* m = LiveModel(storm, WithDeleted::Yes);
-  if (g_withoutSideEffects || !m || !m->StormDefs) return;
-  EmitStep(storm, *m, *m->StormDefs, slotClock, ox, oy, oz);
+  const TStormDefine* d = EmittingStorm(m);
+  if (!d) return;
+  EmitStep(storm, *d, slotClock, [&] { return AtVertex(*m, *d, ox, oy, oz); });
+}
+
+void EmitStormAt(int32_t storm, float x, float y, float z, float scale, float alpha) {
+  const TModel* m = LiveModel(storm, WithDeleted::Yes);
+  const TStormDefine* d = EmittingStorm(m);
+  if (!d) return;
+  EmitStep(storm, *d, m->StormDefs->LastEmit, [&] { return TBirth{x, y, z, d->windfx, scale, alpha}; });
+}
+
+void OfferStormParticle(int32_t storm, float x, float y, float z, float windfx, float scale, float alpha) {
+  const TStormDefine* d = EmittingStorm(LiveModel(storm, WithDeleted::Yes));
+  if (!d) return;
+  Offer(PoolFor(*d), storm, *d, {x, y, z, windfx, scale, alpha});
 }
 
 bool DrawWithoutSideEffects() { return g_withoutSideEffects; }

@@ -7,6 +7,12 @@
 //   EmitStormMember(storm, slotClock, ox, oy, oz)  the same for a storm drawn as a group member,
 //                                                  on the slot's StormLastEmit
 // Both give birth at the storm's first vertex plus (ox, oy, oz).
+//   EmitStormAt(storm, x, y, z, scale, alpha)      the nested draw's step, on LastEmit: born at
+//                                                  (x, y, z) itself, the pool's motion scale and
+//                                                  alpha from the draw
+//   OfferStormParticle(storm, x, y, z, windfx, scale, alpha)
+//                                                  steps 2, 5 and 6 alone, with the given wind
+//                                                  factor: no timing, the clock untouched
 //
 // The step, D being the storm's definition:
 //   1. elapsed = now - clock, 32-bit, wrapping
@@ -33,6 +39,8 @@ namespace render {
 
 void EmitStorm(int32_t storm, float ox, float oy, float oz);
 void EmitStormMember(int32_t storm, int32_t& slotClock, float ox, float oy, float oz);
+void EmitStormAt(int32_t storm, float x, float y, float z, float scale, float alpha);
+void OfferStormParticle(int32_t storm, float x, float y, float z, float windfx, float scale, float alpha);
 
 bool DrawWithoutSideEffects();
 
