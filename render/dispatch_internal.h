@@ -25,9 +25,12 @@ struct TDrawCall {
   double elapsed = 0;
 };
 
-// The renderer parameter list from the object's own record and the call.
+// The renderer parameter list from the object's own record and the call (alpha: the tint's).
 TRenderArgs ObjectArgs(const TModel& m, const TDrawCall& d);
 
+// A polygon object: no z turn in set 5, its channels (which may change the
+// tint), then the one- or two-sided renderer.
+void DrawPolygonBranch(const TModel& m, TDrawCall& d);
 void DrawGroupBranch(const TModel& group, const TDrawCall& d);
 void DrawTextBranch(const TModel& text, TDrawCall& d);
 

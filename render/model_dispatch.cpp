@@ -22,7 +22,7 @@ TRenderArgs ObjectArgs(const TModel& m, const TDrawCall& d) {
   a.red = d.tint.r;
   a.green = d.tint.g;
   a.blue = d.tint.b;
-  a.alpha = 1.0f;
+  a.alpha = d.tint.a;
   a.x = d.x;
   a.y = d.y;
   a.z = d.z;
@@ -31,8 +31,6 @@ TRenderArgs ObjectArgs(const TModel& m, const TDrawCall& d) {
   a.mat = MaterialOf(m);
   return a;
 }
-
-namespace {
 
 void DrawPolygonBranch(const TModel& m, TDrawCall& d) {
   d.zrot = 0;
@@ -45,6 +43,8 @@ void DrawPolygonBranch(const TModel& m, TDrawCall& d) {
     DrawGLModelGameInv(a);
   }
 }
+
+namespace {
 
 void DrawByKind(const TModel& m, TDrawCall& d) {
   switch (m.nType) {

@@ -28,20 +28,6 @@ void Placement(const TDrawCall& d) {
   gl.Scale(d.scale, d.scale * d.yscale, d.scale);
 }
 
-void DrawNestedPolygon(const TModel& m, TDrawCall& d) {
-  Placement(d);
-  d.zrot = 0;
-  ApplyAnimChannels(m.AnimModel, d.elapsed, d.tint.r, d.tint.g, d.tint.b);
-  SendRotationAttribute(d.xrot, d.yrot, d.zrot);
-  TRenderArgs a = ObjectArgs(m, d);
-  a.alpha = d.tint.a;
-  if (m.is2Sided == 0) {
-    DrawGLModelGame(a);
-  } else {
-    DrawGLModelGameInv(a);
-  }
-}
-
 // Members pass the level-of-detail test as well; only kinds with faces of
 // their own are drawn, and none is walked into or emits.
 class TNestedWalk final : public TGroupWalkPolicy {
@@ -103,7 +89,8 @@ void DrawNestedByKind(const TModel& m, TDrawCall& d) {
       DrawNestedPlant(d);
       break;
     case ModelType::Polygon:
-      DrawNestedPolygon(m, d);
+      Placement(d);
+      DrawPolygonBranch(m, d);
       break;
     case ModelType::Group:
       DrawNestedGroup(m, d);
