@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "editor/views/custom_paint.h"
+#include "editor/views/gl_canvas_hooks.h"
 #include "editor/views/pre_draw.h"
 #include "editor/views/settings_keys.h"
 
@@ -10,6 +11,8 @@ std::unique_ptr<T3dEditor> editor3d;
 
 int T3dEditor::MPreDraw(TMControl* control) { return control ? views::PreDraw(*this, *control) : 0; }
 int T3dEditor::MCustomDraw(TMControl* c, int f) { return c ? views::PaintCustom(*this, *c, f) : 0; }
+int T3dEditor::MGLDraw(TMControl*) { return views::GLDraw(*this); }
+int T3dEditor::MGLResize(TMControl* control) { return views::GLResize(control); }
 
 int T3dEditor::MStartupIni(const std::string& name) {
   std::printf("Startup system Ini\n");

@@ -17,6 +17,7 @@
 //   MPreDraw(control)   the pre-draw pass (editor/views/pre_draw.h)
 //   MCustomDraw(control, focused)  the painters of the editor's own kinds
 //                       (editor/views/custom_paint.h); always 0
+//   MGLDraw(control), MGLResize(control)   the 3D canvas's hooks (editor/views/gl_canvas_hooks.h)
 #pragma once
 
 #include <array>
@@ -37,6 +38,8 @@ class T3dEditor final : public T3dCore {
 
   int MPreDraw(TMControl* control) override;
   int MCustomDraw(TMControl* control, int focused) override;
+  int MGLDraw(TMControl* control) override;
+  int MGLResize(TMControl* control) override;
 
   int MStartupIni(const std::string& name);
   int MShutdownIni();

@@ -17,12 +17,17 @@ GlDraw2D::GlDraw2D() {
   GLint vp[4] = {0, 0, 0, 0};
   glGetIntegerv(GL_VIEWPORT, vp);
   SetTargetSize(vp[2], vp[3]);
-  SetBlend(state_.blend);
-  SetLineWidth(state_.line_width);
-  ApplyColor();
+}
+
+void GlDraw2D::ApplyOwnState() {
+  if (glUseProgram) glUseProgram(0);
+  if (glActiveTexture) glActiveTexture(GL_TEXTURE0);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glDisable(GL_LIGHTING);
+  SetBlend(state_.blend);
+  SetLineWidth(state_.line_width);
+  ApplyColor();
 }
 
 // ---------------------------------------------------------------- state
@@ -38,6 +43,7 @@ void GlDraw2D::SetTargetSize(int w, int h) {
   glLoadIdentity();
   state_.viewport = {0, 0, state_.target_w, state_.target_h};
   ApplyScissor();
+  ApplyOwnState();
 }
 
 void GlDraw2D::SetClsColor(int r, int g, int b) {

@@ -49,6 +49,9 @@ class GlDraw2D final : public Draw2D {
  private:
   void ApplyColor() const;
   void ApplyScissor() const;
+  // The 2D layer's own GL state, set whenever it takes a target: a 3D frame
+  // drawn in between leaves culling, depth, a program and other units behind.
+  void ApplyOwnState();
   // Local point (lx, ly) of a shape placed at (x, y), after scale and rotation.
   void Transform(float x, float y, float lx, float ly, float* ox, float* oy) const;
   void TexturedQuad(float x, float y, float x0, float y0, float x1, float y1, float u0, float v0, float u1,

@@ -19,7 +19,8 @@
 //                empty folder (App_SupportDir follows it, so the settings
 //                file is SettingsFile()); the working folder the one that
 //                holds the build's "resources/"
-//   TearDown     the application object and its window gone, everything
+//   TearDown     the application object and its window gone (with the 3D
+//                view's programs, textures and particle pools), everything
 //                above put back, the store's invariants checked
 //
 // [SECTION] Helpers
@@ -61,6 +62,7 @@
 #include "editor/editor_startup.h"
 #include "framework/control_codes.h"
 #include "framework/settings_file.h"
+#include "gltoolkit/particle_pools.h"
 #include "model/store.h"
 #include "platform/canvas.h"
 #include "platform/events.h"
@@ -126,6 +128,14 @@ class EditorTest : public StoreTest {
   // The application object and its window gone, as at the end of a test.
   void Stop() {
     app_.reset();
+    // The 3D view's programs, textures and particles belong to the window's
+    // context: what comes next starts without them, as a new run does.
+    GLShader.reset();
+    ParticleShader = std::make_unique<TGLShader>();
+    Textures.reset();
+    Particles.reset();
+    DebugTextureName.clear();
+    for (auto& pool : Storm) pool.reset();
     platform::FreeAppWindow();
     platform::ClearMenus();
     loop_begun_ = false;

@@ -71,6 +71,15 @@ unsigned GLFixture::GLError() const {
   return first;
 }
 
+std::vector<float> GLFixture::UniformFloats(unsigned program, const std::string& name, int count) const {
+  const GLint at = glGetUniformLocation(program, name.c_str());
+  if (at < 0) return {};
+  std::vector<float> values(16, 0.0f);
+  glGetUniformfv(program, at, values.data());
+  values.resize(size_t(count));
+  return values;
+}
+
 std::vector<uint8_t> GLFixture::ReadAll() const {
   std::vector<uint8_t> raw(size_t(kWidth) * kHeight * 4);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);

@@ -32,6 +32,9 @@ class GLFixture : public ::testing::Test {
   std::vector<uint8_t> ReadAll() const;
   // The first GL error raised since the last call, 0 when none; drains GL's error flags.
   unsigned GLError() const;
+  // The values GL holds for a uniform of a program (glGetUniformfv), `count`
+  // floats; empty when the program has no such uniform.
+  std::vector<float> UniformFloats(unsigned program, const std::string& name, int count) const;
   // Writes the back buffer as a PNG next to the test's working folder, for
   // a person to look at. Returns the path written.
   std::string Screenshot(const std::string& name) const;

@@ -1,0 +1,40 @@
+#include "editor/views/gl_canvas_hooks.h"
+
+#include <cstdio>
+
+#include "core/core3d.h"
+#include "core/view_state.h"
+#include "model/editor_modes.h"
+#include "platform/image.h"
+#include "render/frame3d.h"
+#include "render/render_state.h"
+
+namespace views {
+
+int GLResize(TMControl*) {
+  std::printf(" >> MGLResize ctrl\n");
+  std::fflush(stdout);
+  return 0;
+}
+
+int GLDraw(T3dCore& app) {
+  if (GLReloading != 0) return 0;
+  if (!GLShader) {
+    std::printf("RESET FBO\n");
+    std::fflush(stdout);
+  }
+  if (!GLimage1 && !TextureMapFilename.empty()) {
+    GLimage1 = platform::LoadImage(TextureMapFilename);
+    if (!GLimage1) {
+      std::printf("ERROR WITH TEXTURE IMAGE NAME\n");
+      std::fflush(stdout);
+      TextureMapFilename.clear();
+    }
+  }
+  if (CurrentPick == 2) VertexSelect = 0;
+  DrawGL3dEdit(app.CurrentModel, app.AppGlCanvas, CurrentViewType, nFullxy.scale, app.ModifierAxis, VertexSelect,
+               VertexMid);
+  return 0;
+}
+
+}  // namespace views

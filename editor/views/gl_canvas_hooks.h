@@ -1,0 +1,23 @@
+// The 3D canvas's two hooks, as the editor object forwards them.
+//
+//   GLResize(control)   prints " >> MGLResize ctrl"; nothing else; 0
+//   GLDraw(app)         the 3D canvas's redraw, the canvas current:
+//     1. GLReloading set: return at once
+//     2. GLShader null: "RESET FBO" (this frame loads the program)
+//     3. GLimage1 null and TextureMapFilename set: load it as a drawing-layer image; a file
+//        that does not load prints "ERROR WITH TEXTURE IMAGE NAME" and clears
+//        TextureMapFilename, so it is not tried again until it is set again
+//     4. face picking (CurrentPick 2): VertexSelect = 0, so no gizmo handles show
+//     5. DrawGL3dEdit(CurrentModel, AppGlCanvas, CurrentViewType, nFullxy.scale, ModifierAxis,
+//        VertexSelect, VertexMid); 0
+#pragma once
+
+class T3dCore;
+class TMControl;
+
+namespace views {
+
+int GLResize(TMControl* control);
+int GLDraw(T3dCore& app);
+
+}  // namespace views
