@@ -1,8 +1,10 @@
 // Times the 3D view's whole frame with one object of about 100k triangles,
 // side by side in one run and one context with a bare draw of the same
-// triangles: positions alone, streamed through the GL layer into one vertex
-// array and drawn with one call (the thinnest path the layer has). Each
-// frame ends with a one-pixel read, so the time includes the drawing.
+// triangles: the same camera, the same model program and the same corner
+// colours, the triangles streamed through the GL layer into one vertex array
+// and drawn with one call (the thinnest path the layer has), and nothing
+// else. Each frame ends with a one-pixel read, so the time includes the
+// drawing.
 //
 //   bench_frame [frames]      default 10 frames of each, after 2 to warm up
 //
@@ -107,17 +109,27 @@ int main(int argc, char** argv) {
     return 1;
   }
   const TModel& m = *Models[sheet];
+  const TRGBAColor colour = Colors[FaceCols[m.FaceStart].col1];
   auto bare = [&] {
     gltk::GLApi& gl = gltk::Gl();
     gl.Viewport(0, 0, canvas->Width(), canvas->Height());
     gl.Clear(gltk::kColorBufferBit | gltk::kDepthBufferBit);
+    gl.Enable(gltk::kDepthTest);
+    Camera.SetView(float(canvas->Width()), float(canvas->Height()), 2);
+    gl.Scale(2, 2, 2);  // the frame's zoom
+    GLShader->Enable();
+    gl.MultiTexCoord(1, 0, 0, -1, 0);
+    gl.MultiTexCoord(4, 10000, 10000, -1, 0);
+    gl.MultiTexCoord(7, 10000, 10000, -1, 10000);
     gl.Begin(gltk::kTriangles);
     for (int32_t f = m.FaceStart; f <= m.FaceEnd; ++f) {
       for (const int32_t v : {FaceVerts[f].v1, FaceVerts[f].v2, FaceVerts[f].v3}) {
+        gl.Color(colour.r, colour.g, colour.b, colour.a);
         gl.Vertex(Vertexes[v].x, Vertexes[v].y, -Vertexes[v].z);
       }
     }
     gl.End();
+    GLShader->Disable();
   };
   const double frameMs = MillisecondsPerFrame(frames, frame);
   const double bareMs = MillisecondsPerFrame(frames, bare);
