@@ -8,6 +8,7 @@
 
 #include "editor/views/draw_by_kind.h"
 #include "editor/views/draw_model.h"
+#include "editor/views/selection_marks.h"
 #include "gltoolkit/particle_pools.h"
 #include "model/draw_transforms.h"
 #include "model/editor_modes.h"
@@ -144,8 +145,8 @@ TEST_F(Draw2DGLTest, SceneOfEveryKind) {
   Models[group]->GroupObjectSelect = 1;
   platform::SetAlpha(1.0f);
   Front(group, 0, 2, G);
-  // Bottom row: the reference figure, and the object being edited with its
-  // vertex numbers, the selected ones yellow.
+  // Bottom row: the reference figure, and the object being edited with a
+  // selection: yellow squares on the selected vertices, a weight mark.
   const int32_t figure = qvtest::BuildObject(
       "figure", ModelType::Figure,
       {{-0.11f, 0.62f, 0}, {0.29f, 0.62f, 0}, {0.29f, 0, 0}, {0, 0.62f, -0.15f}, {0, 0.62f, 0.05f}, {0, 0, -0.15f}},
@@ -160,17 +161,22 @@ TEST_F(Draw2DGLTest, SceneOfEveryKind) {
   platform::SetAlpha(1.0f);
   platform::SetColor(200, 200, 200);
   Front(edited, 1, 1, G);
+  ShowSelection(edited);
   ShowVertexNumbers = 0;
 
   platform::SetImageFont(nullptr);
   const std::string path = Screenshot("draw2d_scene");
   std::printf("screenshot: %s\n", path.c_str());
   // A few checks where the picture matters: the light's swatch and the
-  // selected vertex's yellow number.
+  // selected vertex's yellow square.
   const int lx = 300 + int(-3.5f * G), ly = 200 - int(1 * G);
   const qvtest::Rgba swatch = Pixel(lx + 15, ly - 1);
   EXPECT_GT(swatch.r, 240);
   EXPECT_GT(swatch.g, 200);
+  const qvtest::Rgba mark = Pixel(300 - 2, 200 + int(1.2f * G) + 2);
+  EXPECT_GT(mark.r, 240);
+  EXPECT_GT(mark.g, 240);
+  EXPECT_LT(mark.b, 40);
   EXPECT_EQ(GLError(), 0u);
 }
 

@@ -1,0 +1,27 @@
+// The selection overlay of the object being edited in a 2D view, drawn over
+// the object after its per-view drawer placed it, and the selection box
+// rebuilt from it (the gizmo, the drags and the 3D view read its centre).
+//
+//   ShowSelection(m)   box reset to m; yellow; by CurrentPick:
+//                        0 vertex, 4 connected   SelectVertex
+//                        1 edge    SelectVertex at alpha 0.5, then each face edge
+//                                  whose two corners are both selected (sel) or
+//                                  both flagged (FaceSelect), never mixed
+//                        2 face    the outline of each face whose three corners are
+//                                  all selected or all flagged; nothing marked
+//                        3 object  SelectVertex at 0.5; when it reports anything,
+//                                  every face outlined at 1.0
+//                      then the box centre. Nothing without a live object.
+//   SelectVertex(m)    marks: a yellow square on each flagged corner (box), on
+//                      each selected vertex without weight (box); a weighted
+//                      vertex a filled square in its weight colour (box when the
+//                      weight is above 0.9). 1 when m has vertices or a flagged
+//                      corner, else 0.
+//
+// Objects that own no geometry (groups, plants, text) are empty here.
+#pragma once
+
+#include <cstdint>
+
+int32_t ShowSelection(int32_t model);
+int32_t SelectVertex(int32_t model);
