@@ -1,0 +1,107 @@
+#include "editor/views/selection_overlay.h"
+
+#include "core/selection_box.h"
+#include "framework/kit_shapes.h"
+#include "model/editor_modes.h"
+#include "model/store.h"
+#include "platform/draw2d.h"
+
+namespace views {
+
+namespace {
+
+bool CornerFlagged(const TModel& m, int32_t v) {
+  for (int32_t f = m.FaceStart; f <= m.FaceEnd; ++f) {
+    const TFaceVertex& c = FaceVerts[f];
+    const TFaceVertex& s = FaceSelect[f];
+    if ((c.v1 == v && s.v1) || (c.v2 == v && s.v2) || (c.v3 == v && s.v3)) return true;
+  }
+  return false;
+}
+
+void Take(int32_t v) {
+  SetVertexMinMax(RVertexes[v].x, RVertexes[v].y, RVertexes[v].z, Vertexes[v].x, Vertexes[v].y, Vertexes[v].z);
+}
+
+void MarkVertices(const TModel& m) {
+  platform::SetColor(255, 255, 0);
+  for (int32_t v = m.VertexStart; v <= m.VertexEnd; ++v) {
+    const float x = AVertexes[v].x, y = AVertexes[v].y, w = Vertexes[v].weight;
+    if (w > 0) {
+      if (w <= 0.5f) platform::SetColor(int(511 * w), 0, 0);
+      else platform::SetColor(255, int(511 * (w - 0.5f)), 0);
+      platform::DrawRect(x - 2, y - 2, 5, 5);
+      platform::SetColor(255, 255, 0);
+      if (w > 0.9f) Take(v);
+    } else if (Vertexes[v].sel || CornerFlagged(m, v)) {
+      MFrame(x - 2, y - 2, 5, 5);
+      Take(v);
+    }
+  }
+}
+
+void Edge(int32_t a, int32_t b) { platform::DrawLine(AVertexes[a].x, AVertexes[a].y, AVertexes[b].x, AVertexes[b].y); }
+
+// Edges whose test (on the two ends' selection and the two corners' flags) holds.
+template <class Test>
+void Edges(const TModel& m, Test test) {
+  for (int32_t f = m.FaceStart; f <= m.FaceEnd; ++f) {
+    const TFaceVertex& c = FaceVerts[f];
+    const TFaceVertex& s = FaceSelect[f];
+    const int32_t v[3] = {int32_t(c.v1), int32_t(c.v2), int32_t(c.v3)};
+    const bool flag[3] = {s.v1 != 0, s.v2 != 0, s.v3 != 0};
+    for (int i = 0; i < 3; ++i) {
+      const int j = (i + 1) % 3;
+      if (test(v[i], v[j], flag[i], flag[j])) Edge(v[i], v[j]);
+    }
+  }
+}
+
+bool AnySelected(const TModel& m) {
+  for (int32_t v = m.VertexStart; v <= m.VertexEnd; ++v)
+    if (Vertexes[v].sel) return true;
+  for (int32_t f = m.FaceStart; f <= m.FaceEnd; ++f)
+    if (FaceSelect[f].v1 || FaceSelect[f].v2 || FaceSelect[f].v3) return true;
+  return false;
+}
+
+}  // namespace
+
+int32_t ShowSelection(int32_t model) {
+  const TModel* m = LiveModel(model);
+  if (!m) return 0;
+  ResetMinMax(model);
+  platform::SetAlpha(1.0f);
+  platform::SetColor(255, 255, 0);
+  auto sel = [](int32_t v) { return Vertexes[v].sel != 0; };
+  switch (CurrentPick) {
+    case 1:
+      platform::SetAlpha(0.5f);
+      MarkVertices(*m);
+      platform::SetAlpha(1.0f);
+      platform::SetColor(255, 255, 0);
+      Edges(*m, [&](int32_t a, int32_t b, bool fa, bool fb) { return (sel(a) && sel(b)) || (fa && fb); });
+      break;
+    case 2:
+      for (int32_t f = m->FaceStart; f <= m->FaceEnd; ++f) {
+        const TFaceVertex& c = FaceVerts[f];
+        const TFaceVertex& s = FaceSelect[f];
+        const bool whole = (sel(c.v1) && sel(c.v2) && sel(c.v3)) || (s.v1 && s.v2 && s.v3);
+        if (!whole) continue;
+        Edge(c.v1, c.v2), Edge(c.v2, c.v3), Edge(c.v3, c.v1);
+      }
+      GLVertexMid = VertexMid;
+      break;
+    case 3:
+      platform::SetAlpha(0.5f);
+      MarkVertices(*m);
+      platform::SetAlpha(1.0f);
+      if (AnySelected(*m)) Edges(*m, [](int32_t, int32_t, bool, bool) { return true; });
+      break;
+    default: MarkVertices(*m); break;
+  }
+  SetVertexMid();
+  return 0;
+}
+
+}  // namespace views

@@ -1,0 +1,29 @@
+// The three layouts of the view area (56 x 40 cells; column 60 lies outside
+// the window, where a moved-out control is never seen):
+//   0  every view control back at its saved table place, the 3D tool column
+//      at 34, rows 21 to 31; the view radios keep their marks
+//   1  the current view's frame over 12, 3, 44 x 37 (the 3D view at 13, 3,
+//      43 x 37 with the tool column at 12, rows 3 to 13); the tool column out
+//      of the window with a 2D view enlarged; the others out of the window
+//   2  the current view large at 12, 3, 32 x 37 (3D: 13, 3, 31 x 37), two more
+//      at 44, 3 and 44, 15, 12 x 12, the fourth at 45, 27, 11 x 13 (3D) or
+//      44, 27, 12 x 13 (left); the tool column beside the 3D view
+// Layouts 1 and 2 mark only the radio of the current view. Every SwitchView
+// then drops the model shader and the GL canvas (remade at the next redraw)
+// and lays the controls out again.
+//
+// The runs are found by number and then taken by list position; each place
+// is checked to hold the expected number and kind, and a run that is not
+// there is left where it is.
+//
+//   ShowView(core, view, x, y, w, h)   a frame (view, top ruler, corner, left
+//                                      ruler) with its corner cell at x, y;
+//                                      105..107 use the frame of 101..103; 104
+//                                      the 3D view itself
+//   SwitchView(core, mode)             mode -1 keeps CurrentDisplayView
+#pragma once
+
+class T3dCore;
+
+int ShowView(T3dCore& core, int view, int x, int y, int width, int height);
+int SwitchView(T3dCore& core, int mode);

@@ -1,0 +1,103 @@
+// The custom primitive and custom grid previews, drawn by the views.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <tuple>
+
+#include "editor/views/custom_previews.h"
+#include "editor/views/draw_view.h"
+#include "view_fixture.h"
+
+namespace {
+
+// 360 x 280 at (320, 260): midpoint (500, 400), G 200; bottom ring at y 484.
+class PreviewTest : public ViewTest {
+ protected:
+  void SetUp() override {
+    ViewTest::SetUp();
+    core->CurrentModel = -1;
+  }
+  void Draw(int id) { DrawView(*core, View(id, 320, 260, 360, 280)); }
+  std::vector<Call> Cyan() const {
+    std::vector<Call> out;
+    for (const auto& l : Lines())
+      if (Rgb(l) == std::vector<int>{0, 255, 255} && l.alpha == 0.4f) out.push_back(l);
+    return out;
+  }
+};
+
+TEST_F(PreviewTest, PrimitiveStartValuesGiveTheFrontLineAndTheTopSquare) {
+  core->CustomPrimitive = 1;
+  Draw(101);
+  const float d = 200 * 0.4f * std::cos(float(M_PI) / 4);  // 0.2828 G
+  EXPECT_TRUE(HasLine(500 - d, 484, 500 + d, 484, 0.01f));
+  EXPECT_EQ(Cyan().size(), 4u);
+  rec.Clear();
+  Draw(102);
+  EXPECT_EQ(Cyan().size(), 4u);
+  for (float sx : {-1.0f, 1.0f})
+    for (float sy : {-1.0f, 1.0f}) {
+      bool corner = false;
+      for (const auto& l : Cyan())
+        if (std::fabs(l.args[0] - (500 + sx * d)) < 0.01f && std::fabs(l.args[1] - (400 + sy * d)) < 0.01f) corner = true;
+      EXPECT_TRUE(corner) << sx << " " << sy;
+    }
+  rec.Clear();
+  Draw(103);
+  EXPECT_TRUE(Cyan().empty()) << "no preview in the left view";
+  EXPECT_NE(Text("(Custom Primitive Preview)"), nullptr);
+}
+
+TEST_F(PreviewTest, PrimitiveRingPointsBySides) {
+  core->CustomPrimitive = 1;
+  core->CustomSides = 2;
+  Draw(101);
+  auto cyan = Cyan();
+  ASSERT_EQ(cyan.size(), 3u);
+  const double angles[] = {120.2, 240.4, 360.6};
+  for (int k = 0; k < 3; ++k)
+    EXPECT_NEAR(cyan[k].args[0], 500 + 200 * 0.4 * std::cos(angles[k] * M_PI / 180), 0.01) << k;
+
+  core->CustomSides = 7;
+  for (int id : {101, 102}) {
+    rec.Clear();
+    Draw(id);
+    EXPECT_EQ(Cyan().size(), 7u) << id;
+  }
+}
+
+TEST_F(PreviewTest, GridPresetDrawsTheHexagonsLineSet) {
+  core->CustomGrid = 1;
+  core->CurrentView = 101;
+  core->CustomGridWidth = 2, core->CustomGridHeight = 1, core->CustomGridTop = 1, core->CustomGridBottom = 1;
+  Draw(101);
+  // 2 columns, 3 rows: cell 280 / 1.7 / 3, centred on (500, 400).
+  const float cell = 280 / 1.7f / 3, ox = 500 - cell, oy = 400 - 1.5f * cell;
+  auto X = [&](int i) { return ox + i * cell; };
+  auto Y = [&](int j) { return oy + j * cell; };
+  const std::vector<std::array<float, 4>> expected = {
+      {X(0), Y(1), X(1), Y(0)}, {X(2), Y(1), X(1), Y(0)}, {X(1), Y(0), X(1), Y(0)}, {X(1), Y(1), X(1), Y(0)},
+      {X(0), Y(1), X(2), Y(1)}, {X(0), Y(2), X(2), Y(2)},
+      {X(1), Y(3), X(0), Y(2)}, {X(1), Y(3), X(2), Y(2)}, {X(1), Y(3), X(1), Y(3)}, {X(1), Y(3), X(1), Y(2)},
+      {X(0), Y(1), X(0), Y(2)}, {X(1), Y(1), X(1), Y(2)}, {X(2), Y(1), X(2), Y(2)},
+  };
+  const auto cyan = Cyan();
+  ASSERT_EQ(cyan.size(), expected.size());
+  for (const auto& e : expected) EXPECT_TRUE(HasLine(e[0], e[1], e[2], e[3], 0.01f)) << e[0] << "," << e[1];
+  EXPECT_NE(Text("(Custom Grid Preview)"), nullptr);
+
+  rec.Clear();
+  Draw(103);
+  EXPECT_TRUE(Cyan().empty()) << "only the current view shows it";
+}
+
+TEST_F(PreviewTest, GridPointsAreClampedByTheOtherSide) {
+  core->CustomGridWidth = 3, core->CustomGridTop = 5;
+  core->CustomGridHeight = 3, core->CustomGridLeft = 2;
+  views::DrawCustomGrid(*core, View(101, 320, 260, 360, 280));
+  EXPECT_EQ(core->GridTop, 1);
+  EXPECT_EQ(core->GridLeft, 1);
+}
+
+}  // namespace

@@ -1,0 +1,103 @@
+// The three layouts over the editor's real control list.
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "editor/views/view_layouts.h"
+#include "render/render_state.h"
+#include "view_fixture.h"
+
+namespace {
+
+class LayoutTest : public ViewTest {
+ protected:
+  void SetUp() override {
+    ViewTest::SetUp();
+    core->ReadControls();
+  }
+  TMControl& At(int id, int offset = 0) {
+    const int k = core->FindControl(core->CurrentPage, id);
+    EXPECT_GE(k, 0) << id;
+    return *core->Control(k + offset);
+  }
+  static std::array<float, 4> Cells(const TMControl& c) { return {c.bXPos, c.bYPos, c.bXCount, c.bYCount}; }
+  std::vector<int> MarkedRadios() {
+    std::vector<int> marked;
+    for (int id = 585; id <= 591; ++id)
+      if (At(id).bSelected) marked.push_back(id);
+    return marked;
+  }
+  using Cell = std::array<float, 4>;
+};
+
+TEST_F(LayoutTest, LargeViewPlusThreeSmall) {
+  core->CurrentView = 101;
+  SwitchView(*core, 2);
+  EXPECT_EQ(core->CurrentDisplayView, 2);
+  EXPECT_EQ(Cells(At(101, 0)), (Cell{13, 4, 31, 36}));  // the view
+  EXPECT_EQ(Cells(At(101, 1)), (Cell{13, 3, 31, 1}));   // top ruler
+  EXPECT_EQ(Cells(At(101, 2)), (Cell{12, 3, 1, 1}));    // corner
+  EXPECT_EQ(Cells(At(101, 3)), (Cell{12, 4, 1, 36}));   // left ruler
+  EXPECT_EQ(Cells(At(103)), (Cell{45, 4, 11, 11}));
+  EXPECT_EQ(Cells(At(102)), (Cell{45, 16, 11, 11}));
+  EXPECT_EQ(Cells(At(104)), (Cell{45, 27, 11, 13}));
+  EXPECT_EQ(Cells(At(570)), (Cell{44, 27, 1, 1}));
+  EXPECT_EQ(Cells(At(814)), (Cell{44, 37, 1, 1}));
+  EXPECT_EQ(MarkedRadios(), std::vector<int>{585});
+
+  core->CurrentView = 104;
+  SwitchView(*core, -1);
+  EXPECT_EQ(Cells(At(104)), (Cell{13, 3, 31, 37}));
+  EXPECT_EQ(Cells(At(103)), (Cell{45, 28, 11, 12}));
+  EXPECT_EQ(Cells(At(570)), (Cell{12, 3, 1, 1}));
+  EXPECT_EQ(MarkedRadios(), std::vector<int>{588});
+}
+
+TEST_F(LayoutTest, OneEnlargedThenBackToTheTable) {
+  core->CurrentView = 107;
+  SwitchView(*core, 1);
+  EXPECT_EQ(Cells(At(103)), (Cell{13, 4, 43, 36}));
+  EXPECT_EQ(At(101).bXPos, 60);
+  EXPECT_EQ(At(102, 2).bXPos, 60);
+  EXPECT_EQ(At(104).bXPos, 60);
+  EXPECT_EQ(At(815).bXPos, 60);
+  EXPECT_EQ(MarkedRadios(), std::vector<int>{590});
+
+  SwitchView(*core, 0);
+  const struct {
+    int id, offset;
+    Cell cells;
+  } table[] = {{101, 0, {13, 3, 21, 18}}, {101, 1, {13, 2, 21, 1}}, {101, 2, {12, 2, 1, 1}}, {101, 3, {12, 3, 1, 18}},
+               {103, 0, {35, 3, 21, 18}}, {102, 0, {13, 22, 21, 18}}, {102, 3, {12, 22, 1, 18}},
+               {104, 0, {35, 21, 21, 19}}, {570, 0, {34, 21, 1, 1}}, {814, 0, {34, 31, 1, 1}}};
+  for (const auto& t : table) EXPECT_EQ(Cells(At(t.id, t.offset)), t.cells) << t.id << "+" << t.offset;
+  EXPECT_EQ(MarkedRadios(), std::vector<int>{590}) << "layout 0 keeps the marks";
+}
+
+TEST_F(LayoutTest, BackShowsInTheFrontFrame) {
+  ShowView(*core, 101, 12, 3, 44, 37);
+  std::array<Cell, 4> front;
+  for (int i = 0; i < 4; ++i) front[i] = Cells(At(101, i));
+  SwitchView(*core, 0);
+  ShowView(*core, 105, 12, 3, 44, 37);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(Cells(At(101, i)), front[i]) << i;
+}
+
+TEST_F(LayoutTest, EverySwitchDropsTheShaderAndLaysOut) {
+  At(101).nWidth = 1;
+  SwitchView(*core, 7);
+  EXPECT_EQ(core->CurrentDisplayView, 7);
+  EXPECT_EQ(GLShader, nullptr);
+  EXPECT_NE(At(101).nWidth, 1) << "pixel rectangles recomputed";
+}
+
+TEST_F(LayoutTest, AMissingRunStaysWhereItIs) {
+  At(101, 1).nDrawType = 0;  // the front frame's top ruler is not where it should be
+  const Cell before = Cells(At(101));
+  core->CurrentView = 102;
+  SwitchView(*core, 2);
+  EXPECT_EQ(Cells(At(101)), before);
+  EXPECT_EQ(Cells(At(102)), (Cell{13, 4, 31, 36}));
+}
+
+}  // namespace
