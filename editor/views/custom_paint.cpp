@@ -36,6 +36,10 @@ Painter FindPainter(int drawKind) {
     case K::ModifyLightnessBar: case K::TintAmountBar: case K::SaturationBar:
       return PaintColorBar;
     case K::LevelOfDetailToggle: return PaintLevelOfDetail;
+    case K::View2D: return PaintView2D;
+    case K::ViewRulerTop: return PaintRulerTop;
+    case K::ViewCorner: return PaintViewCorner;
+    case K::ViewRulerLeft: return PaintRulerLeft;
     case K::ObjectList: return PaintObjectList;
     case K::IdentityText: case K::CurrentObjectNumber: case K::ColorCount: case K::VertexCount:
     case K::FaceCount:
@@ -54,7 +58,7 @@ Painter FindPainter(int drawKind) {
 bool UnpaintedKind(int drawKind) {
   namespace K = ControlCodes;
   switch (drawKind) {
-    case K::View2D: case K::ViewRulerTop: case K::ViewCorner: case K::ViewRulerLeft: case K::TextureMap:
+    case K::TextureMap:
     case K::MainTilePreview: case K::DecalTilePreview: case K::UVTextureGrid: case K::MaterialTypeName:
     case K::MaterialDataLabel1: case K::MaterialDataLabel2: case K::MaterialDataLabel3:
     case K::MaterialPreview: case K::MaterialBrowser: case K::EyeBox: case K::MaterialDataLabel4:

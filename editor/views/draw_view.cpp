@@ -6,6 +6,7 @@
 #include "core/core3d.h"
 #include "editor/views/custom_previews.h"
 #include "editor/views/font_guides.h"
+#include "editor/views/painters.h"
 #include "editor/views/selection_overlay.h"
 #include "editor/views/view_gizmo.h"
 #include "editor/views/view_grid.h"
@@ -89,6 +90,8 @@ void ViewFrame(const T3dCore& core, const TMControl& c) {
 }
 
 }  // namespace
+
+void views::PaintView2D(T3dCore& app, const TMControl& c) { DrawView(app, c); }
 
 int DrawView(T3dCore& core, const TMControl& c) {
   const int shown = ShownView(core, c.nID);

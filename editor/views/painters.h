@@ -40,4 +40,10 @@ void PaintColorList(T3dCore& app, const TMControl& c);   // the current object's
 void PaintLevelOfDetail(T3dCore& app, const TMControl& c);
 void PaintBackground(T3dCore& app, const TMControl& c);  // every background kind
 
+// [SECTION] 2D view frames (draw_view.cpp, rulers_corner.cpp)
+void PaintView2D(T3dCore& app, const TMControl& c);       // DrawView
+void PaintRulerTop(T3dCore& app, const TMControl& c);     // ridged strip along x
+void PaintRulerLeft(T3dCore& app, const TMControl& c);    // ridged strip along y; also the list scroll strips
+void PaintViewCorner(T3dCore& app, const TMControl& c);   // reset button of the view tool
+
 }  // namespace views

@@ -7,6 +7,7 @@
 #include "framework/kit_shapes.h"
 #include "framework/kit_state.h"
 #include "framework/kit_text.h"
+#include "editor/views/painters.h"
 #include "framework/rect.h"
 #include "platform/draw2d.h"
 
@@ -78,5 +79,9 @@ void DrawViewCorner(const T3dCore& core, const TMControl& c) {
   else MSetCols(38, 38, 38, 255, 38, 38, 38, 255);
   MRoundFrame(c.nX, c.nY, c.nWidth, c.nHeight, 2, 2, 2, 2);
 }
+
+void PaintRulerTop(T3dCore&, const TMControl& c) { DrawRuler(c, false); }
+void PaintRulerLeft(T3dCore&, const TMControl& c) { DrawRuler(c, true); }
+void PaintViewCorner(T3dCore& app, const TMControl& c) { DrawViewCorner(app, c); }
 
 }  // namespace views
