@@ -12,6 +12,7 @@
 #include "framework/window_place.h"
 #include "platform/app_resource_dir.h"
 #include "platform/window.h"
+#include "render/pick_renders.h"
 #include "render/render_state.h"
 #include "render/shader_files.h"
 
@@ -23,6 +24,8 @@ void EditorUnitsStartup() {
     // slots and shader folder), then its own state: the plant table from
     // "tree", the start time and the camera. Later toolkit units start here.
     InitRenderUnit();
+    // A press in the 3D view reaches the face pick through the core's hook.
+    InstallPickRenders();
     InitOstrel2Unit();
     InitAudioDriverUnit();  // registers the audio drivers; opens no device
     // The rig and pose drawing draws attached objects with the views' drawers.
