@@ -2,6 +2,7 @@
 #include "editor/views/custom_paint.h"
 
 #include "editor/views/painters.h"
+#include "editor/views/tool_page_painters.h"
 #include "framework/control.h"
 #include "framework/control_codes.h"
 
@@ -48,29 +49,36 @@ Painter FindPainter(int drawKind) {
     case K::ToolbarBackground: case K::SidePanelBackground: case K::FooterBackground:
     case K::BrowserDetailsBackground:
       return PaintBackground;
+    case K::FrameDisplay: return PaintPlayheadTime;
+    case K::Timeline: return PaintTimeline;
+    case K::FrameStrip: return PaintFrameSlots;
+    case K::FontCharacterGrid: return PaintFontGrid;
+    case K::GlyphObjectName: case K::BoldGlyphObjectName: return PaintGlyphName;
+    case K::BoneMap: return PaintBoneMap;
+    case K::PoseMap: return PaintPoseMap;
+    case K::PlantPartLabel: return PaintPlantTitle;
+    case K::PlantProfile: return PaintPlantProfile;
+    case K::MaterialBrowser: return PaintMaterialBrowser;
+    case K::MaterialPreview: return PaintMaterialPreview;
+    case K::EyeBox: return PaintEyePicture;
+    case K::MaterialTypeName: case K::MaterialDataLabel1: case K::MaterialDataLabel2: case K::MaterialDataLabel3:
+    case K::MaterialDataLabel4:
+      return PaintMaterialLabel;
+    case K::StormEditor: return PaintStormEditor;
+    case K::StormParticleAPreview: case K::StormParticleBPreview: return PaintStormPicture;
+    case K::StormCurveStrip: return PaintStormCurve;
+    case K::StormColorStrip: return PaintStormColorBand;
+    case K::TextureMap: return PaintAtlas;
+    case K::MainTilePreview: return PaintMainTile;
+    case K::DecalTilePreview: return PaintDecalTile;
+    case K::UVTextureGrid: return PaintUVGrid;
     default: return nullptr;
   }
 }
 
-// Kinds of the control table whose painters belong to the 2D views, the
-// object list, the information fields and the tool pages; they draw nothing
-// until those painters join FindPainter.
-bool UnpaintedKind(int drawKind) {
-  namespace K = ControlCodes;
-  switch (drawKind) {
-    case K::TextureMap:
-    case K::MainTilePreview: case K::DecalTilePreview: case K::UVTextureGrid: case K::MaterialTypeName:
-    case K::MaterialDataLabel1: case K::MaterialDataLabel2: case K::MaterialDataLabel3:
-    case K::MaterialPreview: case K::MaterialBrowser: case K::EyeBox: case K::MaterialDataLabel4:
-    case K::PlantPartLabel: case K::PlantProfile: case K::BoneMap: case K::StormEditor:
-    case K::StormParticleAPreview:
-    case K::StormParticleBPreview: case K::StormCurveStrip: case K::StormColorStrip:
-    case K::FontCharacterGrid: case K::GlyphObjectName: case K::BoldGlyphObjectName: case K::FrameStrip:
-    case K::Timeline: case K::FrameDisplay: case K::PoseMap:
-      return true;
-    default: return false;
-  }
-}
+// Kinds of the control table still waiting for a painter: none now; the
+// dispatch test keeps asking, so a kind added to the table without one shows.
+bool UnpaintedKind(int /*drawKind*/) { return false; }
 
 int PaintCustom(T3dCore& app, const TMControl& control, int /*focused*/) {
   if (const Painter paint = FindPainter(control.nDrawType)) paint(app, control);
