@@ -28,6 +28,13 @@
 //   object list      100133; information fields 100147-100149, 100214, 100215; colour list 100150
 //   level of detail  100212
 //   backgrounds      100126, 100127, 100175, 100213
+// Tool-page painters (tool_page_painters.h):
+//   key frames       playhead 100229, timeline 100227, slots 100226
+//   font grid        100221; glyph names 100222, 100223
+//   storm            editor 100216; previews 100217, 100218, 100219, 100220
+//   materials        browser 100199, preview 100197, eye 100200; labels 100192-100195, 100201
+//   rig and plant    bone map 100208, pose map 100231; plant title 100203, profile 100206
+//   texture atlas    atlas 100177, tiles 100178, 100179; UV grid 100186
 #pragma once
 
 class T3dCore;

@@ -45,7 +45,7 @@ TEST_F(CustomPaintTest, KindsWithoutControlsStillPaintAsButtons) {
 }
 
 TEST_F(CustomPaintTest, AKindWithoutAPainterDrawsNothing) {
-  for (int kind : {int(ControlCodes::CustomInit), int(ControlCodes::SpareBackground), 100300, int(ControlCodes::StormEditor)}) {
+  for (int kind : {int(ControlCodes::CustomInit), int(ControlCodes::SpareBackground), 100300, 100233}) {
     TMControl c = Make(kind, 10, 10, 50, 20);
     c.bOver = c.bSelected = 1;
     Paint(c, 1);
