@@ -17,10 +17,17 @@ namespace K = ControlCodes;
 
 class StormPaintTest : public PaintTest {
  protected:
-  void TearDown() override {
+  // Start-up in an earlier test of the program may have loaded the map.
+  void SetUp() override {
+    PaintTest::SetUp();
+    saved_map_ = ParticleMapImage;
     ParticleMapImage.reset();
+  }
+  void TearDown() override {
+    ParticleMapImage = saved_map_;
     PaintTest::TearDown();
   }
+  platform::ImageRef saved_map_;
   TStormDefine& GiveStorm() {
     TModel& m = *Models[size_t(app().CurrentModel)];
     m.StormDefs = std::make_shared<TStormDefine>();

@@ -17,6 +17,14 @@ namespace K = ControlCodes;
 
 class ToolPaintTest : public PaintTest {
  protected:
+  void SetUp() override {
+    PaintTest::SetUp();
+    gFontMix = 0;
+  }
+  void TearDown() override {
+    gFontMix = 0;
+    PaintTest::TearDown();
+  }
   // Fills of a colour, as "x y w h".
   std::vector<std::string> RectsIn(int r, int g, int b) const {
     std::vector<std::string> out;
