@@ -8,6 +8,7 @@
 #include "model/draw_transforms.h"
 #include "model/store.h"
 #include "render/anim_channels.h"
+#include "render/background.h"
 #include "render/group_walk.h"
 #include "render/material_pack.h"
 #include "render/pure_renderers.h"
@@ -202,10 +203,7 @@ int DrawGL3dModelXRot2(int32_t model, int32_t, float x, float y, float z, float 
   float tint[3] = {std::min(red, 1.0f), std::min(green, 1.0f), std::min(blue, 1.0f)};
   gltk::GLApi& gl = gltk::Gl();
   gl.PushMatrix();
-  gl.Translate(x, -y, -z);
-  gl.Rotate(0, 1, 0, 0);
-  gl.Rotate(yangle, 0, 1, 0);
-  gl.Scale(scale, yscale, scale);
+  SetupGLModel(x, y, z, 0, yangle, z, scale, yscale, scale);
   const double elapsed = render::DrawElapsed();
   // Channels: angles and scales of the transform, and the call's tint.
   const auto play = [&](const TAnimChannels& channels, bool member, std::array<float, 3>& angles,
