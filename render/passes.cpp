@@ -7,6 +7,7 @@
 #include "render/anim_channels.h"
 #include "render/dispatch_internal.h"
 #include "render/group_walk.h"
+#include "render/keyframe_draw.h"
 #include "render/render_state.h"
 #include "render/rotation_attribute.h"
 
@@ -80,6 +81,42 @@ class TWireWalk final : public TNestedWalk {
   void DrawMember(TGroupMember& m) override { DrawGLModelGame2Wire(MemberArgs(m, 1.0f)); }
 };
 
+// Where a frame draw places its group, and the tint it starts from.
+struct TFramePlace {
+  float x, y, z, xrot, yrot, zrot, scale, yscale;
+  TTint tint;
+};
+
+// The steps a single member frame and a member morph share, once the group and
+// slot numbers have passed: the base placement; then, when `slot` holds a member
+// naming an object, not Deleted, whose level of detail is shown, and `other`
+// allows it, the member placement, set 5 and `draw`. Hidden slots are drawn and
+// no channels run. The stack is as it was afterwards.
+template <typename Draw>
+void DrawSlotFrame(const TModel& group, int32_t slot, bool other, const TFramePlace& f, Draw draw) {
+  gltk::GLApi& gl = gltk::Gl();
+  gl.PushMatrix();
+  Place(f.x, f.y, f.z, f.xrot, f.yrot, f.zrot, f.scale, f.scale * f.yscale, f.scale);
+  gl.PushMatrix();
+  TGroup* s = group.GroupObjects[size_t(slot)].get();
+  const TModel* member = s ? LiveModel(s->Model, WithDeleted::Yes) : nullptr;
+  if (member && other && s->Deleted == 0 && LevelShown(member->LOD)) {
+    gl.PushMatrix();
+    ApplyMemberPlacement(*s, MemberScale::Slot);
+    SendMemberRotation(*s);
+    draw(TGroupMember{slot, *s, *member, f.tint, {}});
+    gl.PopMatrix();
+  }
+  gl.PopMatrix();
+  gl.PopMatrix();
+}
+
+// A group object record, for the frame draws (no level-of-detail test of the group).
+const TModel* FrameGroup(int32_t model) {
+  const TModel* m = LiveModel(model, WithDeleted::Yes);
+  return m && m->nType == ModelType::Group ? m : nullptr;
+}
+
 }  // namespace
 
 }  // namespace render
@@ -152,24 +189,35 @@ int DrawGL3dModelGame2Wire(int32_t model, platform::Canvas*, float x, float y, f
 
 int DrawGL3dModelFrame(int32_t model, int32_t slot, float x, float y, float z, float xrot, float yrot, float zrot,
                        float scale, float yscale, float red, float green, float blue, float alpha) {
-  const TModel* m = LiveModel(model, WithDeleted::Yes);
-  if (!m || m->nType != ModelType::Group || !render::SlotNumber(slot)) return 0;
-  const render::TTint tint = render::Clamped(red, green, blue, alpha);
-  gltk::GLApi& gl = gltk::Gl();
-  gl.PushMatrix();
-  render::Place(x, y, z, xrot, yrot, zrot, scale, scale * yscale, scale);
-  gl.PushMatrix();
-  TGroup* s = m->GroupObjects[size_t(slot)].get();
-  const TModel* member = s ? LiveModel(s->Model, WithDeleted::Yes) : nullptr;
-  if (member && s->Deleted == 0 && render::LevelShown(member->LOD)) {
-    gl.PushMatrix();
-    render::ApplyMemberPlacement(*s, render::MemberScale::Slot);
-    render::SendMemberRotation(*s);
-    const render::TGroupMember frame{slot, *s, *member, tint, {}};
-    DrawGLModelGame2(render::MemberArgs(frame, tint.a));
-    gl.PopMatrix();
-  }
-  gl.PopMatrix();
-  gl.PopMatrix();
+  const TModel* m = render::FrameGroup(model);
+  if (!m || !render::SlotNumber(slot)) return 0;
+  const render::TFramePlace f{x, y, z, xrot, yrot, zrot, scale, yscale, render::Clamped(red, green, blue, alpha)};
+  render::DrawSlotFrame(*m, slot, true, f,
+                        [](const render::TGroupMember& a) { DrawGLModelGame2(render::MemberArgs(a, a.tint.a)); });
+  return 0;
+}
+
+int DrawGL3dModelSmoothGroup(int32_t model, int32_t slotA, int32_t slotB, float mix, float x, float y, float z,
+                             float xrot, float yrot, float zrot, float scale, float yscale, float red, float green,
+                             float blue, float alpha) {
+  const TModel* m = render::FrameGroup(model);
+  if (!m || !render::SlotNumber(slotA) || !render::SlotNumber(slotB)) return 0;
+  // Slot B only lends its member's positions: it must hold a member, but its Deleted
+  // flag and level of detail are not tested.
+  const TGroup* b = m->GroupObjects[size_t(slotB)].get();
+  const bool bHasMember = b && LiveModel(b->Model, WithDeleted::Yes);
+  const render::TFramePlace f{x, y, z, xrot, yrot, zrot, scale, yscale, render::Clamped(red, green, blue, alpha)};
+  // The morph renderer pairs faces over those both members have, and draws nothing
+  // for a member without faces of its own (group, plant, text).
+  render::DrawSlotFrame(*m, slotA, bHasMember, f, [&](const render::TGroupMember& a) {
+    const render::TMemberArgs args = render::MemberArgs(a, a.tint.a);
+    render::TMorphArgs morph;
+    morph.base = args.base;
+    morph.second = b->Model;
+    morph.mix = mix;
+    morph.yrotUnread = args.memberYrot, morph.xrotUnread = args.memberXrot, morph.zrotUnread = args.memberZrot;
+    morph.redLevel = args.redLevel, morph.greenLevel = args.greenLevel, morph.blueLevel = args.blueLevel;
+    DrawGLModelSmoothFrame(morph);
+  });
   return 0;
 }

@@ -1,7 +1,8 @@
-// The passes nothing in the editor calls: shadow, group range, wireframe and
-// a single member frame, on the recorder.
+// The passes nothing in the editor calls: shadow, group range, wireframe, a
+// single member frame and a member morph, on the recorder.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -12,6 +13,8 @@
 namespace {
 
 using gltk::GLOp;
+using gltk::Vec3;
+using rendertest::Face;
 using rendertest::RenderTest;
 using RenderPasses = RenderTest;
 
@@ -188,6 +191,103 @@ TEST_F(RenderPasses, MemberFrame) {
     DrawGL3dModelFrame(model, s, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1);
     EXPECT_TRUE(gl_.Calls().empty()) << model << " slot " << s;
   }
+}
+
+// Slot 3 morphs towards slot 9. Positions come from both members, everything
+// else from slot 3 and its member; A has two faces and B one.
+class RenderMemberMorph : public RenderTest {
+ protected:
+  void SetUp() override {
+    RenderTest::SetUp();
+    red_ = Colour(255, 0, 0, 200);
+    const int32_t white = Colour(255, 255, 255);
+    a_ = Object(0, {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}},
+                {Face{0, 1, 2, red_, red_, red_}, Face{1, 3, 2, red_, red_, red_}});
+    b_ = Object(0, {{0, 0, 2}, {3, 0, 0}, {0, 5, 0}}, {Face{0, 1, 2, white, white, white}});
+    g_ = Group();
+    Fill();
+  }
+  // Both slots as new: slot A hidden, two-sided, with a colour channel, none of which counts.
+  void Fill() {
+    TGroup& a = Slot(g_, 3, a_);
+    a.Move = TVertex(10, 20, 30), a.Rotate = TVertex(4, 5, 6);
+    a.red3 = 0.5f, a.smooth = 7;
+    a.Visible = 0, a.is2Sided = 1;
+    ColourChannel(a.AnimGroup, 0.25f);
+    TGroup& b = Slot(g_, 9, b_);
+    b.Move = TVertex(-1, -1, -1), b.red3 = 0.1f, b.smooth = 9;
+  }
+  TGroup& SlotA() const { return *Models[g_]->GroupObjects[3]; }
+  TGroup& SlotB() const { return *Models[g_]->GroupObjects[9]; }
+  static void Morph(int32_t model, int32_t a, int32_t b, float mix) {
+    DrawGL3dModelSmoothGroup(model, a, b, mix, 1, 2, 3, 0, 0, 0, 1, 1, 2, 1, 1, 0.5f);
+  }
+
+  int32_t red_ = 0, a_ = 0, b_ = 0, g_ = 0;
+};
+
+TEST_F(RenderMemberMorph, MorphsSlotAsMemberTowardsSlotBs) {
+  for (const float t : {0.0f, 0.5f, 1.0f}) {
+    gl_.Clear();
+    Morph(g_, 3, 9, t);
+    EXPECT_EQ(gl_.Vertices(), (std::vector<Vec3>{{0, 0, -2 * t}, {1 + 2 * t, 0, 0}, {0, 1 + 4 * t, 0}}))
+        << "mix " << t << ": A's first face alone, towards B's, z sent negated";
+    const TRGBAColor& p = Colors[red_];
+    EXPECT_EQ(ArgsOf(GLOp::Color).front(), (std::vector<float>{p.r * 0.5f, p.g, p.b, p.a * 0.5f}))
+        << "A's palette times slot A's red3 and the tint, red 2 drawn as 1; no channel";
+    EXPECT_EQ(SetSends(7).at(0).at(3), 7.0f) << "slot A's material";
+    EXPECT_EQ(ArgsOf(GLOp::Translate), (Rows{{1, 2, 3}, {10, -20, -30}})) << "slot A's placement";
+    const auto set5 = render::RotationAttribute(4, -85, -6);
+    EXPECT_EQ(SetSends(5), (Rows{{set5.begin(), set5.end()}}));
+    EXPECT_EQ(gl_.Count(GLOp::Begin), 1u) << "hidden, two-sided slot A drawn once, one-sided";
+    EXPECT_EQ(gl_.StackDepth(gltk::kModelView), 1);
+  }
+  gl_.Clear();
+  Morph(g_, 9, 3, 1);
+  EXPECT_EQ(gl_.Vertices(), (std::vector<Vec3>{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}})) << "B's first face only";
+}
+
+// What is drawn, what is balanced and draws nothing, and what makes no GL call at all.
+TEST_F(RenderMemberMorph, SlotsThatDrawNothing) {
+  enum class Out { NoCall, Nothing, Drawn };
+  const int32_t plant = Triangle(red_, ModelType::Plant), text = Triangle(red_, ModelType::Text);
+  const struct Row {
+    const char* what;
+    std::function<void()> change;
+    int32_t model = 0, a = 3, b = 9;
+    Out out;
+  } rows[] = {
+      {"slot A -1", [] {}, g_, -1, 9, Out::NoCall},
+      {"slot A 131", [] {}, g_, 131, 9, Out::NoCall},
+      {"slot B -1", [] {}, g_, 3, -1, Out::NoCall},
+      {"slot B 131", [] {}, g_, 3, 131, Out::NoCall},
+      {"a polygon object", [] {}, a_, 3, 9, Out::NoCall},
+      {"index -1", [] {}, -1, 3, 9, Out::NoCall},
+      {"index beyond the store", [] {}, 1 << 28, 3, 9, Out::NoCall},
+      {"slot A empty", [&] { Models[g_]->GroupObjects[3].reset(); }, g_, 3, 9, Out::Nothing},
+      {"slot B empty", [&] { Models[g_]->GroupObjects[9].reset(); }, g_, 3, 9, Out::Nothing},
+      {"slot B naming no object", [&] { SlotB().Model = 1 << 28; }, g_, 3, 9, Out::Nothing},
+      {"slot A deleted", [&] { SlotA().Deleted = 1; }, g_, 3, 9, Out::Nothing},
+      {"A's level of detail hidden", [&] { Models[a_]->LOD = 2; }, g_, 3, 9, Out::Nothing},
+      {"slot B deleted", [&] { SlotB().Deleted = 1; }, g_, 3, 9, Out::Drawn},
+      {"B's level of detail hidden", [&] { Models[b_]->LOD = 2; }, g_, 3, 9, Out::Drawn},
+      {"A a plant", [&] { SlotA().Model = plant; }, g_, 3, 9, Out::Nothing},
+      {"B a text object", [&] { SlotB().Model = text; }, g_, 3, 9, Out::Nothing},
+      {"B a group", [&] { SlotB().Model = g_; }, g_, 3, 9, Out::Nothing},
+  };
+  gLevelOfDetail = 1;
+  for (const Row& r : rows) {
+    Fill();
+    Models[a_]->LOD = Models[b_]->LOD = 1;
+    r.change();
+    gl_.Clear();
+    Morph(r.model, r.a, r.b, 0.5f);
+    EXPECT_EQ(gl_.Calls().empty(), r.out == Out::NoCall) << r.what;
+    EXPECT_EQ(gl_.Count(GLOp::Vertex), r.out == Out::Drawn ? 3u : 0u) << r.what;
+    EXPECT_EQ(gl_.StackDepth(gltk::kModelView), 1) << r.what;
+    EXPECT_EQ(gl_.Matrix(gltk::kModelView), gltk::Mat4::Identity()) << r.what;
+  }
+  gLevelOfDetail = 127;
 }
 
 }  // namespace
