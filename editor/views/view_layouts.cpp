@@ -11,7 +11,8 @@
 namespace {
 
 namespace cc = ControlCodes;
-constexpr int kOutside = 60;  // a column right of the window
+constexpr int kOutside = 60;             // a column right of the window
+constexpr int kKeyP = 'P', kKeyW = 'W';  // letters are their capitals' codes
 
 // The controls numbered ids, in that order from the first control numbered
 // ids[0]; kinds, when given, are checked too. Empty when any place differs.
@@ -162,4 +163,25 @@ int SwitchView(T3dCore& core, int mode) {
   core.ResetGLWindow();
   core.ResetControlPositions(-1, -1, 0);
   return 0;
+}
+
+int LayoutForKey(int layout, int key, int ctrl) {
+  if (key == kKeyW) {
+    switch (layout) {
+      case 0: return 2;
+      case 2: return 1;
+      case 1: return 0;
+      default: return -1;
+    }
+  }
+  if (key == kKeyP && ctrl != 0) return layout != 0 ? 0 : 1;
+  return -1;
+}
+
+int LayoutKey(T3dCore& core, int key, int ctrl) {
+  if (core.EditControl != 0) return 0;
+  const int layout = LayoutForKey(core.CurrentDisplayView, key, ctrl);
+  if (layout < 0) return 0;
+  SwitchView(core, layout);
+  return 1;
 }

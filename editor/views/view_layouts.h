@@ -21,9 +21,26 @@
 //                                      105..107 use the frame of 101..103; 104
 //                                      the 3D view itself
 //   SwitchView(core, mode)             mode -1 keeps CurrentDisplayView
+//
+// The layout keys, for the editor's key hook. Keys are the framework's key
+// codes (platform/keys.h: a letter is its capital, W 87, P 80); ctrl is the
+// hook's control modifier, any nonzero value held.
+//   LayoutForKey(layout, key, ctrl)    the layout that key asks for from
+//                                      `layout`, or -1 for none:
+//                                        W (any modifiers)  0 -> 2 -> 1 -> 0;
+//                                                           any other stays
+//                                        Ctrl+P             0 -> 1, else -> 0
+//   LayoutKey(core, key, ctrl)         switches to LayoutForKey's answer for
+//                                      CurrentDisplayView through SwitchView;
+//                                      1 when it did, 0 when the key asks for
+//                                      nothing or a text field is being edited
+//                                      (the key is typed there). The hook
+//                                      redraws afterwards.
 #pragma once
 
 class T3dCore;
 
 int ShowView(T3dCore& core, int view, int x, int y, int width, int height);
 int SwitchView(T3dCore& core, int mode);
+int LayoutForKey(int layout, int key, int ctrl);
+int LayoutKey(T3dCore& core, int key, int ctrl);

@@ -2,8 +2,11 @@
 // rubber band and the frame, and the font guides.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "editor/views/draw_view.h"
 #include "editor/views/font_guides.h"
+#include "model/kind_records.h"
 #include "model/palette.h"
 #include "model/store.h"
 #include "view_fixture.h"
@@ -182,6 +185,41 @@ TEST_F(DrawViewTest, NoFontGuidesInTheTopViewOrUnderThePrimitivePreview) {
     rec.Clear();
     Draw(id);
     EXPECT_TRUE(RowsIn(230, 0, 0).empty()) << id;
+  }
+}
+
+// A pose has no vertices of its own: it is drawn from its rig's root points,
+// which must be placed for the view being drawn, not left from the last view
+// that placed them. The rig itself is hidden, so only the pose places it.
+TEST_F(DrawViewTest, NonCurrentPoseIsDrawnAtThisViewsScale) {
+  const int32_t rig = Build("rig", ModelType::Rig, {{0, 0, 0}, {0, 0.5f, 0}}, {{0, 1, 0, 0}});
+  Models[rig]->Visible = 0;
+  const int32_t pose = Build("pose", ModelType::Pose, {}, {});
+  Models[pose]->Pose = std::make_shared<TPose>();
+  Models[pose]->Pose->rig = rig;
+  const int32_t other = Triangle(0, 255, 255);
+  // The rig's second root point, 0.5 up from the origin (500, 530): the tip of
+  // the orange spindle from the root.
+  auto tipDrawnAt = [&](float y) {
+    for (const auto& l : Lines())
+      if (l.red == 255 && l.green == 150 && l.blue == 0 && l.args[0] == 500 && l.args[1] == y) return true;
+    return false;
+  };
+
+  core->CurrentModel = pose;  // the front view at scale 1 (G 200) places the rig first
+  Draw(101);
+  ASSERT_TRUE(tipDrawnAt(530 - 100));
+
+  core->CurrentModel = other;
+  const struct {
+    int id;
+    float scale, tipY;
+  } cases[] = {{101, 2, 530 - 200}, {103, 0.5f, 530 - 50}, {101, 1, 530 - 100}};
+  for (const auto& k : cases) {
+    (k.id == 101 ? core->nFront : core->nLeft).scale = k.scale;
+    rec.Clear();
+    Draw(k.id);
+    EXPECT_TRUE(tipDrawnAt(k.tipY)) << k.id << " at scale " << k.scale;
   }
 }
 

@@ -2,8 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
+#include "editor/views/custom_paint.h"
 #include "editor/views/rulers_corner.h"
+#include "framework/control_codes.h"
+#include "framework/kit_state.h"
 #include "view_fixture.h"
 
 namespace {
@@ -52,6 +56,46 @@ TEST_F(ViewTest, CornerLabelByViewTool) {
     const auto texts = Texts();
     EXPECT_EQ(texts.empty() ? std::string() : texts[0].text, k.label) << k.selector;
   }
+}
+
+// A disabled control is painted under the kit alpha 0.3: the ruler's fills
+// and gradients come out at 0.3 of their alphas and its bevel at 0.09, while
+// the hover outline keeps its own 0.5.
+TEST_F(ViewTest, DisabledRulerDrawsAtThreeTenthsOfItsAlphas) {
+  const struct {
+    float kit;
+    std::set<int> gradientAlphas;
+    float fills, bevel;
+  } cases[] = {
+      {1.0f, {0, 10, 20, 30, 40, 50, 60, 70, 120, 180, 220}, 1.0f, 0.3f},
+      {0.3f, {0, 3, 6, 9, 12, 15, 18, 21, 36, 54, 66}, 0.3f, 0.09f},
+  };
+  for (const auto& k : cases) {
+    for (int kind : {ControlCodes::ViewRulerLeft, ControlCodes::ViewRulerTop}) {
+      SCOPED_TRACE(testing::Message() << "kit alpha " << k.kit << ", kind " << kind);
+      TMControl c = View(101, 0, 0, 100, 100);
+      c.nDrawType = kind, c.bOver = 1;
+      rec.Clear();
+      shapes.clear();
+      MAlpha(k.kit);  // as the framework does before a painter runs
+      views::PaintCustom(*core, c, 0);
+      std::set<int> alphas;
+      for (const auto& s : shapes)
+        for (const auto& v : s.vertices) alphas.insert(v.a);
+      EXPECT_EQ(alphas, k.gradientAlphas);
+      EXPECT_EQ(Rects().size(), 2u);  // background and face
+      for (const auto& r : Rects()) EXPECT_FLOAT_EQ(r.alpha, k.fills);
+      int bevel = 0, outline = 0;
+      for (const auto& l : Lines()) {
+        const bool yellow = Rgb(l) == std::vector<int>{255, 255, 0};
+        EXPECT_FLOAT_EQ(l.alpha, yellow ? 0.5f : k.bevel);
+        ++(yellow ? outline : bevel);
+      }
+      EXPECT_EQ(bevel, 4);
+      EXPECT_GT(outline, 0);
+    }
+  }
+  MAlpha(1.0f);
 }
 
 }  // namespace

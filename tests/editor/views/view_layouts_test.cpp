@@ -9,6 +9,9 @@
 
 namespace {
 
+// The framework's key codes of W and P, and the key hook's control modifier.
+constexpr int W = 87, P = 80, kCtrl = 2;
+
 class LayoutTest : public ViewTest {
  protected:
   void SetUp() override {
@@ -28,21 +31,51 @@ class LayoutTest : public ViewTest {
     return marked;
   }
   using Cell = std::array<float, 4>;
+
+  // Layout 2 with the front view large: the three others small at the right,
+  // the 3D tool column in column 44 beside the 3D view.
+  void ExpectFrontLargeAndThreeSmall() {
+    EXPECT_EQ(Cells(At(101, 0)), (Cell{13, 4, 31, 36}));  // the view
+    EXPECT_EQ(Cells(At(101, 1)), (Cell{13, 3, 31, 1}));   // top ruler
+    EXPECT_EQ(Cells(At(101, 2)), (Cell{12, 3, 1, 1}));    // corner
+    EXPECT_EQ(Cells(At(101, 3)), (Cell{12, 4, 1, 36}));   // left ruler
+    EXPECT_EQ(Cells(At(103)), (Cell{45, 4, 11, 11}));
+    EXPECT_EQ(Cells(At(102)), (Cell{45, 16, 11, 11}));
+    EXPECT_EQ(Cells(At(104)), (Cell{45, 27, 11, 13}));
+    EXPECT_EQ(Cells(At(570)), (Cell{44, 27, 1, 1}));
+    EXPECT_EQ(Cells(At(814)), (Cell{44, 37, 1, 1}));
+  }
+  // Layout 1 with the 2D frame `id` enlarged; every other view control and
+  // the 3D tool column out of the window.
+  void ExpectEnlarged(int id) {
+    EXPECT_EQ(Cells(At(id, 0)), (Cell{13, 4, 43, 36}));
+    EXPECT_EQ(Cells(At(id, 1)), (Cell{13, 3, 43, 1}));
+    EXPECT_EQ(Cells(At(id, 2)), (Cell{12, 3, 1, 1}));
+    EXPECT_EQ(Cells(At(id, 3)), (Cell{12, 4, 1, 36}));
+    for (int other : {101, 103, 102})
+      if (other != id)
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(At(other, i).bXPos, 60) << other << "+" << i;
+    EXPECT_EQ(At(104).bXPos, 60);
+    for (int tool : {570, 571, 410, 411, 412, 815, 810, 811, 812, 813, 814}) EXPECT_EQ(At(tool).bXPos, 60) << tool;
+  }
+  // Layout 0: the control table's places.
+  void ExpectTablePlaces() {
+    const struct {
+      int id, offset;
+      Cell cells;
+    } table[] = {{101, 0, {13, 3, 21, 18}}, {101, 1, {13, 2, 21, 1}}, {101, 2, {12, 2, 1, 1}},
+                 {101, 3, {12, 3, 1, 18}},  {103, 0, {35, 3, 21, 18}}, {102, 0, {13, 22, 21, 18}},
+                 {102, 3, {12, 22, 1, 18}}, {104, 0, {35, 21, 21, 19}}, {570, 0, {34, 21, 1, 1}},
+                 {814, 0, {34, 31, 1, 1}}};
+    for (const auto& t : table) EXPECT_EQ(Cells(At(t.id, t.offset)), t.cells) << t.id << "+" << t.offset;
+  }
 };
 
 TEST_F(LayoutTest, LargeViewPlusThreeSmall) {
   core->CurrentView = 101;
   SwitchView(*core, 2);
   EXPECT_EQ(core->CurrentDisplayView, 2);
-  EXPECT_EQ(Cells(At(101, 0)), (Cell{13, 4, 31, 36}));  // the view
-  EXPECT_EQ(Cells(At(101, 1)), (Cell{13, 3, 31, 1}));   // top ruler
-  EXPECT_EQ(Cells(At(101, 2)), (Cell{12, 3, 1, 1}));    // corner
-  EXPECT_EQ(Cells(At(101, 3)), (Cell{12, 4, 1, 36}));   // left ruler
-  EXPECT_EQ(Cells(At(103)), (Cell{45, 4, 11, 11}));
-  EXPECT_EQ(Cells(At(102)), (Cell{45, 16, 11, 11}));
-  EXPECT_EQ(Cells(At(104)), (Cell{45, 27, 11, 13}));
-  EXPECT_EQ(Cells(At(570)), (Cell{44, 27, 1, 1}));
-  EXPECT_EQ(Cells(At(814)), (Cell{44, 37, 1, 1}));
+  ExpectFrontLargeAndThreeSmall();
   EXPECT_EQ(MarkedRadios(), std::vector<int>{585});
 
   core->CurrentView = 104;
@@ -56,21 +89,11 @@ TEST_F(LayoutTest, LargeViewPlusThreeSmall) {
 TEST_F(LayoutTest, OneEnlargedThenBackToTheTable) {
   core->CurrentView = 107;
   SwitchView(*core, 1);
-  EXPECT_EQ(Cells(At(103)), (Cell{13, 4, 43, 36}));
-  EXPECT_EQ(At(101).bXPos, 60);
-  EXPECT_EQ(At(102, 2).bXPos, 60);
-  EXPECT_EQ(At(104).bXPos, 60);
-  EXPECT_EQ(At(815).bXPos, 60);
+  ExpectEnlarged(103);
   EXPECT_EQ(MarkedRadios(), std::vector<int>{590});
 
   SwitchView(*core, 0);
-  const struct {
-    int id, offset;
-    Cell cells;
-  } table[] = {{101, 0, {13, 3, 21, 18}}, {101, 1, {13, 2, 21, 1}}, {101, 2, {12, 2, 1, 1}}, {101, 3, {12, 3, 1, 18}},
-               {103, 0, {35, 3, 21, 18}}, {102, 0, {13, 22, 21, 18}}, {102, 3, {12, 22, 1, 18}},
-               {104, 0, {35, 21, 21, 19}}, {570, 0, {34, 21, 1, 1}}, {814, 0, {34, 31, 1, 1}}};
-  for (const auto& t : table) EXPECT_EQ(Cells(At(t.id, t.offset)), t.cells) << t.id << "+" << t.offset;
+  ExpectTablePlaces();
   EXPECT_EQ(MarkedRadios(), std::vector<int>{590}) << "layout 0 keeps the marks";
 }
 
@@ -98,6 +121,71 @@ TEST_F(LayoutTest, AMissingRunStaysWhereItIs) {
   SwitchView(*core, 2);
   EXPECT_EQ(Cells(At(101)), before);
   EXPECT_EQ(Cells(At(102)), (Cell{13, 4, 31, 36}));
+}
+
+TEST(LayoutKeys, WStepsThroughTheLayoutsAndCtrlPTogglesOne) {
+  const struct {
+    int layout, key, ctrl, to;
+  } cases[] = {
+      {0, W, 0, 2},     {2, W, 0, 1},     {1, W, 0, 0},     {0, W, kCtrl, 2},  // W whatever the modifiers
+      {7, W, 0, -1},    {-1, W, 0, -1},                                       // an unknown layout stays
+      {0, P, kCtrl, 1}, {1, P, kCtrl, 0}, {2, P, kCtrl, 0}, {7, P, kCtrl, 0},
+      {0, P, 0, -1},    {1, P, 0, -1},                                        // P needs the control key
+      {0, 'w', 0, -1},  {0, 'Q', kCtrl, -1}, {0, 0, 0, -1},
+  };
+  for (const auto& k : cases)
+    EXPECT_EQ(LayoutForKey(k.layout, k.key, k.ctrl), k.to) << k.layout << " " << k.key << " " << k.ctrl;
+}
+
+TEST_F(LayoutTest, KeySequencesGiveTheLayoutsPlaces) {
+  core->CurrentView = 101;
+  {
+    SCOPED_TRACE("W from the four views");
+    EXPECT_EQ(LayoutKey(*core, W, 0), 1);
+    EXPECT_EQ(core->CurrentDisplayView, 2);
+    ExpectFrontLargeAndThreeSmall();
+    EXPECT_EQ(MarkedRadios(), std::vector<int>{585});
+  }
+  {
+    SCOPED_TRACE("W again");
+    LayoutKey(*core, W, 0);
+    EXPECT_EQ(core->CurrentDisplayView, 1);
+    ExpectEnlarged(101);
+    EXPECT_EQ(MarkedRadios(), std::vector<int>{585});
+  }
+  {
+    SCOPED_TRACE("W a third time");
+    LayoutKey(*core, W, 0);
+    EXPECT_EQ(core->CurrentDisplayView, 0);
+    ExpectTablePlaces();
+    EXPECT_EQ(MarkedRadios(), std::vector<int>{585});
+  }
+  {
+    SCOPED_TRACE("Ctrl+P from 0, from 1, and from 2");
+    LayoutKey(*core, P, kCtrl);
+    EXPECT_EQ(core->CurrentDisplayView, 1);
+    ExpectEnlarged(101);
+    LayoutKey(*core, P, kCtrl);
+    EXPECT_EQ(core->CurrentDisplayView, 0);
+    ExpectTablePlaces();
+    SwitchView(*core, 2);
+    LayoutKey(*core, P, kCtrl);
+    EXPECT_EQ(core->CurrentDisplayView, 0);
+    ExpectTablePlaces();
+  }
+  EXPECT_EQ(MarkedRadios(), std::vector<int>{585});
+}
+
+TEST_F(LayoutTest, LayoutKeysAreTypedWhileATextFieldIsEdited) {
+  core->EditControl = 1;
+  EXPECT_EQ(LayoutKey(*core, W, 0), 0);
+  EXPECT_EQ(LayoutKey(*core, P, kCtrl), 0);
+  EXPECT_EQ(core->CurrentDisplayView, 0);
+  ExpectTablePlaces();
+
+  core->EditControl = 0;
+  EXPECT_EQ(LayoutKey(*core, P, 0), 0) << "P alone is no layout key";
+  EXPECT_EQ(core->CurrentDisplayView, 0);
 }
 
 }  // namespace
