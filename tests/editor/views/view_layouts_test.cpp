@@ -52,9 +52,10 @@ class LayoutTest : public ViewTest {
     EXPECT_EQ(Cells(At(id, 1)), (Cell{13, 3, 43, 1}));
     EXPECT_EQ(Cells(At(id, 2)), (Cell{12, 3, 1, 1}));
     EXPECT_EQ(Cells(At(id, 3)), (Cell{12, 4, 1, 36}));
-    for (int other : {101, 103, 102})
-      if (other != id)
-        for (int i = 0; i < 4; ++i) EXPECT_EQ(At(other, i).bXPos, 60) << other << "+" << i;
+    for (int other : {101, 103, 102}) {
+      if (other == id) continue;
+      for (int i = 0; i < 4; ++i) EXPECT_EQ(At(other, i).bXPos, 60) << other << "+" << i;
+    }
     EXPECT_EQ(At(104).bXPos, 60);
     for (int tool : {570, 571, 410, 411, 412, 815, 810, 811, 812, 813, 814}) EXPECT_EQ(At(tool).bXPos, 60) << tool;
   }
