@@ -38,6 +38,10 @@
 //   Ctl(id, layers)     the same among the controls on those layers (several
 //                       panels carry a name field 413 or a list strip 929)
 //   ShowLayers(mask)    the current page's layer mask (LAYER_LIST, ...)
+//   ShowMainPage(tab)   the list, bone or texture page (ID_TOOLBAR_...) laid
+//                       out as pressing its toolbar tab does
+//   ShowListSection(tab)  the list panel's section for that tab (ID_LIST_...)
+//                       in place of the others, as pressing the tab does
 //   AddObject(name, kind, visible)   an object built as the makers build it:
 //                       one triangle for kinds that own geometry, none for
 //                       groups, plants and text; returns its slot
@@ -61,6 +65,7 @@
 #include "editor/editor.h"
 #include "editor/editor_startup.h"
 #include "framework/control_codes.h"
+#include "framework/control_ids.h"
 #include "framework/settings_file.h"
 #include "gltoolkit/particle_pools.h"
 #include "model/store.h"
@@ -183,6 +188,88 @@ class EditorTest : public StoreTest {
   }
 
   void ShowLayers(int mask) { app().PageLayer[size_t(app().CurrentPage)] = mask; }
+
+  // What a press on the toolbar's list, bone or texture tab does to the
+  // layout (the press handler is not built yet): the panels of the other
+  // pages hidden, this page's shown, the tab lit, the controls laid out and
+  // the page's layer mask set. The 3D view's reset is left out: the next
+  // redraw makes what it needs.
+  void ShowMainPage(int tab) {
+    struct Run {
+      int first, last;
+    };
+    constexpr Run kMaterialPanel{ID_TEXTURE_MATERIAL_LABEL, ID_APPLY_MATERIAL};
+    constexpr Run kTextureMapPanel{ID_TEXTURE_TEXTUREMAP, ID_APPLY_UV};
+    constexpr Run kPrimitivePanel{ID_EDITOR_GRID_WIDTH_LABEL, ID_EDITOR_PRIM_CREATE};
+    constexpr Run kModifierButtons{ID_EDITOR_MOVE, ID_EDITOR_NOISE};
+    T3dEditor& a = app();
+    auto show = [&a](Run run, bool on) { a.ShowPrimitiveUI(run.first, run.last, on ? LAYER_VIEWS : 0); };
+    const bool texture = tab == ID_TOOLBAR_TEXTURE;
+    ASSERT_TRUE(texture || tab == ID_TOOLBAR_LIST || tab == ID_TOOLBAR_BONE) << tab;
+    show(kMaterialPanel, texture && a.materialBroswer != 0);
+    show(kTextureMapPanel, texture && a.materialBroswer == 0);
+    if (!texture && a.materialObjectList != 0) {
+      a.materialObjectList = 0;
+      Ctl(ID_TEXTURE_OBJECTLIST).bSelected = 0;
+      a.ShowPrimitiveUI(ID_TEXTURE_LIST_MATERIAL_PREVIEW, ID_TEXTURE_LIST_OBJECT_LIST, 0);
+    }
+    show(kPrimitivePanel, false);
+    show(kModifierButtons, false);
+    int mask = LAYER_TOOLBAR | LAYER_VIEWS | LAYER_LIST;
+    a.MainSectionPage = 3;
+    if (tab == ID_TOOLBAR_BONE) {
+      a.BoneEditing = 1;
+      a.ShowAnimationUI(a.AnimationPage);
+      mask = LAYER_TOOLBAR | LAYER_VIEWS | LAYER_BONE, a.MainSectionPage = 4;
+    } else if (texture) {
+      mask = LAYER_TOOLBAR | LAYER_VIEWS | LAYER_TEXTURE, a.MainSectionPage = 5;
+    }
+    for (int id = ID_TOOLBAR_LOAD; id <= ID_TOOLBAR_TEXTURE; ++id) {
+      const int i = a.FindControl(a.CurrentPage, id);
+      if (i >= 0) a.Control(i)->bSelected = id == tab ? 1 : 0;
+    }
+    a.ResetControlPositions(-1, -1, 0);
+    ShowLayers(mask);
+  }
+
+  // What a press on a list-panel section tab does to the layout (the press
+  // handler is not built yet): the seven sections after the "Info" tab are
+  // consecutive blocks, each found from an anchor number and a fixed size.
+  // All are sent 500 columns left, the chosen one brought back, the tab lit,
+  // CurrentList set and the controls laid out again.
+  void ShowListSection(int tab) {
+    struct Section {
+      int tab, anchor, offset, count;
+    };
+    constexpr int kGroupsTab = 416;
+    static constexpr Section kSections[] = {
+        {ID_LIST_OBJECTS, ID_LIST_INFO, 1, 33},       {kGroupsTab, ID_LIST_GROUPS_NEW, -1, 18},
+        {ID_LIST_ANIMATION, ID_LIST_ANIM_TITLE, 0, 49}, {ID_LIST_PARTICLES, ID_LIST_STORM_NEW, -1, 51},
+        {ID_LIST_FONTS, ID_LIST_FONT_NEW, -1, 31},    {ID_LIST_PLANT, ID_LIST_PLANT_NEW, -1, 53},
+        {ID_LIST_INFO, ID_LIST_INFO_GUID, 0, 22}};
+    constexpr int kSectionControls = 257;
+    T3dEditor& a = app();
+    const int info = a.FindControl(a.CurrentPage, ID_LIST_INFO);
+    ASSERT_GE(info, 0);
+    for (int i = info + 1; i <= info + kSectionControls && i <= a.ControlCount; ++i) {
+      if (a.Control(i)->bXPos > -1) a.Control(i)->bXPos -= 500;
+    }
+    for (const Section& s : kSections) {
+      const int anchor = a.FindControl(a.CurrentPage, s.anchor);
+      if (s.tab == tab && anchor >= 0) {
+        for (int i = anchor + s.offset; i < anchor + s.offset + s.count && i <= a.ControlCount; ++i) {
+          a.Control(i)->bXPos += 500;
+        }
+      }
+    }
+    for (int id = ID_LIST_PARTICLES; id <= ID_LIST_FONTS; ++id) {
+      const int i = a.FindControl(a.CurrentPage, id);
+      if (i >= 0) a.Control(i)->bSelected = id == tab ? 1 : 0;
+    }
+    a.CurrentList = tab - ID_LIST_OBJECTS;
+    if (tab == ID_LIST_FONTS) a.ShowFontGrid = 1;
+    a.ResetControlPositions(-1, -1, 0);
+  }
 
   static int AddObject(const std::string& name, int kind, bool visible = true) {
     const int slot = KindOwnsGeometry(kind) ? Build(name, kind, {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {{0, 1, 2, 0}})

@@ -28,12 +28,6 @@ class ObjectListScreensTest : public qvtest::EditorTest {
     }
     return -1;
   }
-  void Shift(int first, int last, int columns) {
-    for (int i = first; i <= last; ++i) {
-      TMControl* c = app().Control(i);
-      if (c) c->bXPos += float(columns);
-    }
-  }
 };
 
 TEST_F(ObjectListScreensTest, OpenGroupModelAndAnimation) {
@@ -82,17 +76,7 @@ TEST_F(ObjectListScreensTest, InformationTab) {
                          {{0, 1, 2, AddColor(200, 40, 40, 255)}, {1, 3, 2, AddColor(40, 200, 40, 255)}});
   Models[quad]->GUID = "quad-identity";
   app().CurrentModel = quad;
-  // The "Info" tab's panel stands 500 columns to the left until chosen: swap it
-  // with the objects panel as the tab does.
-  const int tab = app().FindControl(app().CurrentPage, ID_LIST_INFO);
-  ASSERT_GE(tab, 0);
-  const int objects_end = IndexOfKind(ControlCodes::ObjectList, tab);
-  const int info = IndexOfKind(ControlCodes::IdentityText);
-  const int info_end = IndexOfKind(ControlCodes::ObjectList, info);
-  ASSERT_TRUE(objects_end > tab && info > objects_end && info_end > info);
-  Shift(tab + 1, objects_end, -500);
-  Shift(info - 1, info_end, 500);
-  app().ResetControlPositions(0, -1, 0);
+  ShowListSection(ID_LIST_INFO);
   Redraw();
   const platform::Pixmap shot = Screenshot("object_info_tab");
   ASSERT_FALSE(shot.Empty());

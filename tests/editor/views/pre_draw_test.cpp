@@ -69,13 +69,11 @@ TEST_F(PreDrawPassTest, EveryNameFieldShowsTheNameAndUnknownNumbersAreLeftAlone)
 }
 
 // The list page with the storm panel in place of the object panel, as the
-// list tabs will show it.
+// "Particles" tab shows it.
 class ListPageTest : public PreDrawTest {
  protected:
   void ShowStormPanel() {
-    app().ShowLeftHiddenUI(ID_DUPLICATE, ID_LIST_SCROLL, 0);
-    app().ShowLeftHiddenUI(ID_LIST_STORM_NEW, ID_LIST_SCROLL, 1);
-    app().ResetControlPositions(-1, -1, 0);
+    ShowListSection(ID_LIST_PARTICLES);
     ShowLayers(LAYER_VIEWS | LAYER_LIST | LAYER_TOOLBAR);
   }
   // The alpha each of the storm panel's 25 controls was drawn at in the last
