@@ -25,7 +25,7 @@ class TestCore : public T3dCore {
   int redraws = 0;
 };
 
-// Build() makes polygon objects; a face's fourth number, its colour, may be left out.
+// Objects are built with the store fixture's Build(); a face's fourth number, its colour, may be left out.
 class CoreTest : public StoreTest {
  protected:
   void SetUp() override {

@@ -9,17 +9,6 @@ namespace {
 
 using MergeVisibleTest = MeshTest;
 
-// An object of a kind that owns no geometry, made the way its maker does:
-// begun and ended with no ranges, so they read 0..0 (the built-in "axis").
-int32_t Rangeless(int32_t kind) {
-  ModelData.ModelBegin(ModelData.ModelPtr - 1, "holder", kind);
-  const int32_t slot = ModelData.ModelPtr;
-  ModelData.ModelEnd();
-  ModelData.ModelPtr += 1;
-  Models[slot]->Visible = 1;
-  return slot;
-}
-
 TEST_F(MergeVisibleTest, NameEndsInMergeOnce) {
   const std::pair<const char*, const char*> names[] = {
       {"Box", "Box merge"},  {"Box merge", "Box merge"}, {"Submerge", "Submerge"},
@@ -75,7 +64,7 @@ TEST_F(MergeVisibleTest, SourcesInSlotOrderWithTheGivenObjectInItsPlace) {
 
 TEST_F(MergeVisibleTest, ObjectsWithoutGeometryOfTheirOwnAddNothing) {
   const int32_t cube = Cube();
-  for (int32_t kind : {ModelType::Group, ModelType::Plant, ModelType::Text}) Rangeless(kind);
+  for (int32_t kind : {ModelType::Group, ModelType::Plant, ModelType::Text}) qvtest::BuildRangeless("holder", kind, 1);
   const Source source = Keep(cube);
   const int32_t before = ObjectCount;
   core->ObjectMergeVisible(cube);

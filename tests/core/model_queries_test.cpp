@@ -20,15 +20,8 @@ class ModelQueriesTest : public MeshTest {
   }
   // Visible by default, as every Build; kinds without geometry get no ranges.
   static int32_t Object(int32_t kind, int32_t visible) {
-    int32_t slot;
-    if (KindOwnsGeometry(kind)) {
-      slot = Build("o", kind, {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {{0, 1, 2}});
-    } else {
-      ModelData.ModelBegin(ModelData.ModelPtr - 1, "o", kind);
-      slot = ModelData.ModelPtr;
-      ModelData.ModelEnd();
-      ModelData.ModelPtr += 1;
-    }
+    if (!KindOwnsGeometry(kind)) return qvtest::BuildRangeless("o", kind, visible);
+    const int32_t slot = Build("o", kind, {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {{0, 1, 2}});
     Models[slot]->Visible = visible;
     return slot;
   }

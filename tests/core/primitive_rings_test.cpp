@@ -14,20 +14,8 @@ namespace {
 
 class RingTest : public CoreTest {
  protected:
-  // Opens an object, runs the vertex and face calls inside their brackets,
-  // closes it and returns its slot.
   static int32_t BuildWith(const std::function<void()>& vertices, const std::function<void()>& faces = [] {}) {
-    ModelData.ModelBegin(ModelData.ModelPtr - 1, "rings", 0);
-    ModelData.VertexBegin();
-    vertices();
-    ModelData.VertexEnd();
-    ModelData.FaceBegin();
-    faces();
-    ModelData.FaceEnd();
-    const int32_t slot = ModelData.ModelPtr;
-    ModelData.ModelEnd();
-    ModelData.ModelPtr += 1;
-    return slot;
+    return qvtest::BuildObjectWith("rings", 0, vertices, faces);
   }
 };
 

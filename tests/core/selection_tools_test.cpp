@@ -173,9 +173,7 @@ TEST_F(SelectionToolsTest, WindingFlipTurnsSelectedFacesOfLivePolygonObjects) {
 TEST_F(SelectionToolsTest, WindingFlipLeavesGroupsAlone) {
   // A group's ranges read 0..0, the built-in axis: a flip through them would
   // turn a built-in face.
-  ModelData.ModelBegin(ModelData.ModelPtr - 1, "group", ModelType::Group);
-  ModelData.ModelEnd();
-  ModelData.ModelPtr += 1;
+  qvtest::BuildRangeless("group", ModelType::Group, 0);
   Vertexes[FaceVerts[0].v1].sel = 1;
   const TFaceVertex axisFace = FaceVerts[0];
   core->ObjectNormalInvert(0);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,29 +14,57 @@
 
 namespace qvtest {
 
-// Builds one object the way every maker does and returns its slot. Faces are
-// (corner, corner, corner, palette index) with corners counted from the
-// object's first vertex. The object is made visible.
-inline int32_t BuildObject(const std::string& name, int32_t kind, const std::vector<std::array<float, 3>>& vertices,
-                           const std::vector<std::array<int32_t, 4>>& faces) {
+// Opens an object the way every maker does, runs the vertex and face calls
+// inside their brackets, closes it and returns its slot. The object stays
+// hidden.
+inline int32_t BuildObjectWith(const std::string& name, int32_t kind, const std::function<void()>& vertices,
+                               const std::function<void()>& faces = [] {}) {
   ModelData.ModelBegin(ModelData.ModelPtr - 1, name, kind);
   ModelData.VertexBegin();
-  for (const auto& v : vertices) {
-    ModelData.AddVertex(ModelData.VertexPos, v[0], v[1], v[2]);
-    ModelData.IncVertex();
-  }
+  vertices();
   ModelData.VertexEnd();
   ModelData.FaceBegin();
-  for (const auto& f : faces) {
-    ModelData.AddFace(ModelData.FacePos, ModelData.VertexPtr, static_cast<float>(f[0]),
-                      static_cast<float>(f[1]), static_cast<float>(f[2]), f[3], f[3], f[3]);
-    ModelData.IncFace();
-  }
+  faces();
   ModelData.FaceEnd();
   const int32_t slot = ModelData.ModelPtr;
   ModelData.ModelEnd();
   ModelData.ModelPtr += 1;
+  return slot;
+}
+
+// Builds one object and returns its slot. Faces are (corner, corner, corner,
+// palette index) with corners counted from the object's first vertex. The
+// object is made visible.
+inline int32_t BuildObject(const std::string& name, int32_t kind, const std::vector<std::array<float, 3>>& vertices,
+                           const std::vector<std::array<int32_t, 4>>& faces) {
+  const int32_t slot = BuildObjectWith(
+      name, kind,
+      [&] {
+        for (const auto& v : vertices) {
+          ModelData.AddVertex(ModelData.VertexPos, v[0], v[1], v[2]);
+          ModelData.IncVertex();
+        }
+      },
+      [&] {
+        for (const auto& f : faces) {
+          ModelData.AddFace(ModelData.FacePos, ModelData.VertexPtr, static_cast<float>(f[0]),
+                            static_cast<float>(f[1]), static_cast<float>(f[2]), f[3], f[3], f[3]);
+          ModelData.IncFace();
+        }
+      });
   Models[slot]->Visible = 1;
+  return slot;
+}
+
+// An object of a kind that owns no geometry (a group, a light), made the way
+// its maker does: begun and ended with no ranges, so they read 0..0, the
+// built-in "axis".
+inline int32_t BuildRangeless(const std::string& name, int32_t kind, int32_t visible) {
+  ModelData.ModelBegin(ModelData.ModelPtr - 1, name, kind);
+  const int32_t slot = ModelData.ModelPtr;
+  ModelData.ModelEnd();
+  ModelData.ModelPtr += 1;
+  Models[slot]->Visible = visible;
   return slot;
 }
 
