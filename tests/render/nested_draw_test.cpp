@@ -97,22 +97,7 @@ TEST_F(RenderNested, ARigStandsAtItsSecondVertexWithoutTheRootsMove) {
   EXPECT_EQ(gl_.StackDepth(gltk::kModelView), 1);
 }
 
-class RenderNestedStorm : public RenderNested {
- protected:
-  void SetUp() override {
-    RenderNested::SetUp();
-    Storm[0].reset();
-    Storm[1].reset();
-    seams_ = std::make_unique<qvtest::ScopedSeams>(0);
-  }
-  void TearDown() override {
-    seams_.reset();
-    Storm[0].reset();
-    Storm[1].reset();
-    RenderNested::TearDown();
-  }
-  std::unique_ptr<qvtest::ScopedSeams> seams_;
-};
+using RenderNestedStorm = rendertest::WithStorms<RenderNested>;
 
 TEST_F(RenderNestedStorm, AStormIsBornAtTheDrawsPositionWithItsScaleAndAlpha) {
   const int32_t storm = Object(10, {{7, 7, 7}, {8, 8, 8}}, {});

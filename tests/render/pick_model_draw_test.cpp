@@ -16,22 +16,7 @@ namespace {
 using qvtest::ScopedSeams;
 using rendertest::RenderTest;
 
-class PickModelDraw : public RenderTest {
- protected:
-  void SetUp() override {
-    RenderTest::SetUp();
-    Storm[0].reset();
-    Storm[1].reset();
-    seams_ = std::make_unique<ScopedSeams>(0);
-  }
-  void TearDown() override {
-    seams_.reset();
-    Storm[0].reset();
-    Storm[1].reset();
-    RenderTest::TearDown();
-  }
-  std::unique_ptr<ScopedSeams> seams_;
-};
+using PickModelDraw = rendertest::WithStorms<RenderTest>;
 
 TEST_F(PickModelDraw, AGroupWithAStormMemberEmitsNothingAfterAPick) {
   const int32_t storm = Object(10, {{1, 2, 3}, {7, 7, 7}}, {});

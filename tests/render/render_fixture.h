@@ -14,11 +14,13 @@
 
 #include "gltoolkit/clock_random.h"
 #include "gltoolkit/gl_recorder.h"
+#include "gltoolkit/particle_pools.h"
 #include "model/editor_modes.h"
 #include "model/kind_records.h"
 #include "model/palette.h"
 #include "render/model_dispatch.h"
 #include "render/render_state.h"
+#include "support/seam_fixture.h"
 #include "support/store_fixture.h"
 
 namespace rendertest {
@@ -120,6 +122,27 @@ class RenderTest : public StoreTest {
   inline static uint32_t now_ = 1000;
   gltk::RecordingGL gl_;
   gltk::ScopedGl scoped_{gl_};
+};
+
+// Any renderer fixture with storms drawn: the particle pools start and end
+// empty, and the clock and random seams are held from 0, so that storms emit
+// on the test's own clock and no pool carries over between tests.
+template <class Base>
+class WithStorms : public Base {
+ protected:
+  void SetUp() override {
+    Base::SetUp();
+    Storm[0].reset();
+    Storm[1].reset();
+    seams_ = std::make_unique<qvtest::ScopedSeams>(0);
+  }
+  void TearDown() override {
+    seams_.reset();
+    Storm[0].reset();
+    Storm[1].reset();
+    Base::TearDown();
+  }
+  std::unique_ptr<qvtest::ScopedSeams> seams_;
 };
 
 }  // namespace rendertest

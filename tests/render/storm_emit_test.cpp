@@ -17,20 +17,11 @@ namespace {
 using qvtest::ScopedSeams;
 using rendertest::RenderTest;
 
-class RenderStormEmit : public RenderTest {
+class RenderStormEmit : public rendertest::WithStorms<RenderTest> {
  protected:
   void SetUp() override {
-    RenderTest::SetUp();
-    Storm[0].reset();
-    Storm[1].reset();
-    seams_ = std::make_unique<ScopedSeams>(0);
+    WithStorms::SetUp();
     storm_ = Object(10, {{1, 2, 3}, {7, 7, 7}}, {});
-  }
-  void TearDown() override {
-    seams_.reset();
-    Storm[0].reset();
-    Storm[1].reset();
-    RenderTest::TearDown();
   }
 
   TStormDefine& Def(int32_t storm) { return *Models[storm]->StormDefs; }
@@ -44,7 +35,6 @@ class RenderStormEmit : public RenderTest {
   static int Live(int slot) { return Storm[slot] ? Storm[slot]->ParticleCount : -1; }
   static const TSParticle& Newest(int slot) { return Storm[slot]->particle[size_t(Storm[slot]->Head)]; }
 
-  std::unique_ptr<ScopedSeams> seams_;
   int32_t storm_ = 0;
 };
 
