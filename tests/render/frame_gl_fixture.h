@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "render/shader_files.h"
 #include "support/gl_fixture.h"
 #include "support/image_fixtures.h"
+#include "support/shader_folder.h"
 #include "support/store_fixture.h"
 #include "support/temp_dir.h"
 
@@ -49,10 +51,7 @@ class RenderFrameGL : public qvtest::GLFixture {
     if (IsSkipped() || HasFatalFailure()) return;
     InitRenderUnit();
     ResetModelStore();
-    saved_dir_ = ShaderDir;
-    ShaderDir = std::string(QV_SOURCE_DIR) + "/resources/shaders/";
-    SetShaders("shaderVert2.c", "shaderFrag2.c");
-    SetParticleShaders("particleVert2.c", "particleFrag2.c");
+    shaders_.emplace();
     GLShader.reset();
     ParticleShader = std::make_unique<TGLShader>();
     GLReloading = 0;
@@ -82,11 +81,7 @@ class RenderFrameGL : public qvtest::GLFixture {
         gl.LoadIdentity();
       }
     }
-    GLVertShader.clear();
-    GLFragShader.clear();
-    GLParticleVertShader.clear();
-    GLParticleFragShader.clear();
-    ShaderDir = saved_dir_;
+    shaders_.reset();
     GLFixture::TearDown();
   }
   static void Ortho() {
@@ -130,7 +125,7 @@ class RenderFrameGL : public qvtest::GLFixture {
   }
   Rgba At(float x, float y) const { return Pixel(int((x + 1) / 2 * kWidth), int((1 - y) / 2 * kHeight)); }
 
-  std::string saved_dir_;
+  std::optional<qvtest::ScopedEditorShaders> shaders_;
   qvtest::TempDir dir_;
 };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "render/frame_shader.h"
 #include "render/shader_files.h"
 #include "render_fixture.h"
+#include "support/shader_folder.h"
 #include "support/shader_lines.h"
 
 namespace {
@@ -22,10 +24,7 @@ class RenderFrameShader : public RenderTest {
  protected:
   void SetUp() override {
     RenderTest::SetUp();
-    saved_dir_ = ShaderDir;
-    ShaderDir = std::string(QV_SOURCE_DIR) + "/resources/shaders/";
-    SetShaders("shaderVert2.c", "shaderFrag2.c");
-    SetParticleShaders("particleVert2.c", "particleFrag2.c");
+    shaders_.emplace();
     GLShader.reset();
     GLLightOn = 0;
     saved_image_ = TextureMapImage;
@@ -37,11 +36,7 @@ class RenderFrameShader : public RenderTest {
     Particles.reset();
     DebugTextureName.clear();
     TextureMapImage = saved_image_;
-    GLVertShader.clear();
-    GLFragShader.clear();
-    GLParticleVertShader.clear();
-    GLParticleFragShader.clear();
-    ShaderDir = saved_dir_;
+    shaders_.reset();
     GLLightOn = 1;
     RenderTest::TearDown();
   }
@@ -57,7 +52,7 @@ class RenderFrameShader : public RenderTest {
     return n;
   }
 
-  std::string saved_dir_;
+  std::optional<qvtest::ScopedEditorShaders> shaders_;
   std::shared_ptr<platform::Image> saved_image_;
 };
 

@@ -21,6 +21,7 @@
 #include "render/render_state.h"
 #include "render/shader_files.h"
 #include "support/gl_fixture.h"
+#include "support/shader_folder.h"
 #include "support/store_fixture.h"
 
 namespace {
@@ -39,10 +40,7 @@ class PickRendersGL : public qvtest::GLFixture {
     if (IsSkipped() || HasFatalFailure()) return;
     InitRenderUnit();
     ResetModelStore();
-    saved_dir_ = ShaderDir;
-    ShaderDir = std::string(QV_SOURCE_DIR) + "/resources/shaders/";
-    SetShaders("shaderVert2.c", "shaderFrag2.c");
-    SetParticleShaders("particleVert2.c", "particleFrag2.c");
+    shaders_.emplace();
     GLShader.reset();
     GLReloading = 0;
     saved_rot_ = nFullrot;
@@ -72,7 +70,7 @@ class PickRendersGL : public qvtest::GLFixture {
     nFullxy = saved_xy_;
     CurrentGroupModifier = 0;
     SetFacePick(nullptr);
-    ShaderDir = saved_dir_;
+    shaders_.reset();
     GLFixture::TearDown();
   }
 
@@ -146,7 +144,7 @@ class PickRendersGL : public qvtest::GLFixture {
 
   platform::Canvas* canvas_ = nullptr;
   int32_t grid_ = 0;
-  std::string saved_dir_;
+  std::optional<qvtest::ScopedEditorShaders> shaders_;
   TTransform saved_rot_, saved_xy_;
 };
 

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "render/shader_files.h"
 #include "render/shader_loading.h"
 #include "support/gl_fixture.h"
+#include "support/shader_folder.h"
 #include "support/shader_lines.h"
 
 namespace {
@@ -32,8 +34,7 @@ class RenderShaderLoading : public qvtest::GLFixture {
     GLFixture::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     InitRenderUnit();
-    saved_dir_ = ShaderDir;
-    ShaderDir = dir_.path() + "/";
+    shaders_.emplace(dir_.path() + "/");
     Write("shaderVert2.c", kVert);
     Write("shaderFrag2.c", kFrag);
     Write("particleVert2.c", kVert);
@@ -42,23 +43,17 @@ class RenderShaderLoading : public qvtest::GLFixture {
   }
   void TearDown() override {
     Fresh();  // the programs go while their context is still there
-    ShaderDir = saved_dir_;
+    shaders_.reset();
     GLFixture::TearDown();
   }
   void Fresh() {
     GLShader.reset();
     ParticleShader = std::make_unique<TGLShader>();
     GLReloading = 0;
-    GLVertShader.clear();
-    GLFragShader.clear();
-    GLParticleVertShader.clear();
-    GLParticleFragShader.clear();
+    qvtest::ScopedShaderFolder::ForgetSources();
   }
   void Write(const std::string& name, const std::string& text) { std::ofstream(dir_ / name) << text; }
-  void NameAll() {
-    SetShaders("shaderVert2.c", "shaderFrag2.c");
-    SetParticleShaders("particleVert2.c", "particleFrag2.c");
-  }
+  static void NameAll() { qvtest::ScopedShaderFolder::NameEditorSources(); }
   // What a load prints when the model program is present: the particle
   // program alone (its number read after the load).
   std::string ParticleOnlyLoad() const {
@@ -76,7 +71,7 @@ class RenderShaderLoading : public qvtest::GLFixture {
   }
 
   qvtest::TempDir dir_;
-  std::string saved_dir_;
+  std::optional<qvtest::ScopedShaderFolder> shaders_;
 };
 
 TEST_F(RenderShaderLoading, NothingHappensBeforeTheNamesAreSet) {
