@@ -15,30 +15,16 @@
 #include <string>
 
 #include "core/voxel_merge.h"
-#include "model/builder.h"
 #include "model/import_common.h"
 #include "model/import_vox.h"
 #include "model/store.h"
+#include "model/voxel_cells.h"
 
 namespace {
 
+// The merges read only a voxel's cell and colour: palette entry 0 will do.
 void BuildVoxel(int32_t x, int32_t y, int32_t z) {
-  const float px = float(x) * 0.1f, py = float(y) * 0.1f, pz = float(z) * 0.1f;
-  ModelData.ModelBegin(ModelData.ModelPtr - 1, "voxel", ModelType::Voxel);
-  ModelData.VertexBegin();
-  for (int k = 0; k < 2; ++k) {
-    ModelData.AddVertex(ModelData.VertexPos, px, py, pz);
-    ModelData.IncVertex();
-  }
-  ModelData.VertexEnd();
-  ModelData.FaceBegin();
-  ModelData.AddFace(ModelData.FacePos, ModelData.VertexPtr, 0, 1, 0, 1, 1, 1);
-  ModelData.IncFace();
-  ModelData.FaceEnd();
-  const int32_t slot = ModelData.ModelPtr;
-  ModelData.ModelEnd();
-  ModelData.ModelPtr += 1;
-  Models[slot]->Visible = 1;
+  BuildVoxelObject(float(x) * 0.1f, float(y) * 0.1f, float(z) * 0.1f, 0);
 }
 
 // Shows again every voxel a merge hid, so the next merge takes the same ones.

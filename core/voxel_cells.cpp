@@ -4,8 +4,6 @@
 #include <vector>
 
 #include "core/core3d.h"
-#include "core/primitive_rings.h"
-#include "model/builder.h"
 #include "model/palette.h"
 #include "model/store.h"
 #include "model/voxel_cells.h"
@@ -79,22 +77,7 @@ int32_t CreateVoxelOnCell(float x, float y, float z, int32_t r, int32_t g, int32
     m.SetGuid();
     return -1;
   }
-  ModelData.ModelBegin(ModelData.ModelPtr - 1, "voxel", ModelType::Voxel);
-  ModelData.VertexBegin();
-  AppendVertex(cx, cy, cz);
-  AppendVertex(cx, cy, cz);
-  ModelData.VertexEnd();
-  ModelData.FaceBegin();
-  AppendFace(0, 1, 0, 2, 1, 0);
-  ModelData.FaceEnd();
-  const int32_t made = ModelData.ModelPtr;
-  ModelData.ModelEnd();
-  ModelData.ModelPtr += 1;
-  TModel& m = *Models[made];
-  m.reflect = 99;
-  m.Visible = 1;
-  FaceCols[m.FaceStart].col1 = AddColor(r, g, b, a);
-  return made;
+  return BuildVoxelObject(cx, cy, cz, AddColor(r, g, b, a));
 }
 
 int32_t MoveSnapBoxVoxels(int32_t dx, int32_t dy, int32_t dz) {

@@ -163,29 +163,6 @@ void AddSceneVoxels(CellTable& cells) {
   }
 }
 
-int32_t BuildVoxel(float px, float py, float pz, int32_t colour) {
-  TmodelData& b = ModelData;
-  b.ModelBegin(b.ModelPtr - 1, "voxel", ModelType::Voxel);
-  b.VertexBegin();
-  for (int k = 0; k < 2; ++k) {
-    b.AddVertex(b.VertexPos, px, py, pz);
-    b.IncVertex();
-  }
-  b.VertexEnd();
-  b.FaceBegin();
-  b.AddFace(b.FacePos, b.VertexPtr, 0, 1, 0, 2, 1, 0);
-  b.IncFace();
-  b.FaceEnd();
-  const int32_t index = b.ModelPtr;
-  b.ModelEnd();
-  b.ModelPtr += 1;
-  TModel& m = *Models[index];
-  m.reflect = 99;
-  m.Visible = 1;
-  FaceCols[m.FaceStart].col1 = colour;
-  return index;
-}
-
 ImportResult ApplyVox(const VoxFile& f, const std::string& path) {
   if (f.voxels.empty()) return ImportFailed(path, "no voxel inside the 32 x 32 x 128 cells");
 
@@ -210,7 +187,7 @@ ImportResult ApplyVox(const VoxFile& f, const std::string& path) {
     const float pz = static_cast<float>(v->y) * 0.1f;
     int32_t* cell = cells.At(CorrectVoxelPos(px), CorrectVoxelPos(py), CorrectVoxelPos(pz));
     if (!cell || *cell == 0) {
-      const int32_t index = BuildVoxel(px, py, pz, colour);
+      const int32_t index = BuildVoxelObject(px, py, pz, colour);
       if (cell) cells.Set(cell, index);
       result.built += 1;
       result.model = index;

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "model/builder.h"
 #include "model/store.h"
 
 int32_t CorrectVoxelPos(float x) {
@@ -22,4 +23,26 @@ int32_t HideAllVoxels() {
     if (m && m->nType == ModelType::Voxel && m->Visible != 0) m->Visible = 0;
   }
   return 0;
+}
+
+int32_t BuildVoxelObject(float x, float y, float z, int32_t colour) {
+  TmodelData& b = ModelData;
+  b.ModelBegin(b.ModelPtr - 1, "voxel", ModelType::Voxel);
+  b.VertexBegin();
+  for (int k = 0; k < 2; ++k) {
+    b.AddVertex(b.VertexPos, x, y, z);
+    b.IncVertex();
+  }
+  b.VertexEnd();
+  b.FaceBegin();
+  b.AddFace(b.FacePos, b.VertexPtr, 0, 1, 0, colour, 1, 0);
+  b.IncFace();
+  b.FaceEnd();
+  const int32_t index = b.ModelPtr;
+  b.ModelEnd();
+  b.ModelPtr += 1;
+  TModel& m = *Models[index];
+  m.reflect = 99;
+  m.Visible = 1;
+  return index;
 }
