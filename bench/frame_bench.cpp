@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/primitive_rings.h"
 #include "gltoolkit/gl_api.h"
 #include "gltoolkit/shader.h"
 #include "model/builder.h"
@@ -40,19 +41,16 @@ int32_t Sheet() {
   for (int j = 0; j <= kSide; ++j) {
     for (int i = 0; i <= kSide; ++i) {
       const float x = float(i) / kSide * 2 - 1, z = float(j) / kSide * 2 - 1;
-      ModelData.AddVertex(ModelData.VertexPos, x, 0.1f * std::sin(x * 9) * std::cos(z * 7), z);
-      ModelData.IncVertex();
+      AppendVertex(x, 0.1f * std::sin(x * 9) * std::cos(z * 7), z);
     }
   }
   ModelData.VertexEnd();
   ModelData.FaceBegin();
   for (int j = 0; j < kSide; ++j) {
     for (int i = 0; i < kSide; ++i) {
-      const float a = float(j * (kSide + 1) + i), b = a + 1, c = a + kSide + 1, d = c + 1;
-      ModelData.AddFace(ModelData.FacePos, ModelData.VertexPtr, a, c, b, colour, colour, colour);
-      ModelData.IncFace();
-      ModelData.AddFace(ModelData.FacePos, ModelData.VertexPtr, b, c, d, colour, colour, colour);
-      ModelData.IncFace();
+      const int32_t a = j * (kSide + 1) + i, b = a + 1, c = a + kSide + 1, d = c + 1;
+      AppendFace(a, c, b, colour, colour, colour);
+      AppendFace(b, c, d, colour, colour, colour);
     }
   }
   ModelData.FaceEnd();
