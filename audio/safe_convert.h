@@ -6,21 +6,12 @@
 #include <cmath>
 #include <cstdint>
 
+#include "platform/trunc_int.h"
+
 namespace audio {
 
-inline int64_t TruncInt64(double v) {
-  if (!(v == v)) return 0;
-  if (v >= 9.2e18) return INT64_MAX;
-  if (v <= -9.2e18) return INT64_MIN;
-  return static_cast<int64_t>(v);
-}
-
-inline int32_t TruncInt(double v) {
-  if (!(v == v)) return 0;
-  if (v >= 2147483647.0) return INT32_MAX;
-  if (v <= -2147483648.0) return INT32_MIN;
-  return static_cast<int32_t>(v);
-}
+using platform::TruncInt;
+using platform::TruncInt64;
 
 // Two's-complement wrap into 16 bits, as a store into a 16-bit buffer does.
 inline int16_t Low16(int64_t v) { return static_cast<int16_t>(static_cast<uint16_t>(static_cast<uint64_t>(v))); }

@@ -20,7 +20,7 @@
 #include "gltoolkit/emitters.h"
 #include "gltoolkit/gl_api.h"
 #include "gltoolkit/particle_quad.h"
-#include "gltoolkit/trunc_int.h"
+#include "platform/trunc_int.h"
 
 using namespace gltk;
 
@@ -46,7 +46,7 @@ void ParticleLook(GLApi& gl, const TParticleBehaviour& b, int32_t birth, float p
   b.AColor.SetGLColor(p);
   gl.MultiTexCoord(1, float(b.ATex), float(b.BTex), b.ABMix.GetValue(birth, mixOffset), 1);
   b.CColor.SetGLRGB(p);
-  const size_t k = size_t(std::clamp(TruncInt(p), 0, TGradient::kSteps - 1));
+  const size_t k = size_t(std::clamp(platform::TruncInt(p), 0, TGradient::kSteps - 1));
   gl.MultiTexCoord(2, b.CColor.alpha[k], float(b.CTex), b.CMix.GetValue(birth, cmixOffset), 1);
 }
 

@@ -4,7 +4,7 @@
 #include <initializer_list>
 
 #include "gltoolkit/gl_api.h"
-#include "gltoolkit/trunc_int.h"
+#include "platform/trunc_int.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ int32_t ClampPoint(int32_t point) { return std::clamp(point, 0, TGradient::kPoin
 
 // The ramp entry a position reads; the ramp's ends for anything beyond it.
 size_t RampIndex(float position) {
-  return size_t(std::clamp(gltk::TruncInt(position), 0, TGradient::kSteps - 1));
+  return size_t(std::clamp(platform::TruncInt(position), 0, TGradient::kSteps - 1));
 }
 
 struct Channel {
@@ -90,16 +90,16 @@ int TGradient::SetEditCol(int32_t point, float r, float g, float b) {
   red[at] = r;
   green[at] = g;
   blue[at] = b;
-  redEdit[size_t(p)] = gltk::TruncInt(r * 255.0f);
-  greenEdit[size_t(p)] = gltk::TruncInt(g * 255.0f);
-  blueEdit[size_t(p)] = gltk::TruncInt(b * 255.0f);
+  redEdit[size_t(p)] = platform::TruncInt(r * 255.0f);
+  greenEdit[size_t(p)] = platform::TruncInt(g * 255.0f);
+  blueEdit[size_t(p)] = platform::TruncInt(b * 255.0f);
   return 0;
 }
 
 int TGradient::SetEditAlpha(int32_t point, float a) {
   const int32_t p = ClampPoint(point);
   alpha[size_t(PointPosition(p))] = a;
-  alphaEdit[size_t(p)] = gltk::TruncInt(a * 255.0f);
+  alphaEdit[size_t(p)] = platform::TruncInt(a * 255.0f);
   return 0;
 }
 

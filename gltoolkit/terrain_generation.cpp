@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "gltoolkit/clock_random.h"
-#include "gltoolkit/trunc_int.h"
 #include "platform/random.h"
+#include "platform/trunc_int.h"
 
 // Perlin draws, in this order: per key row, per key point the 1-to-100 draw,
 // the height and the gap; then the row advance; then, filling between key
@@ -17,8 +17,8 @@ int TTerrain::Perlin(float amplitude, int32_t keyCount, int32_t belowPercent, in
   if (!Ready()) return 0;
   platform::SeedRnd(seed == -1 ? int32_t(gltk::Millisecs()) : seed);
   const int32_t n = maxTiles;
-  const int32_t top = gltk::TruncInt(amplitude);
-  const int32_t half = gltk::TruncInt(float(rowNoise) * 0.5f);
+  const int32_t top = platform::TruncInt(amplitude);
+  const int32_t half = platform::TruncInt(float(rowNoise) * 0.5f);
 
   // Key points of one row. Every key point from the first one past the row's
   // end sits on z = n - 1 with the row's first height, so only the points up

@@ -4,6 +4,7 @@
 
 #include "model/store.h"
 #include "platform/draw2d.h"
+#include "platform/trunc_int.h"
 
 using platform::DrawLine;
 
@@ -71,9 +72,4 @@ std::string FloatText(double v) {
   return r.ec == std::errc() ? std::string(buf, r.ptr) : std::string("0");
 }
 
-int32_t TruncPixel(double v) {
-  if (!(v == v)) return 0;
-  if (v >= 2147483647.0) return 2147483647;
-  if (v <= -2147483648.0) return -2147483647 - 1;
-  return static_cast<int32_t>(v);
-}
+int32_t TruncPixel(double v) { return platform::TruncInt(v); }
