@@ -5,13 +5,14 @@
 
 #include "core/core3d.h"
 #include "core/view_state.h"
+#include "editor/views/current_storm.h"
 #include "editor/views/tool_page_painters.h"
 #include "framework/control.h"
 #include "framework/kit_shapes.h"
 #include "framework/kit_state.h"
 #include "framework/kit_text.h"
 #include "gltoolkit/curve_shapes.h"
-#include "model/store.h"
+#include "model/storm_define.h"
 #include "platform/draw2d.h"
 
 namespace views {
@@ -19,11 +20,6 @@ namespace views {
 namespace {
 
 constexpr int kMapColumns = 16, kMapRows = 4;
-
-const TStormDefine* CurrentStorm(const T3dCore& app) {
-  const TModel* m = LiveModel(app.CurrentModel);
-  return m ? m->StormDefs.get() : nullptr;
-}
 
 int Byte(float unit) { return int(unit * 255); }
 

@@ -2,6 +2,7 @@
 // picture, a property's curve or the band of the three life colours.
 #include "core/core3d.h"
 #include "core/view_state.h"
+#include "editor/views/current_storm.h"
 #include "editor/views/painters.h"
 #include "editor/views/tool_page_painters.h"
 #include "framework/control.h"
@@ -9,7 +10,7 @@
 #include "framework/kit_shapes.h"
 #include "framework/kit_state.h"
 #include "gltoolkit/curve_shapes.h"
-#include "model/store.h"
+#include "model/storm_define.h"
 #include "platform/draw2d.h"
 
 namespace views {
@@ -17,11 +18,6 @@ namespace views {
 namespace {
 
 constexpr int kPictureSide = 128, kMapColumns = 16;
-
-const TStormDefine* CurrentStorm(const T3dCore& app) {
-  const TModel* m = LiveModel(app.CurrentModel);
-  return m ? m->StormDefs.get() : nullptr;
-}
 
 void Face(const TMControl& c, const std::function<void()>& body) {
   DrawSelectorButton(c.nX, c.nY, c.nWidth, c.nHeight, c.bSelected != 0, c.bOver != 0, body);
