@@ -47,6 +47,7 @@ TGLShader* TGLShader::Load(const std::string& vertexPath, const std::string& fra
   ErrorShader = -1;
   ErrorLine = -1;
   ErrorMessage.clear();
+  compileFailed_ = false;
   const std::string* paths[2] = {&vertexPath, &fragmentPath};
   const char* labels[2] = {"Loading vertex file ", "Loading fragment file "};
   std::optional<std::string> texts[2];
@@ -59,6 +60,7 @@ TGLShader* TGLShader::Load(const std::string& vertexPath, const std::string& fra
       ErrorShader = stage;
       ErrorLine = 0;
       ErrorMessage = "Can't read file '" + *paths[stage] + "'";
+      compileFailed_ = true;
       return nullptr;
     }
   }
@@ -90,6 +92,7 @@ TGLShader* TGLShader::Compile(const std::string& vertexText, const std::string& 
       gl.DeleteObject(frag);
       Error = 1;
       ErrorShader = stage;
+      compileFailed_ = true;
       return nullptr;
     }
   }
@@ -99,11 +102,15 @@ TGLShader* TGLShader::Compile(const std::string& vertexText, const std::string& 
   gl.DeleteObject(vert);
   gl.DeleteObject(frag);
   Error = 0;
+  compileFailed_ = false;
   Print("compile ok");
   return this;
 }
 
 TGLShader* TGLShader::link() {
+  // A program whose sources did not compile would link empty and succeed,
+  // hiding the failure: it keeps the compile's error instead.
+  if (compileFailed_) return nullptr;
   if (ProgramObject <= 0) {
     Print(" link Create ProgramObject");
     CreateProgramObject();
@@ -134,7 +141,9 @@ int TGLShader::ErrorReport() {
 }
 
 int TGLShader::Enable() {
-  gltk::Gl().UseProgram(ProgramObject > 0 ? uint32_t(ProgramObject) : 0);
+  // A program that never linked is no program: GL would refuse it and keep
+  // whichever was current.
+  gltk::Gl().UseProgram(ProgramObject > 0 && !compileFailed_ ? uint32_t(ProgramObject) : 0);
   return 0;
 }
 

@@ -9,10 +9,13 @@
 //
 //   Load(vert, frag)             read both files and compile; this, or null when a file is unreadable
 //   Compile(vertText, fragText)  make the program (when none), compile and attach; this or null
-//   link()                       link; this, or null on failure
+//   link()                       link; this, or null on failure (also, linking nothing,
+//                                when the last Load or Compile failed: its error stays)
 //   ErrorReport()                print the stored error (stage line, then " - " message)
 //   Enable(), Disable()          make this program current / make none current
+//                                (Enable makes none current after a failed Load or Compile)
 //   GetUniformLocation(name)     GL's location, -1 when the program has no such uniform
+//                                (or there is no program, or its Load or Compile failed)
 //   setUniform...(name, ...)     1 when set; 0 (stage 3, message stored, nothing printed) when not found
 //   LoadShader(text, shader)     the text as the shader's one source string
 //   CheckForErrors(obj, msg, isShader)      0 when compiled (isShader) or linked, else -1 with the log parsed
@@ -93,4 +96,6 @@ class TGLShader {
   int CheckLog(uint32_t object, std::string& message, int isShader, bool programLog);
 
   unsigned generation_ = 0;
+  // The last Load or Compile failed: link() refuses until one succeeds.
+  bool compileFailed_ = false;
 };

@@ -27,20 +27,14 @@ void RequireSources(const std::string& vert, const std::string& frag) {
   RequireSource(frag, " fragment file '");
 }
 
-// Load, report, link, report; true when no step failed.
+// Load and link, and report the step that failed; true when none did. A
+// failed load is not linked: the link would claim a program that is not.
 bool LoadAndLink(TGLShader& shader, const std::string& vert, const std::string& frag) {
-  bool ok = true;
   shader.Load(vert, frag);
-  if (shader.Error != 0) {
-    ok = false;
-    shader.ErrorReport();
-  }
-  shader.link();
-  if (shader.Error != 0) {
-    ok = false;
-    shader.ErrorReport();
-  }
-  return ok;
+  if (shader.Error == 0) shader.link();
+  if (shader.Error == 0) return true;
+  shader.ErrorReport();
+  return false;
 }
 
 }  // namespace

@@ -185,6 +185,58 @@ TEST_F(GltoolkitShader, UnreadableOrMissingSourceIsAFailedStage) {
   }
 }
 
+TEST_F(GltoolkitShader, FailedLoadIsNeitherLinkedNorUsed) {
+  // An empty program links fine, so a link after a failed load would claim
+  // success; it must keep the load's error, and Enable must not leave some
+  // other program current.
+  const std::string good = Write("f.c", kGoodFrag), goodVert = Write("v.c", kGoodVert);
+  const std::string badFrag = Write("bad_f.c", "void main() {\n  gl_FragColor = nothing_here;\n}\n");
+  struct Case {
+    std::string vert, frag;
+    int stage, line;
+  };
+  const std::vector<Case> cases = {
+      {Write("bad_v.c", kBadVert), good, 0, 3},
+      {goodVert, badFrag, 1, 2},
+      {dir_ / "missing.c", good, 0, 0},
+  };
+  TGLShader other;
+  testing::internal::CaptureStdout();
+  other.Load(goodVert, good);
+  ASSERT_EQ(other.link(), &other);
+  testing::internal::GetCapturedStdout();
+  for (const Case& c : cases) {
+    TGLShader shader;
+    testing::internal::CaptureStdout();
+    shader.Load(c.vert, c.frag);
+    EXPECT_EQ(shader.link(), nullptr) << c.vert << " " << c.frag;
+    shader.ErrorReport();
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(out.find(" Shader linked OK"), std::string::npos) << out;
+    EXPECT_EQ(out.find("Linking"), std::string::npos) << out;
+    EXPECT_EQ(shader.Error, 1) << out;
+    EXPECT_EQ(shader.ErrorShader, c.stage) << out;
+    const char* stage = c.stage == 0 ? "vertex" : "fragment";
+    EXPECT_NE(out.find(std::string("Error in ") + stage + " shader. Line " + std::to_string(c.line) + "\n"),
+              std::string::npos)
+        << out;
+    other.Enable();
+    shader.Enable();
+    GLint current = -1;
+    glGetIntegerv(GL_CURRENT_PROGRAM, &current);
+    EXPECT_EQ(current, 0) << out;
+    EXPECT_EQ(GLError(), 0u) << out;
+    // The same wrapper loads and links a good pair afterwards.
+    testing::internal::CaptureStdout();
+    shader.Load(goodVert, good);
+    EXPECT_EQ(shader.link(), &shader);
+    const std::string again = testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(again.ends_with(" Shader linked OK\n")) << again;
+    EXPECT_EQ(shader.Error, 0);
+  }
+  other.Disable();
+}
+
 TEST_F(GltoolkitShader, NoProgramObjectOutlivesItsWrapper) {
   const std::string vert = Write("v.c", kGoodVert), frag = Write("f.c", kGoodFrag);
   testing::internal::CaptureStdout();

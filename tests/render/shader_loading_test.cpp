@@ -130,9 +130,11 @@ TEST_F(RenderShaderLoading, FailuresAreReportedAndKeepTheParticleProgram) {
     const std::string out = Load();
     EXPECT_NE(out.find(c.report), std::string::npos) << out;
     EXPECT_EQ(out.find(" Temp Shaders ok"), std::string::npos) << out;
+    EXPECT_EQ(out.find(" Shader linked OK"), std::string::npos) << out;
     EXPECT_EQ(out.find("ParticleShader Startup"), std::string::npos) << out;
     EXPECT_EQ(ParticleShader->ProgramObject, 0);
     ASSERT_NE(GLShader, nullptr);  // the failed program stays, and is not retried
+    EXPECT_EQ(GLShader->Error, 1);
     const std::string again = Load();
     EXPECT_EQ(again, ParticleOnlyLoad()) << "second frame after a failure";
   }
