@@ -117,6 +117,11 @@ void RealGL::DrawBatch() {
     glVertexPointer(3, GL_FLOAT, 0, batch_.Positions().data());
     for (int a = 0; a < kBatchAttribs; ++a) {
       if (!batch_.Gathered(a)) continue;
+      if (batch_.Uniform(a)) {
+        // One value for every vertex: GL's current value does what an array would.
+        SendCurrent(a, batch_.Last(a));
+        continue;
+      }
       const float* data = batch_.Data(a).data();
       switch (a) {
         case kBatchColor:
@@ -141,7 +146,7 @@ void RealGL::DrawBatch() {
     glDrawArrays(batch_.Mode(), 0, batch_.Count());
     glDisableClientState(GL_VERTEX_ARRAY);
     for (int a = 0; a < kBatchAttribs; ++a) {
-      if (!batch_.Gathered(a)) continue;
+      if (!batch_.Gathered(a) || batch_.Uniform(a)) continue;
       switch (a) {
         case kBatchColor: glDisableClientState(GL_COLOR_ARRAY); break;
         case kBatchNormal: glDisableClientState(GL_NORMAL_ARRAY); break;

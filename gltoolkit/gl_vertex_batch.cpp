@@ -1,17 +1,17 @@
 #include "gltoolkit/gl_vertex_batch.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace gltk {
 
-int BatchAttribSize(int attrib) {
-  switch (attrib) {
-    case kBatchColor: return 4;
-    case kBatchNormal: return 3;
-    case kBatchFog: return 1;
-    default: return 4;
-  }
+namespace {
+
+void Append(std::vector<float>& d, const float* v, int n) {
+  for (int i = 0; i < n; ++i) d.push_back(v[i]);
 }
+
+}  // namespace
 
 void VertexBatch::Begin(GLEnum mode) {
   Close();
@@ -19,42 +19,50 @@ void VertexBatch::Begin(GLEnum mode) {
   mode_ = mode;
 }
 
-void VertexBatch::Set(int attrib, const float* values, ReadBefore before) {
+void VertexBatch::Spread(int attrib) {
   const int n = BatchAttribSize(attrib);
-  if (!gathered_[attrib]) {
-    gathered_[attrib] = true;
-    order_.push_back(attrib);
-    if (count_ > 0) {
-      float old[4] = {0, 0, 0, 1};
-      before(attrib, old);
-      std::vector<float>& d = data_[attrib];
-      d.reserve(positions_.capacity() / 3 * size_t(n));
-      for (int i = 0; i < count_; ++i) d.insert(d.end(), old, old + n);
-    }
-  }
-  for (int i = 0; i < n; ++i) last_[attrib][i] = values[i];
+  std::vector<float>& d = data_[attrib];
+  d.clear();
+  d.reserve(std::max(d.capacity(), positions_.capacity() / 3 * size_t(n)));
+  for (int i = 0; i < count_; ++i) Append(d, last_[attrib].data(), n);
+  uniform_[attrib] = false;
+  arrays_.push_back(attrib);
 }
 
-void VertexBatch::Vertex(float x, float y, float z) {
-  positions_.push_back(x);
-  positions_.push_back(y);
-  positions_.push_back(z);
-  for (int a : order_) {
-    const float* v = last_[a].data();
-    data_[a].insert(data_[a].end(), v, v + BatchAttribSize(a));
+void VertexBatch::FirstOrSecondValue(int attrib, ReadBefore before) {
+  if (gathered_[attrib]) {
+    Spread(attrib);  // a second value: from now on each vertex keeps its own
+    return;
   }
-  ++count_;
+  gathered_[attrib] = true;
+  gatheredList_.push_back(attrib);
+  if (count_ == 0) {
+    uniform_[attrib] = true;
+    return;
+  }
+  // Set late: the vertices so far had the value from before the stream.
+  float old[4] = {0, 0, 0, 1};
+  before(attrib, old);
+  std::copy(old, old + BatchAttribSize(attrib), last_[attrib].data());
+  Spread(attrib);
+}
+
+const std::vector<float>& VertexBatch::Data(int attrib) {
+  if (uniform_[attrib]) Spread(attrib);
+  return data_[attrib];
 }
 
 void VertexBatch::Close() {
   open_ = false;
   count_ = 0;
   positions_.clear();
-  for (int a : order_) {
+  for (int a : gatheredList_) {
     data_[a].clear();
     gathered_[a] = false;
+    uniform_[a] = false;
   }
-  order_.clear();
+  gatheredList_.clear();
+  arrays_.clear();
 }
 
 }  // namespace gltk

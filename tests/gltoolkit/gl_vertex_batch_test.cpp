@@ -1,6 +1,7 @@
 // Gathering an immediate-mode stream into arrays, without GL.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "gltoolkit/gl_vertex_batch.h"
@@ -37,6 +38,38 @@ TEST(GltoolkitVertexBatch, AttributesChangedLateGetTheirEarlierValueForEarlierVe
   EXPECT_EQ(b.Count(), 0);
   EXPECT_FALSE(b.Gathered(gltk::kBatchColor));
   EXPECT_EQ(b.Mode(), gltk::kLines);
+}
+
+TEST(GltoolkitVertexBatch, AnAttributeKeepsNoArrayUntilItsValueChanges) {
+  VertexBatch b;
+  b.Begin(gltk::kTriangles);
+  const float set1[4] = {0, 0, -1, 0};
+  const float blue[4] = {0, 0, 1, 1}, red[4] = {1, 0, 0, 1};
+  const float zero[1] = {0.0f}, negativeZero[1] = {-0.0f};
+  b.Set(gltk::kBatchTexCoord0 + 1, set1, Before);
+  b.Set(gltk::kBatchColor, blue, Before);
+  b.Set(gltk::kBatchFog, zero, Before);
+  b.Vertex(0, 0, 0);
+  b.Set(gltk::kBatchColor, blue, Before);  // the same value again
+  b.Vertex(1, 0, 0);
+  EXPECT_TRUE(b.Uniform(gltk::kBatchTexCoord0 + 1));
+  EXPECT_TRUE(b.Uniform(gltk::kBatchColor));
+  b.Set(gltk::kBatchColor, red, Before);       // a second value: the earlier vertices keep blue
+  b.Set(gltk::kBatchFog, negativeZero, Before);  // -0 is another value to a shader
+  b.Vertex(2, 0, 0);
+  EXPECT_FALSE(b.Uniform(gltk::kBatchColor));
+  EXPECT_FALSE(b.Uniform(gltk::kBatchFog));
+  EXPECT_EQ(b.Data(gltk::kBatchColor), (std::vector<float>{0, 0, 1, 1, 0, 0, 1, 1, 1, 0, 0, 1}));
+  const std::vector<float>& fog = b.Data(gltk::kBatchFog);
+  ASSERT_EQ(fog.size(), 3u);
+  EXPECT_FALSE(std::signbit(fog[1]));
+  EXPECT_TRUE(std::signbit(fog[2]));
+  // Asked for, a uniform attribute's array is its one value per vertex.
+  EXPECT_TRUE(b.Uniform(gltk::kBatchTexCoord0 + 1));
+  EXPECT_EQ(b.Data(gltk::kBatchTexCoord0 + 1), (std::vector<float>{0, 0, -1, 0, 0, 0, -1, 0, 0, 0, -1, 0}));
+  b.Vertex(3, 0, 0);  // from then on it is gathered per vertex
+  EXPECT_EQ(b.Data(gltk::kBatchTexCoord0 + 1).size(), 16u);
+  EXPECT_EQ(b.Data(gltk::kBatchColor).size(), 16u);
 }
 
 }  // namespace
