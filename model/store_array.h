@@ -7,6 +7,12 @@
 //   Reset(n)           drops every entry and makes n fresh ones (test reset only)
 //   ForEach(f, n)      f(i, entry) for the first n entries (all by default), in
 //                      order; a walk without the index arithmetic of operator[]
+//   Walk(first, last)  an iterator at entry first, the range first..last checked
+//                      once: steps through parallel arrays in order (a draw of
+//                      100k faces) without operator[]'s arithmetic per entry
+//   CopyInside(first, last, out)  the entries of first..last that lie inside the
+//                      array, in order, into out (cleared, capacity kept); answers
+//                      the index out[0] stands for
 //
 // Entries live in a deque, so a reference to an entry stays valid when the
 // array grows: code may hold `TVertexSel& v = Vertexes[i]` across AddVertex.
@@ -46,6 +52,25 @@ class StoreArray {
   void ForEach(F&& f, int64_t n = INT64_MAX) const {
     int64_t i = 0;
     for (auto it = items_.begin(); it != items_.end() && i < n; ++it, ++i) f(i, *it);
+  }
+
+  typename std::deque<T>::const_iterator Walk(int64_t first, int64_t last) const {
+    if (last < first) return items_.begin();  // nothing to walk
+    if (first < 0) StoreIndexFault(name_, first, items_.size());
+    if (last >= static_cast<int64_t>(items_.size())) StoreIndexFault(name_, last, items_.size());
+    return items_.begin() + first;
+  }
+
+  template <class Vector>
+  int64_t CopyInside(int64_t first, int64_t last, Vector& out) const {
+    out.clear();
+    first = first < 0 ? 0 : first;
+    last = last < Length() ? last : Length() - 1;
+    if (first > last) return first;
+    out.reserve(static_cast<size_t>(last - first + 1));
+    auto it = items_.begin() + first;
+    for (int64_t i = first; i <= last; ++i, ++it) out.push_back(*it);
+    return first;
   }
 
   void GrowTo(int32_t n) {

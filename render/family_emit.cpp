@@ -48,22 +48,51 @@ void SendShadowAttributes() {
   gl.Normal(0, 0, 0);
 }
 
+namespace {
+
+// Corner colours by palette index, the last one asked for kept: neighbouring
+// faces mostly share their colours, and each palette read is a store lookup.
+class TCornerColours {
+ public:
+  TCornerColours(const TTint& tint, const TFamilyStyle& style, const TColourShift& shift)
+      : tint_(tint), black_(style.colour == CornerColour::Black), shift_(shift) {}
+
+  TTint Of(int32_t index) {
+    if (index != index_ || !known_) {
+      const TRGBAColor& p = Colors[index];
+      colour_ = black_ ? TTint{0, 0, 0, p.a * tint_.a}
+                       : TTint{(p.r + shift_.r) * tint_.r, (p.g + shift_.g) * tint_.g, (p.b + shift_.b) * tint_.b,
+                               p.a * tint_.a};
+      index_ = index;
+      known_ = true;
+    }
+    return colour_;
+  }
+
+ private:
+  TTint tint_;
+  bool black_;
+  TColourShift shift_;
+  bool known_ = false;
+  int32_t index_ = 0;
+  TTint colour_;
+};
+
+}  // namespace
+
 void EmitFaces(const TModel& m, const TPositions& positions, const TTint& tint, const TFamilyStyle& style,
                const TColourShift& shift) {
   gltk::GLApi& gl = gltk::Gl();
-  for (int32_t f = m.FaceStart; f <= m.FaceEnd; ++f) {
-    const TFaceVertex& fv = FaceVerts[f];
-    const TFaceColor& fc = FaceCols[f];
+  TCornerColours colours(tint, style, shift);
+  // The face arrays walked in step, not indexed: see StoreArray::Walk.
+  auto fvAt = FaceVerts.Walk(m.FaceStart, m.FaceEnd);
+  auto fcAt = FaceCols.Walk(m.FaceStart, m.FaceEnd);
+  for (int32_t f = m.FaceStart; f <= m.FaceEnd; ++f, ++fvAt, ++fcAt) {
+    const TFaceVertex& fv = *fvAt;
+    const TFaceColor& fc = *fcAt;
     const std::array<int32_t, 3> vertex = {fv.v1, fv.v2, fv.v3};
     const std::array<std::array<float, 2>, 3> uv = {{{fv.tx1, fv.ty1}, {fv.tx2, fv.ty2}, {fv.tx3, fv.ty3}}};
-    std::array<TTint, 3> colour;
-    const std::array<int32_t, 3> palette = {fc.col1, fc.col2, fc.col3};
-    for (size_t c = 0; c < 3; ++c) {
-      const TRGBAColor& p = Colors[palette[c]];
-      colour[c] = style.colour == CornerColour::Black
-                      ? TTint{0, 0, 0, p.a * tint.a}
-                      : TTint{(p.r + shift.r) * tint.r, (p.g + shift.g) * tint.g, (p.b + shift.b) * tint.b, p.a * tint.a};
-    }
+    const std::array<TTint, 3> colour = {colours.Of(fc.col1), colours.Of(fc.col2), colours.Of(fc.col3)};
     for (const uint8_t c : style.corners) {
       const gltk::Vec3 v = positions.At(vertex[c]);
       gl.TexCoord(uv[c][0], uv[c][1]);
@@ -90,7 +119,7 @@ void DrawFamilyFaces(const TModel& m, const TRenderArgs& a, const TFamilyStyle& 
   } else {
     SendMaterialAttributes(MaterialAttributes(a.mat, TextureMapImage != nullptr, style.set7q));
   }
-  EmitFaces(m, positions, tint, style);
+  EmitFaces(m, positions.Stored() ? StoredCopyOf(m) : positions, tint, style);
   gl.End();
   CloseFamilyDraw();
 }

@@ -1,5 +1,7 @@
 #include "render/selection_overlay.h"
 
+#include <vector>
+
 #include "gltoolkit/gl_api.h"
 #include "model/editor_modes.h"
 #include "model/store.h"
@@ -17,6 +19,27 @@ constexpr std::array<float, 4> kYellow = {1, 1, 0, 0.75f};
 
 void SetColour(const std::array<float, 4>& c) { gltk::Gl().Color(c[0], c[1], c[2], c[3]); }
 
+// The object's vertices copied into one block and read by absolute index
+// (an index outside the block reads the store): the walk visits every face,
+// and the store costs far more per index than a vector does.
+class TObjectVertices {
+ public:
+  explicit TObjectVertices(const TModel& m) : first_(Vertexes.CopyInside(m.VertexStart, m.VertexEnd, Block())) {}
+
+  const TVertexSel& operator[](int32_t v) const {
+    const int64_t k = int64_t(v) - first_;
+    return k >= 0 && k < int64_t(Block().size()) ? Block()[size_t(k)] : Vertexes[v];
+  }
+
+ private:
+  static std::vector<TVertexSel>& Block() {
+    static std::vector<TVertexSel> block;
+    return block;
+  }
+
+  int64_t first_;
+};
+
 // The four space diagonals of the cube of half-edge s about the vertex.
 void Star(const TVertexSel& v, float s) {
   gltk::GLApi& gl = gltk::Gl();
@@ -31,23 +54,21 @@ void Star(const TVertexSel& v, float s) {
   gl.Vertex(x - s, y + s, z - s);
 }
 
-void Line(int32_t a, int32_t b) {
+void Line(const TVertexSel& a, const TVertexSel& b) {
   gltk::GLApi& gl = gltk::Gl();
-  gl.Vertex(Vertexes[a].x, Vertexes[a].y, -Vertexes[a].z);
-  gl.Vertex(Vertexes[b].x, Vertexes[b].y, -Vertexes[b].z);
+  gl.Vertex(a.x, a.y, -a.z);
+  gl.Vertex(b.x, b.y, -b.z);
 }
 
-void EdgeIfSelected(int32_t a, int32_t b) {
-  if (Vertexes[a].sel != 0 && Vertexes[b].sel != 0) Line(a, b);
+void EdgeIfSelected(const TVertexSel& a, const TVertexSel& b) {
+  if (a.sel != 0 && b.sel != 0) Line(a, b);
 }
 
-void Markers(int32_t face, float s) {
-  const TFaceVertex& fv = FaceVerts[face];
-  const TFaceVertex& flags = FaceSelect[face];
+void Markers(const TObjectVertices& vertexes, const TFaceVertex& fv, const TFaceVertex& flags, float s) {
   const int32_t corners[3] = {fv.v1, fv.v2, fv.v3};
   const int32_t flagged[3] = {flags.v1, flags.v2, flags.v3};
   for (int k = 0; k < 3; ++k) {
-    const TVertexSel& v = Vertexes[corners[k]];
+    const TVertexSel& v = vertexes[corners[k]];
     if (v.sel == 0 && flagged[k] == 0 && !(v.weight > 0)) continue;
     if (v.weight > 0) SetColour(WeightColour(v.weight));
     Star(v, s);
@@ -55,17 +76,15 @@ void Markers(int32_t face, float s) {
   SetColour(kYellow);
 }
 
-void Lines(int32_t face) {
-  const TFaceVertex& fv = FaceVerts[face];
-  const TFaceVertex& flags = FaceSelect[face];
+void Lines(const TObjectVertices& vertexes, const TFaceVertex& fv, const TFaceVertex& flags) {
   if (CurrentPick == 1 || CurrentPick == 3) {
-    EdgeIfSelected(fv.v1, fv.v2);
-    EdgeIfSelected(fv.v3, fv.v2);
-    EdgeIfSelected(fv.v1, fv.v3);
+    EdgeIfSelected(vertexes[fv.v1], vertexes[fv.v2]);
+    EdgeIfSelected(vertexes[fv.v3], vertexes[fv.v2]);
+    EdgeIfSelected(vertexes[fv.v1], vertexes[fv.v3]);
   } else if (CurrentPick == 2 && flags.v1 != 0 && flags.v2 != 0 && flags.v3 != 0) {
-    Line(fv.v1, fv.v2);
-    Line(fv.v2, fv.v3);
-    Line(fv.v3, fv.v1);
+    Line(vertexes[fv.v1], vertexes[fv.v2]);
+    Line(vertexes[fv.v2], vertexes[fv.v3]);
+    Line(vertexes[fv.v3], vertexes[fv.v1]);
   }
 }
 
@@ -79,10 +98,14 @@ int DrawGLModelSelect(int32_t model, float size, int32_t) {
   gltk::GLApi& gl = gltk::Gl();
   const float s = 0.005f / size;
   render::SetColour(render::kYellow);
+  const render::TObjectVertices vertexes(*m);
   gl.Begin(gltk::kLines);
-  for (int32_t f = m->FaceStart; f <= m->FaceEnd; ++f) {
-    if (CurrentPick < 3) render::Markers(f, s);
-    render::Lines(f);
+  // The face arrays walked in step, not indexed: see StoreArray::Walk.
+  auto fv = FaceVerts.Walk(m->FaceStart, m->FaceEnd);
+  auto flags = FaceSelect.Walk(m->FaceStart, m->FaceEnd);
+  for (int32_t f = m->FaceStart; f <= m->FaceEnd; ++f, ++fv, ++flags) {
+    if (CurrentPick < 3) render::Markers(vertexes, *fv, *flags, s);
+    render::Lines(vertexes, *fv, *flags);
   }
   gl.End();
   return 0;

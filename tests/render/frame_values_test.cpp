@@ -167,6 +167,25 @@ TEST_F(RenderFrameValues, OverlayByPickMode) {
   EXPECT_EQ(gl_.Count(GLOp::Begin), 0u);
 }
 
+TEST_F(RenderFrameValues, OverlayReadsACornerOutsideTheObjectFromTheStore) {
+  // A face may name any stored vertex; the overlay copies only its object's range.
+  const int32_t white = Colour(255, 255, 255);
+  const int32_t other = Triangle(white), tri = Triangle(white);
+  const int32_t outside = Models[other]->VertexStart + 1;
+  FaceVerts[Models[tri]->FaceStart].v3 = outside;
+  Vertexes[outside].x = 5, Vertexes[outside].y = 6, Vertexes[outside].z = 7;
+  const int32_t v = Models[tri]->VertexStart;
+  Vertexes[v].sel = 1, Vertexes[v + 1].sel = 0, Vertexes[outside].sel = 1;
+  CurrentPick = 3;  // edges only: v1-v3 is the one edge
+  gl_.Clear();
+  DrawGLModelSelect(tri, 1.0f, 1);
+  const auto pts = gl_.Vertices();
+  ASSERT_EQ(pts.size(), 2u);
+  EXPECT_EQ(pts[1].x, 5);
+  EXPECT_EQ(pts[1].y, 6);
+  EXPECT_EQ(pts[1].z, -7);
+}
+
 TEST_F(RenderFrameValues, OverlayWeightColours) {
   struct Row {
     float w;

@@ -82,6 +82,23 @@ TEST_F(RenderSolid, OneDrawOfTwoFaces) {
 
 // (alphaOn, alpha, faux light, glass) against the state changes made before the
 // attributes, for the three members whose blend rules differ.
+TEST_F(RenderSolid, ACornerOutsideTheObjectIsTheStoredVertex) {
+  // The emitter reads its object's range from a copy; any other index the store.
+  const int32_t white = Colour(255, 255, 255);
+  const int32_t other = Triangle(white), tri = Triangle(white);
+  const int32_t outside = Models[other]->VertexStart + 2;
+  FaceVerts[Models[tri]->FaceStart].v2 = outside;
+  Vertexes[outside].x = -3, Vertexes[outside].y = 4, Vertexes[outside].z = 0.5f;
+  DrawGLModelGame(Args(tri));
+  const auto pts = gl_.Vertices();
+  ASSERT_EQ(pts.size(), 3u);
+  EXPECT_EQ(pts[0].x, 0);
+  EXPECT_EQ(pts[1].x, -3);
+  EXPECT_EQ(pts[1].y, 4);
+  EXPECT_EQ(pts[1].z, -0.5f);
+  EXPECT_EQ(pts[2].y, 1);
+}
+
 TEST_F(RenderSolid, BlendAndCullingRulesAndTheStateLeft) {
   const std::string blend = State(gltk::kBlend), noCull = Line(GLOp::Disable, {float(gltk::kCullFace)});
   const std::string alpha = Line(GLOp::BlendFunc, {float(gltk::kSrcAlpha), float(gltk::kOneMinusSrcAlpha)});
