@@ -278,7 +278,9 @@ TEST_F(RenderFrameValues, BackgroundStreams) {
     EXPECT_EQ(gl_.Count(GLOp::Vertex), p ? 4u : 0u) << preset;
     EXPECT_FALSE(gl_.IsEnabled(gltk::kDepthTest));
     EXPECT_TRUE(gl_.IsEnabled(gltk::kAlphaTest));
-    if (p) EXPECT_EQ(gl_.Vertices()[1].y, preset == 8 ? 0 : 1) << preset;
+    if (p) {
+      EXPECT_EQ(gl_.Vertices()[1].y, preset == 8 ? 0 : 1) << preset;
+    }
   }
   // The frame of the view, at the alpha its flags give.
   for (const auto& [half, full, alpha] : {std::tuple{0, 0, 0.0f}, {1, 0, 0.5f}, {1, 1, 1.0f}, {0, 1, 1.0f}}) {

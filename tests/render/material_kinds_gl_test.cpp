@@ -64,7 +64,9 @@ TEST_F(MaterialKindsGL, EveryKindBuildsTakesTheFrameAndHasALookOfItsOwn) {
     EXPECT_EQ(GLShader->Error, 0) << GLShader->ErrorMessage;
     for (int32_t kind = 1; kind < kKinds; ++kind) {
       const std::vector<uint8_t> drawn = Drawn(kind, 50, 0.5f);
-      if (light == 0) EXPECT_NE(drawn, plain) << "kind " << kind << " looks like kind 0";
+      if (light == 0) {
+        EXPECT_NE(drawn, plain) << "kind " << kind << " looks like kind 0";
+      }
       EXPECT_EQ(GLError(), 0u) << "kind " << kind;
     }
     // The frame after kinds were drawn sets every uniform without an error.

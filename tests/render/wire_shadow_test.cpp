@@ -90,7 +90,9 @@ TEST_F(RenderWireShadow, AShadowIsBlackWithScaledAlphaAndBlankAttributes) {
     EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 6), want);
     EXPECT_EQ(ArgsOf(GLOp::Color).at(0), (std::vector<float>{0, 0, 0, 0.3f}));
     EXPECT_EQ(gl_.Count(GLOp::FogCoord), 0u);
-    if (isMember) EXPECT_EQ(lines, first) << "the member rotations change nothing";
+    if (isMember) {
+      EXPECT_EQ(lines, first) << "the member rotations change nothing";
+    }
     first = lines;
   }
   TextureMapImage = nullptr;

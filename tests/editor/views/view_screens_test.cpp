@@ -55,7 +55,9 @@ TEST_F(ViewScreensTest, ThreeLayouts) {
     EXPECT_TRUE((bg >> 16) == (bg & 255) && (bg & 255) >= 90 && (bg & 255) <= 150) << std::hex << bg;
     // The active view's frame, 2 pixels wide, along its top edge.
     EXPECT_EQ(Rgb(shot, front.nXMid + 7, front.nY), 0xFFFF00u) << layout;
-    if (layout == 1) EXPECT_EQ(app().AppGlCanvas, nullptr) << "no 3D canvas while a 2D view is enlarged";
+    if (layout == 1) {
+      EXPECT_EQ(app().AppGlCanvas, nullptr) << "no 3D canvas while a 2D view is enlarged";
+    }
   }
 }
 
