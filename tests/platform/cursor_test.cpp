@@ -45,6 +45,13 @@ class CursorVideo : public ::testing::Test {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no video";
     window_ = SDL_CreateWindow("cursor", 0, 0, 64, 64, SDL_WINDOW_HIDDEN);
     if (!window_) GTEST_SKIP() << "no window: " << SDL_GetError();
+    // When the display cannot be reached SDL may fall back to a driver that
+    // makes windows but no pointers; these tests need real pointers.
+    SDL_Cursor* probe = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+    if (probe) SDL_SetCursor(probe);
+    const bool shown = probe && SDL_GetCursor() == probe;
+    if (probe) SDL_FreeCursor(probe);
+    if (!shown) GTEST_SKIP() << "the video driver " << SDL_GetCurrentVideoDriver() << " shows no pointers";
   }
   void TearDown() override {
     FreeStandardPointers();
