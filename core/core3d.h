@@ -67,6 +67,7 @@
 #include "framework/control_table_reader.h"
 #include "framework/load_cursor.h"
 #include "model/bone.h"
+#include "model/kind_records.h"
 #include "model/load_save_commands.h"
 #include "model/records.h"
 
@@ -219,6 +220,11 @@ class T3dCore : public T3dData {
   int ObjectListOpen = 0;           // 1: the pending click opens or closes the row
   int ObjectListEye = -1;           // row whose visibility the next drawing toggles, -1 none
   int PrevListCheck = 711;          // written by the press handler; unread
+
+  // [SECTION] Copy buffers of the animation-channel and group-member commands
+  int oldObjectListOffset = 0;          // ObjectListOffset when a list-strip drag began
+  std::array<TAnimRef, 6> storeAnim;    // copied animation channels; null until the first copy
+  TVertex storeScale, storeRotate, storeBRotate, storeMove;  // a group member's copied transforms
 
   // [SECTION] Pointers, in the order the start-up loads them
   TLoadCursor ZoomCursor, AddCursor, MinusCursor;  // hot spot (2, 2)

@@ -1,6 +1,5 @@
 // T3dEditor: the application object's final class, the editor. It adds the
-// settings file, the copy buffers of the animation-channel and group-member
-// copy commands and the two settings hooks; its overrides of the framework's
+// settings file and the two settings hooks; its overrides of the framework's
 // hooks are one-line forwarders to the views and the input handlers, which
 // take the T3dCore part. Hooks it does not override keep the framework's.
 //
@@ -20,21 +19,16 @@
 //   MGLDraw(control), MGLResize(control)   the 3D canvas's hooks (editor/views/gl_canvas_hooks.h)
 #pragma once
 
-#include <array>
 #include <memory>
 #include <string>
 
 #include "core/core3d.h"
 #include "framework/settings_file.h"
-#include "model/kind_records.h"
 
 class T3dEditor final : public T3dCore {
  public:
   TIni IniFile;                         // the settings file as read at start-up, saved at exit
   std::string IniPath;                  // App_SupportDir + the name MStartupIni got; "" until then
-  int oldObjectListOffset = 0;          // ObjectListOffset when a list-strip drag began
-  std::array<TAnimRef, 6> storeAnim;    // copied animation channels; null until the first copy
-  TVertex storeScale, storeRotate, storeBRotate, storeMove;  // a group member's copied transforms
 
   int MPreDraw(TMControl* control) override;
   int MCustomDraw(TMControl* control, int focused) override;
