@@ -9,6 +9,7 @@
 #include "platform/draw2d.h"
 
 int TVUIDraw2::RedrawUI() {
+  ++RedrawUIRequests;
   if (AppRedrawingUI != 0) return 0;
   UIUpdate = 0;
   RedrawPage(CurrentPage);
@@ -68,7 +69,9 @@ int TVUIDraw2::RedrawPage(int page) {
   }
   if (AppShowStatus == 1) RedrawStatus(0);
   platform::Flip(0);
+  pageGL_ = true;
   RedrawGL();
+  pageGL_ = false;
   AppRedrawingUI = 0;
   return 0;
 }
@@ -103,6 +106,7 @@ int TVUIDraw2::RedrawStatus(int) {
 }
 
 int TVUIDraw2::RedrawGL() {
+  if (!pageGL_) ++RedrawGLRequests;
   if (AppGLDraw < 0 || !AppGlCanvas) return 0;
   TMControl* view = Control(AppGLDraw);
   if (!view || view->bXPos > float(GridX)) return 0;

@@ -106,6 +106,10 @@ class TVUIDraw2 : public TOstrelControl {
   virtual int RedrawUI();
   virtual int RedrawPage(int page);
   virtual int RedrawGL();
+  // Requests made so far, ignored ones included (tests count them); a page
+  // redraw's own 3D redraw is not a request.
+  int RedrawUIRequests = 0;
+  int RedrawGLRequests = 0;
   virtual int RedrawStatus(int n);
   virtual int InitTrackpad();    // trackpad bridge for the main canvas (input_*.cpp)
   // Takes the window size, chooses font level and status height, lays out again.
@@ -161,4 +165,7 @@ class TVUIDraw2 : public TOstrelControl {
   int LayoutSurfaceWidth() override;
   int LayoutSurfaceHeight() override;
   int LayoutStatusHeight() override;
+
+ private:
+  bool pageGL_ = false;  // true while a page redraw runs its own 3D redraw
 };
