@@ -48,6 +48,33 @@
 //   WriteSettings(text), ReadSettings(), SettingsFile()   the settings file
 //   Screenshot(name)    one real redraw, the window grabbed and written as
 //                       <working folder at SetUp>/<name>.png; returns the pixels
+//
+// [SECTION] Input harness
+// Input goes in as the platform's events through the event loop's handler,
+// so the translators' rules hold (the pointer moves there first; focus,
+// built-in press behaviour, double-click timing, release rules). Points are
+// inside a control: (dx, dy) from its top-left corner, its middle when
+// omitted. mods are the platform's bits (platform::kModShift 1,
+// kModControl 2, kModCommand 8: Ctrl on Linux). Redraw requests made before
+// BeginLoop are counted but draw nothing, which keeps such tests fast.
+//   StartAt(w, h)          Start with the window's size fixed by the settings file
+//   PointIn(id, dx, dy)    the window point (canvas pixels) inside control id
+//   MoveTo(id, dx, dy, mods)   a pointer move there (the button as it is)
+//   Press(id, dx, dy, mods)    MoveTo, then the button down; a second after the
+//                              previous press, so never a double click
+//   Release(mods)          the button up where the pointer is
+//   ReleaseOn(id, dx, dy, mods)  MoveTo, then the button up
+//   Click(id, dx, dy, mods)      Press and Release at one point
+//   DoubleClick(id, dx, dy, mods)  two Clicks 100 ms apart
+//   Wheel(id, steps, mods) MoveTo, then a wheel event of steps (up positive)
+//   Key(key, mods)         key down and up at the pointer (platform/keys.h codes)
+//   KeyDown(key, mods), KeyUp(key, mods)
+//   PressHook(id, dx, dy, mods)  MMouseDown called directly on the control,
+//                          without the framework's press behaviour
+//   RedrawUIs(), RedrawGLs()     redraw requests made so far
+//   SetClock(ms), AdvanceClock(ms)   the program's millisecond clock (presses,
+//                          playback, identities) held by the test from then on
+// SetUp seeds the random generator with kSeed.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -70,8 +97,10 @@
 #include "gltoolkit/particle_pools.h"
 #include "model/store.h"
 #include "platform/canvas.h"
+#include "platform/clock.h"
 #include "platform/events.h"
 #include "platform/menu_strip.h"
+#include "platform/random.h"
 #include "platform/window.h"
 #include "render/render_state.h"
 #include "support/image_fixtures.h"
@@ -82,8 +111,11 @@ namespace qvtest {
 
 class EditorTest : public StoreTest {
  protected:
+  static constexpr int32_t kSeed = 1234;
+
   void SetUp() override {
     EditorUnitsStartup();
+    platform::SeedRnd(kSeed);
     StoreTest::SetUp();
     ResetKit();
     gAnimRun = gRunTime = 0;
@@ -106,6 +138,7 @@ class EditorTest : public StoreTest {
 
   void TearDown() override {
     Stop();
+    platform::SetClockSource(nullptr);
     if (had_xdg_) {
       setenv("XDG_CONFIG_HOME", saved_xdg_.c_str(), 1);
     } else {
@@ -189,11 +222,12 @@ class EditorTest : public StoreTest {
 
   void ShowLayers(int mask) { app().PageLayer[size_t(app().CurrentPage)] = mask; }
 
-  // What a press on the toolbar's list, bone or texture tab does to the
-  // layout (the press handler is not built yet): the panels of the other
-  // pages hidden, this page's shown, the tab lit, the controls laid out and
-  // the page's layer mask set. The 3D view's reset is left out: the next
-  // redraw makes what it needs.
+  // The layout a press on the toolbar's list, bone or texture tab gives,
+  // without the press: the panels of the other pages hidden, this page's
+  // shown, the tab lit, the controls laid out and the page's layer mask set.
+  // The 3D view's reset is left out: the next redraw makes what it needs.
+  // A test of the page tabs (tests/editor/input) checks that a real press
+  // gives the same.
   void ShowMainPage(int tab) {
     struct Run {
       int first, last;
@@ -271,6 +305,72 @@ class EditorTest : public StoreTest {
     a.ResetControlPositions(-1, -1, 0);
   }
 
+  // [SECTION] Input harness (see the header comment)
+
+  std::string StartAt(int width, int height) {
+    WriteSettings("[AppWindow]\r\nWidth=\"" + std::to_string(width) + "\"\r\nHeight=\"" +
+                  std::to_string(height) + "\"\r\n");
+    return Start();
+  }
+
+  struct Point {
+    int x, y;
+  };
+  Point PointIn(int id, int dx = -1, int dy = -1) {
+    const TMControl& c = Ctl(id);
+    return {c.nX + (dx < 0 ? c.nWidth / 2 : dx), c.nY + (dy < 0 ? c.nHeight / 2 : dy)};
+  }
+
+  void MoveTo(int id, int dx = -1, int dy = -1, int mods = 0) {
+    const Point p = PointIn(id, dx, dy);
+    Deliver({platform::kEventMouseMove, nullptr, 0, mods, p.x, p.y});
+  }
+  void Press(int id, int dx = -1, int dy = -1, int mods = 0) {
+    MoveTo(id, dx, dy, mods);
+    AdvanceClock(kPressGap);
+    Deliver({platform::kEventMouseDown, nullptr, platform::kMouseLeft, mods, 0, 0});
+  }
+  void Release(int mods = 0) { Deliver({platform::kEventMouseUp, nullptr, platform::kMouseLeft, mods, 0, 0}); }
+  void ReleaseOn(int id, int dx = -1, int dy = -1, int mods = 0) {
+    MoveTo(id, dx, dy, mods);
+    Release(mods);
+  }
+  void Click(int id, int dx = -1, int dy = -1, int mods = 0) {
+    Press(id, dx, dy, mods);
+    Release(mods);
+  }
+  void DoubleClick(int id, int dx = -1, int dy = -1, int mods = 0) {
+    Click(id, dx, dy, mods);
+    MoveTo(id, dx, dy, mods);
+    AdvanceClock(kDoubleClickGap);
+    Deliver({platform::kEventMouseDown, nullptr, platform::kMouseLeft, mods, 0, 0});
+    Release(mods);
+  }
+  void Wheel(int id, int steps, int mods = 0) {
+    MoveTo(id, -1, -1, mods);
+    Deliver({platform::kEventMouseWheel, nullptr, steps, mods, 0, 0});
+  }
+  void KeyDown(int key, int mods = 0) { Deliver({platform::kEventKeyDown, nullptr, key, mods, 0, 0}); }
+  void KeyUp(int key, int mods = 0) { Deliver({platform::kEventKeyUp, nullptr, key, mods, 0, 0}); }
+  void Key(int key, int mods = 0) {
+    KeyDown(key, mods);
+    KeyUp(key, mods);
+  }
+  int PressHook(int id, int dx = -1, int dy = -1, int mods = 0) {
+    TMControl& c = Ctl(id);
+    return app().MMouseDown(dx < 0 ? c.nWidth / 2 : dx, dy < 0 ? c.nHeight / 2 : dy, mods & platform::kModControl,
+                            mods & platform::kModCommand, mods & platform::kModShift, &c);
+  }
+
+  int RedrawUIs() { return app().RedrawUIRequests; }
+  int RedrawGLs() { return app().RedrawGLRequests; }
+
+  static void SetClock(uint32_t ms) {
+    clock_ = ms;
+    platform::SetClockSource([] { return clock_; });
+  }
+  static void AdvanceClock(uint32_t ms) { SetClock(clock_ + ms); }
+
   static int AddObject(const std::string& name, int kind, bool visible = true) {
     const int slot = KindOwnsGeometry(kind) ? Build(name, kind, {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {{0, 1, 2, 0}})
                                             : Build(name, kind, {}, {});
@@ -303,6 +403,19 @@ class EditorTest : public StoreTest {
   std::filesystem::path saved_cwd_;
 
  private:
+  static constexpr uint32_t kPressGap = 1000;        // between presses the harness makes
+  static constexpr uint32_t kDoubleClickGap = 100;  // within a double click
+  static inline uint32_t clock_ = 100000;
+
+  // One event through the loop's handler. What the system had queued
+  // before (the window's own events, the pointer's place as it was) goes
+  // first, so that it cannot land between a move and a press.
+  void Deliver(const platform::Event& e) {
+    while (platform::PollEvent() != 0) app().HandleEvent();
+    platform::PostEvent(e);
+    while (platform::PollEvent() != 0) app().HandleEvent();
+  }
+
   std::unique_ptr<T3dEditor> app_;
   DrawRecorder drawn_;
   bool loop_begun_ = false;
