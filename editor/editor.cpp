@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "editor/input/input_hooks.h"
+#include "editor/input/press_frame.h"
 #include "editor/views/custom_paint.h"
 #include "editor/views/gl_canvas_hooks.h"
 #include "editor/views/pre_draw.h"
@@ -13,6 +15,25 @@ int T3dEditor::MPreDraw(TMControl* control) { return control ? views::PreDraw(*t
 int T3dEditor::MCustomDraw(TMControl* c, int f) { return c ? views::PaintCustom(*this, *c, f) : 0; }
 int T3dEditor::MGLDraw(TMControl*) { return views::GLDraw(*this); }
 int T3dEditor::MGLResize(TMControl* control) { return views::GLResize(control); }
+
+int T3dEditor::MMouseDown(int x, int y, int ctrl, int cmd, int shift, TMControl* c) { return cmds::MouseDown(*this, x, y, ctrl, cmd, shift, c); }
+int T3dEditor::MMouseUp(int x, int y, int ctrl, int cmd, int shift, TMControl* c) { return cmds::MouseUp(*this, x, y, ctrl, cmd, shift, c); }
+int T3dEditor::MMouseClicked(int x, int y, int ctrl, int cmd, int shift, TMControl* c) { return cmds::MouseClicked(*this, x, y, ctrl, cmd, shift, c); }
+int T3dEditor::MMouseDragClicked(int x, int y, int ctrl, int cmd, int shift, TMControl* c) { return cmds::MouseDragClicked(*this, x, y, ctrl, cmd, shift, c); }
+int T3dEditor::MMouseMove(int x, int y, int ctrl, int cmd, int shift, int down, TMControl* c) { return cmds::MouseMove(*this, x, y, ctrl, cmd, shift, down, c); }
+int T3dEditor::MMouseCursor(int x, int y, int ctrl, int cmd, int shift, int down, TMControl* c) { return cmds::MouseCursor(*this, x, y, ctrl, cmd, shift, down, c); }
+int T3dEditor::MDoubleClick(int x, int y, TMControl* c) { return cmds::DoubleClick(*this, x, y, c); }
+int T3dEditor::MMouseWheel(int direction, int x, int y, int z, TMControl* c) { return cmds::MouseWheel(*this, direction, x, y, z, c); }
+int T3dEditor::MKeyDown(int x, int y, int key, int ctrl, int cmd, int shift, int repeat, TMControl* c) { return cmds::KeyDown(*this, x, y, key, ctrl, cmd, shift, repeat, c); }
+int T3dEditor::MKeyUp(int x, int y, int key, int ctrl, int cmd, int shift, TMControl* c) { return cmds::KeyUp(*this, x, y, key, ctrl, cmd, shift, c); }
+int T3dEditor::MTimer(int n) { return cmds::Timer(*this, n); }
+int T3dEditor::MEditChanged(TMControl* c) { return cmds::EditChanged(*this, c); }
+int T3dEditor::MGestureStart(TMControl* c) { return cmds::GestureStart(*this, c); }
+int T3dEditor::MTrueMagnify(float m, TMControl* c) { return cmds::TrueMagnify(*this, m, c); }
+int T3dEditor::MMagnify(int direction, TMControl* c) { return cmds::Magnify(*this, direction, c); }
+int T3dEditor::MFullSwipe(int dx, TMControl* c) { return cmds::FullSwipe(*this, dx, c); }
+int T3dEditor::MSwipe(int direction, int dx, TMControl* c) { return cmds::Swipe(*this, direction, dx, c); }
+int T3dEditor::MRotate(int direction, TMControl* c) { return cmds::Rotate(*this, direction, c); }
 
 int T3dEditor::MStartupIni(const std::string& name) {
   std::printf("Startup system Ini\n");

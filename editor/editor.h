@@ -17,6 +17,8 @@
 //   MCustomDraw(control, focused)  the painters of the editor's own kinds
 //                       (editor/views/custom_paint.h); always 0
 //   MGLDraw(control), MGLResize(control)   the 3D canvas's hooks (editor/views/gl_canvas_hooks.h)
+//   MMouseDown(...)     the press frame (editor/input/press_frame.h)
+//   the other input hooks   editor/input/input_hooks.h, one function each
 #pragma once
 
 #include <memory>
@@ -34,6 +36,25 @@ class T3dEditor final : public T3dCore {
   int MCustomDraw(TMControl* control, int focused) override;
   int MGLDraw(TMControl* control) override;
   int MGLResize(TMControl* control) override;
+
+  int MMouseDown(int x, int y, int ctrl, int cmd, int shift, TMControl* control) override;
+  int MMouseUp(int x, int y, int ctrl, int cmd, int shift, TMControl* control) override;
+  int MMouseClicked(int x, int y, int ctrl, int cmd, int shift, TMControl* control) override;
+  int MMouseDragClicked(int x, int y, int ctrl, int cmd, int shift, TMControl* control) override;
+  int MMouseMove(int x, int y, int ctrl, int cmd, int shift, int down, TMControl* control) override;
+  int MMouseCursor(int x, int y, int ctrl, int cmd, int shift, int down, TMControl* control) override;
+  int MDoubleClick(int x, int y, TMControl* control) override;
+  int MMouseWheel(int direction, int x, int y, int z, TMControl* control) override;
+  int MKeyDown(int x, int y, int key, int ctrl, int cmd, int shift, int repeat, TMControl* control) override;
+  int MKeyUp(int x, int y, int key, int ctrl, int cmd, int shift, TMControl* control) override;
+  int MTimer(int n) override;
+  int MEditChanged(TMControl* control) override;
+  int MGestureStart(TMControl* control) override;
+  int MTrueMagnify(float m, TMControl* control) override;
+  int MMagnify(int direction, TMControl* control) override;
+  int MFullSwipe(int dx, TMControl* control) override;
+  int MSwipe(int direction, int dx, TMControl* control) override;
+  int MRotate(int direction, TMControl* control) override;
 
   int MStartupIni(const std::string& name);
   int MShutdownIni();

@@ -105,6 +105,8 @@ enum : int {
   SaturationBar = 100160,
   FaceFadeToggle = 100161,
   RandomColorButton = 100162,
+  SpareColorUndoButton = 100163,   // no control has it; a press takes the colour undo
+  SpareColorUndoButton2 = 100164,  // likewise
   SelfLightToggle = 100165,
   FauxLightToggle = 100166,
   GlassToggle = 100167,

@@ -50,6 +50,7 @@ enum : int {
   ID_VIEWBAR_LINE_VIEW = 702,
   ID_VIEWBAR_FACE_VIEW = 703,
   ID_VIEWBAR_UV = 704,
+  ID_VIEWBAR_VIEW_MODE_0 = 701,  // no control carries it; the press command still answers it
   ID_VIEWBAR_SELECT = 500,
   ID_VIEWBAR_HAND = 501,
   ID_VIEWBAR_ZOOM = 502,
@@ -358,6 +359,8 @@ enum : int {
   ID_EDITOR_VERTEX_ADD_VOXEL = 909,
   ID_EDITOR_VERTEX_REMOVE_VOXEL = 907,
   ID_EDITOR_VERTEX_CREATE = 920,
+  ID_VERTEX_TOOL_ADD_VERTEX = 465,  // no control carries it; the press command still answers it
+  ID_VERTEX_TOOL_ADD_FACE = 466,    // likewise
   // [SECTION] Editor Extras
   ID_EDITOR_EXTRAS_QUOR = 940,
   ID_EDITOR_EXTRAS_LIGHT = 941,

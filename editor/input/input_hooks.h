@@ -1,0 +1,61 @@
+// The editor's input hooks other than the press (press_frame.h), one file
+// each; T3dEditor's overrides forward here with the T3dCore part. Each
+// returns what the framework's base version returns, 0; the ones marked
+// "not built yet" do nothing else so far.
+//
+//   MouseUp           mouse_up.cpp           release: ends drags, selection bands, pivot moves (not built yet)
+//   MouseClicked      mouse_clicked.cpp      click on the pressed control: the button commands (not built yet)
+//   MouseDragClicked  mouse_drag_clicked.cpp release after vertical travel on it (not built yet)
+//   MouseMove         mouse_move.cpp         pointer move: repeats the press for the drags below;
+//                                            the other drags are not built yet
+//   MouseCursor       mouse_cursor.cpp       pointer shape for the control and tool (not built yet)
+//   DoubleClick       double_click.cpp       view and member resets, material slots (not built yet)
+//   MouseWheel        mouse_wheel.cpp        slider steps, browser scroll, view zoom (not built yet)
+//   KeyDown, KeyUp    key_down.cpp, key_up.cpp   keyboard commands (not built yet)
+//   Timer             timer.cpp              playback ticks of timer 0 (not built yet)
+//   EditChanged       edit_changed.cpp       a text field's text changed (not built yet)
+//   GestureStart      gesture_start.cpp      trackpad: a gesture begins (not built yet)
+//   TrueMagnify, Magnify   magnify.cpp       trackpad pinch (not built yet)
+//   FullSwipe, Swipe  swipe.cpp              trackpad swipe and scroll (not built yet)
+//   Rotate            rotate.cpp             trackpad rotation (not built yet)
+//
+// [SECTION] Presses repeated by the move hook (MouseMove)
+// While the button is held, a move on a control of these behaviour kinds
+// runs the whole press again (cmds::MouseDown) with the move's point,
+// modifiers and control, so their press rules are also their drag rules:
+//   100227 timeline, 100216 storm editor, 100206 plant profile, 100138 slider
+//   100198 hue strip            while a control is pressed
+//   100112 colour block         while a control is pressed and ColType is 0
+//   100114..100118, 100141, 100158, 100160 colour bars
+//                               while the pressed control has the same kind
+//   100100 2D view              while gVoxelOn is 0 and the current object is
+//                               a pose with its pose record, or a rig under
+//                               bone editing whose root bone's number is its
+//                               CurrentBoneRef; the move then ends there
+// Never toggles; CurrentDownCtrl and MouseDownX/Y stay as the press set them.
+#pragma once
+
+class T3dCore;
+class TMControl;
+
+namespace cmds {
+
+int MouseUp(T3dCore& core, int x, int y, int ctrl, int cmd, int shift, TMControl* control);
+int MouseClicked(T3dCore& core, int x, int y, int ctrl, int cmd, int shift, TMControl* control);
+int MouseDragClicked(T3dCore& core, int x, int y, int ctrl, int cmd, int shift, TMControl* control);
+int MouseMove(T3dCore& core, int x, int y, int ctrl, int cmd, int shift, int down, TMControl* control);
+int MouseCursor(T3dCore& core, int x, int y, int ctrl, int cmd, int shift, int down, TMControl* control);
+int DoubleClick(T3dCore& core, int x, int y, TMControl* control);
+int MouseWheel(T3dCore& core, int direction, int x, int y, int z, TMControl* control);
+int KeyDown(T3dCore& core, int x, int y, int key, int ctrl, int cmd, int shift, int repeat, TMControl* control);
+int KeyUp(T3dCore& core, int x, int y, int key, int ctrl, int cmd, int shift, TMControl* control);
+int Timer(T3dCore& core, int n);
+int EditChanged(T3dCore& core, TMControl* control);
+int GestureStart(T3dCore& core, TMControl* control);
+int TrueMagnify(T3dCore& core, float m, TMControl* control);
+int Magnify(T3dCore& core, int direction, TMControl* control);
+int FullSwipe(T3dCore& core, int dx, TMControl* control);
+int Swipe(T3dCore& core, int direction, int dx, TMControl* control);
+int Rotate(T3dCore& core, int direction, TMControl* control);
+
+}  // namespace cmds

@@ -1,0 +1,22 @@
+#include "editor/input/press_object_panels.h"
+
+#include "core/core3d.h"
+
+namespace cmds {
+
+// Will choose, mark or unmark the character under the pointer.
+void FontGridPress(T3dCore& core, const Press& p) { NotBuiltYet(); }
+
+// Will set the profile point of the current plant part under the pointer.
+void PlantProfilePress(T3dCore& core, const Press& p) { NotBuiltYet(); }
+
+// Will choose the plant part edited (treeEdit).
+void PlantPartPress(T3dCore& core, const Press& p) { NotBuiltYet(); }
+
+// Will show the chosen section of the list panel in place of the others.
+void ListSectionTabPress(T3dCore& core, const Press& p) { NotBuiltYet(); }
+
+// Will clear the selection and choose the group-member tool.
+void GroupToolPress(T3dCore& core, const Press& p) { NotBuiltYet(); }
+
+}  // namespace cmds
