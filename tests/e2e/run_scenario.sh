@@ -1,0 +1,265 @@
+#!/usr/bin/env bash
+# End-to-end runner: starts the built editor as a user does and drives it
+# with the X pointer, for one scenario.
+#
+#   run_scenario.sh <scenario.sh> <editor> <qv_control_rects> <shot folder> <samples folder>
+#
+# CTest runs every tests/e2e/scenarios/*.sh through this (tests/CMakeLists.txt),
+# as the test e2e.<name>; screenshots go to <build>/e2e-shots/<name>/.
+#
+# [SECTION] What a run does
+#  1. Starts its own Xvfb (1280x1024x24; never the ambient display, whose
+#     pointer and stacking other tests share) and a temporary working
+#     folder with a temporary XDG_CONFIG_HOME whose settings file fixes the
+#     window at 1120 x 760 canvas pixels, placed at 0, 0.
+#  2. Sources the scenario and runs its prepare() (if any) in the working
+#     folder, before the editor starts (the load browser opens there).
+#  3. Starts the editor and, beside it, writes the control table
+#     (qv_control_rects); waits up to 30 s for the editor's window. When none appears the run fails,
+#     showing the editor's line that names SDL's video driver, or all of
+#     its output when it printed none: a blank screen is never judged.
+#  4. Focuses the window (xdotool windowfocus; there is no window manager),
+#     waits until its picture is still,
+#     and runs the scenario's scenario(); then ends the editor with SIGTERM
+#     (SDL turns it into the quit event) and expects status 0 (in the
+#     sanitizer build that includes the leak check).
+#
+# [SECTION] Writing a scenario
+# A scenario is tests/e2e/scenarios/<name>.sh, sourced by bash (set -u); it
+# defines scenario() and, if needed, prepare(). Keep it well under a minute.
+# Any helper that fails ends the run with a message. Helpers:
+#   need_sample PATH        skip the scenario unless <samples>/PATH exists
+#   copy_sample PATH        copy <samples>/PATH into the working folder (prepare)
+#   rect ID                 "x y w h" of the first drawn control numbered ID,
+#                           in window pixels (canvas y + the 20-pixel menu strip)
+#   relayout ID...          describe the controls again after pressing these
+#                           controls (for layouts a tab or a section moves)
+#   move ID [DX DY]         pointer to the control's middle, or DX, DY inside it
+#   click ID [DX DY]        move, button 1 down and up, let the redraw settle
+#   mousedown ID [DX DY]    move and press button 1 (held)
+#   mouseup                 release button 1 where the pointer is
+#   key NAME                an xdotool key name ("Escape", "ctrl+z") to the window
+#   shot NAME               the window as <shots>/NAME.png
+#   region_mean NAME ID     mean brightness (0..1) of control ID in shot NAME
+#   expect_differ A B [ID]  the shots A and B differ (only inside control ID)
+#   expect_same A B [ID]    they do not
+#   fail MESSAGE            end the run as failed
+# Control numbers are the program's (framework/control_ids.h); the table of
+# the current run is $RECTS ("control index id drawKind type drawn x y w h text").
+set -uo pipefail
+
+scenario_file="$1"
+editor="$2"
+rects_program="$3"
+SHOTS="$4"
+SAMPLES="$5"
+name="$(basename "$scenario_file" .sh)"
+
+readonly WIDTH=1120 HEIGHT=760 MENU_STRIP=20
+
+for tool in Xvfb xdotool import convert compare; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "$name: $tool is missing (scripts/setup installs xvfb, xdotool and imagemagick)"
+    exit 1
+  fi
+done
+
+WORK="$(mktemp -d)"
+xvfb_pid="" editor_pid="" ended=0
+cleanup() {
+  [ -n "$editor_pid" ] && kill -KILL "$editor_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "$name: FAILED: $*"
+  if [ -f "$WORK/out" ] && [ "$ended" = 0 ]; then
+    echo "--- editor output (last lines)"
+    tail -n 40 "$WORK/out"
+  fi
+  exit 1
+}
+
+# [SECTION] Display, folders, settings
+mkdir -p "$WORK/cwd" "$WORK/config/Quorvel" "$SHOTS"
+rm -f "$SHOTS"/*.png
+printf '[AppWindow]\r\nWidth="%d"\r\nHeight="%d"\r\nXPos="0"\r\nYPos="0"\r\n' "$WIDTH" "$HEIGHT" \
+  >"$WORK/config/Quorvel/ProgramSetup.ini"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 1 100); do
+  [ -s "$WORK/display" ] && break
+  sleep 0.1
+done
+[ -s "$WORK/display" ] || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
+export DISPLAY=":$(head -n 1 "$WORK/display")"
+export XDG_CONFIG_HOME="$WORK/config" HOME="$WORK"
+export LIBGL_ALWAYS_SOFTWARE=1
+
+# [SECTION] Helpers for scenarios
+RECTS="$WORK/rects"
+
+need_sample() {
+  if [ ! -e "$SAMPLES/$1" ]; then
+    # The test command lists skipped tests from lines of this form.
+    echo "$scenario_file: Skipped"
+    echo "needs the sample folder $SAMPLES (no $1 there)"
+    exit 77
+  fi
+}
+copy_sample() { cp "$SAMPLES/$1" "$WORK/cwd/" || fail "cannot copy $SAMPLES/$1"; }
+
+describe_controls() {
+  (cd "$WORK/cwd" && "$rects_program" "$@") >"$WORK/rects.out" 2>&1 || fail "qv_control_rects failed: $(tail -n 5 "$WORK/rects.out")"
+  grep '^control ' "$WORK/rects.out" >"$RECTS"
+  [ -s "$RECTS" ] || fail "qv_control_rects printed no controls"
+}
+relayout() {
+  local args=()
+  for id in "$@"; do args+=(--press "$id"); done
+  describe_controls "${args[@]}"
+}
+
+rect() {
+  awk -v id="$1" '$3 == id && $6 == 1 { print $7, $8 + '"$MENU_STRIP"', $9, $10; exit }' "$RECTS"
+}
+# Sets X, Y to the point (DX, DY inside the control, else its middle) and
+# CROP to the control's rectangle as ImageMagick writes it.
+locate() {
+  local r x y w h
+  r="$(rect "$1")"
+  [ -n "$r" ] || fail "no drawn control numbered $1"
+  read -r x y w h <<<"$r"
+  X=$((x + ${2:-$((w / 2))}))
+  Y=$((y + ${3:-$((h / 2))}))
+  CROP="${w}x${h}+${x}+${y}"
+}
+# Waits until the window shows the same picture three times in a row, 0.25 s
+# apart (at most 20 s): the editor has handled what it was sent and drawn it.
+settle() {
+  local previous current still=0
+  sleep 0.25
+  previous="$(import -window "$WID" rgb:- 2>/dev/null | md5sum)"
+  for _ in $(seq 1 80); do
+    sleep 0.25
+    current="$(import -window "$WID" rgb:- 2>/dev/null | md5sum)"
+    if [ "$current" = "$previous" ]; then
+      still=$((still + 1))
+      [ "$still" -ge 2 ] && return 0
+    else
+      still=0
+    fi
+    previous="$current"
+  done
+  fail "the editor window did not settle within 20 s"
+}
+move() {
+  locate "$@"
+  xdotool mousemove --window "$WID" "$X" "$Y" || fail "xdotool mousemove"
+  sleep 0.1
+}
+click() {
+  move "$@"
+  xdotool click 1 || fail "xdotool click"
+  settle
+}
+mousedown() {
+  move "$@"
+  xdotool mousedown 1 || fail "xdotool mousedown"
+  settle
+}
+mouseup() {
+  xdotool mouseup 1 || fail "xdotool mouseup"
+  settle
+}
+key() {
+  xdotool key --window "$WID" "$1" || fail "xdotool key $1"
+  settle
+}
+shot() {
+  kill -0 "$editor_pid" 2>/dev/null || fail "the editor ended before shot $1"
+  import -window "$WID" "$SHOTS/$1.png" || fail "import $1"
+  echo "shot $SHOTS/$1.png (${SECONDS} s)"
+}
+region_mean() {
+  locate "$2"
+  convert "$SHOTS/$1.png" -crop "$CROP" +repage -colorspace Gray -format '%[fx:mean]' info:
+}
+# Sets DIFF to the number of pixels in which shots $1 and $2 differ (inside control $3).
+count_differing() {
+  local a="$SHOTS/$1.png" b="$SHOTS/$2.png"
+  if [ -n "${3:-}" ]; then
+    locate "$3"
+    convert "$a" -crop "$CROP" +repage "$WORK/a.png" && convert "$b" -crop "$CROP" +repage "$WORK/b.png"
+    a="$WORK/a.png" b="$WORK/b.png"
+  fi
+  DIFF="$(compare -metric AE "$a" "$b" null: 2>&1)"
+  DIFF="${DIFF%% *}"
+  DIFF="${DIFF%%.*}"
+  [[ "$DIFF" =~ ^[0-9]+$ ]] || fail "cannot compare shots $1 and $2: $DIFF"
+}
+expect_differ() {
+  count_differing "$@"
+  [ "$DIFF" -gt 0 ] || fail "shots $1 and $2 do not differ${3:+ inside control $3}"
+}
+expect_same() {
+  count_differing "$@"
+  [ "$DIFF" = 0 ] || fail "shots $1 and $2 differ${3:+ inside control $3} by $DIFF pixels"
+}
+
+# [SECTION] The run
+# shellcheck source=/dev/null
+source "$scenario_file"
+if declare -F prepare >/dev/null; then
+  (cd "$WORK/cwd" && prepare) || exit $?
+fi
+# The control table is written while the editor starts (its own window
+# goes again before the scenario runs; the editor's is told by its pid).
+describe_controls &
+rects_pid=$!
+
+(cd "$WORK/cwd" && exec "$editor") >"$WORK/out" 2>&1 &
+editor_pid=$!
+WID=""
+for _ in $(seq 1 300); do
+  WID="$(xdotool search --onlyvisible --pid "$editor_pid" 2>/dev/null | head -n 1)"
+  [ -n "$WID" ] && break
+  kill -0 "$editor_pid" 2>/dev/null || break
+  sleep 0.1
+done
+wait "$rects_pid" || exit 1
+if [ -z "$WID" ]; then
+  driver="$(grep -i 'driver' "$WORK/out")"
+  if [ -n "$driver" ]; then
+    fail "no editor window appeared; the editor says: $driver"
+  fi
+  echo "--- editor output"
+  cat "$WORK/out"
+  ended=1
+  fail "no editor window appeared, and the editor named no video driver"
+fi
+# The first redraw follows the layout line.
+for _ in $(seq 1 100); do
+  grep -q '^new height=' "$WORK/out" && break
+  sleep 0.1
+done
+xdotool windowfocus --sync "$WID" || fail "cannot focus the editor window"
+settle
+# A window that shows nothing (a driver that draws nowhere) is not judged.
+import -window "$WID" "$WORK/first.png" || fail "cannot grab the editor window"
+colours="$(convert "$WORK/first.png" -format '%k' info:)"
+[ "$colours" -gt 1 ] || fail "the editor window is blank ($(grep -i 'driver' "$WORK/out" || echo 'no driver line'))"
+echo "editor ready after ${SECONDS} s"
+
+scenario
+
+kill -TERM "$editor_pid"
+wait "$editor_pid"
+status=$?
+editor_pid=""
+if [ "$status" -ne 0 ]; then
+  fail "the editor ended with status $status"
+fi
+echo "$name: passed in ${SECONDS} s"
