@@ -51,15 +51,20 @@
 // 100164, 5, 100106) have none. 100124 is never reached: its controls 702
 // to 704 end Handled in the command stage, as 513 never reaches 100104.
 //
-// [SECTION] Behaviour table: a few presses, from the start state
-//   press on                 | commands run        | redraws: head, cmd, join | preview flags | kind handler
-//   push button, no command  | -                   | 1, -, -                   | cleared       | none (100111)
-//   700 "numbers"            | vertex numbers      | -, -, 1                   | kept          | none
-//   810 "outline" toggle     | outline             | -, its own, -             | kept          | none
-//   846 "xmov" slider        | storm mode          | -, its own, -             | cleared       | slider (100138)
-//   553 "prim2"              | primitive page      | -, -, -                   | cleared       | primitive pages (100109)
-//   636 without start colour | spread, Return      | -, -, -                   | kept          | none
-//   " TextureB"              | -                   | -, -, -                   | cleared       | tile B: TextureAB 1, 1 redraw
+// [SECTION] Behaviour table: presses on the table's controls, from the start
+// state ("cmd" is the command that ran and its ending, "kind" the handler
+// entered; "join" the redraws after the command; flags the three preview
+// flags of step 4)
+//   press on                    | stages run                    | join | flags
+//   534 "extrude1" push button  | head (shown pressed, 1 redraw) |  -   | cleared
+//   700 "numbers"               | cmd 700 Handled               |  1   | kept
+//   810 "outline"               | cmd 810 Return                |  0   | kept
+//   846 "xmov" slider           | cmd 846 Through, kind 100138  |  -   | cleared
+//   553 "prim2"                 | cmd 553 Through, kind 100109  |  -   | cleared
+//   513 "maxis"                 | cmd 513 Handled (no 100104)   |  1   | kept
+//   703 "face view"             | cmd 703 Handled (no 100124)   |  1   | kept
+//   636 "To Current", no start  | cmd 636 Return                |  0   | kept
+//   279 " TextureB"             | kind 100179: TextureAB 1      |  -   | cleared
 // tests/editor/input/press_frame_test.cpp walks these rows.
 //
 // [SECTION] Trace for tests

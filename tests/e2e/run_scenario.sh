@@ -111,10 +111,14 @@ need_sample() {
 }
 copy_sample() { cp "$SAMPLES/$1" "$WORK/cwd/" || fail "cannot copy $SAMPLES/$1"; }
 
-describe_controls() {
-  (cd "$WORK/cwd" && "$rects_program" "$@") >"$WORK/rects.out" 2>&1 || fail "qv_control_rects failed: $(tail -n 5 "$WORK/rects.out")"
+run_control_rects() { (cd "$WORK/cwd" && "$rects_program" "$@") >"$WORK/rects.out" 2>&1; }
+read_control_rects() {
   grep '^control ' "$WORK/rects.out" >"$RECTS"
-  [ -s "$RECTS" ] || fail "qv_control_rects printed no controls"
+  [ -s "$RECTS" ] || fail "qv_control_rects printed no controls: $(tail -n 5 "$WORK/rects.out")"
+}
+describe_controls() {
+  run_control_rects "$@"
+  read_control_rects
 }
 relayout() {
   local args=()
@@ -217,7 +221,7 @@ if declare -F prepare >/dev/null; then
 fi
 # The control table is written while the editor starts (its own window
 # goes again before the scenario runs; the editor's is told by its pid).
-describe_controls &
+run_control_rects &
 rects_pid=$!
 
 (cd "$WORK/cwd" && exec "$editor") >"$WORK/out" 2>&1 &
@@ -229,7 +233,6 @@ for _ in $(seq 1 300); do
   kill -0 "$editor_pid" 2>/dev/null || break
   sleep 0.1
 done
-wait "$rects_pid" || exit 1
 if [ -z "$WID" ]; then
   driver="$(grep -i 'driver' "$WORK/out")"
   if [ -n "$driver" ]; then
@@ -240,6 +243,8 @@ if [ -z "$WID" ]; then
   ended=1
   fail "no editor window appeared, and the editor named no video driver"
 fi
+wait "$rects_pid"
+read_control_rects
 # The first redraw follows the layout line.
 for _ in $(seq 1 100); do
   grep -q '^new height=' "$WORK/out" && break

@@ -9,8 +9,8 @@ prepare() {
 }
 
 scenario() {
-  local shots=(1-load 2-save 3-object-editor 4-list 5-bone 6-texture)
-  local tabs=(710 713 711 712 714 716)
+  local shots=(1-load 2-save 3-list 4-bone 5-texture 6-object-editor)
+  local tabs=(710 713 712 714 716 711)
   for i in "${!tabs[@]}"; do
     click "${tabs[$i]}"
     shot "${shots[$i]}"
@@ -20,16 +20,14 @@ scenario() {
   done
 
   # "1" of the extrude row (534), a push button of the object editor:
-  # pressed while held, as before once let go (the pointer then leaves it,
-  # so that no hover frame is compared).
-  click 711
-  shot 7-before
+  # pressed while held, as before once let go (the pointer then goes back
+  # to the tab, where it was for the first shot, so no hover frame differs).
   mousedown 534
-  shot 8-held
+  shot 7-held
   mouseup
   move 711
   settle
-  shot 9-released
-  expect_differ 7-before 8-held 534
-  expect_same 7-before 9-released 534
+  shot 8-released
+  expect_differ 6-object-editor 7-held 534
+  expect_same 6-object-editor 8-released 534
 }

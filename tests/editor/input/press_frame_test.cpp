@@ -167,8 +167,9 @@ TEST_F(PressFrameTest, BehaviourTableRows) {
     int joinRedraws;
     bool flagsKept;
   };
+  constexpr int kPushButton = ID_EDITOR_EXTRUDE1;
   const Row rows[] = {
-      {ID_EDITOR_EXTRUDE1, "", 0, false},
+      {kPushButton, "", 0, false},
       {ID_VIEWBAR_NUMBERS, "cmd 700 Handled", 1, true},
       {ID_VIEWS_OUTLINE, "cmd 810 Return", 0, true},
       {ID_LIST_STORM_XMOV, "cmd 846 Through; kind 100138", 0, false},
@@ -179,13 +180,18 @@ TEST_F(PressFrameTest, BehaviourTableRows) {
       {ID_TEXTURE_TEXTUREB, "kind 100179", 0, false},
   };
   Start();
-  ASSERT_EQ(Ctl(ID_EDITOR_EXTRUDE1).nType, ControlCodes::PushButton);
+  ASSERT_EQ(Ctl(kPushButton).nType, ControlCodes::PushButton);
   for (const Row& r : rows) {
     SCOPED_TRACE(r.id);
     SetPreviewFlags();
     PressLog log(app());
+    const int before = RedrawUIs();
     PressHook(r.id);
     EXPECT_EQ(log.Text(false), r.ran);
+    if (r.id == kPushButton) {
+      EXPECT_EQ(Ctl(r.id).bSelected, 1);  // the head shows it pressed, with one redraw
+      EXPECT_EQ(RedrawUIs() - before, 1);
+    }
     const int atCommand = log.RedrawsAt("cmd");
     if (atCommand >= 0 && log.RedrawsAt("kind") < 0) {
       EXPECT_EQ(RedrawUIs() - atCommand, r.joinRedraws);
