@@ -37,7 +37,11 @@ int T3dEditor::MRotate(int direction, TMControl* c) { return cmds::Rotate(*this,
 
 int T3dEditor::MStartupIni(const std::string& name) {
   std::printf("Startup system Ini\n");
-  IniPath = name.empty() ? "" : App_SupportDir + name;
+  // Without the user's settings folder the name would be relative to the
+  // folder the program was started from: run without settings instead.
+  if (!name.empty() && App_SupportDir.empty())
+    std::printf("No folder for the settings file: settings are neither read nor saved\n");
+  IniPath = name.empty() || App_SupportDir.empty() ? "" : App_SupportDir + name;
   IniFile.Init();
   IniFile = IniPath.empty() ? TIni() : TIni::Load(IniPath, 0);
   views::ReadSettingsKeys(*this, IniFile);

@@ -5,7 +5,10 @@
 //
 //   MStartupIni(name)   read the settings file App_SupportDir + name (the
 //                       program passes "Quorvel/ProgramSetup.ini"), before
-//                       the window exists; always 0
+//                       the window exists; without an App_SupportDir one line
+//                       says so and the path stays "" (nothing read or
+//                       written, never a path relative to the working
+//                       folder); always 0
 //   MShutdownIni()      write it back after the main loop: "Shutdown ini",
 //                       then "Shutdown OK" once the file is saved, one error
 //                       line when it could not be, one line saying why and

@@ -3,6 +3,7 @@
 #include "platform/filesys.h"
 
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -120,7 +121,16 @@ std::string UserDir(const char* key, const char* fallback_name) {
 }  // namespace
 
 std::string GetAppSupportDir() {
-  std::string f = ExistingFolder(ConfigHome());
+  const std::string c = WithoutFinalSlashes(ConfigHome());
+  // A new account has no configuration folder yet: it is made private to the
+  // user, as the XDG rules ask. Only that folder is made (never a missing
+  // home above it), never in the root folder (a service's home "/"), and
+  // never from a relative path, which would put it under whatever folder
+  // the program was started from.
+  const size_t slash = c.find_last_of('/');
+  const bool inRoot = slash != std::string::npos && c.find_first_not_of('/') >= slash;
+  if (c.size() > 1 && c[0] == '/' && !inRoot && FileType(c) == FILETYPE_NONE) mkdir(c.c_str(), 0700);
+  std::string f = ExistingFolder(c);
   return f.empty() ? f : f + "/";
 }
 

@@ -1,7 +1,9 @@
 // The current user's folders. Each answer is a path that exists now, or the
 // empty text; never "/" for a folder that is missing.
 //
-//   GetAppSupportDir()      $XDG_CONFIG_HOME, else $HOME/.config, WITH a final "/"
+//   GetAppSupportDir()      $XDG_CONFIG_HOME, else $HOME/.config, WITH a final "/";
+//                           made (mode 0700) when missing and its parent exists;
+//                           "" when it cannot be named or made (never relative)
 //   GetUserHomeDir()        $HOME, without a final "/"
 //   GetUserDesktopDir()     XDG_DESKTOP_DIR of the user-dirs file, without a final "/"
 //   GetUserDocumentsDir()   XDG_DOCUMENTS_DIR

@@ -148,6 +148,53 @@ TEST_F(EditorSettingsTest, AFailedSaveIsReportedAndNotCalledOk) {
   EXPECT_TRUE(std::filesystem::is_regular_file(config_ / "Quorvel"));
 }
 
+// A new account: no XDG_CONFIG_HOME and no ~/.config yet. The settings go
+// to the made ~/.config, never to a folder under the working folder; without
+// any settings folder the editor says so once and reads and writes nothing.
+TEST_F(EditorSettingsTest, ANewAccountKeepsItsSettingsInItsOwnConfigFolder) {
+  const std::filesystem::path home = config_ / "home", work = config_ / "work";
+  std::filesystem::create_directories(home);
+  std::filesystem::create_directories(work);
+  const char* home_was = std::getenv("HOME");
+  const std::string saved_home = home_was ? home_was : "";
+  unsetenv("XDG_CONFIG_HOME");
+  std::filesystem::current_path(work);
+  struct Case {
+    std::filesystem::path home;
+    std::string startup;  // what MStartupIni prints first
+    std::filesystem::path written;  // "" when nothing may be written
+  };
+  const Case cases[] = {
+      {home, "Startup system Ini\nloading ini file: " + (home / ".config/Quorvel/ProgramSetup.ini").string() + "\n",
+       home / ".config/Quorvel/ProgramSetup.ini"},
+      {config_ / "gone", "Startup system Ini\nNo folder for the settings file: settings are neither read nor saved\n",
+       ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.home);
+    setenv("HOME", c.home.c_str(), 1);
+    SettingsStartup();
+    T3dEditor& e = NewApp();
+    const std::string read = Output([&] { e.MStartupIni(kName); });
+    EXPECT_TRUE(read.starts_with(c.startup)) << read;
+    const std::string out = Output([&] { e.MShutdownIni(); });
+    if (c.written.empty()) {
+      EXPECT_EQ(e.IniPath, "");
+      EXPECT_EQ(out, "Shutdown ini\nIni File has not been set\n");
+    } else {
+      EXPECT_EQ(out, "Shutdown ini\nShutdown OK\n");
+      EXPECT_TRUE(std::filesystem::is_regular_file(c.written));
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(work)) << "nothing under the working folder";
+  }
+  EXPECT_FALSE(std::filesystem::exists(config_ / "gone"));
+  if (home_was) {
+    setenv("HOME", saved_home.c_str(), 1);
+  } else {
+    unsetenv("HOME");
+  }
+}
+
 TEST_F(EditorSettingsTest, ShutdownWithoutASettingsNameWritesNothing) {
   T3dEditor& e = NewApp();
   EXPECT_EQ(Output([&] { e.MShutdownIni(); }), "Shutdown ini\nIni File has not been set\n");

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <optional>
@@ -95,14 +97,58 @@ TEST_F(UserDirs, AppSupportFolderEndsInASlash) {
   setenv("XDG_CONFIG_HOME", (config_ + "/").c_str(), 1);
   EXPECT_EQ(platform::GetAppSupportDir(), config_ + "/");
 
-  // Unset or relative: $HOME/.config, and only when it exists.
+  // Unset or relative: $HOME/.config.
   unsetenv("XDG_CONFIG_HOME");
-  EXPECT_EQ(platform::GetAppSupportDir(), "");
-  EXPECT_EQ(platform::FileType(home_ + "/.config"), platform::FILETYPE_NONE);  // not created
-  ASSERT_TRUE(platform::CreateDir(home_ + "/.config"));
   EXPECT_EQ(platform::GetAppSupportDir(), home_ + "/.config/");
   setenv("XDG_CONFIG_HOME", "relative/config", 1);
   EXPECT_EQ(platform::GetAppSupportDir(), home_ + "/.config/");
+}
+
+// A new account has no configuration folder: it is made, private to the
+// user. What cannot be made is "", never a path relative to the working folder.
+TEST_F(UserDirs, AMissingConfigFolderIsMadePrivateOrIsEmpty) {
+  unsetenv("XDG_CONFIG_HOME");
+  ASSERT_EQ(platform::FileType(home_ + "/.config"), platform::FILETYPE_NONE);
+  EXPECT_EQ(platform::GetAppSupportDir(), home_ + "/.config/");
+  struct stat st;
+  ASSERT_EQ(stat((home_ + "/.config").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISDIR(st.st_mode));
+  EXPECT_EQ(st.st_mode & 077, 0u) << std::oct << st.st_mode;
+  // An existing folder keeps the permissions it has.
+  ASSERT_EQ(chmod(config_.c_str(), 0755), 0);
+  setenv("XDG_CONFIG_HOME", config_.c_str(), 1);
+  EXPECT_EQ(platform::GetAppSupportDir(), config_ + "/");
+  ASSERT_EQ(stat(config_.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0755u);
+
+  const std::string work = dir_ / "work";
+  ASSERT_TRUE(platform::CreateDir(work));
+  const std::string was = platform::CurrentDir();
+  ASSERT_TRUE(platform::ChangeDir(work));
+  unsetenv("XDG_CONFIG_HOME");
+  const struct {
+    const char* what;
+    std::string home;
+  } cases[] = {
+      {"a home that does not exist", dir_ / "gone/home"},
+      {"a relative home", "relative-home"},
+  };
+  for (const auto& c : cases) {
+    setenv("HOME", c.home.c_str(), 1);
+    EXPECT_EQ(platform::GetAppSupportDir(), "") << c.what;
+  }
+  // A service whose home is the root folder gets no folder made there.
+  if (platform::FileType("/.config") == platform::FILETYPE_NONE) {
+    setenv("HOME", "/", 1);
+    EXPECT_EQ(platform::GetAppSupportDir(), "");
+    EXPECT_EQ(platform::FileType("/.config"), platform::FILETYPE_NONE);
+  }
+  // An XDG_CONFIG_HOME whose parent is missing is not made either.
+  setenv("XDG_CONFIG_HOME", (dir_ / "gone/config").c_str(), 1);
+  EXPECT_EQ(platform::GetAppSupportDir(), "");
+  ASSERT_TRUE(platform::ChangeDir(was));
+  EXPECT_TRUE(platform::LoadDir(work).empty()) << "nothing made in the working folder";
+  EXPECT_EQ(platform::FileType(dir_ / "gone"), platform::FILETYPE_NONE);
 }
 
 TEST_F(UserDirs, AMissingHomeIsEmptyNeverTheRoot) {
