@@ -94,6 +94,8 @@ class Lines {
 
  private:
   size_t Find(char c) const {
+    // An empty file has no bytes to search, and may have no address either.
+    if (pos_ >= text_.size()) return text_.size();
     const void* at = std::memchr(text_.data() + pos_, c, text_.size() - pos_);
     return at ? static_cast<size_t>(static_cast<const char*>(at) - text_.data()) : text_.size();
   }

@@ -41,6 +41,7 @@ struct Row {
 
 ImportResult Vox(const std::vector<uint8_t>& b) { return ImportVOXData(b, "bad.vox"); }
 ImportResult B3dImport(const std::vector<uint8_t>& b) { return ImportB3DData(b, "bad.b3d"); }
+ImportResult Obj(const std::vector<uint8_t>& b) { return ImportOBJData(b, "bad.obj"); }
 
 using MalformedImportTest = ImportTest;
 
@@ -84,6 +85,7 @@ TEST_F(MalformedImportTest, DamagedFilesAreRefusedAndChangeNothing) {
        B3d(Bytes().Int(1).Add(B3dChunk("BRUS", Bytes().Int(0x7fffffff).CText("b"))))},
       {"b3d: cut texture", B3dImport, B3d(Bytes().Int(1).Add(B3dChunk("TEXS", Bytes().CText("t.png").Int(0))))},
       {"b3d: nested too deeply", B3dImport, B3d(Bytes().Int(1).Add(Nested(kB3dMaxDepth)))},
+      {"obj: empty", Obj, Bytes()},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);

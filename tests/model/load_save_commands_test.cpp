@@ -1,5 +1,7 @@
 #include "model/load_save_commands.h"
 
+#include <fstream>
+
 #include "native_fixture.h"
 #include "platform/filesys.h"
 #include "platform/image_decode.h"
@@ -106,6 +108,35 @@ TEST_F(LoadSaveCommandsTest, LoadsThatBuildNothingKeepTheCurrentObject) {
   const int32_t b = Quad("b", 1, 1);
   files.ObjectB3dLoad("missing.b3d");
   EXPECT_EQ(files.CurrentModel, b);
+}
+
+// A file of no bytes is a bad file to every reader: one "Error loading"
+// line, the scene as it was.
+TEST_F(LoadSaveCommandsTest, EveryReaderRefusesAnEmptyFile) {
+  const struct {
+    const char* name;
+    int32_t (ModelFileCommands::*load)(const std::string&);
+  } readers[] = {
+      {"empty.3do", &ModelFileCommands::ObjectLoad},      {"empty.obj", &ModelFileCommands::ObjectOBJLoad},
+      {"empty.b3d", &ModelFileCommands::ObjectB3dLoad},   {"empty.my3d", &ModelFileCommands::ObjectMy3dLoad},
+      {"empty.vox", &ModelFileCommands::ObjectVOXLoad},
+  };
+  const int32_t a = Quad("a", 1, 1);
+  for (const auto& r : readers) {
+    SCOPED_TRACE(r.name);
+    std::ofstream(dir / r.name, std::ios::binary).close();
+    ASSERT_EQ(platform::FileSize(dir / r.name), 0);
+    files.CurrentModel = a;
+    log.str("");
+    const NativeSnapshot before = NativeSnapshot::Take();
+    (files.*r.load)(r.name);
+    EXPECT_EQ(NativeSnapshot::Take(), before);
+    EXPECT_EQ(files.CurrentModel, a);
+    const std::string lines = log.str();
+    const size_t at = lines.find("Error loading " + (dir / r.name));
+    EXPECT_NE(at, std::string::npos) << lines;
+    EXPECT_EQ(lines.find("Error loading", at + 1), std::string::npos) << lines;
+  }
 }
 
 TEST_F(LoadSaveCommandsTest, FirstModelSkipsHiddenAndDeletedObjects) {

@@ -53,6 +53,7 @@ TEST_F(NativeReaderTest, DamagedFilesLeaveTheSceneAsItWas) {
   auto only = [](FileBytes f) { return [f](std::vector<uint8_t>) { return f.d; }; };
   const FileBytes head = FileBytes().Header().Form();
   const std::vector<BadFile> cases = {
+      {"empty", only(FileBytes())},
       {"header only", only(FileBytes().Header())},
       {"not RIFF", [](std::vector<uint8_t> b) { b[3] = 'X'; return b; }},
       {"unknown tag larger than the file", [](std::vector<uint8_t> b) {
