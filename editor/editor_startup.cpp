@@ -82,6 +82,8 @@ int EditorStartup(T3dEditor& app) {
   app.FontInit(3);
   FitStoredPlace(app);
   if (app.SetGraphicsResize(app.AppWidth, app.AppHeight, kMinWidth, kMinHeight, -1, -1) != 0) return -1;
+  // Which display the window went to: SDL picks the driver itself.
+  std::printf("Video driver: %s\n", platform::VideoDriverName().c_str());
   app.SetGrid(56, 40);
   // Browser slot 0 opens at the working folder (an empty CurrDir).
   app.Folder[0] = std::make_unique<TMFolder>();
@@ -97,6 +99,14 @@ int EditorStartup(T3dEditor& app) {
   SetParticleShaders("particleVert2.c", "particleFrag2.c");
   std::fflush(stdout);
   return 0;
+}
+
+bool EditorWindowShown() {
+  if (platform::WindowCanBeSeen()) return true;
+  std::printf("Error: the video driver %s shows no window (the display could not be reached)\n",
+              platform::VideoDriverName().c_str());
+  std::fflush(stdout);
+  return false;
 }
 
 int EditorShutdown(T3dEditor& app) {

@@ -14,6 +14,11 @@ int main() {
   EditorUnitsStartup();
   editor3d = std::make_unique<T3dEditor>();
   if (EditorStartup(*editor3d) != 0) return 1;
+  if (!EditorWindowShown()) {
+    editor3d.reset();
+    platform::FreeAppWindow();
+    return 1;
+  }
   editor3d->ProgMain();
   EditorShutdown(*editor3d);
   editor3d.reset();

@@ -237,6 +237,21 @@ void FreeAppWindow() {
 
 bool AppWindowOpen() { return W().window != nullptr; }
 
+std::string VideoDriverName() {
+  const char* name = W().window ? SDL_GetCurrentVideoDriver() : nullptr;
+  return name ? name : "";
+}
+
+bool WindowCanBeSeen() {
+  const std::string driver = VideoDriverName();
+  if (driver.empty()) return false;
+  if (driver != "offscreen" && driver != "dummy") return true;
+  // Asked for by name (SDL takes a comma-separated list): the user wants no window.
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  const std::string list = asked ? "," + std::string(asked) + "," : "";
+  return list.find("," + driver + ",") != std::string::npos;
+}
+
 // [SECTION] Title, place and size
 
 void SetAppTitle(const std::string& title) {

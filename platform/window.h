@@ -7,6 +7,12 @@
 //   CreateAppWindow(title,x,y,w,h,style)  open the window with a w x h canvas; false on failure
 //   FreeAppWindow()                       close it and the GL context
 //   AppWindowOpen()
+//   VideoDriverName()                     SDL's video driver while the window is open ("x11",
+//                                         "wayland", "offscreen", ...), else ""
+//   WindowCanBeSeen()                     false while the window is on a driver that shows
+//                                         nothing ("offscreen", "dummy": SDL falls back to them
+//                                         when it cannot reach the display), unless
+//                                         SDL_VIDEODRIVER asked for that driver by name
 //   SetAppTitle(title), AppTitleText()    the window title
 //   SetMinWindowSize(w,h)                 smallest canvas the user can size to
 //   SetWindowShape(x,y,w,h)               move and size (canvas size)
@@ -41,6 +47,8 @@ constexpr int kWindowAcceptFiles = 128;
 bool CreateAppWindow(const std::string& title, int x, int y, int w, int h, int style);
 void FreeAppWindow();
 bool AppWindowOpen();
+std::string VideoDriverName();
+bool WindowCanBeSeen();
 
 void SetAppTitle(const std::string& title);
 std::string AppTitleText();

@@ -24,9 +24,11 @@ done
 kill -TERM "$pid" 2>/dev/null
 wait "$pid"
 status=$?
-if [ "$status" -ne 0 ] || ! grep -q "^\.\.exit$" "$work/out"; then
+# The window went to a display: the driver SDL chose is named, and it shows windows.
+driver="$(sed -n 's/^Video driver: //p' "$work/out")"
+if [ "$status" -ne 0 ] || ! grep -q "^\.\.exit$" "$work/out" || [ -z "$driver" ]; then
   cat "$work/out"
   echo "editor ended with status $status"
   exit 1
 fi
-echo "editor quit cleanly"
+echo "editor quit cleanly (video driver $driver)"
