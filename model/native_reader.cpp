@@ -110,6 +110,25 @@ constexpr Handler kHandlers[] = {
     {"grp2", &Reader::Grp2}, {"grup", &Reader::Grup},
 };
 
+// A tag as an error line may show it: a file can put any byte there, and
+// NUL or control bytes would cut or garble the line. Bytes outside printable
+// ASCII, the quote and the backslash are shown as \xNN.
+std::string PrintableTag(const std::string& tag) {
+  static const char kHex[] = "0123456789abcdef";
+  std::string out;
+  for (const char ch : tag) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (c >= 0x20 && c < 0x7f && c != '"' && c != '\\') {
+      out += ch;
+    } else {
+      out += "\\x";
+      out += kHex[c >> 4];
+      out += kHex[c & 15];
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
 Reader::Reader(std::span<const uint8_t> bytes, const std::string& path)
@@ -127,7 +146,7 @@ bool Reader::Parse() {
   while (in_.Left() >= 4) {
     std::string tag;
     int32_t size = 0;
-    in_.Text(4, tag);
+    in_.Chars(4, tag);
     if (!in_.Int(size)) return Truncated();
     bool ok = true;
     if (tag == "QUOB") {
@@ -138,9 +157,9 @@ bool Reader::Parse() {
       const Handler* h = std::find_if(std::begin(kHandlers), std::end(kHandlers),
                                       [&tag](const Handler& k) { return tag == k.tag; });
       if (h == std::end(kHandlers)) {
-        ok = in_.Skip(size) || Fail("chunk \"" + tag + "\" is larger than the file");
+        ok = in_.Skip(size) || Fail("chunk \"" + PrintableTag(tag) + "\" is larger than the file");
       } else if (chunkPos_ < 1 || formVersion_ < 1) {
-        ok = Fail("chunk \"" + tag + "\" comes before a \"form\" chunk of version 1 or more");
+        ok = Fail("chunk \"" + PrintableTag(tag) + "\" comes before a \"form\" chunk of version 1 or more");
       } else {
         ok = (this->*(h->read))(size);
       }
@@ -148,8 +167,13 @@ bool Reader::Parse() {
     if (!ok) return false;
     ++chunkPos_;
   }
+  // The file has no length field and no end marker: what shows a cut file
+  // is a chunk left incomplete, an object left open, or a container or storm
+  // file (form class 2) without the chunk that ends it.
+  if (in_.Left() > 0) return Truncated();
   if (objectOpen_ || memberPending_) return Fail("the file ends inside an object");
   if (!anyObject_) return Fail("the file holds no object");
+  if (formClass_ == kFormClassContainer && !closed_) return Fail("the file ends before its closing chunk");
   return true;
 }
 
@@ -183,6 +207,7 @@ bool Reader::Form(int32_t) {
   for (int32_t& x : v)
     if (!in_.Short(x)) return Truncated();
   formVersion_ = v[0];
+  formClass_ = v[1];
   return true;
 }
 

@@ -54,6 +54,7 @@ bool Reader::CheckOrdinal(int32_t ordinal) {
 bool Reader::StartContainer(const std::string&, int32_t) {
   CloseOpen();
   anyObject_ = true;
+  closed_ = true;
   return true;
 }
 
@@ -89,6 +90,7 @@ bool Reader::Stdf(int32_t) {
   });
   if (!ok) return Truncated();
   if (!stormStarted_) return true;  // no storm of this file to give them to
+  closed_ = true;
   steps_.push_back([d](Build& b) {
     if (b.lastStorm < 0) return;
     Models[b.lastStorm]->StormDefs = std::make_shared<TStormDefine>(d);

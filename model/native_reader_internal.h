@@ -161,8 +161,14 @@ class Reader {
   std::string why_;
   std::vector<Step> steps_;
 
+  // The "form" class of container and storm files: their last chunk is the
+  // container's chunk or the storm's "stdf".
+  static constexpr int32_t kFormClassContainer = 2;
+
   int32_t chunkPos_ = 0;
   int32_t formVersion_ = -1;
+  int32_t formClass_ = 0;
+  bool closed_ = false;        // a container chunk, or a storm's "stdf", was read
   int32_t sceneObjects_ = 0;   // objects before this load: the only ones a member may link to
   bool objectOpen_ = false;    // an object is being built from its chunks
   bool memberPending_ = false; // a "moid" member has not reached its face chunk yet

@@ -339,6 +339,63 @@ TEST_F(NativeReaderTest, MembersLinkOnlyToEarlierObjectsWithAnIdentity) {
   }
 }
 
+// A cut file is a bad file wherever the cut falls: inside a chunk, on a
+// chunk boundary, or a few bytes of the next tag past it. A container or
+// storm file cut before its closing chunk would otherwise load its members
+// alone, or a storm without its parameters.
+TEST_F(NativeReaderTest, EveryCutOfAFileIsRefused) {
+  std::vector<std::pair<const char*, std::vector<uint8_t>>> files;
+  files.emplace_back("polygon", Polygon());
+  {
+    const int32_t a = Quad("a", 1, 2), b = Quad("b", 3, 4);
+    files.emplace_back("group", Write(Group({a, b})));
+    const int32_t plant = Container("bush", ModelType::Plant);
+    auto part = std::make_shared<TTreePart>();
+    part->model = a;
+    Models[plant]->TreeObject->Part[0] = part;
+    files.emplace_back("plant", Write(plant));
+    const int32_t text = Container("label", ModelType::Text);
+    Models[text]->FontDefs = std::make_shared<TFontDefine>();
+    Models[text]->FontDefs->Init();
+    Models[text]->FontDefs->model[33] = b;
+    files.emplace_back("text", Write(text));
+    files.emplace_back("storm", Write(Build("rain", ModelType::Storm, {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {{0, 1, 2, 0}})));
+    Retire({a, b});
+  }
+  for (const auto& [kind, whole] : files) {
+    for (size_t n = 0; n < whole.size(); ++n) {
+      log.str("");
+      const NativeSnapshot before = NativeSnapshot::Take();
+      ASSERT_EQ(Load(std::vector<uint8_t>(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(n))), -1)
+          << kind << " cut to " << n << " of " << whole.size() << " bytes";
+      ASSERT_EQ(NativeSnapshot::Take(), before) << kind << " cut to " << n;
+      const std::string lines = log.str();
+      ASSERT_EQ(lines.rfind("Error loading /m/test.3do", 0), 0u) << lines;
+      ASSERT_EQ(std::count(lines.begin(), lines.end(), '\n'), 1) << lines;
+    }
+    EXPECT_GE(Load(whole), 6) << kind << " whole";
+  }
+}
+
+// A tag is whatever four bytes the file holds: the error line shows those
+// that would cut or garble it as \xNN, never as they are.
+TEST_F(NativeReaderTest, ErrorLinesShowOddTagBytesEscaped) {
+  const struct {
+    std::string tag, shown;
+  } cases[] = {
+      {std::string("\0\x1b[2", 4), "\\x00\\x1b[2"},
+      {"\r\n\"\\", "\\x0d\\x0a\\x22\\x5c"},
+      {"\x7f\x80\xff" "a", "\\x7f\\x80\\xffa"},
+      {"zzzz", "zzzz"},
+  };
+  for (const auto& c : cases) {
+    log.str("");
+    // An unknown chunk larger than the file.
+    EXPECT_EQ(Load(FileBytes().Header().Form().Text(c.tag).Int(1000).d), -1);
+    EXPECT_EQ(log.str(), "Error loading /m/test.3do: chunk \"" + c.shown + "\" is larger than the file\n");
+  }
+}
+
 // [SECTION] Mutated files
 
 TEST_F(NativeReaderTest, MutatedFilesNeverBreakTheStore) {
