@@ -14,15 +14,29 @@ namespace platform {
 
 namespace {
 
-// A symbolic link is saved through: the file it names is replaced, the link
-// stays a link.
+// As many links in a row as the system itself follows.
+constexpr int kMaxLinks = 40;
+
+// A symbolic link is saved through: the file it names is replaced, or made
+// when the link dangles, and the link stays a link. A link's relative target
+// is read from the link's own folder. "" for a loop of links or one that
+// cannot be read.
 std::string ResolveTarget(const std::string& path) {
-  struct stat st;
-  if (lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+  std::string p = path;
+  for (int depth = 0; depth < kMaxLinks; ++depth) {
+    struct stat st;
+    if (lstat(p.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return p;
     char buf[PATH_MAX];
-    if (realpath(path.c_str(), buf)) return buf;
+    const ssize_t n = readlink(p.c_str(), buf, sizeof buf);
+    if (n <= 0 || size_t(n) >= sizeof buf) return {};
+    std::string next(buf, size_t(n));
+    if (next[0] != '/') {
+      const size_t slash = p.rfind('/');
+      if (slash != std::string::npos) next = p.substr(0, slash + 1) + next;
+    }
+    p = next;
   }
-  return path;
+  return {};
 }
 
 class SafeFileStream final : public FileStream {
@@ -60,9 +74,13 @@ class SafeFileStream final : public FileStream {
 StreamPtr SafeWriteStream(const std::string& path) {
   if (path.empty() || path.back() == '/') return nullptr;
   std::string target = ResolveTarget(path);
+  if (target.empty()) return nullptr;
   struct stat old;
   bool had_old = stat(target.c_str(), &old) == 0;
   if (had_old && !S_ISREG(old.st_mode)) return nullptr;  // never replace a folder
+  // The rename would go around a file's own permission: a file its owner
+  // made read-only is refused, as writing into it would be.
+  if (had_old && faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return nullptr;
 
   // The temporary name sits beside the target so that the rename stays on
   // one file system; O_EXCL keeps two saves from sharing one.

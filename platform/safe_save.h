@@ -1,7 +1,9 @@
 // Saves that never destroy the old file: the data go to a temporary file in
 // the target's folder, which is renamed over the target only once every byte
 // has been written and flushed. Any failure leaves the old file as it was,
-// removes the temporary file and is reported as false.
+// removes the temporary file and is reported as false. A symbolic link is
+// saved through (the file it names is written, even when it does not exist
+// yet; the link stays); a file the user may not write is refused.
 //
 //   SafeWriteStream(path)    a write stream whose Close() commits (renames over path)
 //   SafeSave(path, writer)   runs writer on such a stream; true when path was replaced

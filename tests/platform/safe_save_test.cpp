@@ -12,6 +12,7 @@
 
 #include "platform/filesys.h"
 #include "support/temp_dir.h"
+#include "support/unprivileged_child.h"
 
 namespace {
 
@@ -114,6 +115,60 @@ TEST(SafeSave, AnUnwritableFolderFailsWithoutTouchingTheTarget) {
   EXPECT_FALSE(platform::SaveText(dir / "ro/file.txt", "new"));
   EXPECT_EQ(Contents(dir / "ro/file.txt"), "old");
   chmod((dir / "ro").c_str(), 0755);
+}
+
+// Links of every kind stay links: the save writes what they name, also
+// when that does not exist yet or is named through another link.
+TEST(SafeSave, SavesThroughDanglingAndChainedLinks) {
+  qvtest::TempDir dir;
+  ASSERT_TRUE(platform::CreateDir(dir / "sub"));
+  PutFile(dir / "sub/real.txt", "old");
+  ASSERT_EQ(symlink("sub/real.txt", (dir / "first").c_str()), 0);
+  ASSERT_EQ(symlink((dir / "first").c_str(), (dir / "chain").c_str()), 0);
+  ASSERT_EQ(symlink("sub/not-yet.txt", (dir / "dangling").c_str()), 0);
+  ASSERT_EQ(symlink("loop-b", (dir / "loop-a").c_str()), 0);
+  ASSERT_EQ(symlink("loop-a", (dir / "loop-b").c_str()), 0);
+  ASSERT_EQ(symlink("gone/file.txt", (dir / "nowhere").c_str()), 0);
+
+  EXPECT_TRUE(platform::SaveText(dir / "chain", "through two"));
+  EXPECT_EQ(Contents(dir / "sub/real.txt"), "through two");
+  EXPECT_TRUE(platform::SaveText(dir / "dangling", "made"));
+  EXPECT_EQ(Contents(dir / "sub/not-yet.txt"), "made");
+  // Nothing to write to: refused, the links left alone.
+  EXPECT_FALSE(platform::SaveText(dir / "loop-a", "x"));
+  EXPECT_FALSE(platform::SaveText(dir / "nowhere", "x"));
+  for (const char* link : {"first", "chain", "dangling", "loop-a", "loop-b", "nowhere"}) {
+    struct stat st;
+    ASSERT_EQ(lstat((dir / link).c_str(), &st), 0) << link;
+    EXPECT_TRUE(S_ISLNK(st.st_mode)) << link;
+  }
+  ExpectOnly(dir, {"sub", "first", "chain", "dangling", "loop-a", "loop-b", "nowhere"});
+  std::vector<std::string> sub = platform::LoadDir(dir / "sub");
+  std::sort(sub.begin(), sub.end());
+  EXPECT_EQ(sub, (std::vector<std::string>{"not-yet.txt", "real.txt"}));
+}
+
+// A file its owner made read-only is not replaced, though the folder would
+// let a rename replace it. Run by a user without root's right to write any
+// file.
+TEST(SafeSave, AFileWithoutWritePermissionIsRefused) {
+  qvtest::TempDir dir;
+  PutFile(dir / "locked.3do", "keep me");
+  ASSERT_EQ(chmod((dir / "locked.3do").c_str(), 0444), 0);
+  ASSERT_EQ(chmod(dir.path().c_str(), 0777), 0);
+  const std::string path = dir / "locked.3do";
+  const int child = qvtest::RunUnprivileged([&] {
+    int failures = 0;
+    if (platform::SaveText(path, "replaced")) ++failures;
+    if (platform::SafeWriteStream(path)) ++failures;
+    return failures;
+  });
+  EXPECT_EQ(child, 0);
+  EXPECT_EQ(Contents(path), "keep me");
+  struct stat st;
+  ASSERT_EQ(stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0444u);
+  ExpectOnly(dir, {"locked.3do"});
 }
 
 TEST(SafeSave, KeepsPermissionsAndSavesThroughLinks) {
