@@ -134,9 +134,14 @@ void ModelFileCommands::SaveThumbnail(const std::string& name, int32_t control, 
   gPNGStream = stream.get();
   const int32_t written = SavePNG(&pixmap, 5);
   gPNGStream = nullptr;
-  // A stream dropped without Close() leaves any old thumbnail as it was.
-  if (written != 0 && stream) {
-    if (platform::CloseStream(stream)) ImportLog() << "PNG Saved " << thumb << "\n";
-    else ImportLog() << "ERROR: writing PNG\n";
+  if (!stream) return;  // the old thumbnail is gone already, and that was said
+  if (written != 0 && platform::CloseStream(stream)) {
+    ImportLog() << "PNG Saved " << thumb << "\n";
+    return;
   }
+  // The picture could not be made or written. The model file is saved, so
+  // an old thumbnail would show another model beside it.
+  stream.reset();  // abandons the temporary file
+  platform::DeleteFile(thumb);
+  ImportLog() << "No thumbnail written: " << thumb << "\n";
 }

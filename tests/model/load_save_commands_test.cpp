@@ -57,6 +57,27 @@ TEST_F(LoadSaveCommandsTest, WithoutAThumbsFolderTheModelIsStillWritten) {
   EXPECT_FALSE(Has("PNG Saved"));
 }
 
+// The model is saved but its picture cannot be: the old thumbnail, which
+// shows the model as it was, goes, one line says so and the save counts.
+TEST_F(LoadSaveCommandsTest, AThumbnailThatCannotBeWrittenTakesTheOldOneAway) {
+  ASSERT_TRUE(platform::CreateDir(dir / "thumbs"));
+  const std::string thumb = dir / "thumbs/chair.png";
+  const int32_t m = Quad("chair", 1, 2);
+  ASSERT_EQ(files.ObjectSave(m, "chair.3do", 803, 4, 3), 1);
+  ASSERT_EQ(platform::FileType(thumb), platform::FILETYPE_FILE);
+  files.GrabThumbnail = [](int32_t, int32_t) { return platform::Pixmap(); };  // the grab failed
+  log.str("");
+  EXPECT_EQ(files.ObjectSave(m, "chair.3do", 803, 4, 3), 1);
+  EXPECT_EQ(platform::FileType(dir / "chair.3do"), platform::FILETYPE_FILE);
+  EXPECT_EQ(platform::FileType(thumb), platform::FILETYPE_NONE);
+  const std::string lines = log.str();
+  const std::string line = "No thumbnail written: " + thumb + "\n";
+  EXPECT_NE(lines.find(line), std::string::npos) << lines;
+  EXPECT_EQ(lines.find(line), lines.rfind(line)) << lines;
+  EXPECT_FALSE(Has("PNG Saved"));
+  EXPECT_EQ(platform::LoadDir(dir / "thumbs"), std::vector<std::string>{}) << "no temporary file left";
+}
+
 TEST_F(LoadSaveCommandsTest, WhatEachKindPrintsAndWrites) {
   ASSERT_TRUE(platform::CreateDir(dir / "thumbs"));
   ModelData.ModelBegin(ModelData.ModelPtr - 1, "grp", ModelType::Group);
