@@ -32,8 +32,14 @@ const TStormDefine* DefinitionOf(const TSParticle& p) {
 
 void WalkPool(int32_t slot, bool flat, int32_t a, int32_t b) {
   TStorm* pool = Storm[slot].get();
-  if (!pool || pool->Head == -1) return;
+  if (!pool) return;
   const int32_t now = int32_t(gltk::Millisecs());
+  // The clock runs on while the pool is empty: else the next particle's
+  // first step would cover the whole gap and start it far along its path.
+  if (pool->Head == -1) {
+    pool->oldtime = now;
+    return;
+  }
   const float dt = float(gltk::ClockSince(now, pool->oldtime));
   pool->Lock();
   for (int32_t i = pool->Head; i >= 0 && i < int32_t(pool->particle.size());) {

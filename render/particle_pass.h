@@ -9,8 +9,8 @@
 //        B = trunc(180 - nFullrot.y); blend on; WalkPool(0, flat), WalkPool(1, facing);
 //        blend off
 //     then Disable the program (with or without a map)
-//   WalkPool(slot, flat, a, b)   a pool that is missing or empty is skipped and keeps its
-//                       oldtime. Else now = clock once, dt = now - oldtime; Lock; from Head,
+//   WalkPool(slot, flat, a, b)   a missing pool is skipped; an empty one only gets
+//                       oldtime = now. Else now = clock once, dt = now - oldtime; Lock; from Head,
 //                       reading nxt first: a particle with life > 0 and now >= deathTime is
 //                       removed; one whose object no longer holds a storm definition is
 //                       removed too (nothing to draw it with); any other is drawn flat

@@ -79,14 +79,31 @@ TEST_F(RenderParticlePass, RetiresDrawsAndKeeps) {
   EXPECT_EQ(pool.Locked, 0);
   EXPECT_EQ(gl_.CurrentProgram(), 0u);  // no program in use afterwards
 
-  // The map is made once; an empty pool is skipped and keeps its oldtime.
+  // The map is made once; an empty pool draws nothing, but its clock runs on.
   pool.Remove(ageless);
   pool.Remove(later);
   gl_.Clear();
   now_ = 2500;
   EXPECT_EQ(Pass(), "");
   EXPECT_EQ(Quads(), 0u);
-  EXPECT_EQ(pool.oldtime, 1500);
+  EXPECT_EQ(pool.oldtime, 2500);
+}
+
+// A storm that emits less often than its particles live empties its pool
+// between emissions. The next particle's first step is the frame's time,
+// not the whole gap since the pool was last walked.
+TEST_F(RenderParticlePass, AParticleAfterAnEmptySpellStartsWhereItWasEmitted) {
+  TStorm& pool = Pool(0);
+  now_ = 1000;
+  pool.Remove(Emit(pool, 100));
+  Pass();  // the pool is empty from here on
+  now_ = 5000;
+  Pass();
+  const int p = pool.Add2(0, 0, 1, storm_, 1000, 0, 0, 0, 0.01f, 0, 0, 0, 0, 0, 0, 0, 1, 1);
+  ASSERT_GE(p, 0);
+  now_ = 5016;
+  Pass();
+  EXPECT_FLOAT_EQ(pool.particle[size_t(p)].x, 0.16f);  // 16 ms at 0.01 a millisecond
 }
 
 TEST_F(RenderParticlePass, FlatPoolFirstWithTheCameraAngles) {
