@@ -54,15 +54,18 @@ void FrontProfile(T3dCore& core, const TMControl& c, float G) {
   }
 }
 
+// The top view draws the model's z upward, and "Create" puts ring vertices
+// at z = rho sin t: so the outline's y is the midpoint minus that, or it
+// would show rings that are not symmetric about x mirrored.
 void TopOutline(T3dCore& core, const TMControl& c, float G) {
   const Ring ring = RingOf(core.CustomSides, 2);
   const float mx = float(c.nXMid), my = float(c.nYMid);
   const float star = 4.0f * float(core.CustomStar) / 100.0f;
-  float px = mx + G * 0.4f * float(CosDeg(ring.a0)), py = my + G * 0.4f * float(SinDeg(ring.a0));
+  float px = mx + G * 0.4f * float(CosDeg(ring.a0)), py = my - G * 0.4f * float(SinDeg(ring.a0));
   for (int k = 0; k < ring.points; ++k) {
     const double t = ring.a0 + double(k + 1) * ring.step;
     const float rho = k % 2 == 0 ? star : 0.4f;
-    const float x = mx + G * rho * float(CosDeg(t)), y = my + G * rho * float(SinDeg(t));
+    const float x = mx + G * rho * float(CosDeg(t)), y = my - G * rho * float(SinDeg(t));
     platform::DrawLine(x, y, px, py);
     px = x, py = y;
   }

@@ -1,6 +1,7 @@
 // The custom primitive and custom grid previews, drawn by the views.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <set>
 #include <tuple>
@@ -47,6 +48,43 @@ TEST_F(PreviewTest, PrimitiveStartValuesGiveTheFrontLineAndTheTopSquare) {
   Draw(103);
   EXPECT_TRUE(Cyan().empty()) << "no preview in the left view";
   EXPECT_NE(Text("(Custom Primitive Preview)"), nullptr);
+}
+
+// The top outline shows the ring where "Create" puts it, as the top view
+// shows the built object: a star ring of four sides is not symmetric about x.
+TEST_F(PreviewTest, TopOutlineMatchesTheBuiltObjectsTopView) {
+  core->CustomSides = 4;
+  core->CustomStar = 5;
+  core->CustomHeight = 1;
+  core->CustomPrimitive = 1;
+  Draw(102);
+  std::vector<std::array<float, 2>> outline;
+  for (const auto& l : Cyan()) {
+    outline.push_back({l.args[0], l.args[1]});
+    outline.push_back({l.args[2], l.args[3]});
+  }
+  ASSERT_EQ(core->CreateCustomPrimitive(), 0);
+  const TModel* built = LiveModel(core->CurrentModel);
+  ASSERT_NE(built, nullptr);
+  Models[core->CurrentModel]->Visible = 1;
+  core->CustomPrimitive = 0;
+  rec.Clear();
+  Draw(102);
+  auto ends = [](const std::vector<Call>& lines, float x, float y) {
+    for (const auto& l : lines)
+      for (int e = 0; e < 4; e += 2)
+        if (std::fabs(l.args[e] - x) < 0.05f && std::fabs(l.args[e + 1] - y) < 0.05f) return true;
+    return false;
+  };
+  const std::vector<Call> drawn = Lines();
+  for (int32_t k = 0; k < 4; ++k) {  // ring 0
+    const auto& v = Vertexes[built->VertexStart + k];
+    const float x = 500 + 200 * v.x, y = 400 - 200 * v.z;  // the top view draws z upward
+    EXPECT_TRUE(ends(drawn, x, y)) << "the view draws vertex " << k << " at " << x << ", " << y;
+    bool inOutline = false;
+    for (const auto& p : outline) inOutline |= std::fabs(p[0] - x) < 0.05f && std::fabs(p[1] - y) < 0.05f;
+    EXPECT_TRUE(inOutline) << "the outline has vertex " << k << " at " << x << ", " << y;
+  }
 }
 
 TEST_F(PreviewTest, PrimitiveRingPointsBySides) {
