@@ -3,6 +3,7 @@
 
 #include "core/core3d.h"
 #include "core/material.h"
+#include "editor/views/painters.h"
 #include "editor/views/tool_page_painters.h"
 #include "framework/control.h"
 #include "framework/kit_images.h"
@@ -48,7 +49,8 @@ void DrawStoredMaterial(const TMaterial* m, float x, float y, float c, bool sele
   }
   platform::SetAlpha(1.0f);
   SetPictureColor(m->kind, m->red, m->green, m->blue);
-  MDrawImageFrame(ix, iy, iw, ih, kStrip, m->kind);
+  // A slot read from the settings file may hold any kind.
+  DrawStripFrame(ix, iy, iw, ih, kStrip, m->kind);
   platform::SetColor(m->red2, m->green2, m->blue2);
   platform::SetAlpha(float(m->shine) * 0.01f);
   MDrawImageFrame(ix, iy, iw, ih, kStrip, kOverlayFrame);
@@ -117,7 +119,7 @@ void PaintMaterialPreview(T3dCore& app, const TMControl& c) {
   const int kind = kindFader->nPos;
   const TRGBALColor& first = app.ColSRGB[0];
   SetPictureColor(kind, first.r, first.g, first.b);
-  MDrawImageFrame(c.nX, c.nY, c.nWidth, c.nHeight, kStrip, kind);
+  DrawStripFrame(c.nX, c.nY, c.nWidth, c.nHeight, kStrip, kind);
   // No shine fader on the page: no overlay.
   const TMControl* shineFader = app.Control(app.FindControl(app.CurrentPage, kShineFader));
   if (!shineFader) return;

@@ -22,6 +22,10 @@ void PaintCommandButton(T3dCore& app, const TMControl& c);   // text button and 
 // under the pointer, else 230), then `content`, then the dark outer outline.
 void DrawSelectorButton(int x, int y, int w, int h, bool selected, bool over, const std::function<void()>& content);
 
+// Frame `frame` of a picture strip (square frames side by side), only when
+// the strip has that frame: one past its end would draw a wrapped picture.
+void DrawStripFrame(int x, int y, int w, int h, const char* strip, int frame);
+
 // [SECTION] Slider (slider_paint.cpp)
 void PaintSlider(T3dCore& app, const TMControl& c);
 

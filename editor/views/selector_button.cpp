@@ -12,16 +12,15 @@ namespace {
 
 constexpr int kFirstStripTwo = 77;  // icon numbers from here are frames of "icons2.png"
 
-// Draws frame `frame` of an icon strip, when the strip has that frame.
-void DrawIcon(int x, int y, int w, int h, const char* strip, int frame) {
+}  // namespace
+
+void DrawStripFrame(int x, int y, int w, int h, const char* strip, int frame) {
   const int slot = MGetImage(strip, -1);
-  if (slot < 0 || !Images) return;
+  if (slot < 0 || !Images || frame < 0) return;
   const int side = Images->nFWidth[slot];
   if (side <= 0 || frame >= Images->GetWidth(slot) / side) return;
   MDrawImageNumFrame(x, y, w, h, slot, frame);
 }
-
-}  // namespace
 
 void DrawSelectorButton(int x, int y, int w, int h, bool selected, bool over,
                         const std::function<void()>& content) {
@@ -57,9 +56,9 @@ void PaintIconButton(T3dCore&, const TMControl& c) {
     if (c.nPos == -1) {
       platform::DrawText(c.strText, float(c.nX + 4), float(c.nY));
     } else if (c.nPos >= 0 && c.nPos < kFirstStripTwo) {
-      DrawIcon(x, y, w, h, "icons.png", c.nPos);
+      DrawStripFrame(x, y, w, h, "icons.png", c.nPos);
     } else if (c.nPos >= kFirstStripTwo) {
-      DrawIcon(x, y, w, h, "icons2.png", c.nPos - kFirstStripTwo);
+      DrawStripFrame(x, y, w, h, "icons2.png", c.nPos - kFirstStripTwo);
     }
   });
 }

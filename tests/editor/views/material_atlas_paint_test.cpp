@@ -2,11 +2,14 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/material.h"
 #include "editor/views/tool_page_painters.h"
 #include "framework/control_codes.h"
+#include "framework/image_cache.h"
+#include "framework/kit_images.h"
 #include "model/editor_modes.h"
 #include "paint_fixture.h"
 #include "support/image_fixtures.h"
@@ -97,6 +100,52 @@ TEST_F(MaterialPaintTest, BrowserMaterialsTintsOverlayAndCaptions) {
   bool amber = false;
   for (const auto& d : Of(DrawOp::DrawRect)) amber |= Is(d, 255, 205, 0) && d.args[0] == 51 && d.args[1] == 83;
   EXPECT_TRUE(amber);
+}
+
+// A kind outside the picture strip (from the settings file, or a material
+// of 34 to 99) draws no picture, rather than one wrapped round from the
+// strip's start; the overlay and folder frames still show.
+TEST_F(MaterialPaintTest, KindsPastTheStripDrawNoPicture) {
+  auto insideTheStrip = [this](const char* what) {
+    size_t pictures = 0;
+    for (const auto& d : Of(DrawOp::DrawSubImageRect)) {
+      if (!d.image) {
+        ADD_FAILURE() << what << ": an image call without its image";
+        continue;
+      }
+      EXPECT_GE(d.args[4], 0) << what;
+      EXPECT_LE(d.args[4] + d.args[6], float(d.image->Width())) << what << ": a frame past the strip";
+      ++pictures;
+    }
+    return pictures;
+  };
+  TMControl c = Make(K::MaterialBrowser, 0, 0, 200, 100);  // folders, then slots 0..3
+  app().materialBrowserFolder = 0;
+  const int kinds[] = {31, 34, 99, -1};
+  for (int k = 0; k < 4; ++k) app().materialBrowserSlot[0][size_t(k)] = Stored(kinds[k], 50, "m");
+  Paint(c);
+  // Four folders, one picture and four overlays, and the faint picture and
+  // overlay of each of the four empty cells of the third row.
+  EXPECT_EQ(insideTheStrip("browser"), 4u + 1 + 4 + 4 * 2);
+
+  // The preview beside the labels, for the current object's material.
+  Start();
+  ShowLayers(LAYER_TEXTURE);
+  for (const int kind : {31, 34, 99}) {
+    Models[size_t(app().CurrentModel)]->material = kind;
+    Redraw();
+    ASSERT_EQ(Ctl(332).nPos, kind);
+    const int slot = MGetImage("materials.png", -1);
+    ASSERT_GE(slot, 0);
+    const platform::Image* strip = ::Images->Image[size_t(slot)].get();
+    size_t frames = 0;
+    for (const auto& d : drawn().rec.Of(DrawOp::DrawSubImageRect)) {
+      if (d.image != strip) continue;
+      EXPECT_LE(d.args[4] + d.args[6], float(strip->Width())) << "kind " << kind << ": a frame past the strip";
+      ++frames;
+    }
+    EXPECT_GT(frames, 0u) << "the overlay still shows";
+  }
 }
 
 TEST_F(MaterialPaintTest, LabelsByKind) {
