@@ -32,6 +32,7 @@ void TGLShader::CreateProgramObject() {
   gltk::Gl().LoadEntryPoints();
   ProgramObject = int32_t(gltk::Gl().CreateProgram());
   generation_ = gltk::Gl().ObjectGeneration();
+  linkFailed_ = false;
 }
 
 void TGLShader::DeleteProgramObject() {
@@ -120,12 +121,14 @@ TGLShader* TGLShader::link() {
   Print("link 2");
   if (CheckForLinkErrors(uint32_t(ProgramObject), ErrorMessage, 0) == 0) {
     Error = 0;
+    linkFailed_ = false;
     Print(" Shader linked OK");
     return this;
   }
   Print("link 3");
   Error = 1;
   ErrorShader = 2;
+  linkFailed_ = true;
   return nullptr;
 }
 
@@ -141,9 +144,9 @@ int TGLShader::ErrorReport() {
 }
 
 int TGLShader::Enable() {
-  // A program that never linked is no program: GL would refuse it and keep
-  // whichever was current.
-  gltk::Gl().UseProgram(ProgramObject > 0 && !compileFailed_ ? uint32_t(ProgramObject) : 0);
+  // A program that did not compile or link is no program: GL would refuse
+  // it and keep whichever was current.
+  gltk::Gl().UseProgram(Usable() ? uint32_t(ProgramObject) : 0);
   return 0;
 }
 

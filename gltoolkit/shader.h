@@ -13,9 +13,9 @@
 //                                when the last Load or Compile failed: its error stays)
 //   ErrorReport()                print the stored error (stage line, then " - " message)
 //   Enable(), Disable()          make this program current / make none current
-//                                (Enable makes none current after a failed Load or Compile)
+//                                (Enable makes none current after a failed Load, Compile or link)
 //   GetUniformLocation(name)     GL's location, -1 when the program has no such uniform
-//                                (or there is no program, or its Load or Compile failed)
+//                                (or there is no program, or its Load, Compile or link failed)
 //   setUniform...(name, ...)     1 when set; 0 (stage 3, message stored, nothing printed) when not found
 //   LoadShader(text, shader)     the text as the shader's one source string
 //   CheckForErrors(obj, msg, isShader)      0 when compiled (isShader) or linked, else -1 with the log parsed
@@ -95,7 +95,12 @@ class TGLShader {
   int Set(const std::string& name, const char* problem, Send send);
   int CheckLog(uint32_t object, std::string& message, int isShader, bool programLog);
 
+  // A program GL can run: made, compiled and not failed at its last link.
+  bool Usable() const { return ProgramObject > 0 && !compileFailed_ && !linkFailed_; }
+
   unsigned generation_ = 0;
   // The last Load or Compile failed: link() refuses until one succeeds.
   bool compileFailed_ = false;
+  // The program's last link failed; a new program object clears it.
+  bool linkFailed_ = false;
 };

@@ -13,8 +13,8 @@ constexpr const char* kArrayProblem = "Problem Setting Uniform Float Array Var '
 }  // namespace
 
 int TGLShader::GetUniformLocation(const std::string& name) {
-  // No program, or one that never linked: GL would only raise an error.
-  if (ProgramObject <= 0 || compileFailed_) return -1;
+  // No program, or one that did not compile or link: GL would only raise an error.
+  if (!Usable()) return -1;
   return gltk::Gl().GetUniformLocation(uint32_t(ProgramObject), name);
 }
 

@@ -318,6 +318,34 @@ TEST(GltoolkitShaderRecorded, ReportsEachFailingStageFromItsLog) {
   }
 }
 
+// A program whose link failed is no program: Enable makes none current and
+// no uniform is looked up in it, until a link succeeds.
+TEST(GltoolkitShaderRecorded, AProgramWhoseLinkFailedIsNeverUsed) {
+  gltk::RecordingGL rec;
+  gltk::ScopedGl use(rec);
+  TGLShader good, shader;
+  testing::internal::CaptureStdout();
+  good.Compile("v", "f");
+  ASSERT_EQ(good.link(), &good);
+  shader.Compile("v", "f");
+  rec.FailNextLink("ERROR: 0:1: no main");
+  EXPECT_EQ(shader.link(), nullptr);
+  testing::internal::GetCapturedStdout();
+  good.Enable();
+  shader.Enable();
+  EXPECT_EQ(rec.CurrentProgram(), 0u);
+  const size_t lookups = rec.Count(gltk::GLOp::GetUniformLocation);
+  EXPECT_EQ(shader.GetUniformLocation("time"), -1);
+  EXPECT_EQ(shader.setUniformFloat1("time", 1), 0);
+  EXPECT_EQ(rec.Count(gltk::GLOp::GetUniformLocation), lookups);
+  // Linked again, it is used.
+  testing::internal::CaptureStdout();
+  ASSERT_EQ(shader.link(), &shader);
+  testing::internal::GetCapturedStdout();
+  shader.Enable();
+  EXPECT_EQ(rec.CurrentProgram(), uint32_t(shader.ProgramObject));
+}
+
 TEST(GltoolkitShaderRecorded, ProgramsOfAnotherContextAreLeftAlone) {
   gltk::RecordingGL first;
   auto shader = std::make_unique<TGLShader>();
