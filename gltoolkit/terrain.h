@@ -36,8 +36,10 @@
 //   Sculpt(x, y, z, radius, strength, floor)   square brush pulling heights toward y above the
 //                             floor, at most 2 per visit, wrapping with period n - 1; shades cells
 // Water (terrain_water.cpp)
-//   InitWater(level, wave, size)   MAX_MAPWATER := size when 10 or more, then at most maxTiles;
-//                             water cells get a random speed and a height in level..level + wave
+//   InitWater(level, wave, size)   MAX_MAPWATER := size when 10 or more; this terrain's
+//                             waterSide := MAX_MAPWATER, at most maxTiles (the shared size is
+//                             not cut); water cells get a random speed and a height in
+//                             level..level + wave
 //   SetUpdateSpeed(speed)     updateSpeed := speed
 //   update()                  shade *= 0.3 everywhere; water cells step by direction * updateSpeed
 //                             and bounce between min_height and max_height
@@ -81,6 +83,7 @@ class TTerrain {
   float min_height = -0.5f;   // bottom of the water surface
   int32_t maxTiles = 10;      // side of the live square
   int32_t isWater = 0;        // 1 while the water square is animated
+  int32_t waterSide = 0;      // side of this terrain's water square, set by InitWater
   float waterHeight = 0;      // sea level of the colour rules
   float waterMovement = 0.1f; // kept with the water settings; nothing reads it
   float updateSpeed = 0.02f;  // factor on direction per update

@@ -2,23 +2,17 @@
 
 #include <algorithm>
 
-namespace {
-
-// The water square's side: never past the live square, whatever an earlier,
-// larger terrain left in MAX_MAPWATER.
-int32_t WaterSide(int32_t maxTiles) { return std::clamp(MAX_MAPWATER, 0, maxTiles); }
-
-}  // namespace
-
 int TTerrain::InitWater(float level, float wave, int32_t size) {
   if (!Ready()) return 0;
   if (size >= 10) MAX_MAPWATER = size;
-  MAX_MAPWATER = std::min(MAX_MAPWATER, maxTiles);
+  // The square is cut to this terrain's live square here only: the shared
+  // size stays as given, so a smaller terrain never shrinks a later one's.
+  waterSide = std::clamp(MAX_MAPWATER, 0, maxTiles);
   isWater = 1;
   waterHeight = level;
   min_height = level - wave;
   max_height = level + wave;
-  const int32_t side = WaterSide(maxTiles);
+  const int32_t side = waterSide;
   for (int32_t x = 0; x < side; ++x) {
     for (int32_t z = 0; z < side; ++z) {
       TTerrainItem& c = At(x, z);
@@ -38,7 +32,8 @@ int TTerrain::update() {
     c.blue2 *= 0.3f;
   });
   if (isWater == 0) return 0;
-  const int32_t side = WaterSide(maxTiles);
+  // Init may have made the live square smaller since.
+  const int32_t side = std::min(waterSide, maxTiles);
   for (int32_t x = 0; x < side; ++x) {
     for (int32_t z = 0; z < side; ++z) {
       TTerrainItem& c = At(x, z);

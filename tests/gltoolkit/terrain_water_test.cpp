@@ -96,20 +96,36 @@ TEST_F(TerrainWater, UpdateWithoutWaterOnlyFadesTheShade) {
   EXPECT_EQ(t.Cell(3, 4)->height, -1.0f);
 }
 
+// Each terrain's water square lies inside its own live square; the size
+// given stays the shared size, so a small terrain never shrinks the water of
+// a larger one that keeps the size.
 TEST_F(TerrainWater, TheWaterSquareStaysInsideTheLiveSquare) {
   TTerrain small, large;
   Fill(small, 20, [](int, int) { return 0; });
   Fill(large, 300, [](int, int) { return 0; });
   small.InitWater(0, 1, 600);  // larger than the terrain
-  EXPECT_EQ(MAX_MAPWATER, 20);
-  large.InitWater(0, 1, 200);  // a larger terrain raises it again
-  EXPECT_EQ(MAX_MAPWATER, 200);
+  EXPECT_EQ(MAX_MAPWATER, 600);
+  EXPECT_EQ(small.waterSide, 20);
+  large.InitWater(0, 1, 5);  // too small a size: the shared 600 is kept, cut to 300
+  EXPECT_EQ(large.waterSide, 300);
+  EXPECT_NE(large.Cell(299, 299)->direction, 0.0f);
   small.update();  // walks its own 20 x 20 only (the sanitizer watches)
+  large.InitWater(0, 1, 200);
+  EXPECT_EQ(MAX_MAPWATER, 200);
+  small.update();  // still its own square, whatever the shared size says now
   TTerrain kept;
   Fill(kept, 30, [](int, int) { return 0; });
   kept.InitWater(0, 1, 0);  // keeps the value, but not past its own square
-  EXPECT_EQ(MAX_MAPWATER, 30);
+  EXPECT_EQ(MAX_MAPWATER, 200);
+  EXPECT_EQ(kept.waterSide, 30);
   EXPECT_NE(kept.Cell(29, 29)->direction, 0.0f);
+  // A later Init to a smaller live square: update stays inside it.
+  kept.Init(0, 12);
+  kept.isWater = 1;
+  const float outside = kept.Cell(20, 20)->height;
+  kept.update();
+  EXPECT_EQ(kept.Cell(20, 20)->height, outside);
+  EXPECT_NE(kept.Cell(11, 11)->height, 0.0f);
 }
 
 }  // namespace
