@@ -11,9 +11,12 @@ namespace render {
 void BendInPlace(const TModel& m, const TWind& wind, uint32_t now, std::span<gltk::Vec3> positions) {
   const float bx = wind.x * m.bend, by = wind.y * m.bend, bz = -wind.z * m.bend;
   const bool jitter = m.bendjitter > 0 && m.bendjitterspeed > 0;
-  float phase = 0, ax = 0, ay = 0, az = 0;
+  // The phase grows with the clock: in single precision it would move in
+  // steps of 2 ms after about 4.7 hours, so it is kept in double.
+  double phase = 0;
+  float ax = 0, ay = 0, az = 0;
   if (jitter) {
-    phase = static_cast<float>(static_cast<int32_t>(now)) * (wind.strength / m.bendjitterspeed);
+    phase = double(static_cast<int32_t>(now)) * double(wind.strength / m.bendjitterspeed);
     ax = bx * m.bendjitter;
     ay = by * m.bendjitter;
     az = bz * m.bendjitter;
@@ -23,7 +26,7 @@ void BendInPlace(const TModel& m, const TWind& wind, uint32_t now, std::span<glt
     const float w = BendVertexes[i];
     float dx = bx, dy = by, dz = bz;
     if (jitter) {
-      const float s = static_cast<float>(SinD(phase + static_cast<float>(100 * i)));
+      const float s = static_cast<float>(SinD(phase + double(100 * i)));
       dx = bx + s * ax;
       dy = by + s * ay;
       dz = bz + s * az;

@@ -67,6 +67,28 @@ TEST_F(RenderWindBend, JitterSwaysBetweenHalfAndOneAndAHalfPushes) {
   EXPECT_NEAR(Bent(m, {1, 0, 0, 1}, at)[0].x, 1.0f, 1e-3f);
 }
 
+// Hours into a run the sway still moves every millisecond: at 2^24 ms
+// (4.7 hours) a single-precision clock can no longer tell one millisecond
+// from the next.
+TEST_F(RenderWindBend, JitterStillMovesEveryMillisecondAfterHours) {
+  const int32_t o = Triangle(Colour(255, 0, 0));
+  TModel& m = *Models[o];
+  m.bend = 1;
+  m.bendjitter = 0.5f;
+  m.bendjitterspeed = 5;
+  for (int32_t i = m.VertexStart; i <= m.VertexEnd; ++i) BendVertexes[i] = 1;
+  for (const uint32_t start : {1u << 24, 1u << 26, 2000000000u}) {
+    float previous = Bent(m, {1, 0, 0, 1}, start)[0].x;
+    for (uint32_t now = start + 1; now <= start + 4; ++now) {
+      const float x = Bent(m, {1, 0, 0, 1}, now)[0].x;
+      EXPECT_NE(x, previous) << "at " << now << " ms";
+      // 0.2 degrees a millisecond moves it by at most 0.5 * sin(0.2 degrees).
+      EXPECT_LE(std::fabs(x - previous), 0.0018f) << "at " << now << " ms";
+      previous = x;
+    }
+  }
+}
+
 TEST_F(RenderWindBend, JitterWithoutASpeedIsTheSteadyPush) {
   const int32_t o = Triangle(Colour(255, 0, 0));
   TModel& m = *Models[o];
