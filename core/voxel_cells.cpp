@@ -5,6 +5,7 @@
 
 #include "core/core3d.h"
 #include "model/palette.h"
+#include "model/selection.h"
 #include "model/store.h"
 #include "model/voxel_cells.h"
 
@@ -74,6 +75,9 @@ int32_t CreateVoxelOnCell(float x, float y, float z, int32_t r, int32_t g, int32
     if (TFaceColor* face = VoxelColourFace(m)) face->col1 = AddColor(r, g, b, a);
     m.Deleted = 0;
     m.Visible = 1;
+    // A removed voxel kept the selection it had; selection clearing skips
+    // deleted objects, so it comes back unselected only if cleared here.
+    VertexSelectOff(found, 0);
     m.SetGuid();
     return -1;
   }

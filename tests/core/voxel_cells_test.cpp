@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/voxel_cells.h"
+#include "model/selection.h"
 #include "voxel_fixture.h"
 
 namespace {
@@ -73,6 +74,22 @@ TEST_F(VoxelCellTest, RemovedVoxelComesBackOnItsCell) {
   Voxel(3, 0, -2, 40, 50, 60);  // again: still a new identity
   EXPECT_NE(Models[v]->GUID, guid);
   EXPECT_EQ(core->GetVoxelColor(3, 0, -2), v);
+}
+
+// A voxel removed while selected (vertices and face corners) comes back
+// unselected: clearing the selection while it was removed skipped it.
+TEST_F(VoxelCellTest, ARevivedVoxelComesBackUnselected) {
+  const int32_t v = Voxel(1, 2, 3);
+  const TModel& m = *Models[v];
+  for (int32_t i = m.VertexStart; i <= m.VertexEnd; ++i) Vertexes[i].sel = 1;
+  FaceSelect[m.FaceStart] = TFaceVertex{1, 1, 1};
+  core->RemoveVoxel(1, 2, 3);
+  for (int32_t o = 5; o < ObjectCount; ++o) VertexSelectOff(o, 0);  // as "select none" does
+  ASSERT_EQ(Vertexes[m.VertexStart].sel, 1) << "the removed voxel was skipped";
+  EXPECT_EQ(Voxel(1, 2, 3), -1);
+  for (int32_t i = m.VertexStart; i <= m.VertexEnd; ++i) EXPECT_EQ(Vertexes[i].sel, 0) << i;
+  const TFaceVertex& f = FaceSelect[m.FaceStart];
+  EXPECT_EQ(std::tuple(f.v1, f.v2, f.v3), std::tuple(0, 0, 0));
 }
 
 TEST_F(VoxelCellTest, HiddenVoxelShieldsTheLiveOneBehindIt) {
