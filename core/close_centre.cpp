@@ -27,7 +27,13 @@ int32_t CloseCentre(int32_t model) {
   ModelData.VertexEnd();
   ModelData.FaceBegin();
   CopySourceFaces(*src);
-  for (int32_t i = 0; i < n; ++i) AppendFace(centre, ring.Local((i + 1) % n), ring.Local(i), 0, 0, 1);
+  // Wound as the fan close winds: facing away from the coordinate plane
+  // through the origin, so a cap over a bottom opening shows from below.
+  const bool reversed = ring.FacesReversed();
+  for (int32_t i = 0; i < n; ++i) {
+    const int32_t a = ring.Local(i), b = ring.Local((i + 1) % n);
+    AppendFace(centre, reversed ? b : a, reversed ? a : b, 0, 0, 1);
+  }
   return FinishDerived(model);
 }
 

@@ -27,9 +27,7 @@ int32_t CloseFan(int32_t model) {
   ModelData.FaceBegin();
   CopySourceFaces(*src);
   const std::vector<int32_t> colors = SourceCornerColors(*src);
-  const bool reversed = (ring.Plane == RingPlane::Top && ring.MidY > 0) ||
-                        (ring.Plane == RingPlane::Front && ring.MidZ < 0) ||
-                        (ring.Plane == RingPlane::Left && ring.MidX < 0);
+  const bool reversed = ring.FacesReversed();
   const int32_t first = ring.Local(0);
   for (int32_t k = 1; k + 1 < n; ++k) {
     int32_t b = ring.Local(k), c = ring.Local(k + 1);

@@ -11,7 +11,10 @@
 //     (102 y, 101 z, 103 x).
 //     Walls: band by band (b = 0..layers-1), pair by pair (i, j), two
 //     triangles (p(i), l(b, i), p(j)) and (l(b, j), p(j), l(b, i)), with
-//     p = o in band 0 and p = l(b - 1, .) after it. Every wall corner takes
+//     p = o in band 0 and p = l(b - 1, .) after it; their last two corners
+//     (and colours) exchanged when the layers move towards - in plane 102,
+//     or towards + in 101 and 103, so that the walls always face away from
+//     the ring's middle, as the source's own sides do. Every wall corner takes
 //     the palette index of its ring vertex's first corner among the source
 //     faces (0 when no face uses it) and the builder's default UVs.
 //     printSteps prints "Add Vertexes count=N" before the vertices and

@@ -74,6 +74,14 @@ void TSelectedRing::SortRing() {
 
 int32_t TSelectedRing::Local(int32_t k) const { return Vertexes[VertexIndex[k]].sel2; }
 
+// Ascending atan2(a, b) turns the ring about +y in plane 102 and about -z
+// and -x in planes 101 and 103; a face in ring order shows its front on the
+// side its turn points away from.
+bool TSelectedRing::FacesReversed() const {
+  return (Plane == RingPlane::Top && MidY > 0) || (Plane == RingPlane::Front && MidZ < 0) ||
+         (Plane == RingPlane::Left && MidX < 0);
+}
+
 bool TSelectedRing::HasThinnestAxis() const {
   return (HalfX < HalfY && HalfX < HalfZ) || (HalfY < HalfX && HalfY < HalfZ) ||
          (HalfZ < HalfX && HalfZ < HalfY);

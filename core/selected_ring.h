@@ -55,4 +55,9 @@ class TSelectedRing {
   int32_t Local(int32_t k) const;
   // True when one half extent is strictly smaller than both others.
   bool HasThinnestAxis() const;
+  // After SortRing: true when triangles taken in ring order, (r0, rk,
+  // r(k+1)), would face the coordinate plane through the origin, so that
+  // the closes exchange two corners to make them face away from it: plane
+  // 102 with MidY > 0, 101 with MidZ < 0, 103 with MidX < 0.
+  bool FacesReversed() const;
 };

@@ -31,20 +31,27 @@ TEST_F(CloseCentreTest, SquareGetsACentreVertexAndFourTriangles) {
   EXPECT_EQ(Cols(slot), std::vector<Tri>(4, Tri{0, 0, 1}));
 }
 
-TEST_F(CloseCentreTest, ConvexFanNormalsFollowThePlaneWhateverTheSide) {
-  // A pentagon across each axis, on both sides of the origin: the normals
-  // are -y for 102, +x for 103, +z for 101.
-  const std::pair<int, float> cases[] = {{1, -1}, {0, 1}, {2, 1}};
-  for (const auto& [axis, sign] : cases) {
-    for (float offset : {-2.0f, 2.0f}) {
+// The centre close faces the way the fan close does, on every plane and
+// either side of the origin: a cap over a bottom opening shows from below.
+TEST_F(CloseCentreTest, ConvexFanNormalsFollowTheFanClose) {
+  for (int axis = 0; axis < 3; ++axis) {
+    for (float offset : {-2.0f, 0.0f, 2.0f}) {
       SCOPED_TRACE(testing::Message() << "axis " << axis << " at " << offset);
       const int32_t src = Build("penta", 0, Pentagon(axis, offset), {});
       SelectAll(src);
+      Printed([&] { core->ObjectVertexClose(src); });
+      const std::vector<Tri> fan = Tris(core->CurrentModel);
+      ASSERT_EQ(fan.size(), 3u);
+      const float fanSign = NormalAlong(Points(core->CurrentModel), fan[0], axis) > 0 ? 1.0f : -1.0f;
+      SelectAll(src);
       Printed([&] { core->ObjectVertexClose2(src); });
       const std::vector<Point> p = Points(core->CurrentModel);
-      const std::vector<Tri> fan = Tris(core->CurrentModel);
-      ASSERT_EQ(fan.size(), 5u);
-      for (const Tri& t : fan) EXPECT_GT(NormalAlong(p, t, axis) * sign, 0.0f);
+      const std::vector<Tri> caps = Tris(core->CurrentModel);
+      ASSERT_EQ(caps.size(), 5u);
+      for (const Tri& t : caps) EXPECT_GT(NormalAlong(p, t, axis) * fanSign, 0.0f);
+      if (offset != 0) {
+        EXPECT_EQ(fanSign, offset > 0 ? -1.0f : 1.0f) << "towards the coordinate plane";
+      }
     }
   }
 }

@@ -38,7 +38,8 @@ TEST_F(ExtrudeOutlineTest, FewerThanTwoSelectedPrintOnlyTheFirstLine) {
 
 TEST_F(ExtrudeOutlineTest, ClosedLoopStaysOpenWhereTheAngleOrderWraps) {
   // Angle order of the corners: 0, 3, 2, 1. Pairs 0-3, 3-2 and 2-1 share a
-  // face (the diagonal 0-2 counts); 1 back to 0 is never joined.
+  // face (the diagonal 0-2 counts); 1 back to 0 is never joined. The layer
+  // goes down from y = 0, so the walls have their last two corners exchanged.
   const int32_t quad = Quad({{0, 0, 0}, {1, 0, 0}, {1, 0, 1}, {0, 0, 1}});
   SelectAll(quad);
   const Source source = Keep(quad);
@@ -46,7 +47,7 @@ TEST_F(ExtrudeOutlineTest, ClosedLoopStaysOpenWhereTheAngleOrderWraps) {
   Printed([&] { core->ObjectLineExtrude(quad, 1); });
   const int32_t slot = ExpectBuilt(before, source);
   EXPECT_EQ(Tris(slot), (std::vector<Tri>{{0, 1, 2}, {0, 2, 3},
-                                          {0, 4, 3}, {5, 3, 4}, {3, 5, 2}, {6, 2, 5}, {2, 6, 1}, {7, 1, 6}}));
+                                          {0, 3, 4}, {5, 4, 3}, {3, 2, 5}, {6, 5, 2}, {2, 1, 6}, {7, 6, 1}}));
   const std::vector<Point> points = Points(slot);
   for (size_t v = 4; v < 8; ++v) EXPECT_FLOAT_EQ(points[v][1], -0.1f);
 }
@@ -62,10 +63,11 @@ TEST_F(ExtrudeOutlineTest, LaterBandsJoinLayersPositionByPosition) {
   const std::vector<Tri> tris = Tris(slot);
   ASSERT_EQ(tris.size(), 1u + 2 * 4 * 2);
   auto l = [](int32_t k, int32_t i) { return 3 + 3 * k + i; };
-  // Band 2 follows the copy and bands 0 and 1.
+  // Band 2 follows the copy and bands 0 and 1 (layers going down: the last
+  // two corners exchanged).
   EXPECT_EQ(std::vector<Tri>(tris.begin() + 9, tris.begin() + 13),
-            (std::vector<Tri>{{l(1, 0), l(2, 0), l(1, 1)}, {l(2, 1), l(1, 1), l(2, 0)},
-                              {l(1, 1), l(2, 1), l(1, 2)}, {l(2, 2), l(1, 2), l(2, 1)}}));
+            (std::vector<Tri>{{l(1, 0), l(1, 1), l(2, 0)}, {l(2, 1), l(2, 0), l(1, 1)},
+                              {l(1, 1), l(1, 2), l(2, 1)}, {l(2, 2), l(2, 1), l(1, 2)}}));
 }
 
 TEST_F(ExtrudeOutlineTest, NoSharedFaceNoWall) {

@@ -95,6 +95,33 @@ TEST_F(ExtrudeRingTest, LayersMoveAwayFromTheOriginAlongTheFlattestAxis) {
   }
 }
 
+// Walls face away from the ring's middle, as a primitive's sides do (their
+// store normals point into the body: drawn, z turned over, they face out),
+// whichever way along whichever axis the layers go. A bottom ring's walls
+// faced in, and vanished when seen from outside.
+TEST_F(ExtrudeRingTest, WallsFaceAwayFromTheRingsMiddleOnEverySide) {
+  for (int axis = 0; axis < 3; ++axis) {
+    for (float offset : {-1.0f, 0.0f, 1.0f}) {
+      SCOPED_TRACE(testing::Message() << "axis " << axis << " at " << offset);
+      const int32_t src = Build("penta", 0, Pentagon(axis, offset), {});
+      SelectAll(src);
+      core->ObjectVertexExtrude(src, 2);
+      const std::vector<Point> p = Points(core->CurrentModel);
+      const std::vector<Tri> walls = Tris(core->CurrentModel);
+      ASSERT_EQ(walls.size(), 2u * 5 * 2);
+      for (const Tri& t : walls) {
+        const Point &a = p[size_t(t[0])], &b = p[size_t(t[1])], &c = p[size_t(t[2])];
+        const Point u{b[0] - a[0], b[1] - a[1], b[2] - a[2]}, v{c[0] - a[0], c[1] - a[1], c[2] - a[2]};
+        const Point n{u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]};
+        float inward = 0;  // the normal against the wall's offset from the ring's axis
+        for (size_t k = 0; k < 3; ++k)
+          if (int(k) != axis) inward -= n[k] * (a[k] + b[k] + c[k]) / 3;
+        EXPECT_GT(inward, 0.0f) << t[0] << " " << t[1] << " " << t[2];
+      }
+    }
+  }
+}
+
 TEST_F(ExtrudeRingTest, FiveLayersGiveFiveBandsTheLastJoiningLayersThreeAndFour) {
   // A pentagon at y = 1 whose vertex 4 belongs to no face: its wall corners take palette entry 0.
   const int32_t red = AddColor(200, 10, 10, 255);
