@@ -92,6 +92,46 @@ TEST_F(CatalogueTest, EveryOutlineWithEveryBody) {
   EXPECT_EQ(ColorCount, colours);  // no palette entry added
 }
 
+// Every body at the panel's start outline (the quad: four vertices at 45,
+// 135, 225 and 315 degrees), vertex by vertex: rings of one radius at one
+// height, and the single points between them, in the builder's order.
+TEST_F(CatalogueTest, EveryBodysVerticesWithTheStartOutline) {
+  struct Part {
+    float y, radius;  // a ring; radius -1: the single point (0, y, 0)
+  };
+  constexpr float kPoint = -1;
+  const struct {
+    int body;
+    std::vector<Part> parts;
+  } table[] = {
+      {0, {{0, 0.4f}}},                                                          // Plane
+      {1, {{0, 0.4f}, {0.35f, kPoint}}},                                         // holoPyra: apex
+      {2, {{0.45f, kPoint}, {0, 0.4f}, {0, kPoint}}},                            // Pyra
+      {3, {{0.45f, kPoint}, {0, 0.4f}, {-0.45f, kPoint}}},                       // Diamond: lower apex
+      {4, {{0, 0.4f}, {0.45f, 0.4f}}},                                           // tube
+      {5, {{0, kPoint}, {0, 0.4f}, {0.45f, 0.4f}, {0.45f, kPoint}}},             // topbot
+      {6, {{0, 0.4f}, {0.45f, 0.4f}, {0.45f, kPoint}}},                          // Box
+      {7, {{0, kPoint}, {0, 0.4f}, {0.45f, 0.4f}, {0.45f, kPoint}}},             // Cube
+      {8, {{0, kPoint}, {0, 0.2f}, {0.15f, 0.285f}, {0.3f, 0.35f}, {0.5f, 0.35f}, {0.65f, 0.285f}, {0.8f, 0.2f},
+           {0.8f, kPoint}}},                                                     // barrel
+      {9, {{0, kPoint}, {0.06f, 0.2f}, {0.15f, 0.32f}, {0.29f, 0.4f}, {0.51f, 0.4f}, {0.65f, 0.32f}, {0.74f, 0.2f},
+           {0.8f, kPoint}}},                                                     // sphere
+      {11, {{0, kPoint}, {0.06f, 0.2f}, {0.15f, 0.32f}, {0.29f, 0.4f}, {0.41f, 0.4f}}},  // bowl
+  };
+  for (const auto& row : table) {
+    std::vector<P3> want;
+    for (const Part& part : row.parts) {
+      if (part.radius == kPoint) {
+        want.push_back({0, part.y, 0});
+        continue;
+      }
+      for (double a : {45.0, 135.0, 225.0, 315.0})
+        want.push_back({float(part.radius * CosD(a)), part.y, float(part.radius * SinD(a))});
+    }
+    EXPECT_TRUE(AllNear(VerticesOf(Create(1, row.body)), want, 1e-5f)) << "body " << row.body;
+  }
+}
+
 TEST_F(CatalogueTest, QuadPlaneAtStartUp) {
   const int32_t slot = core->CurrentModel;
   ASSERT_EQ(slot, 5);
