@@ -102,6 +102,29 @@ TEST_F(DelayUnitTest, InputCrossoverOneSwapsTheChannels) {
   }
 }
 
+// Resampling re-indexes the block in place: frame j takes its left value
+// from the left slot of the frame holding trunc(j x f) and its right value
+// from the right slot of the frame holding trunc((j + 1) x f), f the factor.
+TEST_F(DelayUnitTest, ResampleTakesEachChannelFromItsOwnSourceFrame) {
+  const struct {
+    float resample;
+    std::vector<std::pair<int, int>> sources;  // (left, right) source slots of frames 0, 1, ...
+  } rows[] = {
+      {0.5f, {{0, 1}, {2, 5}, {6, 7}, {8, 11}, {12, 13}}},
+      {0.25f, {{0, 1}, {2, 3}, {4, 7}, {6, 9}, {10, 11}}},
+  };
+  for (const auto& r : rows) {
+    PassThrough(4);
+    m.fx.resample[4] = r.resample;
+    const auto in = Ramp();
+    const auto out = Run(4, in);
+    for (size_t f = 0; f < r.sources.size(); ++f) {
+      EXPECT_EQ(out[2 * f], in[size_t(r.sources[f].first)]) << "factor " << 1 + r.resample << " frame " << f;
+      EXPECT_EQ(out[2 * f + 1], in[size_t(r.sources[f].second)]) << "factor " << 1 + r.resample << " frame " << f;
+    }
+  }
+}
+
 // Twenty blocks of unit 5 of a fresh mixer set up by `set`.
 template <class Set>
 std::vector<std::vector<int16_t>> Blocks(Set set) {
