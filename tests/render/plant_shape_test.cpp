@@ -29,6 +29,81 @@ bool Finite(const std::vector<std::vector<gltk::Vec3>>& instances) {
   return true;
 }
 
+// Jitter draw n (0 the first) after the seed position, as the generator
+// hands it to a part: the table entry minus 0.5.
+float DrawAt(int32_t seed, int n) {
+  TStaticRand r = GLRand;
+  r.SetPos(seed);
+  float v = 0;
+  for (int i = 0; i <= n; ++i) v = r.random();
+  return v - 0.5f;
+}
+
+// The x bend turns a trunk vertex by its height times the bend, its height
+// counted at most 1.5: vertices higher up turn no further.
+TEST_F(PlantShape, TrunkBendLeverStopsAtOneAndAHalf) {
+  const int32_t plant = Plant(50);
+  const int32_t trunk = PartModel({{0, 1, 0}, {0, 0, 0}, {0, 2, 0}, {0, 3, 0}, {0, 1.5f, 0}});
+  AddPart(plant, 0, trunk).xbend = 10;  // 5 degrees at age 50
+  const Grown g = Grow(plant, 0, trunk);
+  ASSERT_EQ(g.instances.size(), 1u);
+  const struct {
+    size_t vertex;
+    float y, degrees;
+  } rows[] = {{0, 1, 5}, {2, 2, 7.5f}, {3, 3, 7.5f}, {4, 1.5f, 7.5f}};
+  for (const auto& r : rows) {
+    const float a = r.degrees * float(M_PI) / 180, h = r.y * g.height;
+    ExpectNear(g.instances[0][r.vertex], {-h * std::sin(a), h * std::cos(a), 0}, 1e-5f, "bent trunk vertex");
+  }
+}
+
+// A leaf leans along z by its bend times its reach: the reach grows to 0.01
+// at ybendstart, holds to ybendend, then falls to 0 at age 100.
+TEST_F(PlantShape, LeafReachRisesHoldsAndFallsAfterTheBendEnd) {
+  const int32_t plant = Plant(0);
+  const int32_t model = PartModel({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+  TTreePart& leaf = AddPart(plant, 2, model);
+  leaf.zbend = 50, leaf.ybendstart = 10, leaf.ybendend = 30;
+  leaf.xzsizefrom = 0, leaf.xzsizeto = 200;  // width 0.02 x age
+  // z = bend (0.5 age) x reach x width.
+  const std::pair<int32_t, float> rows[] = {
+      {5, 2.5f * 0.005f * 0.1f},         // before the bend: 0.01 x age / ybendstart
+      {20, 10 * 0.01f * 0.4f},           // within it
+      {40, 20 * 0.0085714f * 0.8f},      // after it: 0.01 x (1 - 10 / 70)
+      {65, 32.5f * 0.005f * 1.3f},       // 0.01 x (1 - 35 / 70)
+  };
+  for (const auto& [age, z] : rows) {
+    Tree(plant).age = age;
+    EXPECT_NEAR(Grow(plant, 2, model).instances[0][0].z, z, 1e-6f) << "age " << age;
+  }
+}
+
+// Each leaf turns by the twist plus a jitter of twice the turn spread
+// (3 x rndFactor); the first leaf's turn draw is the 14th after the seed.
+TEST_F(PlantShape, LeafTurnJitterIsTwiceTheTurnSpread) {
+  const int32_t plant = Plant(40);
+  const int32_t model = PartModel({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+  TTreePart& leaf = AddPart(plant, 2, model);
+  leaf.twist = 30, leaf.rndFactor = 10;
+  const Grown g = Grow(plant, 2, model);
+  const int32_t seed = render::PlantSeedPosition(0, 0, 2, PlantSide::OneSided);
+  EXPECT_FLOAT_EQ(g.shifts[0].turn, 30 + DrawAt(seed, 6 + 4 + 3) * 30 * 2);
+}
+
+// A branch's rise jitter is rndFactor x 0.002 one-sided and x 0.004 on the
+// two-sided copy: the branch foot stands that far off its start height.
+TEST_F(PlantShape, BranchRiseJitterDoublesOnTheTwoSidedCopy) {
+  const int32_t plant = Plant(40);
+  const int32_t model = PartModel({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+  TTreePart& branch = AddPart(plant, 1, model);
+  branch.rndFactor = 20, branch.ystart = 20, branch.yEnd = 80;
+  for (const auto& [side, scale] : {std::pair(PlantSide::OneSided, 0.002f), std::pair(PlantSide::TwoSided, 0.004f)}) {
+    const Grown g = Grow(plant, 1, model, 1, side);
+    const float lift = DrawAt(render::PlantSeedPosition(0, 0, 1, side), 6 + 3) * 20 * scale;
+    EXPECT_FLOAT_EQ(g.instances[0][0].y, 0.2f + lift) << (side == PlantSide::OneSided ? "one-sided" : "two-sided");
+  }
+}
+
 TEST_F(PlantShape, TrunkGrowsAndLeansWithAge) {
   const int32_t plant = Plant(25);
   const int32_t trunk = PartModel({{0.2f, 1, 0}, {0, 0, 0}, {0, 3, 0.4f}});
