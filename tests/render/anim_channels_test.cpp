@@ -36,6 +36,8 @@ TEST(RenderChannelRule, PhaseAndWave) {
       {"stopped, reversed", Channel(0, 1), 0, 0, 250, 0.75},
       {"steps below a quarter", Channel(1, 0), 0, 0, 249, 0},
       {"steps on a quarter", Channel(1, 0), 0, 0, 250, 0.25},
+      {"steps below three quarters", Channel(1, 0), 0, 0, 749, 0.5},
+      {"steps on three quarters", Channel(1, 0), 0, 0, 750, 0.75},
       {"steps at the end", Channel(1, 0), 0, 0, 1000, 0.75},
       {"triangle rising", Channel(2, 0), 0, 0, 250, 0.5},
       {"triangle top", Channel(2, 0), 0, 0, 500, 1},
