@@ -101,6 +101,43 @@ TEST_F(SubRowsTest, GroupMemberRowsSkipDeletedSlots) {
   EXPECT_EQ(app().ObjectListEye, -1);
 }
 
+// A member row's eye: a visible group that is not current shows each
+// member's own flag (in yellow); a hidden one only faint eyes; the current
+// group its members' own flags in white.
+TEST_F(SubRowsTest, MemberEyesFollowTheirOwnFlagWhileTheGroupShows) {
+  const int member = AddObject("member", ModelType::Polygon, false);
+  const int g = AddObject("group", ModelType::Group);
+  const int other = AddObject("other", ModelType::Polygon, false);
+  TModel& group = *Models[g];
+  for (int s : {0, 1}) {
+    group.GroupObjects[size_t(s)] = std::make_shared<TGroup>();
+    group.GroupObjects[size_t(s)]->Model = member;
+  }
+  group.GroupObjects[1]->Visible = 0;
+  group.ListOpen = 1;
+  // Rows: member 0, group 1, its members 2 and 3 (eyes at y 134 and 151).
+  const struct {
+    const char* what;
+    int current, visible;
+    Strings members;
+  } cases[] = {
+      {"visible, not current", other, 1, {"0@23,138 12x12 240,240,100", "0@21,154 16x16 240,240,100"}},
+      {"hidden, not current", other, 0, {"0@21,137 16x16 250,250,250", "0@21,154 16x16 250,250,250"}},
+      {"hidden but current", g, 0, {"0@23,138 12x12 250,250,250", "0@21,154 16x16 250,250,250"}},
+  };
+  for (const auto& c : cases) {
+    app().CurrentModel = c.current;
+    group.Visible = c.visible;
+    Pass();
+    Strings eyes;  // those of rows 2 and 3
+    for (const std::string& e : Pictures("eye.png")) {
+      const int y = std::stoi(e.substr(e.find(',') + 1));
+      if (y >= kTop + 2 * 17 && y < kTop + 4 * 17) eyes.push_back(e);
+    }
+    EXPECT_EQ(eyes, c.members) << c.what;
+  }
+}
+
 TEST_F(SubRowsTest, PoseAndPlantPlaceholders) {
   const int pose = AddObject("pose", ModelType::Pose);
   Models[pose]->Pose = std::make_shared<TPose>();
@@ -159,6 +196,27 @@ TEST_F(SubRowsTest, FaceRowsAndTheirClicks) {
   EXPECT_EQ(app().ObjectListSelect, 2);
   FaceSelect[f0 + 1] = TFaceVertex{};
   FaceSelect[f0 + 1].v1 = FaceSelect[f0 + 1].v2 = FaceSelect[f0 + 1].v3 = 0;
+}
+
+// A face row's eye is full only while its object is current: a visible
+// face of another object shows a faint eye.
+TEST_F(SubRowsTest, FaceEyesAreFaintUnlessTheirObjectIsCurrent) {
+  const int m = Build("tri", ModelType::Polygon, {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {{0, 1, 2, 0}});
+  const int other = AddObject("other", ModelType::Polygon);
+  Models[m]->ListOpen = 1;
+  Models[m]->Visible = 1;
+  ASSERT_NE(FaceVisible[Models[m]->FaceStart], 0);
+  const struct {
+    int current;
+    std::string faceEye;  // row 1
+  } cases[] = {{other, "0@21,120 16x16 235,235,235"}, {m, "0@23,121 12x12 235,235,235"}};
+  for (const auto& c : cases) {
+    app().CurrentModel = c.current;
+    Pass();
+    const Strings eyes = Pictures("eye.png");
+    ASSERT_GE(eyes.size(), 2u);
+    EXPECT_EQ(eyes[1], c.faceEye) << "current " << c.current;
+  }
 }
 
 TEST_F(SubRowsTest, AMarkedFaceListsItsCornersWhileClosed) {

@@ -121,10 +121,13 @@ TEST_F(ObjectListTest, AVoxelIconIsTintedByItsColourAtTwoTwentyFive) {
 
 TEST_F(ObjectListTest, TheLockMarkerGoesBeforeTheChangedMarker) {
   const int a = AddObject("a", ModelType::Polygon);
+  Pass();
+  EXPECT_EQ(Texts().back(), "a@90,100 250,250,250") << "no marker: the name at 70";
   Models[a]->GUIDin = "old";
   Models[a]->GUID = "new";
   Pass();
   EXPECT_EQ(Pictures("icons2.png"), (Strings{"7@86,100 16x16 250,250,250"}));
+  EXPECT_EQ(Texts().back(), "a@107,100 250,250,250") << "after the marker: at 87";
   Models[a]->locked = 1;
   Pass();
   EXPECT_EQ(Pictures("icons2.png"), (Strings{"80@87,100 13x15 250,250,250"}));
