@@ -1,6 +1,7 @@
 // The custom primitive and custom grid previews, drawn by the views.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <set>
@@ -84,6 +85,62 @@ TEST_F(PreviewTest, TopOutlineMatchesTheBuiltObjectsTopView) {
     bool inOutline = false;
     for (const auto& p : outline) inOutline |= std::fabs(p[0] - x) < 0.05f && std::fabs(p[1] - y) < 0.05f;
     EXPECT_TRUE(inOutline) << "the outline has vertex " << k << " at " << x << ", " << y;
+  }
+}
+
+// The front profile's rings over height, taper, bulge, star and both caps:
+// per ring the span its horizontal lines cover (the reference x included),
+// one side edge where taper or bulge move it, and the cap fans.
+TEST_F(PreviewTest, FrontProfileRingsAndCaps) {
+  struct Ring {
+    float y, left, right;
+  };
+  const struct {
+    const char* what;
+    int sides, height, taper, bulge, star, top, bottom;
+    std::vector<Ring> rings;
+    std::array<float, 4> edge;  // one side edge (x, y, x', y'); x 0: none checked
+  } cases[] = {
+      {"start values", 4, 0, 0, 0, 10, 0, 0, {{484, 443.431f, 556.569f}}, {}},
+      {"three rings", 4, 2, 0, 0, 10, 0, 0, {{484, 443.431f, 556.569f}, {430, 443.431f, 556.569f}, {376, 443.431f, 556.569f}},
+       {556.569f, 484, 556.569f, 430}},
+      {"taper 60", 4, 2, 60, 0, 10, 0, 0, {{484, 443.431f, 556.569f}, {430, 429.289f, 570.711f}, {376, 415.147f, 584.853f}},
+       {556.569f, 484, 570.711f, 430}},
+      {"bulge 50", 4, 2, 0, 50, 10, 0, 0, {{484, 443.431f, 556.569f}, {430, 386.863f, 613.137f}, {376, 443.431f, 556.569f}},
+       {556.569f, 484, 613.137f, 430}},
+      {"star 5 on five sides", 5, 1, 0, 0, 5, 0, 0, {{484, 435.279f, 580}, {402, 435.279f, 540}}, {540, 484, 540, 402}},
+      {"both caps pointed", 4, 1, 0, 0, 10, 2, 2, {{484, 443.431f, 556.569f}, {402, 443.431f, 556.569f}}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    core->CustomPrimitive = 1;
+    core->CustomSides = c.sides, core->CustomHeight = c.height, core->CustomTaper = c.taper;
+    core->CustomBulge = c.bulge, core->CustomStar = c.star, core->CustomTop = c.top, core->CustomBottom = c.bottom;
+    rec.Clear();
+    Draw(101);
+    const std::vector<Call> cyan = Cyan();
+    for (const Ring& r : c.rings) {
+      float left = 1e9f, right = -1e9f;
+      for (const auto& l : cyan) {
+        if (!Horizontal(l) || std::fabs(l.args[1] - r.y) > 0.01f) continue;
+        left = std::min({left, l.args[0], l.args[2]});
+        right = std::max({right, l.args[0], l.args[2]});
+      }
+      EXPECT_NEAR(left, r.left, 0.01f) << "ring at " << r.y;
+      EXPECT_NEAR(right, r.right, 0.01f) << "ring at " << r.y;
+    }
+    if (c.edge[0] != 0) {
+      EXPECT_TRUE(HasLine(c.edge[0], c.edge[1], c.edge[2], c.edge[3], 0.01f));
+    }
+    // The fans: one line per ring point from a tip a tenth of the view's
+    // height (28) below the bottom ring and above the top one.
+    size_t bottomFan = 0, topFan = 0;
+    for (const auto& l : cyan) {
+      bottomFan += l.args[0] == 500 && l.args[1] == 484 + 28;
+      topFan += l.args[0] == 500 && l.args[1] == c.rings.back().y - 28;
+    }
+    EXPECT_EQ(bottomFan, c.bottom == 2 ? size_t(c.sides) : 0u);
+    EXPECT_EQ(topFan, c.top == 2 ? size_t(c.sides) : 0u);
   }
 }
 
