@@ -143,6 +143,19 @@ TEST_F(GLCanvasHooks, ResetLineOncePerProgramLoadAndTheHookGuards) {
   EXPECT_EQ(Output([&] { app().MGLResize(nullptr); }), " >> MGLResize ctrl\n");
 }
 
+// The 3D canvas's own hook clears the selection flag in face pick mode (no
+// gizmo on a face selection), without the 2D views' pass that sets it too.
+TEST_F(GLCanvasHooks, TheHookAloneClearsTheSelectionFlagAfterAFacePick) {
+  Start();
+  BeginLoop();
+  for (const auto& [pick, kept] : {std::pair(2, 0), std::pair(0, 1), std::pair(1, 1)}) {
+    CurrentPick = pick;
+    VertexSelect = 1;
+    Output([&] { app().RedrawGL(); });
+    EXPECT_EQ(VertexSelect, kept) << "pick mode " << pick;
+  }
+}
+
 TEST_F(GLCanvasHooks, AFrameLeavesTheInterfaceAsItWas) {
   Start();
   BeginLoop();
