@@ -110,12 +110,12 @@ TEST_F(ExtrudeRingTest, WallsFaceAwayFromTheRingsMiddleOnEverySide) {
       const std::vector<Tri> walls = Tris(core->CurrentModel);
       ASSERT_EQ(walls.size(), 2u * 5 * 2);
       for (const Tri& t : walls) {
-        const Point &a = p[size_t(t[0])], &b = p[size_t(t[1])], &c = p[size_t(t[2])];
-        const Point u{b[0] - a[0], b[1] - a[1], b[2] - a[2]}, v{c[0] - a[0], c[1] - a[1], c[2] - a[2]};
-        const Point n{u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]};
         float inward = 0;  // the normal against the wall's offset from the ring's axis
-        for (size_t k = 0; k < 3; ++k)
-          if (int(k) != axis) inward -= n[k] * (a[k] + b[k] + c[k]) / 3;
+        for (int k = 0; k < 3; ++k) {
+          if (k == axis) continue;
+          const float middle = (p[size_t(t[0])][size_t(k)] + p[size_t(t[1])][size_t(k)] + p[size_t(t[2])][size_t(k)]) / 3;
+          inward -= NormalAlong(p, t, k) * middle;
+        }
         EXPECT_GT(inward, 0.0f) << t[0] << " " << t[1] << " " << t[2];
       }
     }

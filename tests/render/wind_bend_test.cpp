@@ -39,13 +39,18 @@ TEST_F(RenderWindBend, SteadyPushScalesByWeightAndBend) {
   EXPECT_EQ(still[2], (gltk::Vec3{0, 1, 0}));
 }
 
-TEST_F(RenderWindBend, JitterSwaysBetweenHalfAndOneAndAHalfPushes) {
-  const int32_t o = Triangle(Colour(255, 0, 0));
+// A triangle bent by 1 with jitter 0.5 at speed 5, every vertex weighted 1.
+TModel& Swaying(int32_t o) {
   TModel& m = *Models[o];
   m.bend = 1;
   m.bendjitter = 0.5f;
   m.bendjitterspeed = 5;
   for (int32_t i = m.VertexStart; i <= m.VertexEnd; ++i) BendVertexes[i] = 1;
+  return m;
+}
+
+TEST_F(RenderWindBend, JitterSwaysBetweenHalfAndOneAndAHalfPushes) {
+  const TModel& m = Swaying(Triangle(Colour(255, 0, 0)));
   float least = 10, most = 0;
   for (uint32_t now = 0; now < 1800; now += 7) {
     const auto p = Bent(m, {1, 0, 0, 1}, now);
@@ -71,12 +76,7 @@ TEST_F(RenderWindBend, JitterSwaysBetweenHalfAndOneAndAHalfPushes) {
 // (4.7 hours) a single-precision clock can no longer tell one millisecond
 // from the next.
 TEST_F(RenderWindBend, JitterStillMovesEveryMillisecondAfterHours) {
-  const int32_t o = Triangle(Colour(255, 0, 0));
-  TModel& m = *Models[o];
-  m.bend = 1;
-  m.bendjitter = 0.5f;
-  m.bendjitterspeed = 5;
-  for (int32_t i = m.VertexStart; i <= m.VertexEnd; ++i) BendVertexes[i] = 1;
+  const TModel& m = Swaying(Triangle(Colour(255, 0, 0)));
   for (const uint32_t start : {1u << 24, 1u << 26, 2000000000u}) {
     float previous = Bent(m, {1, 0, 0, 1}, start)[0].x;
     for (uint32_t now = start + 1; now <= start + 4; ++now) {
