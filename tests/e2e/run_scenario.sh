@@ -15,7 +15,8 @@
 #  2. Sources the scenario and runs its prepare() (if any) in the working
 #     folder, before the editor starts (the load browser opens there).
 #  3. Starts the editor and, beside it, writes the control table
-#     (qv_control_rects); waits up to 30 s for the editor's window. When none appears the run fails,
+#     (qv_control_rects); waits up to 30 s for the editor's window, and
+#     tries twice more on a fresh Xvfb when none appears. Then the run fails,
 #     showing the editor's line that names SDL's video driver, or all of
 #     its output when it printed none: a blank screen is never judged.
 #  4. Focuses the window (xdotool windowfocus; there is no window manager),
@@ -87,14 +88,22 @@ mkdir -p "$WORK/cwd" "$WORK/config/Quorvel" "$SHOTS"
 rm -f "$SHOTS"/*.png
 printf '[AppWindow]\r\nWidth="%d"\r\nHeight="%d"\r\nXPos="0"\r\nYPos="0"\r\n' "$WIDTH" "$HEIGHT" \
   >"$WORK/config/Quorvel/ProgramSetup.ini"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 1 100); do
-  [ -s "$WORK/display" ] && break
-  sleep 0.1
-done
-[ -s "$WORK/display" ] || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
-export DISPLAY=":$(head -n 1 "$WORK/display")"
+# A display of our own. Under a heavily loaded machine a start has been
+# seen to miss it (SDL then falls back to a driver that shows nothing);
+# start_editor below tries again on a fresh server before failing.
+start_display() {
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+  rm -f "$WORK/display"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 1 100); do
+    [ -s "$WORK/display" ] && break
+    sleep 0.1
+  done
+  [ -s "$WORK/display" ] || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
+  export DISPLAY=":$(head -n 1 "$WORK/display")"
+}
+start_display
 export XDG_CONFIG_HOME="$WORK/config" HOME="$WORK"
 export LIBGL_ALWAYS_SOFTWARE=1
 
@@ -221,17 +230,28 @@ if declare -F prepare >/dev/null; then
 fi
 # The control table is written while the editor starts (its own window
 # goes again before the scenario runs; the editor's is told by its pid).
-run_control_rects &
-rects_pid=$!
-
-(cd "$WORK/cwd" && exec "$editor") >"$WORK/out" 2>&1 &
-editor_pid=$!
-WID=""
-for _ in $(seq 1 300); do
-  WID="$(xdotool search --onlyvisible --pid "$editor_pid" 2>/dev/null | head -n 1)"
+start_editor() {
+  run_control_rects &
+  rects_pid=$!
+  (cd "$WORK/cwd" && exec "$editor") >"$WORK/out" 2>&1 &
+  editor_pid=$!
+  WID=""
+  for _ in $(seq 1 300); do
+    WID="$(xdotool search --onlyvisible --pid "$editor_pid" 2>/dev/null | head -n 1)"
+    [ -n "$WID" ] && break
+    kill -0 "$editor_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+}
+for attempt in 1 2 3; do
+  start_editor
   [ -n "$WID" ] && break
-  kill -0 "$editor_pid" 2>/dev/null || break
-  sleep 0.1
+  [ "$attempt" = 3 ] && break
+  echo "attempt $attempt: no editor window ($(grep -i 'driver' "$WORK/out" | head -n 1)); a fresh display"
+  kill -KILL "$editor_pid" 2>/dev/null
+  wait "$editor_pid" "$rects_pid" 2>/dev/null
+  editor_pid=""
+  start_display
 done
 if [ -z "$WID" ]; then
   driver="$(grep -i 'driver' "$WORK/out")"
