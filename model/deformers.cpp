@@ -233,5 +233,6 @@ int32_t AxisMove(int32_t model, float dx, float dy, float dz) {
   tempAxisX2 = m->Axis.x;
   tempAxisY2 = m->Axis.y;
   tempAxisZ2 = m->Axis.z;
+  PivotDragModel = model;
   return 0;
 }

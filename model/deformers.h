@@ -16,7 +16,8 @@
 //   VertexSheer(m, c, a, view)     shears the view plane
 //   VertexScale(m, c, s)           factor 1 + (1 - s) * w per axis, compounding
 //   VertexMove(m, d)               base + w * d, snapped to gSnapOn * 0.1 steps
-//   AxisMove(m, d)                 pivot = tempAxis + d; tempAxis2 = the new pivot
+//   AxisMove(m, d)                 pivot = tempAxis + d; tempAxis2 = the new pivot;
+//                                  PivotDragModel = m (the release commits it)
 //
 // View planes (horizontal, vertical): 101 (x, y), 102 (x, z), 103 (z, y);
 // any other view moves no axis of the plane deformers.

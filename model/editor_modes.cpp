@@ -28,6 +28,7 @@ int32_t TextureMapXRes = 42, TextureMapYRes = 27;
 int32_t TextureMapX = 0, TextureMapY = 0;
 float tempAxisX = 0, tempAxisY = 0, tempAxisZ = 0;
 float tempAxisX2 = 0, tempAxisY2 = 0, tempAxisZ2 = 0;
+int32_t PivotDragModel = -1;
 float MGLx = 0, MGLy = 0, MGLz = 0;
 float surfaceNormalX = 0, surfaceNormalY = 0, surfaceNormalZ = 0;
 float vectorNormalX = 0, vectorNormalY = 0, vectorNormalZ = 0;
@@ -65,6 +66,7 @@ void ResetEditorModes() {
   TextureMapX = TextureMapY = 0;
   tempAxisX = tempAxisY = tempAxisZ = 0;
   tempAxisX2 = tempAxisY2 = tempAxisZ2 = 0;
+  PivotDragModel = -1;
   MGLx = MGLy = MGLz = 0;
   surfaceNormalX = surfaceNormalY = surfaceNormalZ = 0;
   vectorNormalX = vectorNormalY = vectorNormalZ = 0;

@@ -43,6 +43,7 @@ extern int32_t TextureMapXRes, TextureMapYRes;     // atlas cells (start 42, 27)
 extern int32_t TextureMapX, TextureMapY;           // selected atlas cell
 extern float tempAxisX, tempAxisY, tempAxisZ;      // pivot at the start of a pivot drag
 extern float tempAxisX2, tempAxisY2, tempAxisZ2;   // pivot after the last pivot move
+extern int32_t PivotDragModel;  // object whose pivot the press's drag moved (AxisMove); -1 none, every press clears it
 extern float MGLx, MGLy, MGLz;                     // pointer unprojected into the scene
 extern float surfaceNormalX, surfaceNormalY, surfaceNormalZ;  // surface-normal result
 extern float vectorNormalX, vectorNormalY, vectorNormalZ;     // normal-rotation result

@@ -65,6 +65,7 @@ bool ShowsPressed(const TMControl& c) {
 void Head(T3dCore& core, TMControl& c) {
   core.PrevDownCtrl = kNoControl;
   core.SelectEnd.col = 0;
+  PivotDragModel = -1;  // a new drag: the release commits only its own pivot move
   if (ShowsPressed(c)) {
     c.bSelected = 1;
     core.RedrawUI();

@@ -4,8 +4,9 @@
 // on every move of the drags that repeat presses (mouse_move.cpp).
 //
 // [SECTION] Stages of one call (the result is always 0)
-//   1. Head: PrevDownCtrl -1; SelectEnd.col 0 (a selection band ends); a
-//      push button (nType 1, 100119, 100120) shown pressed, one RedrawUI.
+//   1. Head: PrevDownCtrl -1; SelectEnd.col 0 (a selection band ends);
+//      PivotDragModel -1 (no pivot drag yet); a push button (nType 1,
+//      100119, 100120) shown pressed, one RedrawUI.
 //   2. Command stage: the control's nID against the command numbers, in
 //      the order below, whatever the control's kind. The command ends
 //        Return   the hook returns at once (the command redraws, if at all);

@@ -10,6 +10,8 @@
 #include <string>
 #include <utility>
 
+#include "editor/input/fader_mapping.h"
+#include "editor/input/fader_rows.h"
 #include "press_log.h"
 #include "support/editor_fixture.h"
 
@@ -43,6 +45,11 @@ const Entry kTable[] = {
     {cc::BottomStyleButton, kAny, Dispatch::kBuilt},
     {cc::MainTilePreview, kAny, Dispatch::kBuilt},
     {cc::DecalTilePreview, kAny, Dispatch::kBuilt},
+    // Sliders; 846 to 848 also run the storm-mode command, not built yet.
+    {cc::HorizontalFader, kAny, Dispatch::kBuilt},
+    {cc::HorizontalFader, ID_LIST_STORM_XMOV, Dispatch::kStub},
+    {cc::HorizontalFader, ID_LIST_STORM_YMOV, Dispatch::kStub},
+    {cc::HorizontalFader, ID_LIST_STORM_ZMOV, Dispatch::kStub},
 
     // [SECTION] Kind handlers not built yet
     {cc::Timeline, kAny, Dispatch::kStub},
@@ -62,7 +69,6 @@ const Entry kTable[] = {
     {cc::ListSubPanelButton, kAny, Dispatch::kStub},
     {cc::GroupToolButton, kAny, Dispatch::kStub},
     {cc::GLView, kAny, Dispatch::kStub},
-    {cc::HorizontalFader, kAny, Dispatch::kStub},
     {cc::View2D, kAny, Dispatch::kStub},
     {cc::TintButton, kAny, Dispatch::kStub},
     {cc::ModifyButton, kAny, Dispatch::kStub},
@@ -230,6 +236,25 @@ TEST_F(ControlWalkTest, EveryControlIsDispatchedOrListedInert) {
         << "control " << c.nID << " \"" << c.strText << "\" of kind " << c.nDrawType;
   }
   EXPECT_EQ(unlisted, "") << "neither dispatched nor listed as inert";
+}
+
+// Every slider edits its parameter through a row of the slider table, and
+// every row belongs to a slider.
+TEST_F(ControlWalkTest, EverySliderHasAFaderRowAndEveryRowASlider) {
+  StartAt(1120, 760);
+  std::set<int> sliders;
+  for (int i = 0; i <= app().ControlCount; ++i) {
+    const TMControl& c = *app().Control(i);
+    if (c.nType != cc::HorizontalFader) continue;
+    sliders.insert(c.nID);
+    EXPECT_TRUE(cmds::HasFaderRow(c.nID)) << "slider " << c.nID << " \"" << c.strText << "\" has no row";
+  }
+  EXPECT_EQ(sliders.size(), 93u);
+  const cmds::fader::Rows rows = cmds::fader::AllRows();
+  EXPECT_EQ(rows.count, 93);
+  for (int k = 0; k < rows.count; ++k) {
+    EXPECT_EQ(sliders.count(rows.first[k].id), 1u) << "row " << rows.first[k].id << " has no slider";
+  }
 }
 
 }  // namespace
