@@ -3,7 +3,8 @@
 // returns what the framework's base version returns, 0; the ones marked
 // "not built yet" do nothing else so far.
 //
-//   MouseUp           mouse_up.cpp           release: ends drags, selection bands, pivot moves (not built yet)
+//   MouseUp           mouse_up.cpp           release: ends drags, selection bands, pivot moves
+//                     (mouse_up.h; the 2D views' in mouse_up_views.cpp)
 //   MouseClicked      mouse_clicked.cpp      click on the pressed control: the button commands (not built yet)
 //   MouseDragClicked  mouse_drag_clicked.cpp release after vertical travel on it (not built yet)
 //   MouseMove         mouse_move.cpp         pointer move: repeats the press for the drags below;
