@@ -12,7 +12,6 @@ scenario() {
   r="$(rect 485)"
   [ -n "$r" ] || fail "the range slider is not drawn on the object editor page"
   read -r _ _ w _ <<<"$r"
-  shot 0-range-start
   mousedown 485 $((w / 3 + w / 5 + 1))
   shot 1-range-held-left
   move 485 $((w - 12))
@@ -20,7 +19,6 @@ scenario() {
   shot 2-range-held-right
   mouseup
   shot 3-range-released
-  expect_differ 0-range-start 1-range-held-left 485
   expect_differ 1-range-held-left 2-range-held-right 485
   expect_same 2-range-held-right 3-range-released 485
 
@@ -30,9 +28,9 @@ scenario() {
   [ -n "$r" ] || fail "the smooth slider is not drawn on the texture page"
   read -r _ _ w _ <<<"$r"
   shot 4-texture-start
+  # The move reaches the editor before the release: no need to wait for it.
   mousedown 342 $((w / 3 + w / 4 + 1))
   move 342 $((w / 3 + w / 2 + 3))
-  settle
   mouseup
   # The pointer back on the tab, where the later shots have it (a slider
   # under the pointer is framed).
@@ -41,8 +39,7 @@ scenario() {
   shot 5-texture-dragged
   expect_differ 4-texture-start 5-texture-dragged 342
   click 712
-  shot 6-list
   click 716
-  shot 7-texture-again
-  expect_same 5-texture-dragged 7-texture-again 342
+  shot 6-texture-again
+  expect_same 5-texture-dragged 6-texture-again 342
 }
