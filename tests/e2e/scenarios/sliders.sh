@@ -28,8 +28,9 @@ scenario() {
   [ -n "$r" ] || fail "the smooth slider is not drawn on the texture page"
   read -r _ _ w _ <<<"$r"
   shot 4-texture-start
-  # The move reaches the editor before the release: no need to wait for it.
-  mousedown 342 $((w / 3 + w / 4 + 1))
+  # Press, move and release reach the editor in order: one wait at the end.
+  move 342 $((w / 3 + w / 4 + 1))
+  xdotool mousedown 1 || fail "xdotool mousedown"
   move 342 $((w / 3 + w / 2 + 3))
   mouseup
   # The pointer back on the tab, where the later shots have it (a slider

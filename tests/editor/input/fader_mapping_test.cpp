@@ -396,9 +396,11 @@ TEST_F(FaderMappingTest, LifeRandomStepsAndReadBack) {
 
 // [SECTION] Press and drag
 
-// Through the platform's events: a press moves the slider to the pointer and
+// A press through the platform's events moves the slider to the pointer and
 // applies the row; a press at the current position does nothing and asks
-// for no redraw; a drag past either end applies the row once.
+// for no redraw; a drag (the move hook with the button held, called here
+// directly: a shared display's own pointer events would mix in) applies the
+// row once past either end.
 TEST_F(FaderMappingTest, PressAndDragOnASlider) {
   StartAt(1120, 760);
   BeginLoop();
@@ -424,17 +426,21 @@ TEST_F(FaderMappingTest, PressAndDragOnASlider) {
   EXPECT_EQ(Current().GUID, "kept");
 
   // Drag: past the right end, further still, then past the left end.
-  Press(ID_TEXTURE_SMOOTH, halfway, 3);
-  MoveTo(ID_TEXTURE_SMOOTH, smooth.nWidth + 5, 3);
+  app().CurrentDownCtrl = smooth.nArrayPos;
+  auto drag = [&](int x) { app().MMouseMove(x, 3, 0, 0, 0, 1, &smooth); };
+  drag(smooth.nWidth + 5);
   EXPECT_EQ(smooth.nPos, 99);
   EXPECT_EQ(Current().smooth, 99);
   Current().smooth = -1;  // a second application would write 99 again
-  MoveTo(ID_TEXTURE_SMOOTH, smooth.nWidth + 40, 3);
+  drag(smooth.nWidth + 40);
   EXPECT_EQ(Current().smooth, -1);
-  MoveTo(ID_TEXTURE_SMOOTH, 2, 3);
+  drag(-20);
   EXPECT_EQ(smooth.nPos, 0);
   EXPECT_EQ(Current().smooth, 0);
-  Release();
+  Current().smooth = -1;
+  drag(-60);
+  EXPECT_EQ(Current().smooth, -1);
+  app().CurrentDownCtrl = -1;
 }
 
 // Presses on the custom primitive's sliders: the frame clears the preview

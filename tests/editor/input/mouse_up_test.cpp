@@ -54,6 +54,15 @@ class MouseUpTest : public qvtest::EditorTest {
     return s;
   }
 
+  // The release hook as the framework calls it after a press on `pressed`,
+  // the pointer over `under` (direct: a shared display's own focus and
+  // pointer events would add redraws and output lines).
+  void ReleaseHook(const TMControl& pressed, TMControl* under) {
+    app().PrevDownCtrl = pressed.nArrayPos;
+    app().CurrentDownCtrl = -1;
+    app().MMouseUp(3, 4, 0, 0, 0, under);
+  }
+
   // What the move hook leaves after a band drag from a to b.
   void Band(const TMControl& view, float a0, float b0, float a1, float b1) {
     app().SelectStart = TVertexCol{Px(view, a0), Py(view, b0), 0, view.nArrayPos};
@@ -126,6 +135,7 @@ TEST_F(MouseUpTest, BandEndsOverOtherControls) {
 
 // A click (no band): nothing selected, the handles cleared, the temporary
 // hand ended, and the vertex tool's trace exactly when createVertexFace is 0.
+// The press and its band go through the platform's events elsewhere.
 TEST_F(MouseUpTest, ClickTracesAndClears) {
   struct Case {
     int id, createVertexFace;
@@ -143,8 +153,8 @@ TEST_F(MouseUpTest, ClickTracesAndClears) {
     SCOPED_TRACE(testing::Message() << "view " << c.id << " createVertexFace " << c.createVertexFace);
     VertexSelectOff(m, 0);
     Vertexes[Models[m]->VertexStart + 4].sel = 1;
-    Press(c.id);
     TMControl& view = PlainView(c.id);
+    app().SelectEnd.col = 0;  // as the press left it
     // The press point: 12 grid steps right of the centre, half a step below.
     app().SelectStart = TVertexCol{float(view.nXMid + 120), float(view.nYMid + 5), 0, view.nArrayPos};
     app().createVertexFace = c.createVertexFace;
@@ -153,7 +163,7 @@ TEST_F(MouseUpTest, ClickTracesAndClears) {
     const int redraws = RedrawUIs();
     std::string want = c.printed;
     if (const size_t at = want.find('@'); at != std::string::npos) want.replace(at, 1, std::to_string(m));
-    EXPECT_EQ(Output([&] { Release(); }), want);
+    EXPECT_EQ(Output([&] { ReleaseHook(view, &view); }), want);
     EXPECT_EQ(Selected(m), std::set<int>{4});
     EXPECT_EQ(app().AxisFront + app().AxisLeft + app().AxisTop, 0);
     EXPECT_EQ(app().CurrentSelector, 0);
@@ -206,11 +216,10 @@ TEST_F(MouseUpTest, View3dReleaseEndsTheGrabs) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "kind " << c.kind);
     app().CurrentModel = AddObject("current", c.kind);
-    Press(ID_VIEWS_GL_VIEW);
     app().ModifierAxis = TVertex(2.0f, 1.0f, 2.0f);
     GroupModifierActive = 4;
     const int redraws = RedrawUIs();
-    Release();
+    ReleaseHook(Ctl(ID_VIEWS_GL_VIEW), nullptr);
     EXPECT_EQ(app().ModifierAxis.x + app().ModifierAxis.y + app().ModifierAxis.z, 3.0f);
     EXPECT_EQ(GroupModifierActive, c.groupActive);
     EXPECT_EQ(RedrawUIs(), redraws + c.redraws);
