@@ -5,7 +5,8 @@
 //
 //   MouseUp           mouse_up.cpp           release: ends drags, selection bands, pivot moves
 //                     (mouse_up.h; the 2D views' in mouse_up_views.cpp)
-//   MouseClicked      mouse_clicked.cpp      click on the pressed control: the button commands (not built yet)
+//   MouseClicked      mouse_clicked.cpp      click on the pressed control: kind, number and list
+//                                            stages (click.h), commands in click_*.cpp
 //   MouseDragClicked  mouse_drag_clicked.cpp release after vertical travel on it (not built yet)
 //   MouseMove         mouse_move.cpp         pointer move: repeats the press for the drags below;
 //                                            the other drags are not built yet

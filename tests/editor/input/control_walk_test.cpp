@@ -1,8 +1,10 @@
-// The control table walked control by control: every (draw kind, number)
-// that a press can reach is dispatched by the press frame (a command or a
-// kind handler, built or not yet built) or listed here as deliberately
-// inert. When a later piece of work builds a handler, its entries move
-// from kStub to kBuilt; a new control needs an entry of its own.
+// The control table walked control by control, once pressed and once
+// clicked: every (draw kind, number) that a press can reach is dispatched by
+// the press frame (a command or a kind handler, built or not yet built) or
+// listed here as deliberately inert; likewise every (behaviour kind, number)
+// that a click reaches is run by the click hook's kind, number or list stage
+// or listed inert. When a later piece of work builds a handler, its entries
+// move from kStub to kBuilt; a new control needs an entry of its own.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -12,6 +14,7 @@
 
 #include "editor/input/fader_mapping.h"
 #include "editor/input/fader_rows.h"
+#include "click_log.h"
 #include "press_log.h"
 #include "support/editor_fixture.h"
 
@@ -33,7 +36,7 @@ namespace cc = ControlCodes;
 
 struct Entry {
   int kind, id;
-  Dispatch press;
+  Dispatch dispatch;
 };
 
 // clang-format off
@@ -199,11 +202,11 @@ Dispatch Expected(int kind, int id, bool& listed) {
   const Entry* any = nullptr;
   for (const Entry& e : kTable) {
     if (e.kind != kind) continue;
-    if (e.id == id) return listed = true, e.press;
+    if (e.id == id) return listed = true, e.dispatch;
     if (e.id == kAny) any = &e;
   }
   listed = any != nullptr;
-  return any ? any->press : Dispatch::kInert;
+  return any ? any->dispatch : Dispatch::kInert;
 }
 
 using ControlWalkTest = qvtest::EditorTest;
@@ -254,6 +257,230 @@ TEST_F(ControlWalkTest, EverySliderHasAFaderRowAndEveryRowASlider) {
   EXPECT_EQ(rows.count, 93);
   for (int k = 0; k < rows.count; ++k) {
     EXPECT_EQ(sliders.count(rows.first[k].id), 1u) << "row " << rows.first[k].id << " has no slider";
+  }
+}
+
+// [SECTION] The click walk
+// Clicks are told by behaviour kind (nType) in the kind and list stages and
+// by number alone in the number stage, so an entry names a kind, a number or
+// both. Lookup: kind and number, then the kind alone, then the number alone,
+// then the last row (every other control: its click does nothing).
+// clang-format off
+const Entry kClicks[] = {
+    // [SECTION] Kind stage and list stage
+    {cc::MainTilePreview, kAny, Dispatch::kStub},        // " TextureA"
+    {cc::DecalTilePreview, kAny, Dispatch::kStub},       // " TextureB"
+    {cc::StormEditor, kAny, Dispatch::kStub},            // the storm colour bar
+    {cc::VoxelReferencesToggle, kAny, Dispatch::kStub},  // "Show"
+    {cc::ObjectList, kAny, Dispatch::kStub},
+
+    // [SECTION] Colour: desaturate, swatch swap
+    {kAny, ID_EDITOR_COLOR_DESATURATE, Dispatch::kStub},
+    {kAny, ID_SEL, Dispatch::kStub},
+
+    // [SECTION] Key-frame animations and poses (the Delete buttons below)
+    {kAny, ID_BONE_ANIM_NEW, Dispatch::kStub},
+    {kAny, ID_BONE_ANIM_DUPLICATE, Dispatch::kStub},
+    {kAny, ID_BONE_ANIM_VISIBLE, Dispatch::kStub},
+    {kAny, ID_BONE_ANIM_POSE, Dispatch::kInert},  // "Pose": no command
+    {kAny, ID_BONE_ANIM_REMOVE_FROM_FRAME, Dispatch::kStub},
+    {kAny, ID_BONE_ANIM_ADDFRAME, Dispatch::kStub},
+    {kAny, ID_BONE_ANIM_REMOVE_FRAME, Dispatch::kStub},
+    {kAny, ID_BONE_ANIM_LOOP, Dispatch::kStub},
+    {kAny, ID_BONE_ANIM_RESCALE, Dispatch::kStub},
+    {kAny, ID_BONE_POSE_NEW, Dispatch::kStub},
+    {kAny, ID_BONE_POSE_DUPLICATE, Dispatch::kStub},
+    {kAny, ID_BONE_POSE_LINK_VISIBLE_RIG, Dispatch::kStub},
+    {kAny, ID_BONE_POSE_UNLINK, Dispatch::kStub},
+
+    // [SECTION] Animation channels
+    {kAny, ID_LIST_ANIM_COPY, Dispatch::kStub},
+    {kAny, ID_LIST_ANIM_PASTE, Dispatch::kStub},
+    {kAny, ID_LIST_ANIM_COPY_ALL, Dispatch::kStub},
+    {kAny, ID_LIST_ANIM_PASTE_ALL, Dispatch::kStub},
+    {kAny, ID_LIST_ANIM_CHANNEL_1, Dispatch::kStub},
+    {kAny, ID_LIST_ANIM_CHANNEL_2, Dispatch::kStub},
+    {kAny, ID_LIST_ANIM_CHANNEL_3, Dispatch::kStub},
+    {kAny, ID_LIST_ANIM_CHANNEL_4, Dispatch::kStub},
+    {kAny, ID_LIST_ANIM_CHANNEL_5, Dispatch::kStub},
+    {kAny, ID_LIST_ANIM_SAWUP, Dispatch::kStub},
+    {kAny, ID_LIST_ANIM_SAWDOWN, Dispatch::kStub},
+    {kAny, ID_LIST_ANIM_TRIANGLE, Dispatch::kStub},
+    {kAny, ID_LIST_ANIM_SQUARE, Dispatch::kStub},
+    {kAny, ID_LIST_ANIM_REVERSE, Dispatch::kStub},
+    {kAny, ID_LIST_ANIM_OFF, Dispatch::kStub},
+    {kAny, ID_LIST_ANIM_Y_ROT, Dispatch::kStub},
+    {kAny, ID_LIST_ANIM_Z_ROT, Dispatch::kStub},
+    {kAny, ID_LIST_ANIM_X_POS, Dispatch::kStub},
+    {kAny, ID_LIST_ANIM_Y_POS, Dispatch::kStub},
+    {kAny, ID_LIST_ANIM_Z_POS, Dispatch::kStub},
+    {kAny, ID_LIST_ANIM_XSIZE, Dispatch::kStub},
+    {kAny, ID_LIST_ANIM_YSIZE, Dispatch::kStub},
+    {kAny, ID_LIST_ANIM_ZSIZE, Dispatch::kStub},
+    {kAny, ID_LIST_ANIM_XZSIZE, Dispatch::kStub},
+    {kAny, ID_LIST_ANIM_SIZE, Dispatch::kStub},
+    {kAny, ID_LIST_ANIM_COLOR_LIGHT, Dispatch::kStub},
+    {kAny, ID_LIST_ANIM_LIGHT, Dispatch::kStub},
+    {kAny, ID_LIST_ANIM_X_ROT, Dispatch::kStub},
+    {kAny, ID_LIST_ANIM_YZSIZE, Dispatch::kStub},
+
+    // [SECTION] Texture tiles and UV mapping
+    {kAny, ID_TEXTURE_APPLY_TILE, Dispatch::kStub},
+    {kAny, ID_TEXTURE_CLEAR_TILE, Dispatch::kStub},
+    {kAny, ID_TEXTURE_CLEAR_DECAL, Dispatch::kStub},
+    {kAny, ID_TEXTURE_APPLY_DECAL, Dispatch::kStub},
+    {kAny, ID_APPLY_UV, Dispatch::kStub},
+    {kAny, ID_TEXTURE_SPHERE_UV, Dispatch::kStub},
+    {kAny, ID_TEXTURE_APPLY_UV_TURNED, Dispatch::kStub},
+
+    // [SECTION] Material switches
+    {kAny, ID_TEXTURE_ALPHA_ON, Dispatch::kStub},
+    {kAny, ID_TEXTURE_ISLIGHT, Dispatch::kStub},
+    {kAny, ID_TEXTURE_ISFAUX, Dispatch::kStub},
+    {kAny, ID_TEXTURE_ISGLASS, Dispatch::kStub},
+    {kAny, ID_TEXTURE_IS2SIDED, Dispatch::kStub},
+    {kAny, ID_TEXTURE_CASTSHADOW, Dispatch::kStub},
+
+    // [SECTION] Rig and bones
+    {kAny, ID_BONE_RIG_DELETE_BONE, Dispatch::kStub},
+    {kAny, ID_BONE_PART_ADD_VISIBLE, Dispatch::kStub},
+    {kAny, ID_BONE_PART_REMOVE, Dispatch::kStub},
+    {kAny, ID_BONE_RIG_NEW, Dispatch::kStub},
+    {kAny, ID_BONE_RIG_HUB, Dispatch::kStub},
+    {kAny, ID_BONE_RIG_ADD_LEG_BONE, Dispatch::kStub},
+    {kAny, ID_BONE_RIG_ADD_ARM_BONE, Dispatch::kStub},
+    {kAny, ID_BONE_RIG_ADD_SPINE_BONE, Dispatch::kStub},
+
+    // [SECTION] Text objects
+    {kAny, ID_LIST_FONT_NEW, Dispatch::kStub},
+    {kAny, ID_LIST_FONT_DUPLICATE, Dispatch::kStub},
+    {kAny, ID_LIST_FONT_ADD_VISIBLE_CHAR, Dispatch::kStub},
+    {kAny, ID_LIST_FONT_REMOVE_CHAR, Dispatch::kStub},
+    {kAny, ID_LIST_FONT_ADD_VISIBLE_BOLD, Dispatch::kStub},
+    {kAny, ID_LIST_FONT_REMOVE_BOLD, Dispatch::kStub},
+
+    // [SECTION] Storms and plants
+    {kAny, ID_LIST_STORM_NEW, Dispatch::kStub},
+    {kAny, ID_LIST_STORM_DUPLICATE, Dispatch::kStub},
+    {kAny, ID_LIST_STORM_ADD, Dispatch::kStub},
+    {kAny, ID_LIST_STORM_FACING, Dispatch::kStub},
+    {kAny, ID_LIST_STORM_FLAT, Dispatch::kStub},
+    {kAny, ID_LIST_PLANT_NEW, Dispatch::kStub},
+    {kAny, ID_LIST_PLANT_ADD_VISIBLE, Dispatch::kStub},
+    {kAny, ID_LIST_PLANT_REMOVE, Dispatch::kStub},
+
+    // [SECTION] Groups and members
+    {kAny, ID_LIST_GROUPS_NEW, Dispatch::kStub},
+    {kAny, ID_LIST_GROUPS_DUPLICATE_GROUP, Dispatch::kStub},
+    {kAny, ID_LIST_GROUPS_ADD_VISIBLE, Dispatch::kStub},
+    {kAny, ID_LIST_GROUPS_DUPLICATE_MEMBER, Dispatch::kStub},
+    {kAny, ID_LIST_GROUPS_REMOVE, Dispatch::kStub},
+    {kAny, ID_LIST_GROUPS_COPY, Dispatch::kStub},
+    {kAny, ID_LIST_GROUPS_PASTE, Dispatch::kStub},
+
+    // [SECTION] Files, undo, lock, merges, duplicate
+    {kAny, ID_VIEWBAR_UNDO, Dispatch::kStub},
+    {kAny, ID_BONE_RIG_LOCK, Dispatch::kStub},
+    {kAny, ID_SAVE_SAVE_OBJECT, Dispatch::kStub},
+    {kAny, ID_LOAD_LOAD, Dispatch::kStub},
+    {kAny, ID_LIST_OBJECTS_MERGE_VISIBLE, Dispatch::kStub},
+    {kAny, ID_LIST_OBJECTS_MERGE_VOXELS_SHADED, Dispatch::kStub},
+    {kAny, ID_LIST_OBJECTS_FRONT_MERGE, Dispatch::kStub},
+    {kAny, ID_LIST_OBJECTS_DUPLICATE, Dispatch::kStub},
+
+    // [SECTION] The Delete family
+    {kAny, ID_LIST_OBJECTS_DELETE, Dispatch::kStub},
+    {kAny, ID_LIST_GROUPS_DELETE, Dispatch::kStub},
+    {kAny, ID_LIST_STORM_DELETE, Dispatch::kStub},
+    {kAny, ID_LIST_FONT_DELETE, Dispatch::kStub},
+    {kAny, ID_BONE_ANIM_DELETE, Dispatch::kStub},
+    {kAny, ID_BONE_POSE_DELETE, Dispatch::kStub},
+    {kAny, ID_BONE_RIG_DELETE_RIG, Dispatch::kStub},
+
+    // [SECTION] Primitive panel: creations, grid presets, extras choice, list strips
+    {kAny, ID_EDITOR_PRIM_CREATE, Dispatch::kStub},
+    {kAny, ID_EDITOR_CUSTOM_CREATE, Dispatch::kStub},
+    {kAny, ID_EDITOR_GRID_CREATE, Dispatch::kStub},
+    {kAny, ID_EDITOR_VERTEX_CREATE, Dispatch::kStub},
+    {kAny, ID_LIST_SCROLL, Dispatch::kStub},
+    {kAny, ID_EDITOR_EXTRAS_QUOR, Dispatch::kStub},
+    {kAny, ID_EDITOR_EXTRAS_LIGHT, Dispatch::kStub},
+    {kAny, ID_EDITOR_EXTRAS_WIND, Dispatch::kStub},
+    {kAny, ID_EDITOR_EXTRAS_CREATE, Dispatch::kStub},
+    {kAny, ID_EDITOR_GRID_2X2, Dispatch::kStub},
+    {kAny, ID_EDITOR_GRID_10X10, Dispatch::kStub},
+    {kAny, ID_EDITOR_GRID_2X1_BOTH_POINTS, Dispatch::kStub},
+    {kAny, ID_EDITOR_GRID_2X2_BOTH_POINTS, Dispatch::kStub},
+    {kAny, ID_EDITOR_GRID_2X3_TOP_POINT, Dispatch::kStub},
+    {kAny, ID_EDITOR_GRID_3X2_BOTH_POINTS, Dispatch::kStub},
+
+    // [SECTION] Mesh operations
+    {kAny, ID_SWAPFACE, Dispatch::kStub},
+    {kAny, ID_EDITOR_CSUBDIVIDE, Dispatch::kStub},
+    {kAny, ID_EDITOR_H_MIRROR, Dispatch::kStub},
+    {kAny, ID_EDITOR_SUBDIVIDE, Dispatch::kStub},
+    {kAny, ID_EDITOR_TDUPLICATE, Dispatch::kStub},
+    {kAny, ID_DUPLICATE, Dispatch::kStub},
+    {kAny, ID_EDITOR_V_MIRROR, Dispatch::kStub},
+    {kAny, ID_EDITOR_LINEDIVIDE, Dispatch::kStub},
+    {kAny, ID_INVERT_VERTEX_SELECTION, Dispatch::kStub},
+    {kAny, ID_INVERT_FACE_NORMALS, Dispatch::kStub},
+    {kAny, ID_EDITOR_BEND_SELECTION, Dispatch::kStub},
+    {kAny, ID_CLOSE, Dispatch::kStub},
+    {kAny, ID_EDITOR_EXTRUDE1, Dispatch::kStub},
+    {kAny, ID_EDITOR_EXTRUDE2, Dispatch::kStub},
+    {kAny, ID_EDITOR_EXTRUDE3, Dispatch::kStub},
+    {kAny, ID_EDITOR_EXTRUDE4, Dispatch::kStub},
+    {kAny, ID_EDITOR_EXTRUDE5, Dispatch::kStub},
+    {kAny, ID_EDITOR_CLOSE2, Dispatch::kStub},
+
+    // [SECTION] Every other control: a click does nothing (the tabs and the
+    // face buttons act on the press)
+    {kAny, kAny, Dispatch::kInert},
+};
+// clang-format on
+
+Dispatch ExpectedClick(int kind, int id) {
+  const Entry* byKind = nullptr;
+  const Entry* byNumber = nullptr;
+  const Entry* other = nullptr;
+  for (const Entry& e : kClicks) {
+    if (e.kind == kind && e.id == id) return e.dispatch;
+    if (e.kind == kind && e.id == kAny) byKind = &e;
+    if (e.kind == kAny && e.id == id) byNumber = &e;
+    if (e.kind == kAny && e.id == kAny) other = &e;
+  }
+  if (byKind) return byKind->dispatch;
+  if (byNumber) return byNumber->dispatch;
+  return other ? other->dispatch : Dispatch::kInert;
+}
+
+TEST_F(ControlWalkTest, EveryClickIsRunStubbedOrListedInert) {
+  StartAt(1120, 760);
+  std::set<std::pair<int, int>> seen;
+  std::set<int> numbers;
+  for (int i = 0; i <= app().ControlCount; ++i) {
+    TMControl& c = *app().Control(i);
+    numbers.insert(c.nID);
+    if (!seen.insert({c.nType, c.nID}).second) continue;
+    Dispatch clicked = Dispatch::kInert;
+    {
+      qvtest::ClickLog log(app());
+      Output([&] { app().MMouseClicked(c.nWidth / 2, c.nHeight / 2, 0, 0, 0, &c); });
+      if (log.Has("stub")) {
+        clicked = Dispatch::kStub;
+      } else if (!log.entries.empty()) {
+        clicked = Dispatch::kBuilt;
+      }
+    }
+    EXPECT_EQ(Name(clicked), std::string(Name(ExpectedClick(c.nType, c.nID))))
+        << "control " << c.nID << " \"" << c.strText << "\" of behaviour kind " << c.nType;
+  }
+  // A listed number that no control carries is a slip in the list.
+  for (const Entry& e : kClicks) {
+    if (e.id != kAny) {
+      EXPECT_TRUE(numbers.count(e.id)) << "no control carries " << e.id;
+    }
   }
 }
 

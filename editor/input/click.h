@@ -1,0 +1,79 @@
+// The click hook: what a completed click on a control runs. The framework
+// calls T3dEditor::MMouseClicked when the button comes up over the pressed
+// control with less than 4 pixels of vertical travel since the press
+// (|release y - press y| <= 3, local coordinates); horizontal travel within
+// the control does not matter. The press (its built-in behaviour and
+// MMouseDown) has run before: a toggle is already flipped, a radio member
+// already lit. After the hook the framework releases a pressed push button
+// and redraws, whatever the hook did.
+//
+// [SECTION] Stages of one call (mouse_clicked.cpp; the result is always 0)
+//   1. Kind stage, by the control's behaviour kind nType:
+//        100224 voxel-row switch "Show" (997)        then the number stage
+//        100216 storm colour bar (849)               then the number stage
+//        100178 " TextureA" (278)                    the hook ends
+//        100179 " TextureB" (279)                    the hook ends
+//   2. Number stage: at most one command, chosen by nID alone, whatever the
+//      control's kind (click_dispatch.cpp). Several controls may carry one
+//      number; all run its command. A number without a command does nothing.
+//   3. List stage: for an object list (nType 100133) the list click.
+//   Object lists carry 0, -999 and 974 (no command); no command control is
+//   an object list; 997 and 849 have no command: so a click runs at most one
+//   of the three.
+//
+// [SECTION] Behaviour table: clicks from the start state
+//   click on                        | stages run
+//   278 " TextureA"                 | kind 100178, then the hook ends
+//   849 storm editor                | kind 100216 (no number command follows)
+//   997 "Show"                      | kind 100224 (no number command follows)
+//   611 "sel"                       | cmd 611
+//   567 "Create" (push button)      | cmd 567
+//   1136 "Pose"                     | nothing: no command
+//   580 layout button (press-only)  | nothing
+//   an object list (-999)           | list
+// tests/editor/input/click_frame_test.cpp walks these rows.
+//
+// [SECTION] Command conventions
+//   A command meant for one kind of object looks the current object up
+//   through LiveModel and does nothing (no message, no redraw) when it is
+//   missing or of another kind. Commands on push buttons ask for no redraw
+//   of their own; toggles, radio members and kind-100111 buttons redraw
+//   themselves where they need to. Only 531 reads the modifier flags.
+//
+// [SECTION] Trace for tests
+//   SetClickTrace(t)   t's callbacks hear of each kind action run, each
+//                      command run (its number) and each list click;
+//                      handlers not built yet call NotBuiltYet() (press.h),
+//                      which the press trace hears. Main thread only.
+#pragma once
+
+#include <functional>
+
+#include "editor/input/press.h"
+
+class T3dCore;
+
+namespace cmds {
+
+// One click: the release point relative to the control's top-left corner,
+// the modifier values as the platform gave them (ctrl 0 or 2, cmd 0 or 8,
+// shift 0 or 1) and the clicked control.
+struct Click {
+  int x = 0, y = 0;
+  int ctrl = 0, cmd = 0, shift = 0;
+  TMControl& control;
+};
+
+using ClickCommand = void (*)(T3dCore&, const Click&);
+
+// The command of a control number, nullptr for a number without one.
+ClickCommand ClickCommandFor(int id);
+
+struct ClickTrace {
+  std::function<void(int kind)> kind;   // before a kind-stage action runs
+  std::function<void(int id)> command;  // after a command returned
+  std::function<void()> list;           // before the list click runs
+};
+void SetClickTrace(const ClickTrace* trace);
+
+}  // namespace cmds
