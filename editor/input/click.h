@@ -52,6 +52,7 @@
 #include "editor/input/press.h"
 
 class T3dCore;
+class TModel;
 
 namespace cmds {
 
@@ -68,6 +69,18 @@ using ClickCommand = void (*)(T3dCore&, const Click&);
 
 // The command of a control number, nullptr for a number without one.
 ClickCommand ClickCommandFor(int id);
+
+// What the commands share (click_common.cpp).
+// The current object through LiveModel: null for -1, an empty slot or a
+// deleted object.
+TModel* CurrentObject(T3dCore& core);
+// SetGuid on the current object; nothing without one (a locked one keeps
+// its identity).
+void RenewCurrent(T3dCore& core);
+// The picked colour takes swatch i's r, g, b with lightness and saturation
+// neutral (255), so the swatch keeps its colour when it is next drawn; the
+// picked alpha stays. GetLCol follows.
+void PickSwatchColour(T3dCore& core, int i);
 
 struct ClickTrace {
   std::function<void(int kind)> kind;   // before a kind-stage action runs

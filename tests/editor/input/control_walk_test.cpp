@@ -268,15 +268,15 @@ TEST_F(ControlWalkTest, EverySliderHasAFaderRowAndEveryRowASlider) {
 // clang-format off
 const Entry kClicks[] = {
     // [SECTION] Kind stage and list stage
-    {cc::MainTilePreview, kAny, Dispatch::kStub},        // " TextureA"
-    {cc::DecalTilePreview, kAny, Dispatch::kStub},       // " TextureB"
-    {cc::StormEditor, kAny, Dispatch::kStub},            // the storm colour bar
+    {cc::MainTilePreview, kAny, Dispatch::kBuilt},  // " TextureA"
+    {cc::DecalTilePreview, kAny, Dispatch::kBuilt},  // " TextureB"
+    {cc::StormEditor, kAny, Dispatch::kBuilt},  // the storm colour bar
     {cc::VoxelReferencesToggle, kAny, Dispatch::kStub},  // "Show"
     {cc::ObjectList, kAny, Dispatch::kStub},
 
     // [SECTION] Colour: desaturate, swatch swap
-    {kAny, ID_EDITOR_COLOR_DESATURATE, Dispatch::kStub},
-    {kAny, ID_SEL, Dispatch::kStub},
+    {kAny, ID_EDITOR_COLOR_DESATURATE, Dispatch::kBuilt},
+    {kAny, ID_SEL, Dispatch::kBuilt},
 
     // [SECTION] Key-frame animations and poses (the Delete buttons below)
     {kAny, ID_BONE_ANIM_NEW, Dispatch::kStub},
