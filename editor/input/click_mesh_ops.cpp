@@ -1,46 +1,113 @@
+// The mesh operation buttons: each passes the current object (and a fixed
+// argument, the current view, the wind slider or the modifier keys) to one
+// operation of the editor core, which decides for itself whether the
+// selection suits it. Without a current object nothing runs. After an
+// in-place operation the current object is marked changed, also when the
+// operation found nothing to do; a new object's identity is the builder's.
+// Push buttons: the release redraws.
 #include "editor/input/click_mesh_ops.h"
 
 #include "core/core3d.h"
+#include "framework/control_ids.h"
+#include "render/render_state.h"
 
 namespace cmds {
 
-// Will flip the shared edge of two selected faces (in place).
-void SwapFaceEdge(T3dCore& core, const Click& k) { NotBuiltYet(); }
+namespace {
 
-// Will split the selected faces around their centres into a new object.
-void SubdivideCentre(T3dCore& core, const Click& k) { NotBuiltYet(); }
+// The current object's index, or -1 when there is none to work on.
+int Source(T3dCore& core) { return CurrentObject(core) ? core.CurrentModel : -1; }
 
-// Will mirror the selected vertices left to right (in place).
-void MirrorAcross(T3dCore& core, const Click& k) { NotBuiltYet(); }
+constexpr int kAcross = 0, kUpDown = 1;  // ObjectMirror's axis
 
-// Will split the selected edges into a new object.
-void SubdivideEdges(T3dCore& core, const Click& k) { NotBuiltYet(); }
+// Bend modes of ObjectVertexBend, by the keys held at the release; the
+// command key plays no part.
+constexpr int kBendSet = 0, kBendAdd = 1, kBendRemove = 2, kBendClear = 3;
 
-// Will copy the selected faces into a new object, corners apart.
-void DuplicateFacesApart(T3dCore& core, const Click& k) { NotBuiltYet(); }
+int BendMode(const Click& k) {
+  if (k.shift != 0 && k.ctrl != 0) return kBendClear;
+  if (k.shift != 0) return kBendAdd;
+  if (k.ctrl != 0) return kBendRemove;
+  return kBendSet;
+}
 
-// Will copy the selected faces into a new object.
-void DuplicateFaces(T3dCore& core, const Click& k) { NotBuiltYet(); }
+}  // namespace
 
-// Will mirror the selected vertices top to bottom (in place).
-void MirrorUpDown(T3dCore& core, const Click& k) { NotBuiltYet(); }
+// [SECTION] In place
 
-// Will invert the vertex selection (in place).
-void InvertSelection(T3dCore& core, const Click& k) { NotBuiltYet(); }
+void SwapFaceEdge(T3dCore& core, const Click& k) {
+  const int m = Source(core);
+  if (m < 0) return;
+  core.ObjectSwapFaceEdge(m);
+  RenewCurrent(core);
+}
 
-// Will flip the selected faces of every polygon model (in place).
-void InvertNormals(T3dCore& core, const Click& k) { NotBuiltYet(); }
+void MirrorAcross(T3dCore& core, const Click& k) {
+  const int m = Source(core);
+  if (m < 0) return;
+  core.ObjectMirror(m, core.CurrentView, kAcross);
+  RenewCurrent(core);
+}
 
-// Will set, add, remove or clear bend weights by the modifier keys (in place).
-void BendSelection(T3dCore& core, const Click& k) { NotBuiltYet(); }
+void MirrorUpDown(T3dCore& core, const Click& k) {
+  const int m = Source(core);
+  if (m < 0) return;
+  core.ObjectMirror(m, core.CurrentView, kUpDown);
+  RenewCurrent(core);
+}
 
-// Will close the selected ring with a fan into a new object.
-void CloseFan(T3dCore& core, const Click& k) { NotBuiltYet(); }
+void InvertSelection(T3dCore& core, const Click& k) {
+  const int m = Source(core);
+  if (m < 0) return;
+  core.ObjectVertexInvert(m);
+  RenewCurrent(core);
+}
 
-// Will extrude the selection by number - 533 layers into a new object.
-void Extrude(T3dCore& core, const Click& k) { NotBuiltYet(); }
+// Flips the selected faces of every polygon model; only the current object
+// is marked changed.
+void InvertNormals(T3dCore& core, const Click& k) {
+  const int m = Source(core);
+  if (m < 0) return;
+  core.ObjectNormalInvert(m);
+  RenewCurrent(core);
+}
 
-// Will close the selected ring to a new centre vertex into a new object.
-void CloseToCentre(T3dCore& core, const Click& k) { NotBuiltYet(); }
+void BendSelection(T3dCore& core, const Click& k) {
+  const int m = Source(core);
+  if (m < 0) return;
+  core.ObjectVertexBend(m, BendMode(k), GLWindPower);
+  RenewCurrent(core);
+}
+
+// [SECTION] New objects
+
+void SubdivideCentre(T3dCore& core, const Click& k) {
+  if (const int m = Source(core); m >= 0) core.ObjectSubDivideCenter(m);
+}
+
+void SubdivideEdges(T3dCore& core, const Click& k) {
+  if (const int m = Source(core); m >= 0) core.ObjectSubDivideLine(m);
+}
+
+void DuplicateFacesApart(T3dCore& core, const Click& k) {
+  if (const int m = Source(core); m >= 0) core.ObjectMerge(m, 1, 0, "vcopy");
+}
+
+void DuplicateFaces(T3dCore& core, const Click& k) {
+  if (const int m = Source(core); m >= 0) core.ObjectCopy(m, "fcopy");
+}
+
+void CloseFan(T3dCore& core, const Click& k) {
+  if (const int m = Source(core); m >= 0) core.ObjectVertexClose(m);
+}
+
+// 534 "extrude1" to 538 "extrude5": one to five layers.
+void Extrude(T3dCore& core, const Click& k) {
+  if (const int m = Source(core); m >= 0) core.ObjectVertexExtrude(m, k.control.nID - ID_EDITOR_EXTRUDE1 + 1);
+}
+
+void CloseToCentre(T3dCore& core, const Click& k) {
+  if (const int m = Source(core); m >= 0) core.ObjectVertexClose2(m);
+}
 
 }  // namespace cmds
