@@ -1,13 +1,109 @@
+// The load and save pages' buttons. Load picks the reader by the lower-cased
+// ending of the file chosen in the load browser (slot 0); the readers join
+// the folder and the name, make their result current and report their own
+// errors. Save writes the current object under the name typed on the save
+// page; ObjectSave refuses a name that names a folder and reports a failed
+// write. Both are push buttons: the release redraws as well.
+//
+// [SECTION] Endings, tested in this order on the last four characters
+//   .bmp .jpg .png   "LOAD TEXTURE <path>"     the texture atlas (LoadAtlas)
+//   .vox             "vox load file <name>"    ObjectVOXLoad
+//   .fbx             "fbx load file <name>"    ObjectFBXLoad (imports nothing)
+//   .b3d             "b3d load file <name>"    ObjectB3dLoad
+//   .obj             "obj load file <name>"    ObjectOBJLoad
+//   .3do             "load file <name>"        ObjectLoad (the native file)
+// and then, whatever the above did, on the last five:
+//   .my3d            "my3d load file <name>"   ObjectMy3dLoad
+// Any other ending (".jpeg", ".gif", ".tga", none) loads and prints nothing.
 #include "editor/input/click_files.h"
 
+#include <array>
+#include <ostream>
+#include <string>
+
 #include "core/core3d.h"
+#include "framework/control_ids.h"
+#include "framework/folder_listing.h"
+#include "model/editor_modes.h"
+#include "model/import_common.h"
+#include "model/load_save_commands.h"
+#include "platform/filesys.h"
+#include "platform/image.h"
+#include "platform/text_convert.h"
+#include "render/render_state.h"
 
 namespace cmds {
 
-// Will save the current object as the name in field 802 (".3do" added) with its thumbnail.
-void SaveObject(T3dCore& core, const Click& k) { NotBuiltYet(); }
+namespace {
 
-// Will load the load browser's chosen file by its lower-cased ending.
-void LoadSelected(T3dCore& core, const Click& k) { NotBuiltYet(); }
+constexpr size_t kLoadBrowser = 0, kSaveBrowser = 1;
+constexpr const char* kThumbnails = "thumbs";  // ThumbnailPath's folder
+constexpr int kFolderEntry = 1;  // CurrType of a folder
+
+// The last n characters of name, lower-cased ("" when it is shorter).
+std::string LowerEnding(const std::string& name, size_t n) {
+  return name.size() < n ? std::string() : platform::ToLower(std::string_view(name).substr(name.size() - n));
+}
+
+// The atlas is read again at every load, also of the file loaded last, and
+// its size is the decoded picture's: the browser's preview may be of
+// another file or missing. The 3D view loads its own copy at its next frame.
+void LoadAtlas(T3dCore& core, const TMFolder& browser) {
+  core.TextureMap = browser.CurrFile;
+  core.TextureDir = browser.CurrDir;
+  GLimage1.reset();
+  const std::string path = core.TextureDir + core.TextureMap;
+  TextureMapImage.reset();
+  TextureMapImage = platform::LoadImage(path);
+  TextureMapWidth = TextureMapImage ? TextureMapImage->Width() : -1;
+  TextureMapHeight = TextureMapImage ? TextureMapImage->Height() : -1;
+  TextureMapFilename = path;
+  TextureImageName = path;
+  ImportLog() << "LOAD TEXTURE " << path << "\n";
+}
+
+void LoadWith(T3dCore& core, const char* line, const std::string& name, int (T3dCore::*reader)(const std::string&)) {
+  ImportLog() << line << name << "\n";
+  (core.*reader)(name);
+}
+
+}  // namespace
+
+void LoadSelected(T3dCore& core, const Click& k) {
+  const TMFolder* browser = core.Folder[kLoadBrowser].get();
+  if (!browser || browser->CurrType == kFolderEntry) return;
+  const std::string name = browser->CurrFile;
+  const std::string four = LowerEnding(name, 4);
+  if (four == ".bmp" || four == ".jpg" || four == ".png") {
+    LoadAtlas(core, *browser);
+  } else if (four == ".vox") {
+    LoadWith(core, "vox load file ", name, &T3dCore::ObjectVOXLoad);
+  } else if (four == ".fbx") {
+    LoadWith(core, "fbx load file ", name, &T3dCore::ObjectFBXLoad);
+  } else if (four == ".b3d") {
+    LoadWith(core, "b3d load file ", name, &T3dCore::ObjectB3dLoad);
+  } else if (four == ".obj") {
+    LoadWith(core, "obj load file ", name, &T3dCore::ObjectOBJLoad);
+  } else if (four == ".3do") {
+    LoadWith(core, "load file ", name, &T3dCore::ObjectLoad);
+  }
+  if (LowerEnding(name, 5) == ".my3d") LoadWith(core, "my3d load file ", name, &T3dCore::ObjectMy3dLoad);
+}
+
+// An empty name saves, prints and redraws nothing. The ending is added
+// unless the name ends in ".3do" exactly (".3DO" gets one more). The
+// thumbnail goes into the folder's "thumbs/", made here when missing: the
+// save would otherwise find no folder to write it in, and the load page's
+// preview of a model file looks for it there.
+void SaveObject(T3dCore& core, const Click& k) {
+  const TMControl* field = core.Control(core.FindControl(core.CurrentPage, ID_SAVE_TEXT_FIELD));
+  if (!field || field->strText.empty() || !CurrentObject(core)) return;
+  const std::string name = SaveFileName(field->strText);
+  if (const TMFolder* saves = core.Folder[kSaveBrowser].get(); saves && !saves->CurrDir.empty()) {
+    platform::CreateDir(saves->CurrDir + kThumbnails);
+  }
+  core.ObjectSave(core.CurrentModel, name, core.FindControl(core.CurrentPage, ID_SAVE_GL_VIEW));
+  core.RedrawUI();
+}
 
 }  // namespace cmds

@@ -379,23 +379,23 @@ const Entry kClicks[] = {
     {kAny, ID_LIST_GROUPS_PASTE, Dispatch::kStub},
 
     // [SECTION] Files, undo, lock, merges, duplicate
-    {kAny, ID_VIEWBAR_UNDO, Dispatch::kStub},
-    {kAny, ID_BONE_RIG_LOCK, Dispatch::kStub},
-    {kAny, ID_SAVE_SAVE_OBJECT, Dispatch::kStub},
-    {kAny, ID_LOAD_LOAD, Dispatch::kStub},
-    {kAny, ID_LIST_OBJECTS_MERGE_VISIBLE, Dispatch::kStub},
-    {kAny, ID_LIST_OBJECTS_MERGE_VOXELS_SHADED, Dispatch::kStub},
-    {kAny, ID_LIST_OBJECTS_FRONT_MERGE, Dispatch::kStub},
-    {kAny, ID_LIST_OBJECTS_DUPLICATE, Dispatch::kStub},
+    {kAny, ID_VIEWBAR_UNDO, Dispatch::kBuilt},
+    {kAny, ID_BONE_RIG_LOCK, Dispatch::kBuilt},
+    {kAny, ID_SAVE_SAVE_OBJECT, Dispatch::kBuilt},
+    {kAny, ID_LOAD_LOAD, Dispatch::kBuilt},
+    {kAny, ID_LIST_OBJECTS_MERGE_VISIBLE, Dispatch::kBuilt},
+    {kAny, ID_LIST_OBJECTS_MERGE_VOXELS_SHADED, Dispatch::kBuilt},
+    {kAny, ID_LIST_OBJECTS_FRONT_MERGE, Dispatch::kBuilt},
+    {kAny, ID_LIST_OBJECTS_DUPLICATE, Dispatch::kBuilt},
 
     // [SECTION] The Delete family
-    {kAny, ID_LIST_OBJECTS_DELETE, Dispatch::kStub},
-    {kAny, ID_LIST_GROUPS_DELETE, Dispatch::kStub},
-    {kAny, ID_LIST_STORM_DELETE, Dispatch::kStub},
-    {kAny, ID_LIST_FONT_DELETE, Dispatch::kStub},
-    {kAny, ID_BONE_ANIM_DELETE, Dispatch::kStub},
-    {kAny, ID_BONE_POSE_DELETE, Dispatch::kStub},
-    {kAny, ID_BONE_RIG_DELETE_RIG, Dispatch::kStub},
+    {kAny, ID_LIST_OBJECTS_DELETE, Dispatch::kBuilt},
+    {kAny, ID_LIST_GROUPS_DELETE, Dispatch::kBuilt},
+    {kAny, ID_LIST_STORM_DELETE, Dispatch::kBuilt},
+    {kAny, ID_LIST_FONT_DELETE, Dispatch::kBuilt},
+    {kAny, ID_BONE_ANIM_DELETE, Dispatch::kBuilt},
+    {kAny, ID_BONE_POSE_DELETE, Dispatch::kBuilt},
+    {kAny, ID_BONE_RIG_DELETE_RIG, Dispatch::kBuilt},
 
     // [SECTION] Primitive panel: creations, grid presets, extras choice, list strips
     {kAny, ID_EDITOR_PRIM_CREATE, Dispatch::kBuilt},

@@ -1,0 +1,295 @@
+// The load and save pages' buttons: "Load" (801) by the chosen file's
+// ending, the texture atlas, "Save Object" (800) under the typed name, and
+// a save followed by a load giving the object back.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <tuple>
+
+#include "framework/folder_listing.h"
+#include "model/editor_modes.h"
+#include "model/palette.h"
+#include "render/render_state.h"
+#include "support/editor_fixture.h"
+#include "support/image_fixtures.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+class ClickFilesTest : public qvtest::EditorTest {
+ protected:
+  void SetUp() override {
+    EditorTest::SetUp();
+    TextureMapImage.reset();
+    TextureMapFilename.clear();
+    TextureImageName.clear();
+    TextureMapWidth = TextureMapHeight = -1;
+  }
+  void TearDown() override {
+    TextureMapImage.reset();
+    GLimage1.reset();
+    EditorTest::TearDown();
+  }
+
+  // Both browsers list the temp folder; the load browser has `name` chosen.
+  void Browsers(const std::string& name = "", int type = 2) {
+    for (size_t slot : {size_t(0), size_t(1)}) {
+      if (!app().Folder[slot]) app().Folder[slot] = std::make_unique<TMFolder>();
+      app().Folder[slot]->SetDir(dir_.path() + "/");
+    }
+    Choose(name, type);
+  }
+  void Choose(const std::string& name, int type = 2) {
+    app().Folder[0]->CurrFile = name;
+    app().Folder[0]->CurrType = type;
+  }
+  void Touch(const std::string& name, const std::string& bytes = "not a model") {
+    std::ofstream(dir_ / name, std::ios::binary) << bytes;
+  }
+  std::string ClickOn(int id) {
+    TMControl& c = Ctl(id);
+    return Output([&] { app().MMouseClicked(2, 2, 0, 0, 0, &c); });
+  }
+  std::string Load(const std::string& name) {
+    Choose(name);
+    return ClickOn(ID_LOAD_LOAD);
+  }
+  std::string Save(const std::string& typed) {
+    Ctl(ID_SAVE_TEXT_FIELD).strText = typed;
+    return ClickOn(ID_SAVE_SAVE_OBJECT);
+  }
+  bool Exists(const std::string& name) const { return std::filesystem::exists(dir_ / name); }
+  static std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
+
+  qvtest::TempDir dir_;
+};
+
+// The reader is chosen by the name's lower-cased ending, one line printed
+// first; other endings, a folder and no entry load and print nothing.
+TEST_F(ClickFilesTest, LoadChoosesTheReaderByTheEnding) {
+  struct Row {
+    const char* name;
+    const char* line;  // the first line printed, "" nothing at all
+    bool atlas;
+  };
+  const std::string d = dir_.path() + "/";
+  const Row rows[] = {
+      {"pic.PNG", "", true},          {"pic.png", "", true},          {"pic.jpeg", "", false},
+      {"pic.gif", "", false},         {"pic.tga", "", false},         {"thing.my3d", "my3d load file thing.my3d", false},
+      {"thing.b3d", "b3d load file thing.b3d", false}, {"thing.B3D", "b3d load file thing.B3D", false},
+      {"thing.obj", "obj load file thing.obj", false}, {"thing.fbx", "fbx load file thing.fbx", false},
+      {"thing.vox", "vox load file thing.vox", false}, {"thing.3do", "load file thing.3do", false},
+      {"thing", "", false},           {"", "", false},
+  };
+  Start();
+  Browsers();
+  ASSERT_TRUE(qvtest::WritePng(dir_ / "pic.PNG", qvtest::Solid(8, 4, 10, 20, 30)));
+  ASSERT_TRUE(qvtest::WritePng(dir_ / "pic.png", qvtest::Solid(8, 4, 10, 20, 30)));
+  for (const char* other : {"pic.jpeg", "pic.gif", "pic.tga", "thing.my3d", "thing.b3d", "thing.B3D", "thing.obj",
+                            "thing.fbx", "thing.vox", "thing.3do", "thing"}) {
+    Touch(other);
+  }
+  const char* kCommandLines[] = {"load file ", "LOAD TEXTURE "};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    TextureMapFilename.clear();
+    const int objects = ObjectCount;
+    const std::string out = Load(r.name);
+    if (r.atlas) {
+      EXPECT_EQ(out, "LOAD TEXTURE " + d + r.name + "\n");
+      EXPECT_EQ(TextureMapFilename, d + r.name);
+    } else {
+      EXPECT_TRUE(TextureMapFilename.empty());
+      EXPECT_EQ(FirstLine(out), r.line) << out;
+      // One reader at most: no second command line after the first.
+      const std::string rest = out.find('\n') == std::string::npos ? "" : out.substr(out.find('\n') + 1);
+      for (const char* line : kCommandLines) EXPECT_EQ(rest.find(line), std::string::npos) << out;
+      if (*r.line == '\0') {
+        EXPECT_EQ(out, "");
+      }
+    }
+    EXPECT_EQ(ObjectCount, objects) << "the readers refuse these files";
+  }
+  // A folder chosen: nothing.
+  TextureMapFilename.clear();
+  Choose("pic.png", 1);
+  EXPECT_EQ(ClickOn(ID_LOAD_LOAD), "");
+  EXPECT_TRUE(TextureMapFilename.empty());
+}
+
+// The atlas: its name and folder recorded, the 3D view's texture dropped,
+// the file read again at every load (also of the same file), its size
+// taken from the decoded picture, not from the browser's preview.
+TEST_F(ClickFilesTest, AtlasLoadsAgainWithTheDecodedSize) {
+  Start();
+  Browsers();
+  ASSERT_TRUE(qvtest::WritePng(dir_ / "atlas.png", qvtest::Solid(24, 12, 200, 0, 0)));
+  app().IconImage = platform::LoadImage(qvtest::Solid(5, 7, 0, 0, 0));  // a stale preview
+  GLimage1 = platform::LoadImage(qvtest::Solid(2, 2, 0, 0, 0));
+  const std::string path = dir_.path() + "/atlas.png";
+
+  EXPECT_EQ(Load("atlas.png"), "LOAD TEXTURE " + path + "\n");
+  ASSERT_TRUE(TextureMapImage);
+  EXPECT_EQ(TextureMapWidth, 24);
+  EXPECT_EQ(TextureMapHeight, 12);
+  EXPECT_EQ(app().TextureMap, "atlas.png");
+  EXPECT_EQ(app().TextureDir, dir_.path() + "/");
+  EXPECT_EQ(TextureImageName, path);
+  EXPECT_FALSE(GLimage1);
+
+  const platform::ImageRef first = TextureMapImage;
+  EXPECT_EQ(Load("atlas.png"), "LOAD TEXTURE " + path + "\n");
+  EXPECT_NE(TextureMapImage, first);
+
+  // A file that does not decode: no atlas, the path kept for the 3D view to
+  // report, the line printed all the same.
+  Touch("broken.png", "no picture");
+  EXPECT_EQ(Load("broken.png"), "LOAD TEXTURE " + dir_.path() + "/broken.png\n");
+  EXPECT_FALSE(TextureMapImage);
+  EXPECT_EQ(TextureMapWidth, -1);
+  EXPECT_EQ(TextureMapFilename, dir_.path() + "/broken.png");
+}
+
+// An empty name saves, prints and redraws nothing; a name is saved with
+// ".3do" added unless it ends so exactly, its thumbnail beside it, and the
+// save browser lists the new file.
+TEST_F(ClickFilesTest, SaveUnderTheTypedName) {
+  Start();
+  BeginLoop();  // the 3D canvas the thumbnail is grabbed from
+  Browsers();
+  app().CurrentModel = AddObject("chair", ModelType::Polygon);
+  const int redraws = RedrawUIs();
+  EXPECT_EQ(Save(""), "");
+  EXPECT_EQ(RedrawUIs(), redraws);
+  EXPECT_TRUE(std::filesystem::is_empty(dir_.path()));
+
+  const std::string out = Save("chair");
+  EXPECT_NE(out.find("save model " + dir_.path() + "/chair.3do\n"), std::string::npos) << out;
+  EXPECT_EQ(out.find("Error"), std::string::npos) << out;
+  EXPECT_TRUE(Exists("chair.3do"));
+  EXPECT_TRUE(Exists("thumbs/chair.png")) << out;
+  EXPECT_EQ(RedrawUIs(), redraws + 1);
+  const TMFolder& saves = *app().Folder[1];
+  bool listed = false;
+  for (int i = 0; i < saves.FCount; ++i) listed = listed || saves.FName[size_t(i)] == "chair.3do";
+  EXPECT_TRUE(listed);
+  EXPECT_EQ(saves.CurrFile, dir_.path() + "/chair.3do");
+
+  struct Row {
+    const char* typed;
+    const char* file;
+  };
+  const Row rows[] = {{"table.3do", "table.3do"}, {"lamp.3DO", "lamp.3DO.3do"}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.typed);
+    Save(r.typed);
+    EXPECT_TRUE(Exists(r.file));
+  }
+  // A name that names a folder is refused by the save itself.
+  const std::string refused = Save("../escape");
+  EXPECT_NE(refused.find("Error saving"), std::string::npos) << refused;
+  EXPECT_FALSE(std::filesystem::exists(dir_.path() + "/../escape.3do"));
+  // Without a current object nothing is saved.
+  app().CurrentModel = -1;
+  EXPECT_EQ(Save("none"), "");
+  EXPECT_FALSE(Exists("none.3do"));
+}
+
+// Saved by "Save Object" and loaded by "Load": a polygon model, a group
+// (with its member) and a particle storm come back with equal geometry and
+// records, as the current object.
+class ClickRoundTripTest : public ClickFilesTest {
+ protected:
+  static std::tuple<int, int, int, int> Bytes(int c) {
+    const TRGBAColor& k = Colors[c];
+    return {ColorByte(k.r), ColorByte(k.g), ColorByte(k.b), ColorByte(k.a)};
+  }
+  // Storm files keep no palette: their two marker vertices' corners read
+  // back in the default colour, so their colours are not compared.
+  static void ExpectSameGeometry(int a, int b, bool colours = true) {
+    SCOPED_TRACE(testing::Message() << "objects " << a << " and " << b);
+    const TModel &x = *Models[a], &y = *Models[b];
+    EXPECT_EQ(y.name, x.name);
+    EXPECT_EQ(y.nType, x.nType);
+    ASSERT_EQ(y.VertexEnd - y.VertexStart, x.VertexEnd - x.VertexStart);
+    ASSERT_EQ(y.FaceEnd - y.FaceStart, x.FaceEnd - x.FaceStart);
+    for (int k = 0; k <= x.VertexEnd - x.VertexStart; ++k) {
+      const TVertexSel &p = Vertexes[x.VertexStart + k], &q = Vertexes[y.VertexStart + k];
+      EXPECT_EQ(std::tuple(q.x, q.y, q.z), std::tuple(p.x, p.y, p.z)) << "vertex " << k;
+    }
+    for (int k = 0; k <= x.FaceEnd - x.FaceStart; ++k) {
+      const TFaceVertex &p = FaceVerts[x.FaceStart + k], &q = FaceVerts[y.FaceStart + k];
+      EXPECT_EQ(std::tuple(q.v1 - y.VertexStart, q.v2 - y.VertexStart, q.v3 - y.VertexStart),
+                std::tuple(p.v1 - x.VertexStart, p.v2 - x.VertexStart, p.v3 - x.VertexStart));
+      EXPECT_EQ(std::tuple(q.tx1, q.ty1, q.tx3), std::tuple(p.tx1, p.ty1, p.tx3));
+      if (colours) {
+        EXPECT_EQ(Bytes(FaceCols[y.FaceStart + k].col2), Bytes(FaceCols[x.FaceStart + k].col2));
+      }
+    }
+    EXPECT_EQ(std::tuple(y.image1x, y.image2y, y.castShadow, y.alpha, y.red2, y.shine),
+              std::tuple(x.image1x, x.image2y, x.castShadow, x.alpha, x.red2, x.shine));
+  }
+  // Saves the current object as `name`, then loads it; the loaded object.
+  int SaveAndLoad(const std::string& name) {
+    Save(name);
+    const std::string out = Load(name + ".3do");
+    EXPECT_EQ(out.find("Error"), std::string::npos) << out;
+    return app().CurrentModel;
+  }
+};
+
+TEST_F(ClickRoundTripTest, PolygonGroupAndStormComeBack) {
+  Start();
+  BeginLoop();
+  Browsers();
+  const int red = AddColor(200, 10, 20, 255), blue = AddColor(0, 40, 255, 128);
+  const int poly = Build("poly", ModelType::Polygon, {{0, 0, 0}, {1, 0.5f, 0}, {0.25f, 1, -2}, {1, 1, 1}},
+                         {{0, 1, 2, red}, {1, 3, 2, blue}});
+  FaceVerts[Models[poly]->FaceStart].tx1 = 0.5f;
+  Models[poly]->image1x = 3, Models[poly]->image2y = 4, Models[poly]->castShadow = 0;
+  Models[poly]->alpha = 0.5f, Models[poly]->red2 = 17, Models[poly]->shine = 9;
+  app().CurrentModel = poly;
+  const int polyBack = SaveAndLoad("poly");
+  ASSERT_GT(polyBack, poly);
+  ExpectSameGeometry(poly, polyBack);
+
+  const int group = AddObject("group", ModelType::Group);
+  TModel& g = *Models[group];
+  g.GroupObjects[0] = std::make_shared<TGroup>();
+  g.GroupObjects[0]->Model = poly;
+  g.GroupObjects[0]->Move = TVertex(1, 2, 3);
+  g.GroupObjects[0]->Scale = TVertex(2, 2, 0.5f);
+  g.GroupObjectCount = 0;
+  app().CurrentModel = group;
+  const int groupBack = SaveAndLoad("group");
+  ASSERT_GT(groupBack, group);
+  const TModel& h = *Models[groupBack];
+  EXPECT_EQ(h.nType, ModelType::Group);
+  EXPECT_EQ(h.name, "group");
+  EXPECT_EQ(h.GroupObjectCount, 0);
+  const TGroup* member = static_cast<const TModel&>(h).GroupObjects[0].get();
+  ASSERT_NE(member, nullptr);
+  EXPECT_EQ(std::tuple(member->Move.x, member->Move.y, member->Move.z), std::tuple(1.0f, 2.0f, 3.0f));
+  EXPECT_EQ(std::tuple(member->Scale.x, member->Scale.z), std::tuple(2.0f, 0.5f));
+  // The member's object still in the scene (same identity) is linked, not read again.
+  EXPECT_EQ(member->Model, poly);
+
+  const int storm = AddObject("storm", ModelType::Storm);
+  TStormDefine& s = *Models[storm]->StormDefs;
+  s.emitrate = 250, s.life = 3000, s.gravity = -0.5f, s.Additive = 1, s.FlatFacing = 1;
+  s.colARed = 0.25f, s.colBGreen = 0.75f, s.colCBlue = 0.5f, s.colMiddle = 0.4f;
+  app().CurrentModel = storm;
+  const int stormBack = SaveAndLoad("storm");
+  ASSERT_GT(stormBack, storm);
+  ExpectSameGeometry(storm, stormBack, false);
+  ASSERT_TRUE(Models[stormBack]->StormDefs);
+  const TStormDefine& t = *Models[stormBack]->StormDefs;
+  EXPECT_EQ(std::tuple(t.emitrate, t.life, t.gravity, t.Additive, t.FlatFacing),
+            std::tuple(s.emitrate, s.life, s.gravity, s.Additive, s.FlatFacing));
+  EXPECT_EQ(std::tuple(t.colARed, t.colBGreen, t.colCBlue, t.colMiddle),
+            std::tuple(s.colARed, s.colBGreen, s.colCBlue, s.colMiddle));
+}
+
+}  // namespace
