@@ -271,8 +271,8 @@ const Entry kClicks[] = {
     {cc::MainTilePreview, kAny, Dispatch::kBuilt},  // " TextureA"
     {cc::DecalTilePreview, kAny, Dispatch::kBuilt},  // " TextureB"
     {cc::StormEditor, kAny, Dispatch::kBuilt},  // the storm colour bar
-    {cc::VoxelReferencesToggle, kAny, Dispatch::kStub},  // "Show"
-    {cc::ObjectList, kAny, Dispatch::kStub},
+    {cc::VoxelReferencesToggle, kAny, Dispatch::kBuilt},  // "Show"
+    {cc::ObjectList, kAny, Dispatch::kBuilt},
 
     // [SECTION] Colour: desaturate, swatch swap
     {kAny, ID_EDITOR_COLOR_DESATURATE, Dispatch::kBuilt},
