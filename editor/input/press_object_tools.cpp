@@ -1,18 +1,26 @@
 #include "editor/input/press_object_tools.h"
 
 #include "core/core3d.h"
+#include "framework/control_ids.h"
+#include "model/selection.h"
 
 namespace cmds {
 
-// Will hide the selected faces of the current object and clear its selection.
+// Hides the faces of the current object whose three corner vertices, or
+// else whose three corner flags, are all selected, and leaves the object
+// with no selection at all (so a second Hide hides nothing more). Hidden
+// faces stay in the 3D view; only the 2D views and the list leave them out.
+// The store's functions leave missing objects and objects without geometry
+// of their own alone. No undo snapshot, no new identity.
 Ending HideFaces(T3dCore& core, const Press& p) {
-  NotBuiltYet();
+  ::HideFaces(core.CurrentModel);
+  ::VertexSelectOff(core.CurrentModel, 0);
   return Ending::Handled;
 }
 
-// Will show every face of the current object.
+// Shows every face of the current object (only its own), selection kept.
 Ending ShowAllFaces(T3dCore& core, const Press& p) {
-  NotBuiltYet();
+  ::ShowAllFaces(core.CurrentModel);
   return Ending::Handled;
 }
 
@@ -22,9 +30,11 @@ Ending ObjectAxisMoveTool(T3dCore& core, const Press& p) {
   return Ending::Handled;
 }
 
-// Will SetPrimitiveUI(number - 552); the 100109 handler follows.
+// Shows the tab's page of the primitive panel (552 "prim1" .. 556
+// "extras": pages 0 to 4) and hides the other four; the tab's kind handler
+// (PrimitivePagePress) follows and records the page.
 Ending PrimitivePanelPage(T3dCore& core, const Press& p) {
-  NotBuiltYet();
+  core.SetPrimitiveUI(p.control.nID - ID_EDITOR_PRIM1);
   return Ending::Through;
 }
 

@@ -1,6 +1,8 @@
 #include "editor/input/press_tool_radios.h"
 
 #include "core/core3d.h"
+#include "framework/control_ids.h"
+#include "model/editor_modes.h"
 
 namespace cmds {
 
@@ -22,8 +24,15 @@ void PrimitiveShapePress(T3dCore& core, const Press& p) { NotBuiltYet(); }
 // Will CurrentHeight := number - 540.
 void PrimitiveBodyPress(T3dCore& core, const Press& p) { NotBuiltYet(); }
 
-// Will gVoxelOn 0, CurrentSize := number - 552.
-void PrimitivePagePress(T3dCore& core, const Press& p) { NotBuiltYet(); }
+// After the tab's command showed the page: voxel mode ends (the pre-draw
+// pass turns it on again while a voxel tool of the vertex page is lit), the
+// page is recorded for the object editor's next showing, and one redraw
+// shows the lit tab, the page and the cleared previews together.
+void PrimitivePagePress(T3dCore& core, const Press& p) {
+  gVoxelOn = 0;
+  core.CurrentSize = p.control.nID - ID_EDITOR_PRIM1;
+  core.RedrawUI();
+}
 
 // Will choose the drag modifier and mark its buttons.
 void ModifierPress(T3dCore& core, const Press& p) { NotBuiltYet(); }

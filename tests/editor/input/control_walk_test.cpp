@@ -41,8 +41,12 @@ struct Entry {
 
 // clang-format off
 const Entry kTable[] = {
-    // [SECTION] Built: page tabs, level of detail, caps, tile previews
+    // [SECTION] Built: page tabs, level of detail, caps, tile previews,
+    // primitive panel tabs, face visibility
     {cc::PageButton, kAny, Dispatch::kBuilt},
+    {cc::CreationModeButton, kAny, Dispatch::kBuilt},
+    {cc::PictureButton, ID_LIST_OBJECTS_HIDE_FACES, Dispatch::kBuilt},
+    {cc::PictureButton, ID_LIST_OBJECTS_SHOW_ALL, Dispatch::kBuilt},
     {cc::LevelOfDetailToggle, kAny, Dispatch::kBuilt},
     {cc::TopStyleButton, kAny, Dispatch::kBuilt},
     {cc::BottomStyleButton, kAny, Dispatch::kBuilt},
@@ -94,7 +98,6 @@ const Entry kTable[] = {
     {cc::ExtraObjectButton, kAny, Dispatch::kStub},
     {cc::PrimitiveShapeButton, kAny, Dispatch::kStub},
     {cc::PrimitiveBodyButton, kAny, Dispatch::kStub},
-    {cc::CreationModeButton, kAny, Dispatch::kStub},
     {cc::ModifierButton, kAny, Dispatch::kStub},
     {cc::ProjectionButton, kAny, Dispatch::kStub},
     {cc::ViewToolButton, kAny, Dispatch::kStub},
@@ -117,8 +120,6 @@ const Entry kTable[] = {
     {cc::PictureButton, ID_APPLY_MATERIAL, Dispatch::kStub},
     {cc::PictureButton, ID_TEXTURE_SHOW_MATERIALS, Dispatch::kStub},
     {cc::PictureButton, ID_TEXTURE_UV_TEXTURE, Dispatch::kStub},
-    {cc::PictureButton, ID_LIST_OBJECTS_HIDE_FACES, Dispatch::kStub},
-    {cc::PictureButton, ID_LIST_OBJECTS_SHOW_ALL, Dispatch::kStub},
     {cc::PictureButton, ID_EDITOR_COLOR_RGB, Dispatch::kStub},
     {cc::PictureButton, ID_EDITOR_COLOR_USER, Dispatch::kStub},
     {cc::PictureButton, ID_EDITOR_COLOR_COPY, Dispatch::kStub},
