@@ -31,83 +31,80 @@ int BendMode(const Click& k) {
   return kBendSet;
 }
 
+// An in-place operation on the current object, which is then marked changed.
+template <class Operation>
+void InPlace(T3dCore& core, Operation operation) {
+  const int m = Source(core);
+  if (m < 0) return;
+  operation(m);
+  RenewCurrent(core);
+}
+
+// An operation that builds a new object (current afterwards) from the current one.
+template <class Operation>
+void NewObject(T3dCore& core, Operation operation) {
+  if (const int m = Source(core); m >= 0) operation(m);
+}
+
 }  // namespace
 
 // [SECTION] In place
 
 void SwapFaceEdge(T3dCore& core, const Click& k) {
-  const int m = Source(core);
-  if (m < 0) return;
-  core.ObjectSwapFaceEdge(m);
-  RenewCurrent(core);
+  InPlace(core, [&](int m) { core.ObjectSwapFaceEdge(m); });
 }
 
 void MirrorAcross(T3dCore& core, const Click& k) {
-  const int m = Source(core);
-  if (m < 0) return;
-  core.ObjectMirror(m, core.CurrentView, kAcross);
-  RenewCurrent(core);
+  InPlace(core, [&](int m) { core.ObjectMirror(m, core.CurrentView, kAcross); });
 }
 
 void MirrorUpDown(T3dCore& core, const Click& k) {
-  const int m = Source(core);
-  if (m < 0) return;
-  core.ObjectMirror(m, core.CurrentView, kUpDown);
-  RenewCurrent(core);
+  InPlace(core, [&](int m) { core.ObjectMirror(m, core.CurrentView, kUpDown); });
 }
 
 void InvertSelection(T3dCore& core, const Click& k) {
-  const int m = Source(core);
-  if (m < 0) return;
-  core.ObjectVertexInvert(m);
-  RenewCurrent(core);
+  InPlace(core, [&](int m) { core.ObjectVertexInvert(m); });
 }
 
 // Flips the selected faces of every polygon model; only the current object
 // is marked changed.
 void InvertNormals(T3dCore& core, const Click& k) {
-  const int m = Source(core);
-  if (m < 0) return;
-  core.ObjectNormalInvert(m);
-  RenewCurrent(core);
+  InPlace(core, [&](int m) { core.ObjectNormalInvert(m); });
 }
 
 void BendSelection(T3dCore& core, const Click& k) {
-  const int m = Source(core);
-  if (m < 0) return;
-  core.ObjectVertexBend(m, BendMode(k), GLWindPower);
-  RenewCurrent(core);
+  InPlace(core, [&](int m) { core.ObjectVertexBend(m, BendMode(k), GLWindPower); });
 }
 
 // [SECTION] New objects
 
 void SubdivideCentre(T3dCore& core, const Click& k) {
-  if (const int m = Source(core); m >= 0) core.ObjectSubDivideCenter(m);
+  NewObject(core, [&](int m) { core.ObjectSubDivideCenter(m); });
 }
 
 void SubdivideEdges(T3dCore& core, const Click& k) {
-  if (const int m = Source(core); m >= 0) core.ObjectSubDivideLine(m);
+  NewObject(core, [&](int m) { core.ObjectSubDivideLine(m); });
 }
 
 void DuplicateFacesApart(T3dCore& core, const Click& k) {
-  if (const int m = Source(core); m >= 0) core.ObjectMerge(m, 1, 0, "vcopy");
+  NewObject(core, [&](int m) { core.ObjectMerge(m, 1, 0, "vcopy"); });
 }
 
 void DuplicateFaces(T3dCore& core, const Click& k) {
-  if (const int m = Source(core); m >= 0) core.ObjectCopy(m, "fcopy");
+  NewObject(core, [&](int m) { core.ObjectCopy(m, "fcopy"); });
 }
 
 void CloseFan(T3dCore& core, const Click& k) {
-  if (const int m = Source(core); m >= 0) core.ObjectVertexClose(m);
+  NewObject(core, [&](int m) { core.ObjectVertexClose(m); });
 }
 
 // 534 "extrude1" to 538 "extrude5": one to five layers.
 void Extrude(T3dCore& core, const Click& k) {
-  if (const int m = Source(core); m >= 0) core.ObjectVertexExtrude(m, k.control.nID - ID_EDITOR_EXTRUDE1 + 1);
+  NewObject(core, [&](int m) { core.ObjectVertexExtrude(m, k.control.nID - ID_EDITOR_EXTRUDE1 + 1); });
 }
 
 void CloseToCentre(T3dCore& core, const Click& k) {
-  if (const int m = Source(core); m >= 0) core.ObjectVertexClose2(m);
+  NewObject(core, [&](int m) { core.ObjectVertexClose2(m); });
 }
 
 }  // namespace cmds

@@ -210,6 +210,12 @@ Dispatch Expected(int kind, int id, bool& listed) {
   return any ? any->dispatch : Dispatch::kInert;
 }
 
+// What a trace heard: a handler not built yet, something built, or nothing.
+Dispatch Observed(const qvtest::PressLog& log) {
+  if (log.Has("stub")) return Dispatch::kStub;
+  return log.entries.empty() ? Dispatch::kInert : Dispatch::kBuilt;
+}
+
 using ControlWalkTest = qvtest::EditorTest;
 
 TEST_F(ControlWalkTest, EveryControlIsDispatchedOrListedInert) {
@@ -223,11 +229,7 @@ TEST_F(ControlWalkTest, EveryControlIsDispatchedOrListedInert) {
     {
       qvtest::PressLog log(app());
       Output([&] { app().MMouseDown(c.nWidth / 2, c.nHeight / 2, 0, 0, 0, &c); });
-      if (log.Has("stub")) {
-        pressed = Dispatch::kStub;
-      } else if (!log.entries.empty()) {
-        pressed = Dispatch::kBuilt;
-      }
+      pressed = Observed(log);
     }
     bool listed = false;
     const Dispatch expected = Expected(c.nDrawType, c.nID, listed);
@@ -468,11 +470,7 @@ TEST_F(ControlWalkTest, EveryClickIsRunStubbedOrListedInert) {
     {
       qvtest::ClickLog log(app());
       Output([&] { app().MMouseClicked(c.nWidth / 2, c.nHeight / 2, 0, 0, 0, &c); });
-      if (log.Has("stub")) {
-        clicked = Dispatch::kStub;
-      } else if (!log.entries.empty()) {
-        clicked = Dispatch::kBuilt;
-      }
+      clicked = Observed(log);
     }
     EXPECT_EQ(Name(clicked), std::string(Name(ExpectedClick(c.nType, c.nID))))
         << "control " << c.nID << " \"" << c.strText << "\" of behaviour kind " << c.nType;

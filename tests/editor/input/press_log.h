@@ -61,8 +61,10 @@ class PressLog {
     return "?";
   }
 
- private:
+ protected:
   void Add(const std::string& what) { entries.push_back({what, core_.RedrawUIRequests}); }
+
+ private:
   const T3dCore& core_;
   cmds::PressTrace trace_;
 };
