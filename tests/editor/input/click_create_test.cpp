@@ -22,13 +22,16 @@ class ClickCreateTest : public qvtest::EditorTest {
     Output([&] { app().MMouseClicked(2, 2, ctrl, cmd, shift, &c); });
   }
   // A flat quad of two triangles sharing the edge 1-2, every vertex and
-  // corner selected, weight 1; current.
+  // corner selected, weight 1; current. The selection box (which the 2D
+  // views leave for the mirrors) is the quad's.
   int Quad() {
     const int m = Build("quad", ModelType::Polygon, {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}},
                         {{0, 1, 2, 0}, {1, 3, 2, 0}});
     const TModel& q = *Models[m];
     for (int v = q.VertexStart; v <= q.VertexEnd; ++v) Vertexes[v].sel = 1, Vertexes[v].weight = 1;
     for (int f = q.FaceStart; f <= q.FaceEnd; ++f) FaceSelect[f].v1 = FaceSelect[f].v2 = FaceSelect[f].v3 = 1;
+    RVertexMin = TVertex(0, 0, 0);
+    RVertexMax = TVertex(1, 1, 0);
     app().CurrentModel = m;
     return m;
   }
@@ -74,11 +77,11 @@ TEST_F(ClickCreateTest, EachMeshButtonRunsItsOperation) {
   const Row rows[] = {
       {ID_SWAPFACE, "(0,0)s (1,0)s (0,1)s (1,1)s 013 320 "},
       {ID_EDITOR_CSUBDIVIDE, "new \"quad subdv\" 6v 6f"},
-      {ID_EDITOR_H_MIRROR, "(2,0)s (1,0)s (2,1)s (1,1)s 012 132 "},  // about the selection box's x
+      {ID_EDITOR_H_MIRROR, "(1,0)s (0,0)s (1,1)s (0,1)s 012 132 "},
       {ID_EDITOR_SUBDIVIDE, "new \"quad subln\" 9v 8f"},
       {ID_EDITOR_TDUPLICATE, "new \"quad vcopy\" 6v 2f"},
       {ID_DUPLICATE, "new \"quad fcopy\" 4v 2f"},
-      {ID_EDITOR_V_MIRROR, "(0,2)s (1,2)s (0,1)s (1,1)s 012 132 "},  // about its y
+      {ID_EDITOR_V_MIRROR, "(0,1)s (1,1)s (0,0)s (1,0)s 012 132 "},
       {ID_EDITOR_LINEDIVIDE, "new \"quad subln\" 9v 8f"},
       {ID_INVERT_VERTEX_SELECTION, "(0,0) (1,0) (0,1) (1,1) 012 132 "},
       {ID_INVERT_FACE_NORMALS, "(0,0)s (1,0)s (0,1)s (1,1)s 021 123 "},
