@@ -37,6 +37,8 @@
 //                       (a test failure and the first control when missing)
 //   Ctl(id, layers)     the same among the controls on those layers (several
 //                       panels carry a name field 413 or a list strip 929)
+//   CtlOfKind(id, kind) the same among the controls of that draw kind (a
+//                       view's rulers and corner carry its number)
 //   ShowLayers(mask)    the current page's layer mask (LAYER_LIST, ...)
 //   ShowMainPage(tab)   the list, bone or texture page (ID_TOOLBAR_...) laid
 //                       out as pressing its toolbar tab does
@@ -65,6 +67,9 @@
 //   Release(mods)          the button up where the pointer is
 //   ReleaseOn(id, dx, dy, mods)  MoveTo, then the button up
 //   Click(id, dx, dy, mods)      Press and Release at one point
+//   MoveOnto(control, mods), ClickOn(control, mods)   MoveTo and Click in the
+//                              middle of that control (for a number an
+//                              earlier control carries too)
 //   DoubleClick(id, dx, dy, mods)  two Clicks 100 ms apart
 //   Wheel(id, steps, mods) MoveTo, then a wheel event of steps (up positive)
 //   Key(key, mods)         key down and up at the pointer (platform/keys.h codes)
@@ -220,6 +225,15 @@ class EditorTest : public StoreTest {
     return *app().Control(0);
   }
 
+  TMControl& CtlOfKind(int id, int kind) {
+    for (int i = 0; i <= app().ControlCount; ++i) {
+      TMControl* c = app().Control(i);
+      if (c && c->nID == id && c->nDrawType == kind) return *c;
+    }
+    ADD_FAILURE() << "no control " << id << " of kind " << kind;
+    return *app().Control(0);
+  }
+
   void ShowLayers(int mask) { app().PageLayer[size_t(app().CurrentPage)] = mask; }
 
   // The layout a press on the toolbar's list, bone or texture tab gives,
@@ -266,11 +280,12 @@ class EditorTest : public StoreTest {
     ShowLayers(mask);
   }
 
-  // What a press on a list-panel section tab does to the layout (the press
-  // handler is not built yet): the seven sections after the "Info" tab are
-  // consecutive blocks, each found from an anchor number and a fixed size.
-  // All are sent 500 columns left, the chosen one brought back, the tab lit,
-  // CurrentList set and the controls laid out again.
+  // What a press on a list-panel section tab does to the layout, without
+  // the press: the seven sections after the "Info" tab are consecutive
+  // blocks, each found from an anchor number and a fixed size. All are sent
+  // 500 columns left, the chosen one brought back, the tab lit, CurrentList
+  // set and the controls laid out again. A test of the section tabs
+  // (tests/editor/input) checks that a real press lays out the same.
   void ShowListSection(int tab) {
     struct Section {
       int tab, anchor, offset, count;
@@ -316,8 +331,8 @@ class EditorTest : public StoreTest {
   struct Point {
     int x, y;
   };
-  Point PointIn(int id, int dx = -1, int dy = -1) {
-    const TMControl& c = Ctl(id);
+  Point PointIn(int id, int dx = -1, int dy = -1) { return PointIn(Ctl(id), dx, dy); }
+  static Point PointIn(const TMControl& c, int dx = -1, int dy = -1) {
     return {c.nX + (dx < 0 ? c.nWidth / 2 : dx), c.nY + (dy < 0 ? c.nHeight / 2 : dy)};
   }
 
@@ -337,6 +352,18 @@ class EditorTest : public StoreTest {
   }
   void Click(int id, int dx = -1, int dy = -1, int mods = 0) {
     Press(id, dx, dy, mods);
+    Release(mods);
+  }
+  // A move to, or a click on, the middle of that control, for a number that
+  // an earlier control carries too.
+  void MoveOnto(const TMControl& c, int mods = 0) {
+    const Point p = PointIn(c);
+    Deliver({platform::kEventMouseMove, nullptr, 0, mods, p.x, p.y});
+  }
+  void ClickOn(const TMControl& c, int mods = 0) {
+    MoveOnto(c, mods);
+    AdvanceClock(kPressGap);
+    Deliver({platform::kEventMouseDown, nullptr, platform::kMouseLeft, mods, 0, 0});
     Release(mods);
   }
   void DoubleClick(int id, int dx = -1, int dy = -1, int mods = 0) {

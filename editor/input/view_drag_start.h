@@ -1,0 +1,58 @@
+// What presses in the views share: the pans of the three 2D views, the
+// pointer in a view's plane, voxel cells, and the centre and pivot base that
+// a press records for the modifier drag that may follow.
+//
+//   PansOf(core, id)        view 101 nFront (x, y), 102 nTop (x, z), 103
+//                           nLeft (z, y): the transform, its horizontal and
+//                           vertical pan and the vertical pan's home value
+//                           (130, 0 for the top view); no transform for any
+//                           other number
+//   ResetPans(p)            both pans to their home values
+//   PlaneAt(core, c, p, x, y)   the pointer (x, y in the control, y down) in
+//                           the view's plane: G = GetGrid(c, scale) x 10
+//                           pixels per unit, a = (x - (w/2 + h pan)) / G,
+//                           b = -(y - (h/2 + v pan)) / G, b upward; single
+//                           precision
+//   VoxelCell(v)            trunc(10 v), minus 1 below 0: 0.04 -> 0,
+//                           -0.04 -> -1, 0.5 -> 5, -0.5 -> -6
+//   ModifierCentre(core, m) CurrentAxisMid: m's pivot with y negated while
+//                           UseObjectAxis and CurrentModifier are nonzero
+//                           (returns true), else RVertexMid (false); m may be
+//                           null (no current object): RVertexMid
+//   RecordPivotBase(m)      tempAxisX..Z = m's pivot: the base of a pivot drag
+//
+// Pivot drags: a press in any view while the modifier is the pivot move
+// (kPivotModifier) records the base from the object's pivot, whether or not
+// the "axis" toggle is on, so the drag starts from the pivot the object has.
+#pragma once
+
+#include "core/view_state.h"
+
+class T3dCore;
+class TMControl;
+class TModel;
+
+namespace cmds {
+
+constexpr int kPivotModifier = 10;  // CurrentModifier of the "maxis" tool
+
+struct ViewPans {
+  TTransform* view = nullptr;
+  float TTransform::*h = nullptr;  // horizontal pan
+  float TTransform::*v = nullptr;  // vertical pan
+  float homeV = 0;                 // the vertical pan of a reset view
+};
+
+struct PlanePoint {
+  float G = 0;     // pixels per model unit
+  float a = 0, b = 0;  // horizontal and vertical plane coordinate
+};
+
+ViewPans PansOf(T3dCore& core, int id);
+void ResetPans(const ViewPans& p);
+PlanePoint PlaneAt(T3dCore& core, const TMControl& c, const ViewPans& p, int x, int y);
+int VoxelCell(float v);
+bool ModifierCentre(T3dCore& core, const TModel* m);
+void RecordPivotBase(const TModel& m);
+
+}  // namespace cmds

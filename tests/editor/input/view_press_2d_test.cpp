@@ -1,0 +1,316 @@
+// The press in a 2D view: what it records for the drags, the voxel box it
+// collapses and the bone tools it applies, called as the press hook is
+// (PressHook: the framework's own press steps do nothing for a view).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <string>
+
+#include "editor/input/view_drag_start.h"
+#include "model/bone.h"
+#include "model/editor_modes.h"
+#include "support/editor_fixture.h"
+
+namespace {
+
+constexpr int kFront = ID_VIEWS_FRONT, kTop = ID_VIEWS_TOP, kLeft = ID_VIEWS_LEFT;
+constexpr float kA = 0.25f, kB = -0.35f;  // the plane point the tests press: cells 2 and -4
+
+class View2dPressTest : public qvtest::EditorTest {
+ protected:
+  void SetUp() override {
+    EditorTest::SetUp();
+    StartAt(1120, 760);
+    for (TTransform* t : {&app().nFront, &app().nTop, &app().nLeft}) *t = TTransform{1, 0, 0, 0};
+  }
+
+  TMControl& View(int id) {
+    TMControl& c = Ctl(id);
+    EXPECT_EQ(c.nDrawType, ControlCodes::View2D) << id;
+    return c;
+  }
+  // Pixels per model unit at scale 1: ten grid steps of min(w - 80, h - 80) / 10.
+  float G(int id) { return float(std::min(View(id).nWidth, View(id).nHeight) - 80); }
+  // The control point of plane point (a, b) while the view's pans are 0.
+  int X(int id, float a) { return int(std::lround(View(id).nWidth * 0.5f + a * G(id))); }
+  int Y(int id, float b) { return int(std::lround(View(id).nHeight * 0.5f - b * G(id))); }
+
+  // One press at plane point (a, b); returns what it printed.
+  std::string PressAt(int id, float a = kA, float b = kB, int mods = 0) {
+    return Output([&] { PressHook(id, X(id, a), Y(id, b), mods); });
+  }
+
+  static void SetBox(int32_t v) { gSnapX = gSnapX1 = gSnapY = gSnapY1 = gSnapZ = gSnapZ1 = v; }
+
+  int Current(int kind) {
+    const int m = AddObject("current", kind);
+    app().CurrentModel = m;
+    return m;
+  }
+
+  // A rig whose root bone is its current bone; joint = second root point + move.
+  TBone& RigWithRoot() {
+    const int rig = Current(ModelType::Rig);
+    auto root = std::make_shared<TBone>();
+    root->refNumber = 1;
+    Models[rig]->BoneSystem = root;
+    Models[rig]->CurrentBone = root;
+    Models[rig]->CurrentBoneRef = 1;
+    app().BoneEditing = 1;
+    return *root;
+  }
+  static const TVertexSel& Base(int rig) { return Vertexes[Models[rig]->VertexStart + 1]; }
+};
+
+TEST(ViewCellTest, CellsOfPlaneCoordinates) {
+  struct Row {
+    float v;
+    int cell;
+  };
+  const Row rows[] = {
+      {0.04f, 0},
+      {-0.04f, -1},
+      {0.5f, 5},
+      {-0.5f, -6},  // on a boundary below 0: the cell below it
+      {0.0f, 0},
+      {1e30f, INT32_MAX},  // a pointer far off a tiny view stays within the integers
+      {-1e30f, INT32_MIN},
+      {std::numeric_limits<float>::quiet_NaN(), 0},
+  };
+  for (const Row& r : rows) EXPECT_EQ(cmds::VoxelCell(r.v), r.cell) << r.v;
+}
+
+// The box collapses onto the pressed cell in the view's plane; the third
+// axis keeps its corners. One redraw.
+TEST_F(View2dPressTest, VoxelModeCollapsesTheBoxOntoThePressedCell) {
+  struct Row {
+    int view;
+    int32_t x, x1, y, y1, z, z1;
+  };
+  const Row rows[] = {
+      {kFront, 2, 2, -4, -4, 50, 50},
+      {kLeft, 50, 50, -4, -4, 2, 2},
+      {kTop, 2, 2, 50, 50, -4, -4},
+  };
+  gVoxelOn = 1;
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.view);
+    SetBox(50);
+    const int redraws = RedrawUIs();
+    PressAt(r.view);
+    EXPECT_EQ(gSnapX, r.x);
+    EXPECT_EQ(gSnapX1, r.x1);
+    EXPECT_EQ(gSnapY, r.y);
+    EXPECT_EQ(gSnapY1, r.y1);
+    EXPECT_EQ(gSnapZ, r.z);
+    EXPECT_EQ(gSnapZ1, r.z1);
+    EXPECT_EQ(RedrawUIs() - redraws, 1);
+  }
+}
+
+// What every press records: the band start, the view's transform for the
+// pan and zoom drags, the active view; the box stays out of voxel mode.
+TEST_F(View2dPressTest, PressRecordsBandStartPansAndView) {
+  struct Row {
+    int view;
+    TTransform T3dCore::*transform;
+    float TTransform::*h;
+    float TTransform::*v;
+  };
+  const Row rows[] = {
+      {kFront, &T3dCore::nFront, &TTransform::x, &TTransform::y},
+      {kTop, &T3dCore::nTop, &TTransform::x, &TTransform::z},
+      {kLeft, &T3dCore::nLeft, &TTransform::z, &TTransform::y},
+  };
+  SetBox(7);
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.view);
+    TMControl& c = View(r.view);
+    TTransform& t = app().*r.transform;
+    t = TTransform{2, 11, 12, 13};
+    app().SelectEnd.col = 1;
+    app().CurrentStartModifier = 5;
+    const int redraws = RedrawUIs();
+    PressHook(r.view, 30, 40);
+    EXPECT_EQ(app().CurrentView, r.view);
+    EXPECT_EQ(app().SelectEnd.col, 0);
+    EXPECT_EQ(app().SelectStart.x, float(c.nX + 30));
+    EXPECT_EQ(app().SelectStart.y, float(c.nY + 40));
+    EXPECT_EQ(app().SelectStart.col, c.nArrayPos);
+    EXPECT_EQ(app().CurrentStartModifier, -2) << "no handle under the pointer: a band";
+    EXPECT_EQ(app().nModTrans.scale, 2.0f);
+    EXPECT_EQ(app().nModTrans.x, t.*r.h);
+    EXPECT_EQ(app().nModTrans.y, t.*r.v);
+    EXPECT_EQ(RedrawUIs() - redraws, 1);
+    t = TTransform{1, 0, 0, 0};
+  }
+  EXPECT_EQ(gSnapX, 7);
+  EXPECT_EQ(gSnapZ1, 7);
+}
+
+// A handle lit by the last move (the pressed view's own hover value) starts
+// the modifier's drag, also move (0); otherwise a band.
+TEST_F(View2dPressTest, HoveredHandleStartsTheModifierDrag) {
+  struct Row {
+    int view, front, left, top, modifier, start;
+  };
+  const Row rows[] = {
+      {kFront, 2, 0, 0, 0, 0}, {kFront, 3, 0, 0, 5, 5}, {kFront, 0, 0, 0, 5, -2}, {kFront, 0, 6, 5, 5, -2},
+      {kLeft, 0, 4, 0, 2, 2},  {kLeft, 1, 0, 0, 2, -2}, {kTop, 0, 0, 1, 7, 7},   {kTop, 0, 2, 0, 7, -2},
+  };
+  for (const Row& r : rows) {
+    app().AxisFront = r.front, app().AxisLeft = r.left, app().AxisTop = r.top;
+    app().CurrentModifier = r.modifier;
+    PressHook(r.view);
+    EXPECT_EQ(app().CurrentStartModifier, r.start) << r.view << " " << r.front << r.left << r.top;
+  }
+}
+
+// The command key (reached only by a direct call: the framework turns a
+// command press into a focus change) adds the temporary hand.
+TEST_F(View2dPressTest, CommandPressAddsTheTemporaryHand) {
+  const int rows[][2] = {{0, 16}, {2, 18}, {16, 16}};
+  for (const auto& r : rows) {
+    app().CurrentSelector = r[0];
+    PressHook(kFront, -1, -1, platform::kModCommand);
+    EXPECT_EQ(app().CurrentSelector, r[1]) << r[0];
+  }
+  app().CurrentSelector = 0;
+  PressHook(kTop);
+  EXPECT_EQ(app().CurrentSelector, 0) << "without the key the tool stays";
+}
+
+// The drag centre and the pivot base. The pivot is the centre while the
+// "axis" toggle and a modifier other than move are on; a pivot move (10)
+// takes its base from the pivot whether the toggle is on or not.
+TEST_F(View2dPressTest, CentreAndPivotBaseTable) {
+  struct Row {
+    int useAxis, modifier;
+    bool pivotCentre, baseRecorded;
+  };
+  const Row rows[] = {
+      {0, 0, false, false}, {1, 0, false, false}, {0, 3, false, false},
+      {1, 3, true, true},   {0, 10, false, true}, {1, 10, true, true},
+  };
+  const int m = Current(ModelType::Polygon);
+  Models[m]->Axis = TVertex(0.3f, 0.4f, 0.5f);
+  RVertexMid = TVertex(7, 8, 9);
+  for (const Row& r : rows) {
+    SCOPED_TRACE(testing::Message() << r.useAxis << " " << r.modifier);
+    tempAxisX = tempAxisY = tempAxisZ = -1;
+    app().UseObjectAxis = r.useAxis;
+    app().CurrentModifier = r.modifier;
+    app().CurrentAxisMid = TVertex(0, 0, 0);
+    PressHook(kLeft);
+    const TVertex& mid = app().CurrentAxisMid;
+    EXPECT_EQ(mid.x, r.pivotCentre ? 0.3f : 7.0f);
+    EXPECT_EQ(mid.y, r.pivotCentre ? -0.4f : 8.0f);
+    EXPECT_EQ(mid.z, r.pivotCentre ? 0.5f : 9.0f);
+    EXPECT_EQ(tempAxisX, r.baseRecorded ? 0.3f : -1.0f);
+    EXPECT_EQ(tempAxisY, r.baseRecorded ? 0.4f : -1.0f);
+    EXPECT_EQ(tempAxisZ, r.baseRecorded ? 0.5f : -1.0f);
+  }
+}
+
+// The press copies the current object's positions as the deformers' base.
+TEST_F(View2dPressTest, PressStoresTheDragBasePositions) {
+  const int m = Current(ModelType::Polygon);
+  const int32_t v = Models[m]->VertexStart + 1;
+  TVertexes[v] = TVertex(-5, -5, -5);
+  PressHook(kFront);
+  EXPECT_EQ(TVertexes[v].x, Vertexes[v].x);
+  EXPECT_EQ(TVertexes[v].y, Vertexes[v].y);
+}
+
+// Move (3) puts the rig's current joint at the plane point; ctrl keeps its
+// horizontal offset; the arrow (-1) and a rig without a tree change nothing.
+TEST_F(View2dPressTest, RigToolsAtThePlanePoint) {
+  TBone& root = RigWithRoot();
+  const int rig = app().CurrentModel;
+  const float tolerance = 1.5f / G(kFront);
+  CurrentBoneModifier = 3;
+  PressAt(kFront);
+  EXPECT_NEAR(Base(rig).x + root.movex, kA, tolerance);
+  EXPECT_NEAR(Base(rig).y + root.movey, kB, tolerance);
+  EXPECT_EQ(app().nTrans.scale, app().nFront.scale);
+
+  root.movex = root.movey = 0;
+  PressAt(kFront, kA, kB, platform::kModControl);
+  EXPECT_EQ(root.movex, 0.0f) << "ctrl keeps the horizontal offset";
+  EXPECT_NEAR(Base(rig).y + root.movey, kB, tolerance);
+
+  root.movex = root.movey = 0;
+  CurrentBoneModifier = -1;
+  PressAt(kFront);
+  EXPECT_EQ(root.movex, 0.0f);
+  EXPECT_EQ(root.movey, 0.0f);
+
+  CurrentBoneModifier = 3;
+  Models[rig]->BoneSystem.reset();
+  PressAt(kFront);
+  EXPECT_EQ(root.movex, 0.0f) << "no tree, no bone call";
+  EXPECT_EQ(app().CurrentView, kFront);
+}
+
+// Voxel mode wins over bone editing: only the box changes.
+TEST_F(View2dPressTest, VoxelModeWithBoneEditingChangesOnlyTheBox) {
+  TBone& root = RigWithRoot();
+  CurrentBoneModifier = 3;
+  gVoxelOn = 1;
+  SetBox(50);
+  PressAt(kTop);
+  EXPECT_EQ(root.movex, 0.0f);
+  EXPECT_EQ(root.movez, 0.0f);
+  EXPECT_EQ(gSnapX, 2);
+  EXPECT_EQ(gSnapZ, -4);
+}
+
+// A pose moves its rig's root points in the top and left views (the call
+// prints its trace line, with the pointer in pixels from the plane origin);
+// the front view, a pose without a rig and one without a record call nothing.
+TEST_F(View2dPressTest, PoseToolByViewAndRecord) {
+  const int rig = AddObject("rig", ModelType::Rig);
+  const int pose = Current(ModelType::Pose);
+  Models[pose]->Pose = std::make_shared<TPose>();
+  Models[pose]->Pose->rig = rig;
+  app().BoneEditing = 1;
+  auto traced = [&](int view) { return PressAt(view).find(" xy to 0=") != std::string::npos; };
+  EXPECT_TRUE(traced(kLeft));
+  const std::string top = PressAt(kTop);
+  const size_t at = top.find(" xy to 0=");
+  ASSERT_NE(at, std::string::npos);
+  EXPECT_NEAR(std::stoi(top.substr(at + 9)), X(kTop, kA) - View(kTop).nWidth * 0.5f, 1.0) << top;
+  EXPECT_FALSE(traced(kFront));
+  Models[pose]->Pose->rig = -1;
+  EXPECT_FALSE(traced(kLeft));
+  Models[pose]->Pose.reset();
+  EXPECT_FALSE(traced(kLeft));
+  EXPECT_EQ(app().CurrentView, kLeft) << "the rest of the press still runs";
+}
+
+// With no current object the press still records the view and the drag
+// start, and touches no object.
+TEST_F(View2dPressTest, NoCurrentObjectStillRecordsThePress) {
+  app().CurrentModel = -1;
+  app().UseObjectAxis = 1;
+  app().CurrentModifier = 10;
+  app().BoneEditing = 1;
+  CurrentBoneModifier = 3;
+  RVertexMid = TVertex(1, 2, 3);
+  tempAxisX = -1;
+  app().nLeft = TTransform{3, 0, 4, 5};
+  const int redraws = RedrawUIs();
+  PressHook(kLeft);
+  EXPECT_EQ(app().CurrentView, kLeft);
+  EXPECT_EQ(app().nModTrans.x, 5.0f);
+  EXPECT_EQ(app().nModTrans.y, 4.0f);
+  EXPECT_EQ(app().CurrentAxisMid.y, 2.0f);
+  EXPECT_EQ(tempAxisX, -1.0f);
+  EXPECT_EQ(RedrawUIs() - redraws, 1);
+}
+
+}  // namespace

@@ -1,0 +1,312 @@
+// The press in the 3D view. The face and group picks are replaced by fakes
+// that answer a chosen code (core/face_pick.h, SetGroupPick); one test at
+// the end picks a real face through the editor's 3D canvas.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/face_pick.h"
+#include "editor/input/press_views.h"
+#include "model/editor_modes.h"
+#include "model/selection.h"
+#include "render/pick_renders.h"
+#include "support/editor_fixture.h"
+
+namespace {
+
+constexpr int kView = ID_VIEWS_GL_VIEW;
+constexpr int kNothing = 0, kXHandle = 10, kYHandle = 11, kZHandle = 12;
+int32_t Face(int k) { return 32 + k; }  // the pick code of face k of the object
+
+int32_t g_code = 0;        // what the fake face pick answers
+int g_facePicks = 0;       // how often it was asked
+int32_t g_groupAxis = 0;   // what the fake group pick answers
+int g_groupPicks = 0;
+
+int32_t FakeFacePick(int32_t, int32_t, int32_t, platform::Canvas*, int32_t, float, float, float, float, float,
+                     const TVertex&, int32_t, const TVertex&) {
+  ++g_facePicks;
+  return g_code;
+}
+
+int32_t FakeGroupPick(int32_t, int32_t, int32_t, platform::Canvas*, int32_t, float, float, float, float, float) {
+  ++g_groupPicks;
+  return g_groupAxis;
+}
+
+// The 3D view's camera, put back when a test ends.
+struct KeepCamera {
+  TTransform rot = nFullrot, xy = nFullxy;
+  ~KeepCamera() { nFullrot = rot, nFullxy = xy; }
+};
+
+class View3dPressTest : public qvtest::EditorTest {
+ protected:
+  KeepCamera camera_;
+  void SetUp() override {
+    EditorTest::SetUp();
+    StartAt(1120, 760);
+    SetFacePick(&FakeFacePick);
+    cmds::SetGroupPick(&FakeGroupPick);
+    g_code = g_groupAxis = 0;
+    g_facePicks = g_groupPicks = 0;
+    quads_ = TwoQuads();
+    app().CurrentModel = quads_;
+    app().CurrentSelector = 0;
+  }
+  void TearDown() override {
+    cmds::SetGroupPick(nullptr);
+    InstallPickRenders();
+    CurrentPick = 0;
+    CurrentGroupModifier = 0;
+    EditorTest::TearDown();
+  }
+
+  // Two quads that share no vertex: A is vertices 0..3 and faces 0, 1
+  // (corners 0 1 2 and 0 2 3); B is vertices 4..7 and faces 2, 3.
+  static int TwoQuads() {
+    return Build("quads", ModelType::Polygon,
+                 {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {3, 0, 0}, {4, 0, 0}, {4, 1, 0}, {3, 1, 0}},
+                 {{0, 1, 2, 0}, {0, 2, 3, 0}, {4, 5, 6, 0}, {4, 6, 7, 0}});
+  }
+  TVertexSel& V(int i) { return Vertexes[Models[quads_]->VertexStart + i]; }
+  TFaceVertex& Flags(int k) { return FaceSelect[Models[quads_]->FaceStart + k]; }
+  // The selected vertices, as a list of their numbers within the object.
+  std::vector<int> Selected() {
+    std::vector<int> out;
+    for (int i = 0; i < 8; ++i) {
+      if (V(i).sel != 0) out.push_back(i);
+    }
+    return out;
+  }
+  // The faces whose three flags are set.
+  std::vector<int> Flagged() {
+    std::vector<int> out;
+    for (int k = 0; k < 4; ++k) {
+      if (Flags(k).v1 != 0 && Flags(k).v2 != 0 && Flags(k).v3 != 0) out.push_back(k);
+    }
+    return out;
+  }
+  void FlagFace(int k) { Flags(k).v1 = Flags(k).v2 = Flags(k).v3 = 1; }
+
+  void PressWith(int32_t code, int mods = 0) {
+    g_code = code;
+    Output([&] { PressHook(kView, -1, -1, mods); });
+  }
+
+  int quads_ = -1;
+};
+
+using Ints = std::vector<int>;
+
+// Vertex mode: a plain press adds the face's corners to what is selected,
+// ctrl takes them away, a press on empty space clears every vertex and
+// face flag.
+TEST_F(View3dPressTest, VertexModeAddsRemovesAndClears) {
+  CurrentPick = 0;
+  V(5).sel = 1;
+  PressWith(Face(1));
+  EXPECT_EQ(Selected(), (Ints{0, 2, 3, 5}));
+  EXPECT_EQ(app().GotVertexColor, 1);
+  PressWith(Face(1), platform::kModControl);
+  EXPECT_EQ(Selected(), (Ints{5}));
+  FlagFace(3);
+  PressWith(kNothing);
+  EXPECT_EQ(Selected(), Ints{});
+  EXPECT_EQ(Flagged(), Ints{});
+  EXPECT_EQ(app().GotVertexColor, 0);
+}
+
+// Face mode: "toggle, +ctrl off, +shift on"; the plain press leaves the
+// pressed face the only one selected, the vertices as they were.
+TEST_F(View3dPressTest, FaceModeFlagsTheFaces) {
+  CurrentPick = 2;
+  V(6).sel = 1;
+  FlagFace(0);
+  FlagFace(2);
+  PressWith(Face(2));
+  EXPECT_EQ(Flagged(), (Ints{2}));
+  EXPECT_EQ(Selected(), (Ints{6}));
+  PressWith(Face(3), platform::kModShift);
+  EXPECT_EQ(Flagged(), (Ints{2, 3}));
+  PressWith(Face(3), platform::kModShift | platform::kModControl);
+  EXPECT_EQ(Flagged(), (Ints{2, 3}));
+  PressWith(Face(2), platform::kModControl);
+  EXPECT_EQ(Flagged(), (Ints{3}));
+  PressWith(kNothing);
+  EXPECT_EQ(Flagged(), Ints{});
+  EXPECT_EQ(Selected(), (Ints{6})) << "empty space keeps the vertices in face mode";
+}
+
+// Edge mode changes only the flags the pick clears; connected mode selects
+// the quad of the hit face only; object mode the whole object.
+TEST_F(View3dPressTest, EdgeConnectedAndObjectModes) {
+  CurrentPick = 1;
+  V(1).sel = V(4).sel = 1;
+  FlagFace(2);
+  PressWith(Face(0));
+  EXPECT_EQ(Selected(), (Ints{1, 4}));
+  EXPECT_EQ(Flagged(), Ints{});
+
+  CurrentPick = 4;
+  V(5).sel = 1;
+  PressWith(Face(0));
+  EXPECT_EQ(Selected(), (Ints{0, 1, 2, 3}));
+
+  CurrentPick = 3;
+  VertexSelectOff(quads_, 0);
+  PressWith(Face(3));
+  EXPECT_EQ(Selected(), (Ints{0, 1, 2, 3, 4, 5, 6, 7}));
+}
+
+// A handle hit grabs its axis and keeps the others; anything else sets all
+// three back to 1. In face mode a plain press on a handle clears the flags.
+TEST_F(View3dPressTest, HandleHitsGrabTheirAxis) {
+  struct Row {
+    int32_t code;
+    TVertex before, after;
+  };
+  const Row rows[] = {
+      {kYHandle, {2, 1, 1}, {2, 2, 1}}, {kXHandle, {1, 1, 2}, {2, 1, 2}}, {kZHandle, {1, 1, 1}, {1, 1, 2}},
+      {Face(0), {2, 2, 2}, {1, 1, 1}},  {kNothing, {1, 2, 1}, {1, 1, 1}},
+  };
+  CurrentPick = 2;
+  for (const Row& r : rows) {
+    FlagFace(1);
+    app().ModifierAxis = r.before;
+    PressWith(r.code);
+    EXPECT_EQ(app().ModifierAxis.x, r.after.x) << r.code;
+    EXPECT_EQ(app().ModifierAxis.y, r.after.y) << r.code;
+    EXPECT_EQ(app().ModifierAxis.z, r.after.z) << r.code;
+    if (r.code >= kXHandle && r.code <= kZHandle) {
+      EXPECT_EQ(Flagged(), Ints{}) << r.code;
+    }
+  }
+}
+
+// A group takes the member-handle pick with any tool, while a group tool is
+// chosen; with the arrow (0) the press only prepares the drag.
+TEST_F(View3dPressTest, GroupPickGrabsTheMemberAxis) {
+  app().CurrentModel = AddObject("group", ModelType::Group);
+  CurrentGroupModifier = 2;
+  app().CurrentSelector = 1;
+  g_groupAxis = 4;
+  const int ui = RedrawUIs(), gl = RedrawGLs();
+  PressWith(kNothing);
+  EXPECT_EQ(GroupModifierActive, 4);
+  EXPECT_EQ(app().ModifierAxis.x, 1.0f);
+  EXPECT_EQ(app().ModifierAxis.y, 1.0f);
+  EXPECT_EQ(app().ModifierAxis.z, 2.0f);
+  EXPECT_EQ(RedrawUIs() - ui, 1);
+  EXPECT_EQ(RedrawGLs() - gl, 1);
+  EXPECT_EQ(g_facePicks, 0);
+
+  CurrentGroupModifier = 0;
+  PressWith(kNothing);
+  EXPECT_EQ(g_groupPicks, 1);
+  EXPECT_EQ(GroupModifierActive, 0);
+  EXPECT_EQ(RedrawUIs() - ui, 1);
+}
+
+// With the hand, zoom or rotate tool, or Space held (16), nothing is picked
+// or redrawn, but the view and the drag's start values are recorded. A
+// light only records them too; a rig picks handles with the select tool.
+TEST_F(View3dPressTest, OtherToolsAndKindsOnlyRecordTheDragStart) {
+  nFullrot = TTransform{1, 10, 20, 0};
+  nFullxy = TTransform{3, 4, 5, 0};
+  const int light = AddObject("light", ModelType::Light);
+  struct Row {
+    int model, selector;
+  };
+  const Row rows[] = {{quads_, 1}, {quads_, 2}, {quads_, 3}, {quads_, 16}, {light, 0}};
+  for (const Row& r : rows) {
+    app().CurrentModel = r.model;
+    app().CurrentSelector = r.selector;
+    app().CurrentView = 101;
+    app().CurrentStartModifier = -1;
+    app().nModTrans = app().nModRotTrans = TTransform{};
+    const int ui = RedrawUIs(), gl = RedrawGLs();
+    PressWith(Face(0));
+    EXPECT_EQ(g_facePicks, 0) << r.selector;
+    EXPECT_EQ(RedrawUIs() - ui, 0);
+    EXPECT_EQ(RedrawGLs() - gl, 0);
+    EXPECT_EQ(app().CurrentView, kView);
+    EXPECT_EQ(app().CurrentStartModifier, -2);
+    EXPECT_EQ(app().nModRotTrans.x, 10.0f);
+    EXPECT_EQ(app().nModRotTrans.y, 20.0f);
+    EXPECT_EQ(app().nModTrans.x, 4.0f);
+    EXPECT_EQ(app().nModTrans.y, 5.0f);
+    EXPECT_EQ(app().nModTrans.scale, 3.0f);
+  }
+  EXPECT_EQ(Selected(), Ints{});
+
+  const int rig = AddObject("rig", ModelType::Rig);
+  app().CurrentModel = rig;
+  app().CurrentSelector = 0;
+  Vertexes[Models[rig]->VertexStart].sel = 1;
+  PressWith(kYHandle);
+  EXPECT_EQ(g_facePicks, 1);
+  EXPECT_EQ(app().ModifierAxis.y, 2.0f);
+  EXPECT_EQ(Vertexes[Models[rig]->VertexStart].sel, 1) << "a rig's pick changes no selection";
+}
+
+// No current object: the press is ignored.
+TEST_F(View3dPressTest, NoCurrentObjectIgnoresThePress) {
+  app().CurrentModel = -1;
+  app().CurrentView = 102;
+  const int ui = RedrawUIs();
+  PressWith(Face(0));
+  EXPECT_EQ(app().CurrentView, 102);
+  EXPECT_EQ(g_facePicks, 0);
+  EXPECT_EQ(RedrawUIs(), ui);
+}
+
+// The drag centre: the pivot (y negated) with the "axis" toggle and a
+// modifier; the pivot move records its base from the pivot either way.
+TEST_F(View3dPressTest, CentreAndPivotBase) {
+  Models[quads_]->Axis = TVertex(0.5f, 0.25f, 2);
+  RVertexMid = TVertex(7, 8, 9);
+  app().UseObjectAxis = 1;
+  app().CurrentModifier = 3;
+  tempAxisX = -1;
+  PressWith(kNothing);
+  EXPECT_EQ(app().CurrentAxisMid.y, -0.25f);
+  EXPECT_EQ(tempAxisX, -1.0f) << "only the pivot move records a base here";
+  app().UseObjectAxis = 0;
+  app().CurrentModifier = 10;
+  PressWith(kNothing);
+  EXPECT_EQ(app().CurrentAxisMid.y, 8.0f);
+  EXPECT_EQ(tempAxisX, 0.5f);
+  EXPECT_EQ(tempAxisY, 0.25f);
+  EXPECT_EQ(tempAxisZ, 2.0f);
+}
+
+// A real pick: a press on the 3D view, through the event loop, selects the
+// face under the pointer in face mode.
+class View3dRealPickTest : public qvtest::EditorTest {
+ protected:
+  KeepCamera camera_;
+};
+
+TEST_F(View3dRealPickTest, PressOnAFaceSelectsIt) {
+  StartAt(1120, 760);
+  const int m = Build("big", ModelType::Polygon,
+                      {{-20, -20, 0}, {20, -20, 0}, {0, 20, 0}, {60, 60, 0}, {61, 60, 0}, {60, 61, 0}},
+                      {{0, 1, 2, 0}, {3, 4, 5, 0}});
+  app().CurrentModel = m;
+  CurrentPick = 2;
+  nFullrot = TTransform{1, -90, 0, 0};  // the eye on +z, looking at the origin
+  nFullxy = TTransform{2, 0, 0, 0};
+  Redraw();  // makes the 3D canvas
+  ASSERT_NE(app().AppGlCanvas, nullptr);
+  const int gl = RedrawGLs();
+  Output([&] { Click(kView); });
+  const int32_t f = Models[m]->FaceStart;
+  EXPECT_EQ(FaceSelect[f].v1 + FaceSelect[f].v2 + FaceSelect[f].v3, 3);
+  EXPECT_EQ(FaceSelect[f + 1].v1 + FaceSelect[f + 1].v2 + FaceSelect[f + 1].v3, 0);
+  EXPECT_EQ(app().CurrentView, kView);
+  EXPECT_GT(RedrawGLs(), gl);
+  CurrentPick = 0;
+}
+
+}  // namespace
