@@ -1,6 +1,7 @@
 #include "editor/input/press_object_tools.h"
 
 #include "core/core3d.h"
+#include "editor/input/view_drag_start.h"
 #include "framework/control_ids.h"
 #include "model/selection.h"
 
@@ -24,9 +25,14 @@ Ending ShowAllFaces(T3dCore& core, const Press& p) {
   return Ending::Handled;
 }
 
-// Will light 499, UseObjectAxis and MoveObjectAxis 1, CurrentModifier 10.
-Ending ObjectAxisMoveTool(T3dCore& core, const Press& p) {
-  NotBuiltYet();
+// "maxis": the modifier drags move the current object's pivot (mode 10),
+// with the "axis" toggle lit so that the pivot is their centre; the 2D views
+// then offer the gizmo with no vertex selected. Reads no object.
+Ending ObjectAxisMoveTool(T3dCore& core, const Press&) {
+  if (TMControl* axis = core.Control(core.FindControl(core.CurrentPage, ID_EDITOR_AXIS))) axis->bSelected = 1;
+  core.UseObjectAxis = 1;
+  core.MoveObjectAxis = 1;
+  core.CurrentModifier = kPivotModifier;
   return Ending::Handled;
 }
 
