@@ -121,6 +121,7 @@ enum : int {
   ID_LIST_PARTICLES = 414,
   ID_LIST_FONTS = 420,
   ID_LIST_OBJECTS = 415,
+  ID_LIST_GROUPS = 416,  // the "Groups" tab; the bone maps, earlier in the table, carry it too
   ID_LIST_ANIMATION = 417,
   ID_LIST_PLANT = 418,
   ID_LIST_INFO = 419,

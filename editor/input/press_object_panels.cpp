@@ -13,10 +13,4 @@ void PlantProfilePress(T3dCore& core, const Press& p) { NotBuiltYet(); }
 // Will choose the plant part edited (treeEdit).
 void PlantPartPress(T3dCore& core, const Press& p) { NotBuiltYet(); }
 
-// Will show the chosen section of the list panel in place of the others.
-void ListSectionTabPress(T3dCore& core, const Press& p) { NotBuiltYet(); }
-
-// Will clear the selection and choose the group-member tool.
-void GroupToolPress(T3dCore& core, const Press& p) { NotBuiltYet(); }
-
 }  // namespace cmds

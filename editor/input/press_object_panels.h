@@ -1,5 +1,5 @@
 // Presses of the list page's section tabs, group tools and the text and
-// plant panels.
+// plant panels (the tabs and group tools: press_list_sections.cpp).
 //
 // Commands return how they end (press.h); kind handlers end the press.
 // Number or kind of the controls served beside each.
