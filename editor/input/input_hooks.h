@@ -11,7 +11,8 @@
 //   MouseMove         mouse_move.cpp         pointer move: repeats the press for the drags below;
 //                                            the other drags are not built yet
 //   MouseCursor       mouse_cursor.cpp       pointer shape for the control and tool (not built yet)
-//   DoubleClick       double_click.cpp       view and member resets, material slots (not built yet)
+//   DoubleClick       double_click.cpp       view and member resets, material slots, plant parts
+//                                            (double_click.h)
 //   MouseWheel        mouse_wheel.cpp        slider steps, browser scroll, view zoom (not built yet)
 //   KeyDown, KeyUp    key_down.cpp, key_up.cpp   keyboard commands (not built yet)
 //   Timer             timer.cpp              playback ticks of timer 0 (not built yet)
