@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "editor/input/press_display.h"
 #include "gltoolkit/gl_api.h"
 #include "model/editor_modes.h"
+#include "platform/canvas.h"
+#include "platform/draw2d.h"
 #include "render/render_state.h"
 #include "support/editor_fixture.h"
 
@@ -123,6 +126,32 @@ TEST_F(DisplayButtonsTest, DrawingModeAndCreationModes) {
   EXPECT_EQ(app().createVertexFace, 0);
   EXPECT_EQ(cmds::AddFaceTool(app(), p), cmds::Ending::Through);
   EXPECT_EQ(app().createVertexFace, 1);
+}
+
+// The drawing mode is the 2D views' alone: "face view" fills the current
+// object's faces in the front view, and the 3D view draws the same pixels
+// in either mode.
+TEST_F(DisplayButtonsTest, DrawingModeChangesOnlyThe2DViews) {
+  app().CurrentModel = Build("tri", ModelType::Polygon, {{-0.5f, 0, 0}, {0.5f, 0, 0}, {0, 1, 0}}, {{0, 1, 2, 0}});
+  SetClock(5000);
+  BeginLoop();
+  auto grab = [&](platform::Canvas* canvas, int x, int y, int w, int h) {
+    platform::SetGraphics(canvas);
+    return platform::GrabPixmap(x, y, w, h).pixels;
+  };
+  auto shoot = [&](int button) {
+    Output([&] { Click(button); });
+    Output([&] { app().RedrawUI(); });
+    const TMControl& front = Ctl(ID_VIEWS_FRONT);
+    const platform::Canvas* gl = app().AppGlCanvas;
+    EXPECT_NE(gl, nullptr);
+    auto view3d = gl ? grab(app().AppGlCanvas, 0, 0, gl->Width(), gl->Height()) : std::vector<uint8_t>{};
+    return std::make_pair(grab(platform::MainCanvas(), front.nX, front.nY, front.nWidth, front.nHeight), view3d);
+  };
+  const auto lines = shoot(ID_VIEWBAR_LINE_VIEW), faces = shoot(ID_VIEWBAR_FACE_VIEW);
+  EXPECT_NE(lines.first, faces.first) << "the front view fills the faces";
+  EXPECT_FALSE(lines.second.empty());
+  EXPECT_EQ(lines.second, faces.second) << "the 3D view does not read the mode";
 }
 
 // Layout buttons set the layout; the view choice buttons, in every layout,
