@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/core3d.h"
+#include "editor/input/texture_panels.h"
 #include "framework/control_codes.h"
 #include "framework/control_ids.h"
 #include "model/store.h"
@@ -13,15 +14,8 @@ namespace cmds {
 
 namespace {
 
-struct Run {
-  int first, last;
-};
-
-constexpr Run kMaterialPanel{ID_TEXTURE_MATERIAL_LABEL, ID_APPLY_MATERIAL};
-constexpr Run kTextureMapPanel{ID_TEXTURE_TEXTUREMAP, ID_APPLY_UV};
-constexpr Run kTextureObjectList{ID_TEXTURE_LIST_MATERIAL_PREVIEW, ID_TEXTURE_LIST_OBJECT_LIST};
-constexpr Run kPrimitivePanel{ID_EDITOR_GRID_WIDTH_LABEL, ID_EDITOR_PRIM_CREATE};
-constexpr Run kModifierButtons{ID_EDITOR_MOVE, ID_EDITOR_NOISE};
+constexpr ControlRun kPrimitivePanel{ID_EDITOR_GRID_WIDTH_LABEL, ID_EDITOR_PRIM_CREATE};
+constexpr ControlRun kModifierButtons{ID_EDITOR_MOVE, ID_EDITOR_NOISE};
 
 constexpr int kHideSubPages = -1;
 
@@ -34,8 +28,6 @@ constexpr int kListMask = LAYER_TOOLBAR | LAYER_LIST | LAYER_VIEWS;
 constexpr int kBoneMask = LAYER_TOOLBAR | LAYER_BONE | LAYER_VIEWS;
 constexpr int kTextureMask = LAYER_TOOLBAR | LAYER_TEXTURE | LAYER_VIEWS;
 
-void Show(T3dCore& core, Run run, bool shown) { core.ShowPrimitiveUI(run.first, run.last, shown ? LAYER_VIEWS : 0); }
-
 // The 3D view reloads its program and makes its canvas again at the next
 // redraw; the old program is freed with its wrapper.
 void ResetGL(T3dCore& core) {
@@ -43,21 +35,11 @@ void ResetGL(T3dCore& core) {
   core.ResetGLWindow();
 }
 
-// Closes the texture page's object list when it is open.
-void ListReset(T3dCore& core) {
-  if (core.materialObjectList == 0) return;
-  core.materialObjectList = 0;
-  if (TMControl* toggle = core.Control(core.FindControl(core.CurrentPage, ID_TEXTURE_OBJECTLIST))) {
-    toggle->bSelected = 0;
-  }
-  Show(core, kTextureObjectList, false);
-}
-
 // The panels of the texture page off, and the object list with them.
 void LeaveTexturePanels(T3dCore& core) {
-  Show(core, kMaterialPanel, false);
-  Show(core, kTextureMapPanel, false);
-  ListReset(core);
+  ShowRun(core, kMaterialPanel, false);
+  ShowRun(core, kTextureMapPanel, false);
+  CloseTextureObjectList(core);
 }
 
 void Enter(T3dCore& core, int page) {
@@ -81,14 +63,14 @@ void FillSaveName(T3dCore& core) {
 int LoadTab(T3dCore& core) {
   Enter(core, kLoad);
   LeaveTexturePanels(core);
-  Show(core, kPrimitivePanel, false);
+  ShowRun(core, kPrimitivePanel, false);
   return kLoadMask;
 }
 
 int SaveTab(T3dCore& core) {
   Enter(core, kSave);
   LeaveTexturePanels(core);
-  Show(core, kPrimitivePanel, false);
+  ShowRun(core, kPrimitivePanel, false);
   FillSaveName(core);
   return kSaveMask;
 }
@@ -97,15 +79,15 @@ int EditorTab(T3dCore& core) {
   Enter(core, kEditor);
   LeaveTexturePanels(core);
   core.SetPrimitiveUI(core.CurrentSize);
-  Show(core, kModifierButtons, true);
+  ShowRun(core, kModifierButtons, true);
   return kEditorMask;
 }
 
 int ListTab(T3dCore& core) {
   Enter(core, kList);
   LeaveTexturePanels(core);
-  Show(core, kPrimitivePanel, false);
-  Show(core, kModifierButtons, false);
+  ShowRun(core, kPrimitivePanel, false);
+  ShowRun(core, kModifierButtons, false);
   return kListMask;
 }
 
@@ -113,8 +95,8 @@ int BoneTab(T3dCore& core) {
   Enter(core, kBone);
   LeaveTexturePanels(core);
   core.BoneEditing = 1;
-  Show(core, kPrimitivePanel, false);
-  Show(core, kModifierButtons, false);
+  ShowRun(core, kPrimitivePanel, false);
+  ShowRun(core, kModifierButtons, false);
   core.ShowAnimationUI(core.AnimationPage);
   return kBoneMask;
 }
@@ -122,11 +104,9 @@ int BoneTab(T3dCore& core) {
 int TextureTab(T3dCore& core) {
   Enter(core, kTexture);
   // The open object list covers the panel area: neither panel shows under it.
-  const bool panels = core.materialObjectList == 0;
-  Show(core, kMaterialPanel, panels && core.materialBroswer != 0);
-  Show(core, kTextureMapPanel, panels && core.materialBroswer == 0);
-  Show(core, kPrimitivePanel, false);
-  Show(core, kModifierButtons, false);
+  ShowChosenPanel(core);
+  ShowRun(core, kPrimitivePanel, false);
+  ShowRun(core, kModifierButtons, false);
   return kTextureMask;
 }
 
