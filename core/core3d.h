@@ -152,6 +152,8 @@ class T3dCore : public T3dData {
   int CurrentColor = -1, CurrentStartColor = -1;  // user-colour position and spread start, -1 none
   int CurrentColorGroup = -1;       // group CurrentColor was picked in (set with it), -1 none; the
                                     // swatch writes the picked colour back only into that group
+  int CurrentStartColorGroup = -1;  // group CurrentStartColor was marked in, -1 none; the spread
+                                    // runs only with both marks in the group shown
   int GotVertexColor = 0;           // 1 when the last marquee or pick left something selected
   TRGBAColor ColVertexRGBA;         // mean colour of that selection
   int ColModify = 128;              // amount of the colour-modify commands

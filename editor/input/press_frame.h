@@ -39,7 +39,8 @@
 //   600 601 631 632 635 colour panel                                Handled
 //   642 voxel colour: Handled when a voxel is in the snap cell, else Through
 //   636 spread to current: Through, or Return without a redraw when there is
-//       no start or current colour or both are one entry
+//       no start or current colour, both are one entry, or either was not
+//       picked in the user group shown
 //
 // [SECTION] Draw kinds with a handler, in the order of the spec's list
 //   100227 100226 100225 100221 100216 100178 100179 100231 100208 100209

@@ -97,6 +97,31 @@ const Entry kTable[] = {
     {cc::ViewLayoutButton, ID_VIEWS_ROTATE, Dispatch::kBuilt},
     {cc::ViewLayoutButton, ID_VIEWS_FADE, Dispatch::kBuilt},
 
+    // [SECTION] Built: colours, materials and texture tiles
+    {cc::ColorList, kAny, Dispatch::kBuilt},
+    {cc::TintButton, kAny, Dispatch::kBuilt},
+    {cc::ModifyButton, kAny, Dispatch::kBuilt},
+    {cc::RandomColorButton, kAny, Dispatch::kBuilt},
+    {cc::ColorAssignButton, kAny, Dispatch::kBuilt},
+    {cc::VertexColorSum, kAny, Dispatch::kBuilt},
+    {cc::RedBar, kAny, Dispatch::kBuilt},
+    {cc::GreenBar, kAny, Dispatch::kBuilt},
+    {cc::BlueBar, kAny, Dispatch::kBuilt},
+    {cc::SaturationBar, kAny, Dispatch::kBuilt},
+    {cc::ModifyLightnessBar, kAny, Dispatch::kBuilt},
+    {cc::AlphaBar, kAny, Dispatch::kBuilt},
+    {cc::TintAmountBar, kAny, Dispatch::kBuilt},
+    {cc::LightnessBar, kAny, Dispatch::kBuilt},
+    {cc::HueBlock, kAny, Dispatch::kBuilt},
+    {cc::ColorBlock, kAny, Dispatch::kBuilt},
+    {cc::PictureButton, ID_EDITOR_COLOR_RGB, Dispatch::kBuilt},
+    {cc::PictureButton, ID_EDITOR_COLOR_USER, Dispatch::kBuilt},
+    {cc::PictureButton, ID_EDITOR_COLOR_COPY, Dispatch::kBuilt},
+    {cc::PictureButton, ID_EDITOR_COLOR_TO_CURRENT, Dispatch::kBuilt},
+    {cc::ColorPasteButton, ID_EDITOR_COLOR_PASTE, Dispatch::kBuilt},
+    {cc::ColorSpreadButton, ID_EDITOR_COLOR_START, Dispatch::kBuilt},
+    {cc::VoxelColorGrabButton, ID_EDITOR_COLOR_VOXEL, Dispatch::kBuilt},
+
     // [SECTION] Kind handlers not built yet
     {cc::Timeline, kAny, Dispatch::kStub},
     {cc::FrameStrip, kAny, Dispatch::kStub},
@@ -152,9 +177,6 @@ const Entry kTable[] = {
     {cc::ViewLayoutButton, ID_LIST_STORM_ANIM, Dispatch::kStub},
     {cc::ViewLayoutButton, ID_BONE_ANIM_ANIM, Dispatch::kStub},
     {cc::ViewLayoutButton, ID_TEXTURE_OBJECTLIST, Dispatch::kStub},
-    {cc::ColorPasteButton, ID_EDITOR_COLOR_PASTE, Dispatch::kStub},
-    {cc::ColorSpreadButton, ID_EDITOR_COLOR_START, Dispatch::kStub},
-    {cc::VoxelColorGrabButton, ID_EDITOR_COLOR_VOXEL, Dispatch::kStub},
 
     // [SECTION] Inert: kinds whose press does nothing of the editor's own
     // (labels, backgrounds, read-outs, the framework's controls, and the
