@@ -98,6 +98,7 @@ const Entry kTable[] = {
     {cc::ViewLayoutButton, ID_VIEWS_FADE, Dispatch::kBuilt},
 
     // [SECTION] Built: colours, materials and texture tiles
+    {cc::MaterialBrowser, kAny, Dispatch::kBuilt},
     {cc::ColorList, kAny, Dispatch::kBuilt},
     {cc::TintButton, kAny, Dispatch::kBuilt},
     {cc::ModifyButton, kAny, Dispatch::kBuilt},
@@ -114,6 +115,15 @@ const Entry kTable[] = {
     {cc::LightnessBar, kAny, Dispatch::kBuilt},
     {cc::HueBlock, kAny, Dispatch::kBuilt},
     {cc::ColorBlock, kAny, Dispatch::kBuilt},
+    {cc::PictureButton, ID_COPY, Dispatch::kBuilt},
+    {cc::PictureButton, ID_PASTE, Dispatch::kBuilt},
+    {cc::PictureButton, ID_TEXTURE_APPLY_COLOR, Dispatch::kBuilt},
+    {cc::PictureButton, ID_ADD, Dispatch::kBuilt},
+    {cc::PictureButton, ID_REMOVE, Dispatch::kBuilt},
+    {cc::PictureButton, ID_APPLY_MATERIAL, Dispatch::kBuilt},
+    {cc::PictureButton, ID_TEXTURE_SHOW_MATERIALS, Dispatch::kBuilt},
+    {cc::PictureButton, ID_TEXTURE_UV_TEXTURE, Dispatch::kBuilt},
+    {cc::ViewLayoutButton, ID_TEXTURE_OBJECTLIST, Dispatch::kBuilt},
     {cc::PictureButton, ID_EDITOR_COLOR_RGB, Dispatch::kBuilt},
     {cc::PictureButton, ID_EDITOR_COLOR_USER, Dispatch::kBuilt},
     {cc::PictureButton, ID_EDITOR_COLOR_COPY, Dispatch::kBuilt},
@@ -134,7 +144,6 @@ const Entry kTable[] = {
     {cc::BoneTransformButton, kAny, Dispatch::kStub},
     {cc::PlantProfile, kAny, Dispatch::kStub},
     {cc::PlantPartButton, kAny, Dispatch::kStub},
-    {cc::MaterialBrowser, kAny, Dispatch::kStub},
     {cc::TextureMap, kAny, Dispatch::kStub},
     {cc::ColorList, kAny, Dispatch::kStub},
     {cc::TintButton, kAny, Dispatch::kStub},
@@ -176,7 +185,6 @@ const Entry kTable[] = {
     {cc::ViewLayoutButton, ID_TEXTURE_ANIM, Dispatch::kStub},
     {cc::ViewLayoutButton, ID_LIST_STORM_ANIM, Dispatch::kStub},
     {cc::ViewLayoutButton, ID_BONE_ANIM_ANIM, Dispatch::kStub},
-    {cc::ViewLayoutButton, ID_TEXTURE_OBJECTLIST, Dispatch::kStub},
 
     // [SECTION] Inert: kinds whose press does nothing of the editor's own
     // (labels, backgrounds, read-outs, the framework's controls, and the
