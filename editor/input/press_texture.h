@@ -2,6 +2,24 @@
 // tile rectangles, the atlas, and the two tile previews that choose which
 // tile an atlas press sets.
 //
+// [SECTION] Tile rectangles copy (975) and paste (976)
+// The eight tile fields image1x, image1y, image1width, image1height,
+// image2x, image2y, image2width, image2height pair with the copy buffer's
+// copyimage1x ... copyimage2height (start 0, 0, 0, 0, 99, 99, 0, 0).
+//   current object              Copy reads, Paste writes    Paste renews identity
+//   polygon                     its own fields              yes
+//   group, member selected      the member slot's fields    no
+//   anything else, or none      nothing                     no
+// Copy ends Through (no redraw of its own); Paste redraws once and Returns.
+//
+// [SECTION] Atlas press (100177)
+// cw = nWidth / TextureMapXRes, ch = nHeight / TextureMapYRes (real);
+// column = trunc(x / cw), row = trunc(y / ch), not clamped. TextureAB 0
+// stores them in TextureMapX, TextureMapY, else in TextureMapX2,
+// TextureMapY2; while TextureTileWidth and TextureTileHeight are both
+// nonzero also in image1x, image1y (A) or image2x, image2y (B) of the
+// polygon object or the group's selected member. Never SetGuid; one redraw.
+//
 // Commands return how they end (press.h); kind handlers end the press.
 // Number or kind of the controls served beside each.
 #pragma once

@@ -99,6 +99,7 @@ const Entry kTable[] = {
 
     // [SECTION] Built: colours, materials and texture tiles
     {cc::MaterialBrowser, kAny, Dispatch::kBuilt},
+    {cc::TextureMap, kAny, Dispatch::kBuilt},
     {cc::ColorList, kAny, Dispatch::kBuilt},
     {cc::TintButton, kAny, Dispatch::kBuilt},
     {cc::ModifyButton, kAny, Dispatch::kBuilt},
@@ -115,6 +116,8 @@ const Entry kTable[] = {
     {cc::LightnessBar, kAny, Dispatch::kBuilt},
     {cc::HueBlock, kAny, Dispatch::kBuilt},
     {cc::ColorBlock, kAny, Dispatch::kBuilt},
+    {cc::PictureButton, ID_TEXTURE_COPY, Dispatch::kBuilt},
+    {cc::PictureButton, ID_TEXTURE_PASTE, Dispatch::kBuilt},
     {cc::PictureButton, ID_COPY, Dispatch::kBuilt},
     {cc::PictureButton, ID_PASTE, Dispatch::kBuilt},
     {cc::PictureButton, ID_TEXTURE_APPLY_COLOR, Dispatch::kBuilt},
@@ -361,21 +364,21 @@ const Entry kClicks[] = {
     {kAny, ID_LIST_ANIM_YZSIZE, Dispatch::kStub},
 
     // [SECTION] Texture tiles and UV mapping
-    {kAny, ID_TEXTURE_APPLY_TILE, Dispatch::kStub},
-    {kAny, ID_TEXTURE_CLEAR_TILE, Dispatch::kStub},
-    {kAny, ID_TEXTURE_CLEAR_DECAL, Dispatch::kStub},
-    {kAny, ID_TEXTURE_APPLY_DECAL, Dispatch::kStub},
-    {kAny, ID_APPLY_UV, Dispatch::kStub},
-    {kAny, ID_TEXTURE_SPHERE_UV, Dispatch::kStub},
-    {kAny, ID_TEXTURE_APPLY_UV_TURNED, Dispatch::kStub},
+    {kAny, ID_TEXTURE_APPLY_TILE, Dispatch::kBuilt},
+    {kAny, ID_TEXTURE_CLEAR_TILE, Dispatch::kBuilt},
+    {kAny, ID_TEXTURE_CLEAR_DECAL, Dispatch::kBuilt},
+    {kAny, ID_TEXTURE_APPLY_DECAL, Dispatch::kBuilt},
+    {kAny, ID_APPLY_UV, Dispatch::kBuilt},
+    {kAny, ID_TEXTURE_SPHERE_UV, Dispatch::kBuilt},
+    {kAny, ID_TEXTURE_APPLY_UV_TURNED, Dispatch::kBuilt},
 
     // [SECTION] Material switches
-    {kAny, ID_TEXTURE_ALPHA_ON, Dispatch::kStub},
-    {kAny, ID_TEXTURE_ISLIGHT, Dispatch::kStub},
-    {kAny, ID_TEXTURE_ISFAUX, Dispatch::kStub},
-    {kAny, ID_TEXTURE_ISGLASS, Dispatch::kStub},
-    {kAny, ID_TEXTURE_IS2SIDED, Dispatch::kStub},
-    {kAny, ID_TEXTURE_CASTSHADOW, Dispatch::kStub},
+    {kAny, ID_TEXTURE_ALPHA_ON, Dispatch::kBuilt},
+    {kAny, ID_TEXTURE_ISLIGHT, Dispatch::kBuilt},
+    {kAny, ID_TEXTURE_ISFAUX, Dispatch::kBuilt},
+    {kAny, ID_TEXTURE_ISGLASS, Dispatch::kBuilt},
+    {kAny, ID_TEXTURE_IS2SIDED, Dispatch::kBuilt},
+    {kAny, ID_TEXTURE_CASTSHADOW, Dispatch::kBuilt},
 
     // [SECTION] Rig and bones
     {kAny, ID_BONE_RIG_DELETE_BONE, Dispatch::kStub},
