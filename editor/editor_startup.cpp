@@ -68,9 +68,14 @@ void LoadPointers(T3dCore& app) {
 
 }  // namespace
 
-int EditorStartup(T3dEditor& app) {
+int EditorStartup(T3dEditor& app, const StartupStep& step) {
+  auto done = [&step](const char* name) {
+    if (step) step(name);
+  };
   app.MStartupIni("Quorvel/ProgramSetup.ini");
+  done("settings");
   app.InitFileImages("file.png", 28, "monofile.png", 19, "filebig.png");
+  done("file icons");
   ParticleMapName = "particles.jpg";
   app.SetBG(68, 68, 68);
   // The title includes the version, so the version comes first.
@@ -80,23 +85,30 @@ int EditorStartup(T3dEditor& app) {
   app.SetUsePersistantCtrls(1);
   app.InitStatus(130, 130, 130);
   app.FontInit(3);
+  done("font");
   FitStoredPlace(app);
   if (app.SetGraphicsResize(app.AppWidth, app.AppHeight, kMinWidth, kMinHeight, -1, -1) != 0) return -1;
   // Which display the window went to: SDL picks the driver itself.
   std::printf("Video driver: %s\n", platform::VideoDriverName().c_str());
+  done("window and context");
   app.SetGrid(56, 40);
   // Browser slot 0 opens at the working folder (an empty CurrDir).
   app.Folder[0] = std::make_unique<TMFolder>();
   app.Folder[0]->SetDir(app.Folder[0]->CurrDir);
+  done("browser folder");
   LoadPointers(app);
+  done("pointers");
   app.strCursorPreText = "";
   app.ReadControls();
   app.SetMainSubPage(0, 0);
   app.ResetControlPositions(-1, -1, 0);
   app.SetLiveControl(app.GetFirstControl(0));
+  done("control table");
   app.InitData();
+  done("editor state");
   SetShaders("shaderVert2.c", "shaderFrag2.c");
   SetParticleShaders("particleVert2.c", "particleFrag2.c");
+  done("program names");
   std::fflush(stdout);
   return 0;
 }

@@ -1,0 +1,65 @@
+// Times the editor's idle redraws side by side in one process: the whole
+// window (every control of the start-up page, the status bar and the 3D
+// view) and the 3D view alone, in alternating rounds, and counts what one
+// whole-window redraw sends to GL: the drawing layer's draws and state
+// changes, and the shapes the painters asked for.
+//
+//   bench_redraw [rounds]     default 9 rounds of 8 redraws of each
+//
+// Prints the median milliseconds of each, whole / 3D view, and the counts.
+// Needs a display (Xvfb will do).
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "editor_run.h"
+#include "framework/ostrel2.h"
+#include "platform/gl_draw2d.h"
+#include "platform/recording_draw2d.h"
+
+namespace {
+
+constexpr int kPerRound = 8;
+
+template <class F>
+double MillisEach(F&& redraw) {
+  bench::FinishDrawing();
+  const double t = bench::Millis();
+  for (int k = 0; k < kPerRound; ++k) redraw();
+  bench::FinishDrawing();
+  return (bench::Millis() - t) / kPerRound;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
+  // The editor's progress lines go nowhere; the figures to the real output.
+  std::FILE* out = fdopen(dup(1), "w");
+  if (!out || !std::freopen("/dev/null", "w", stdout)) return 1;
+  T3dEditor* app = bench::StartEditor();
+  if (!app) return 1;
+  app->ProgMainBegin();
+  std::vector<double> whole, view, ratio;
+  for (int r = 0; r < rounds; ++r) {
+    const double w = MillisEach([&] { app->RedrawUI(); });
+    const double v = MillisEach([&] { app->RedrawGL(); });
+    whole.push_back(w);
+    view.push_back(v);
+    ratio.push_back(w / v);
+  }
+  std::fprintf(out, "%d rounds of %d redraws, medians\n", rounds, kPerRound);
+  std::fprintf(out, "  whole-window idle redraw   %8.2f ms\n", bench::Median(whole));
+  std::fprintf(out, "  3D view alone              %8.2f ms\n", bench::Median(view));
+  std::fprintf(out, "  whole / 3D view            %8.2f (rounds: %.2f to %.2f)\n", bench::Median(ratio),
+               *std::min_element(ratio.begin(), ratio.end()), *std::max_element(ratio.begin(), ratio.end()));
+  if (std::FILE* f = std::fopen("/proc/loadavg", "r")) {
+    char load[64] = {0};
+    if (std::fgets(load, sizeof load, f)) std::fprintf(out, "  load average               %s", load);
+    std::fclose(f);
+  }
+  std::fclose(out);
+  return 0;
+}
