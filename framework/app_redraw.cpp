@@ -52,6 +52,9 @@ int TVUIDraw2::RedrawPage(int page) {
     h = platform::GraphicsHeight();
   }
   platform::SetViewport(0, 0, w, h);
+  // The page's shapes go to GL in batches; nothing in between draws with GL
+  // itself (a canvas change or a pixel grab flushes first).
+  platform::BeginBatch();
   if (PageOverlay == 0) {
     if (AppBG == 1) {
       platform::SetClsColor(AppBGRed, AppBGGreen, AppBGBlue);
@@ -68,6 +71,7 @@ int TVUIDraw2::RedrawPage(int page) {
     }
   }
   if (AppShowStatus == 1) RedrawStatus(0);
+  platform::EndBatch();
   platform::Flip(0);
   pageGL_ = true;
   RedrawGL();

@@ -13,45 +13,6 @@ namespace {
 
 std::vector<KitShape>* g_recorder = nullptr;
 
-GLenum GLMode(KitPrim mode) {
-  switch (mode) {
-    case KitPrim::Polygon: return GL_POLYGON;
-    case KitPrim::LineStrip: return GL_LINE_STRIP;
-    case KitPrim::TriangleFan: return GL_TRIANGLE_FAN;
-  }
-  return GL_POLYGON;
-}
-
-void DrawWithGL(KitPrim mode, const std::vector<KitVertex>& vertices, bool smooth, platform::Image* texture) {
-  glDisable(GL_TEXTURE_2D);
-  const GLuint name = texture ? texture->GLTexture() : 0;
-  if (name) {
-    glBindTexture(GL_TEXTURE_2D, name);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
-    glEnable(GL_TEXTURE_2D);
-  }
-  if (smooth) glEnable(GL_LINE_SMOOTH);
-  glBegin(GLMode(mode));
-  for (const KitVertex& v : vertices) {
-    if (name) glTexCoord2f(v.u, v.v);
-    glColor4ub(v.r, v.g, v.b, v.a);
-    // Pixel centres for lines, so that integer corners name pixels.
-    const float off = mode == KitPrim::LineStrip ? 0.5f : 0.0f;
-    glVertex2f(v.x + off, v.y + off);
-  }
-  glEnd();
-  if (smooth) glDisable(GL_LINE_SMOOTH);
-  glDisable(GL_TEXTURE_2D);
-  // Hand GL back in the layer's colour: the layer sets GL's colour only when
-  // its own colour or alpha changes.
-  platform::Draw2D& gfx = platform::Gfx();
-  int r, g, b;
-  gfx.GetColor(&r, &g, &b);
-  gfx.SetColor(r, g, b);
-}
-
 }  // namespace
 
 bool KitDrawsWithGL() { return dynamic_cast<platform::GlDraw2D*>(&platform::Gfx()) != nullptr; }
@@ -62,7 +23,7 @@ void KitPrimitive(KitPrim mode, const std::vector<KitVertex>& vertices, bool smo
     g_recorder->push_back(KitShape{mode, smooth, vertices, texture});
     return;
   }
-  if (KitDrawsWithGL()) DrawWithGL(mode, vertices, smooth, texture.get());
+  platform::Gfx().DrawShape(mode, vertices.data(), vertices.size(), smooth, texture);
 }
 
 KitVertex KitGradientVertex(float x, float y, int colour) {

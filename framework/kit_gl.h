@@ -1,11 +1,12 @@
-// The few shapes the drawing kit sends to OpenGL itself: polygons, line
-// strips and fans with a colour per vertex (the gradients and discs).
+// The few shapes of the drawing kit with a colour per vertex: polygons,
+// line strips and fans (the gradients and discs).
 //
-// They go to GL only while the drawing layer is the GL backend; with any
-// other backend they go to the recorder set with SetKitGLRecorder (tests),
-// or nowhere. After each shape the GL current colour is the drawing layer's
-// again and 2D texturing is off, as the layer's own primitives leave it, so
-// a layer call that follows draws in the layer's colour, not the shape's.
+// They go to the drawing layer's DrawShape, which batches them with the
+// layer's own shapes; while a recorder is set with SetKitGLRecorder (tests)
+// they go to it instead. After each shape the GL current colour is the
+// drawing layer's again and 2D texturing is off, as the layer's own
+// primitives leave it, so a layer call that follows draws in the layer's
+// colour, not the shape's.
 //
 //   KitPrimitive(mode, vertices, smooth, texture)   one primitive; smooth: line
 //                                          smoothing; with a texture each vertex's
@@ -23,15 +24,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/draw2d.h"
 #include "platform/image.h"
 
-enum class KitPrim { Polygon, LineStrip, TriangleFan };
-
-struct KitVertex {
-  float x = 0, y = 0;
-  uint8_t r = 255, g = 255, b = 255, a = 255;
-  float u = 0, v = 0;  // texture coordinates, read only with a texture
-};
+using KitPrim = platform::ShapeKind;
+using KitVertex = platform::ShapeVertex;
 
 struct KitShape {
   KitPrim mode = KitPrim::Polygon;

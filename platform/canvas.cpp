@@ -38,6 +38,7 @@ void Canvas::Allocate() {
     return;
   }
   // Making a canvas must not disturb whatever target is being drawn now.
+  Gfx().Flush();
   GLint old_fbo = 0, old_tex = 0;
   GLint old_viewport[4] = {0, 0, 0, 0};
   GLfloat old_clear_color[4] = {0, 0, 0, 0};
@@ -127,6 +128,7 @@ void FreeGLCanvas(Canvas* canvas) {
 const std::vector<Canvas*>& ChildCanvases() { return All().children; }
 
 void SetGraphics(Canvas* canvas) {
+  Gfx().Flush();  // what is batched belongs to the target it was drawn on
   Canvases& all = All();
   all.current = canvas;
   if (!canvas) {

@@ -21,6 +21,14 @@
 //   DrawSubImageRect(img,x,y,w,h,sx,sy,sw,sh,hx,hy,frame)  part of a frame
 //   SetImageFont(f), GetImageFont    current font (null: text draws nothing)
 //   DrawText(text,x,y)               text with its top-left corner at x,y
+//   DrawShape(kind,v,n,smooth,tex)   a polygon, fan or line strip with a colour (and
+//                                    texture coordinates) per vertex, untransformed
+//   BeginBatch(), EndBatch()         between them shapes of equal state may go to GL
+//                                    together (see draw_batch.h); nobody else draws
+//                                    with GL in between without calling Flush()
+//   Flush()                          send what is batched, before others use GL
+//   ForgetGLState()                  others changed GL state: set it afresh before the next draw
+//   Counts(), ResetCounts()          shapes, GL draws and state changes so far
 //   TextWidth(text), TextHeight(text)  size in the current font, ignoring scale
 //   Flip(sync)                       show what was drawn
 //   GrabPixmap(x,y,w,h)              read back a rectangle of the current target
@@ -33,6 +41,8 @@
 #include "platform/image.h"
 #include "platform/pixmap.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -44,6 +54,22 @@ enum BlendMode : int {
   ALPHABLEND = 3,  // alpha blending
   LIGHTBLEND = 4,  // additive
   SHADEBLEND = 5,  // multiply
+};
+
+// A shape's vertex with its own colour, for DrawShape and for batches.
+struct ShapeVertex {
+  float x = 0, y = 0;
+  uint8_t r = 255, g = 255, b = 255, a = 255;
+  float u = 0, v = 0;  // texture coordinates, read only with a texture
+};
+
+enum class ShapeKind { Polygon, LineStrip, TriangleFan };
+
+// What a backend sent to GL (or would have): shapes asked for, draws made,
+// and changes of drawing state (texture, line smoothing, blend, line width
+// or point size, clip) made before them.
+struct Draw2DCounts {
+  long shapes = 0, draws = 0, state_changes = 0;
 };
 
 struct ViewportRect {
@@ -91,6 +117,17 @@ class Draw2D {
   virtual void DrawSubImageRect(const ImageRef& image, float x, float y, float w, float h, float sx, float sy,
                                 float sw, float sh, float hx = 0, float hy = 0, int frame = 0) = 0;
   virtual void DrawText(const std::string& text, float x, float y) = 0;
+  // Coordinates are target pixels, not scaled or rotated; a line strip's
+  // integer corners name pixels. texture: null for none; (u, v) 0..1 spans it.
+  virtual void DrawShape(ShapeKind kind, const ShapeVertex* vertices, size_t count, bool smooth,
+                         const ImageRef& texture) = 0;
+
+  virtual void BeginBatch() = 0;
+  virtual void EndBatch() = 0;
+  virtual void Flush() = 0;
+  virtual void ForgetGLState() = 0;
+  virtual Draw2DCounts Counts() const = 0;
+  virtual void ResetCounts() = 0;
 
   virtual void Flip(int sync = 0) = 0;
   virtual Pixmap GrabPixmap(int x, int y, int w, int h) = 0;
@@ -158,6 +195,8 @@ inline void DrawText(const std::string& text, float x, float y) { Gfx().DrawText
 inline int TextWidth(const std::string& text) { return Gfx().TextWidth(text); }
 inline int TextHeight(const std::string& text) { return Gfx().TextHeight(text); }
 inline void Flip(int sync = 0) { Gfx().Flip(sync); }
+inline void BeginBatch() { Gfx().BeginBatch(); }
+inline void EndBatch() { Gfx().EndBatch(); }
 inline Pixmap GrabPixmap(int x, int y, int w, int h) { return Gfx().GrabPixmap(x, y, w, h); }
 
 }  // namespace platform

@@ -216,7 +216,13 @@ void ImageFont::ForEachGlyph(const std::string& utf8, const std::function<void(c
 unsigned ImageFont::PageTexture(int index) {
   if (index < 0 || index >= int(pages_.size())) return 0;
   Page& page = pages_[size_t(index)];
-  if (!page.texture || page.generation != GLGeneration()) {
+  const bool fresh = !page.texture || page.generation != GLGeneration();
+  if (!fresh && !page.dirty) return page.texture;
+  // Making or refreshing the texture must not change what is bound: the
+  // drawing layer binds a texture only when it changes.
+  GLint bound = 0;
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+  if (fresh) {
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
@@ -230,12 +236,10 @@ unsigned ImageFont::PageTexture(int index) {
     page.dirty = true;
   }
   glBindTexture(GL_TEXTURE_2D, page.texture);
-  if (page.dirty) {
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA8, kPageSize, kPageSize, 0, GL_ALPHA, GL_UNSIGNED_BYTE,
-                 page.alpha.data());
-    page.dirty = false;
-  }
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA8, kPageSize, kPageSize, 0, GL_ALPHA, GL_UNSIGNED_BYTE, page.alpha.data());
+  page.dirty = false;
+  glBindTexture(GL_TEXTURE_2D, GLuint(bound));
   return page.texture;
 }
 

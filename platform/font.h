@@ -52,7 +52,8 @@ class ImageFont {
   // Calls back once per visible glyph of the text, in order.
   void ForEachGlyph(const std::string& utf8, const std::function<void(const GlyphQuad&)>& fn);
   int PageCount() const { return int(pages_.size()); }
-  // The GL texture of an atlas page, made or refreshed now (GL context needed).
+  // The GL texture of an atlas page, made or refreshed now (GL context needed);
+  // the texture bound before stays bound.
   unsigned PageTexture(int page);
 
   struct Impl;

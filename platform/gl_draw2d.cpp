@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
-#include <numbers>
 
 namespace platform {
 
@@ -25,60 +25,32 @@ void GlDraw2D::ApplyOwnState() {
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glDisable(GL_LIGHTING);
-  SetBlend(state_.blend);
-  SetLineWidth(state_.line_width);
-  ApplyColor();
+  glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+  sink_.target_h = state_.target_h;
+  batcher_.TakeTarget(state_);
 }
 
-// ---------------------------------------------------------------- state
+// ---------------------------------------------------------------- sink
 
-void GlDraw2D::SetTargetSize(int w, int h) {
-  state_.target_w = std::max(w, 0);
-  state_.target_h = std::max(h, 0);
-  glViewport(0, 0, state_.target_w, state_.target_h);
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  glOrtho(0, state_.target_w, state_.target_h, 0, -1, 1);
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
-  state_.viewport = {0, 0, state_.target_w, state_.target_h};
-  ApplyScissor();
-  ApplyOwnState();
+void GlDraw2D::Sink::SetTexture(uintptr_t texture) {
+  textured_ = texture != 0;
+  if (!texture) {
+    glDisable(GL_TEXTURE_2D);
+    return;
+  }
+  glBindTexture(GL_TEXTURE_2D, GLuint(texture));
+  glEnable(GL_TEXTURE_2D);
 }
 
-void GlDraw2D::SetClsColor(int r, int g, int b) {
-  state_.cls_red = r;
-  state_.cls_green = g;
-  state_.cls_blue = b;
+void GlDraw2D::Sink::SetSmooth(bool on) {
+  if (on) {
+    glEnable(GL_LINE_SMOOTH);
+  } else {
+    glDisable(GL_LINE_SMOOTH);
+  }
 }
 
-void GlDraw2D::Cls() {
-  glClearColor(float(state_.cls_red & 255) / 255.0f, float(state_.cls_green & 255) / 255.0f,
-               float(state_.cls_blue & 255) / 255.0f, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-}
-
-void GlDraw2D::ApplyColor() const {
-  // Channels go to GL as their low 8 bits; alpha as a truncated byte.
-  const float a = std::clamp(state_.alpha, 0.0f, 1.0f);
-  glColor4ub(GLubyte(state_.red & 255), GLubyte(state_.green & 255), GLubyte(state_.blue & 255),
-             GLubyte(a * 255.0f));
-}
-
-void GlDraw2D::SetColor(int r, int g, int b) {
-  state_.red = r;
-  state_.green = g;
-  state_.blue = b;
-  ApplyColor();
-}
-
-void GlDraw2D::SetAlpha(float alpha) {
-  state_.alpha = alpha;
-  ApplyColor();
-}
-
-void GlDraw2D::SetBlend(int mode) {
-  state_.blend = mode;
+void GlDraw2D::Sink::SetBlendMode(int mode) {
   glDisable(GL_ALPHA_TEST);
   switch (mode) {
     case MASKBLEND:
@@ -105,131 +77,200 @@ void GlDraw2D::SetBlend(int mode) {
   }
 }
 
-void GlDraw2D::ApplyScissor() const {
-  const ViewportRect& v = state_.viewport;
+void GlDraw2D::Sink::SetSize(BatchPrim prim, float size) {
+  if (prim == BatchPrim::Points) {
+    glPointSize(size);
+  } else {
+    glLineWidth(size);
+  }
+}
+
+void GlDraw2D::Sink::SetClip(const ViewportRect& v) {
   glEnable(GL_SCISSOR_TEST);
-  glScissor(v.x, state_.target_h - v.y - std::max(v.h, 0), std::max(v.w, 0), std::max(v.h, 0));
+  glScissor(v.x, target_h - v.y - std::max(v.h, 0), std::max(v.w, 0), std::max(v.h, 0));
+}
+
+void GlDraw2D::Sink::Upload(const ShapeVertex* v, size_t count) {
+  if (!arrays_) {
+    // Someone else's buffer or vertex array object comes back at Rest().
+    glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &saved_buffer_);
+    if (glBindVertexArray) {
+      glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &saved_vertex_array_);
+      if (saved_vertex_array_) glBindVertexArray(0);
+    }
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_COLOR_ARRAY);
+    arrays_ = true;
+  }
+  // Buffers belong to the context they were made in.
+  if (!buffer_ || generation_ != GLGeneration()) {
+    GLuint name = 0;
+    glGenBuffers(1, &name);
+    buffer_ = name;
+    generation_ = GLGeneration();
+  }
+  // Colours go as floats made as GL makes them of bytes given one vertex at
+  // a time, so that what is drawn matches those to the last bit.
+  struct Out {
+    float x, y, r, g, b, a, u, w;
+  };
+  static_assert(sizeof(Out) == 32);
+  out_.resize(count * sizeof(Out));
+  Out* o = reinterpret_cast<Out*>(out_.data());
+  auto unit = [](uint8_t c) { return float(c) / 255.0f; };
+  for (size_t i = 0; i < count; ++i) {
+    o[i] = {v[i].x, v[i].y, unit(v[i].r), unit(v[i].g), unit(v[i].b), unit(v[i].a), v[i].u, v[i].v};
+  }
+  glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(out_.size()), out_.data(), GL_STREAM_DRAW);
+  const GLsizei stride = sizeof(Out);
+  glVertexPointer(2, GL_FLOAT, stride, reinterpret_cast<const void*>(offsetof(Out, x)));
+  glColorPointer(4, GL_FLOAT, stride, reinterpret_cast<const void*>(offsetof(Out, r)));
+  glTexCoordPointer(2, GL_FLOAT, stride, reinterpret_cast<const void*>(offsetof(Out, u)));
+}
+
+void GlDraw2D::Sink::Draw(BatchPrim prim, size_t first, size_t count) {
+  if (textured_ != texcoords_) {
+    if (textured_) {
+      glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    } else {
+      glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    }
+    texcoords_ = textured_;
+  }
+  const GLenum mode = prim == BatchPrim::Triangles ? GL_TRIANGLES : prim == BatchPrim::Lines ? GL_LINES : GL_POINTS;
+  glDrawArrays(mode, GLint(first), GLsizei(count));
+}
+
+void GlDraw2D::Sink::Rest(const Draw2DState& layer) {
+  // The layer sets GL's colour when its own colour or alpha changes; the
+  // arrays' colours must not stand in for it.
+  const float a = std::clamp(layer.alpha, 0.0f, 1.0f);
+  glColor4ub(GLubyte(layer.red & 255), GLubyte(layer.green & 255), GLubyte(layer.blue & 255), GLubyte(a * 255.0f));
+  textured_ = false;
+  glDisable(GL_TEXTURE_2D);
+  glDisable(GL_LINE_SMOOTH);
+  if (!arrays_) return;
+  glDisableClientState(GL_VERTEX_ARRAY);
+  glDisableClientState(GL_COLOR_ARRAY);
+  if (texcoords_) glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+  glBindBuffer(GL_ARRAY_BUFFER, GLuint(saved_buffer_));
+  if (saved_vertex_array_) glBindVertexArray(GLuint(saved_vertex_array_));
+  arrays_ = texcoords_ = false;
+  saved_buffer_ = saved_vertex_array_ = 0;
+}
+
+// ---------------------------------------------------------------- state
+
+void GlDraw2D::SetTargetSize(int w, int h) {
+  batcher_.Flush();  // what is pending was meant for the target it was drawn on
+  state_.target_w = std::max(w, 0);
+  state_.target_h = std::max(h, 0);
+  glViewport(0, 0, state_.target_w, state_.target_h);
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glOrtho(0, state_.target_w, state_.target_h, 0, -1, 1);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  state_.viewport = {0, 0, state_.target_w, state_.target_h};
+  ApplyOwnState();
+}
+
+void GlDraw2D::SetClsColor(int r, int g, int b) {
+  state_.cls_red = r;
+  state_.cls_green = g;
+  state_.cls_blue = b;
+}
+
+void GlDraw2D::Cls() {
+  batcher_.Flush();
+  // A clear is clipped to the layer's viewport, which a batch may not have left in GL.
+  sink_.SetClip(state_.viewport);
+  batcher_.ToldClip(state_.viewport);
+  glClearColor(float(state_.cls_red & 255) / 255.0f, float(state_.cls_green & 255) / 255.0f,
+               float(state_.cls_blue & 255) / 255.0f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void GlDraw2D::ApplyColor() const {
+  // Channels go to GL as their low 8 bits; alpha as a truncated byte.
+  const float a = std::clamp(state_.alpha, 0.0f, 1.0f);
+  glColor4ub(GLubyte(state_.red & 255), GLubyte(state_.green & 255), GLubyte(state_.blue & 255),
+             GLubyte(a * 255.0f));
+}
+
+void GlDraw2D::SetColor(int r, int g, int b) {
+  state_.red = r;
+  state_.green = g;
+  state_.blue = b;
+  ApplyColor();
+}
+
+void GlDraw2D::SetAlpha(float alpha) {
+  state_.alpha = alpha;
+  ApplyColor();
+}
+
+// Inside a batch blend, clip and line width travel with each shape and reach
+// GL with its draw; outside they go to GL at once, as they always did.
+void GlDraw2D::SetBlend(int mode) {
+  state_.blend = mode;
+  batcher_.LayerBlend(mode);
 }
 
 void GlDraw2D::SetViewport(int x, int y, int w, int h) {
   state_.viewport = {x, y, w, h};
-  ApplyScissor();
+  batcher_.LayerClip(state_.viewport);
 }
 
 void GlDraw2D::SetLineWidth(float width) {
   state_.line_width = width;
-  glLineWidth(std::max(width, 1.0f));
-}
-
-void GlDraw2D::UpdateMatrix() {
-  const float r = state_.rotation * std::numbers::pi_v<float> / 180.0f;
-  const float c = std::cos(r), s = std::sin(r);
-  ix_ = c * state_.scale_x;
-  iy_ = -s * state_.scale_y;
-  jx_ = s * state_.scale_x;
-  jy_ = c * state_.scale_y;
+  batcher_.LayerLineWidth(width);
 }
 
 void GlDraw2D::SetScale(float sx, float sy) {
   state_.scale_x = sx;
   state_.scale_y = sy;
-  UpdateMatrix();
+  batcher_.SetTransform(state_.scale_x, state_.scale_y, state_.rotation);
 }
 
 void GlDraw2D::SetRotation(float degrees) {
   state_.rotation = degrees;
-  UpdateMatrix();
+  batcher_.SetTransform(state_.scale_x, state_.scale_y, state_.rotation);
 }
 
 void GlDraw2D::SetImageFont(const ImageFontRef& font) { state_.font = font; }
 
-void GlDraw2D::Transform(float x, float y, float lx, float ly, float* ox, float* oy) const {
-  *ox = x + lx * ix_ + ly * iy_;
-  *oy = y + lx * jx_ + ly * jy_;
-}
+void GlDraw2D::BeginBatch() { batcher_.Begin(); }
 
-// One quad inside glBegin(GL_QUADS): corners (x0,y0)-(x1,y1) relative to the
-// draw origin (x, y), texture corners (u0,v0)-(u1,v1).
-void GlDraw2D::TexturedQuad(float x, float y, float x0, float y0, float x1, float y1, float u0, float v0,
-                            float u1, float v1) const {
-  const float lx[4] = {x0, x1, x1, x0};
-  const float ly[4] = {y0, y0, y1, y1};
-  const float tu[4] = {u0, u1, u1, u0};
-  const float tv[4] = {v0, v0, v1, v1};
-  for (int i = 0; i < 4; ++i) {
-    float px = 0, py = 0;
-    Transform(x, y, lx[i], ly[i], &px, &py);
-    glTexCoord2f(tu[i], tv[i]);
-    glVertex2f(px, py);
-  }
-}
+void GlDraw2D::EndBatch() { batcher_.End(state_); }
+
+void GlDraw2D::Flush() { batcher_.Flush(); }
 
 // ---------------------------------------------------------------- shapes
+// Each goes to the batcher; outside a batch it has been drawn when the call
+// returns, and GL is put back as the layer leaves it.
 
 void GlDraw2D::DrawLine(float x1, float y1, float x2, float y2, bool last_pixel) {
-  glDisable(GL_TEXTURE_2D);
-  float ex = 0, ey = 0;
-  Transform(x1, y1, x2 - x1, y2 - y1, &ex, &ey);
-  // Pixel centres, so that integer end points name pixels.
-  const float ax = x1 + 0.5f, ay = y1 + 0.5f;
-  float bx = ex + 0.5f, by = ey + 0.5f;
-  const float dx = bx - ax, dy = by - ay;
-  const float major = std::max(std::fabs(dx), std::fabs(dy));
-  if (major < 1e-6f) {
-    if (last_pixel) {
-      glPointSize(std::max(state_.line_width, 1.0f));
-      glBegin(GL_POINTS);
-      glVertex2f(ax, ay);
-      glEnd();
-    }
-    return;
-  }
-  // GL leaves out a line's end pixel, and rasterisers differ on pixels whose
-  // centre lies exactly on an end. Start a quarter step before the first
-  // centre and stop a quarter step short of the next pixel's centre (or of
-  // the last centre), so that both the diamond rule and quad coverage draw
-  // exactly the pixels from the first to the last (or the one before it).
-  const float sx = dx / major, sy = dy / major;
-  const float ax2 = ax - 0.25f * sx, ay2 = ay - 0.25f * sy;
-  const float tail = last_pixel ? 0.75f : -0.25f;
-  bx += tail * sx;
-  by += tail * sy;
-  glBegin(GL_LINES);
-  glVertex2f(ax2, ay2);
-  glVertex2f(bx, by);
-  glEnd();
+  batcher_.Line(state_, x1, y1, x2, y2, last_pixel);
 }
 
 void GlDraw2D::DrawRect(float x, float y, float w, float h) {
-  glDisable(GL_TEXTURE_2D);
-  float px[4], py[4];
-  Transform(x, y, 0, 0, &px[0], &py[0]);
-  Transform(x, y, w, 0, &px[1], &py[1]);
-  Transform(x, y, w, h, &px[2], &py[2]);
-  Transform(x, y, 0, h, &px[3], &py[3]);
-  glBegin(GL_QUADS);
-  for (int i = 0; i < 4; ++i) glVertex2f(px[i], py[i]);
-  glEnd();
+  batcher_.Rect(state_, x, y, w, h);
 }
 
 void GlDraw2D::DrawPoly(const std::vector<float>& xy) {
-  if (xy.size() < 6) return;
-  glDisable(GL_TEXTURE_2D);
-  glBegin(GL_POLYGON);
-  for (size_t i = 0; i + 1 < xy.size(); i += 2) {
-    float px = 0, py = 0;
-    Transform(0, 0, xy[i], xy[i + 1], &px, &py);
-    glVertex2f(px, py);
-  }
-  glEnd();
+  batcher_.Poly(state_, xy);
 }
 
 void GlDraw2D::Plot(float x, float y) {
-  glDisable(GL_TEXTURE_2D);
-  glPointSize(1.0f);
-  glBegin(GL_POINTS);
-  glVertex2f(x + 0.5f, y + 0.5f);
-  glEnd();
+  batcher_.Plot(state_, x, y);
+}
+
+void GlDraw2D::DrawShape(ShapeKind kind, const ShapeVertex* vertices, size_t count, bool smooth,
+                         const ImageRef& texture) {
+  const uintptr_t name = texture ? texture->GLTexture() : 0;
+  batcher_.Shape(state_, kind, vertices, count, smooth, name);
 }
 
 // ---------------------------------------------------------------- images
@@ -259,14 +300,7 @@ void GlDraw2D::DrawSubImageRect(const ImageRef& image, float x, float y, float w
   // fraction of the destination size.
   const float x0 = sw != 0 ? -hx * w / sw : 0.0f;
   const float y0 = sh != 0 ? -hy * h / sh : 0.0f;
-  glEnable(GL_TEXTURE_2D);
-  glBindTexture(GL_TEXTURE_2D, texture);
-  glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
-  glBegin(GL_QUADS);
-  TexturedQuad(x, y, x0, y0, x0 + w, y0 + h, u0, v0, u1, v1);
-  glEnd();
-  // Shapes that call GL directly expect no texture unless they ask for one.
-  glDisable(GL_TEXTURE_2D);
+  batcher_.SubImage(state_, texture, x, y, x0, y0, x0 + w, y0 + h, u0, v0, u1, v1);
 }
 
 // ---------------------------------------------------------------- text
@@ -274,28 +308,13 @@ void GlDraw2D::DrawSubImageRect(const ImageRef& image, float x, float y, float w
 void GlDraw2D::DrawText(const std::string& text, float x, float y) {
   ImageFont* font = state_.font.get();
   if (!font || text.empty()) return;
-  std::vector<GlyphQuad> quads;
-  font->ForEachGlyph(text, [&](const GlyphQuad& q) { quads.push_back(q); });
-  if (quads.empty()) return;
-  glEnable(GL_TEXTURE_2D);
-  glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
-  for (int page = 0; page < font->PageCount(); ++page) {
-    const bool used = std::any_of(quads.begin(), quads.end(), [&](const GlyphQuad& q) { return q.page == page; });
-    if (!used) continue;
-    glBindTexture(GL_TEXTURE_2D, font->PageTexture(page));
-    glBegin(GL_QUADS);
-    for (const GlyphQuad& q : quads) {
-      if (q.page != page) continue;
-      TexturedQuad(x, y, q.x0, q.y0, q.x1, q.y1, q.u0, q.v0, q.u1, q.v1);
-    }
-    glEnd();
-  }
-  glDisable(GL_TEXTURE_2D);
+  batcher_.Glyphs(state_, *font, text, x, y, [font](int page) { return uintptr_t(font->PageTexture(page)); });
 }
 
 // ---------------------------------------------------------------- frame
 
 void GlDraw2D::Flip(int sync) {
+  Flush();
   if (flip_hook_) {
     flip_hook_(sync);
     return;
@@ -307,6 +326,7 @@ void GlDraw2D::Flip(int sync) {
 }
 
 Pixmap GlDraw2D::GrabPixmap(int x, int y, int w, int h) {
+  Flush();
   // Only the part inside the target can be read.
   const int x0 = std::max(x, 0), y0 = std::max(y, 0);
   const int x1 = std::min(x + w, state_.target_w), y1 = std::min(y + h, state_.target_h);

@@ -1,6 +1,13 @@
-// The OpenGL backend of the 2D drawing layer (fixed-function, immediate mode).
-// Make it once the GL context is current; making one starts a new GL
-// generation, so textures of images and fonts are made afresh for it.
+// The OpenGL backend of the 2D drawing layer (fixed-function). Shapes go
+// out as client vertex arrays, one draw per batch of equal state (see
+// draw_batch.h); outside BeginBatch/EndBatch one draw per shape. Make it once
+// the GL context is current; making one starts a new GL generation, so
+// textures of images and fonts are made afresh for it.
+//
+// Between shapes drawn outside a batch, and after EndBatch, GL is left as the
+// layer always left it: 2D texturing and line smoothing off, no vertex array
+// enabled, the current colour the layer's, blend, clip and line width the
+// layer's. Inside a batch GL state is set only when a draw needs it changed.
 //
 //   GlDraw2D()                 takes over the current context; call SetTargetSize next
 //   SetTargetSize(w,h)         glViewport + pixel projection for a w x h target
@@ -9,8 +16,10 @@
 #pragma once
 
 #include "platform/draw2d.h"
+#include "platform/draw_batch.h"
 
 #include <functional>
+#include <vector>
 
 namespace platform {
 
@@ -40,6 +49,15 @@ class GlDraw2D final : public Draw2D {
   void DrawSubImageRect(const ImageRef& image, float x, float y, float w, float h, float sx, float sy, float sw,
                         float sh, float hx = 0, float hy = 0, int frame = 0) override;
   void DrawText(const std::string& text, float x, float y) override;
+  void DrawShape(ShapeKind kind, const ShapeVertex* vertices, size_t count, bool smooth,
+                 const ImageRef& texture) override;
+
+  void BeginBatch() override;
+  void EndBatch() override;
+  void ForgetGLState() override { batcher_.Forget(); }
+  void Flush() override;
+  Draw2DCounts Counts() const override { return batcher_.Counts(); }
+  void ResetCounts() override { batcher_.ResetCounts(); }
 
   void Flip(int sync = 0) override;
   Pixmap GrabPixmap(int x, int y, int w, int h) override;
@@ -47,18 +65,34 @@ class GlDraw2D final : public Draw2D {
   void SetFlipHook(std::function<void(int sync)> hook) { flip_hook_ = std::move(hook); }
 
  private:
+  // GL as the batches need it.
+  class Sink final : public BatchSink {
+   public:
+    void SetTexture(uintptr_t texture) override;
+    void SetSmooth(bool on) override;
+    void SetBlendMode(int mode) override;
+    void SetSize(BatchPrim prim, float size) override;
+    void SetClip(const ViewportRect& clip) override;
+    void Upload(const ShapeVertex* vertices, size_t count) override;
+    void Draw(BatchPrim prim, size_t first, size_t count) override;
+    // Texturing, smoothing and vertex arrays off, other users' buffers back.
+    void Rest(const Draw2DState& layer) override;
+
+    int target_h = 0;
+
+   private:
+    bool textured_ = false, arrays_ = false, texcoords_ = false;
+    int saved_buffer_ = 0, saved_vertex_array_ = 0;
+    unsigned buffer_ = 0, generation_ = 0;  // the stream of vertices, made on first use
+    std::vector<unsigned char> out_;         // the vertices as they are uploaded
+  };
+
   void ApplyColor() const;
-  void ApplyScissor() const;
   // The 2D layer's own GL state, set whenever it takes a target: a 3D frame
   // drawn in between leaves culling, depth, a program and other units behind.
   void ApplyOwnState();
-  // Local point (lx, ly) of a shape placed at (x, y), after scale and rotation.
-  void Transform(float x, float y, float lx, float ly, float* ox, float* oy) const;
-  void TexturedQuad(float x, float y, float x0, float y0, float x1, float y1, float u0, float v0, float u1,
-                    float v1) const;
-  void UpdateMatrix();
-
-  float ix_ = 1, iy_ = 0, jx_ = 0, jy_ = 1;  // scale and rotation matrix
+  Sink sink_;
+  DrawBatcher batcher_{sink_};
   std::function<void(int)> flip_hook_;
 };
 

@@ -61,6 +61,10 @@ bool Image::FrameRect(int frame, int* x, int* y) const {
 unsigned Image::GLTexture() {
   if (texture_ && generation_ == GLGeneration()) return texture_;
   if (pixmap_.Empty()) return 0;
+  // Making the texture must not change what is bound: the drawing layer
+  // binds a texture only when it changes.
+  GLint bound = 0;
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
   GLuint name = 0;
   glGenTextures(1, &name);
   glBindTexture(GL_TEXTURE_2D, name);
@@ -74,6 +78,7 @@ unsigned Image::GLTexture() {
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixmap_.width, pixmap_.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                pixmap_.pixels.data());
   glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+  glBindTexture(GL_TEXTURE_2D, GLuint(bound));
   texture_ = name;
   generation_ = GLGeneration();
   return texture_;

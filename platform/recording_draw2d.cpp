@@ -47,6 +47,7 @@ RecordingDraw2D::RecordingDraw2D(int target_w, int target_h) {
   state_.target_w = target_w;
   state_.target_h = target_h;
   state_.viewport = {0, 0, target_w, target_h};
+  batcher_.TakeTarget(state_);
 }
 
 void RecordingDraw2D::Record(DrawOp op, std::vector<float> args, std::string text, const Image* image) {
@@ -91,9 +92,11 @@ std::vector<std::string> RecordingDraw2D::Lines() const {
 }
 
 void RecordingDraw2D::SetTargetSize(int w, int h) {
+  batcher_.Flush();
   state_.target_w = w;
   state_.target_h = h;
   state_.viewport = {0, 0, w, h};
+  batcher_.TakeTarget(state_);
   Record(DrawOp::SetTargetSize, {float(w), float(h)});
 }
 
@@ -104,7 +107,11 @@ void RecordingDraw2D::SetClsColor(int r, int g, int b) {
   Record(DrawOp::SetClsColor, {float(r), float(g), float(b)});
 }
 
-void RecordingDraw2D::Cls() { Record(DrawOp::Cls, {}); }
+void RecordingDraw2D::Cls() {
+  batcher_.Flush();
+  batcher_.ToldClip(state_.viewport);  // as the GL backend clears
+  Record(DrawOp::Cls, {});
+}
 
 void RecordingDraw2D::SetColor(int r, int g, int b) {
   state_.red = r;
@@ -120,27 +127,32 @@ void RecordingDraw2D::SetAlpha(float alpha) {
 
 void RecordingDraw2D::SetBlend(int mode) {
   state_.blend = mode;
+  batcher_.LayerBlend(mode);
   Record(DrawOp::SetBlend, {float(mode)});
 }
 
 void RecordingDraw2D::SetViewport(int x, int y, int w, int h) {
   state_.viewport = {x, y, w, h};
+  batcher_.LayerClip(state_.viewport);
   Record(DrawOp::SetViewport, {float(x), float(y), float(w), float(h)});
 }
 
 void RecordingDraw2D::SetLineWidth(float width) {
   state_.line_width = width;
+  batcher_.LayerLineWidth(width);
   Record(DrawOp::SetLineWidth, {width});
 }
 
 void RecordingDraw2D::SetScale(float sx, float sy) {
   state_.scale_x = sx;
   state_.scale_y = sy;
+  batcher_.SetTransform(sx, sy, state_.rotation);
   Record(DrawOp::SetScale, {sx, sy});
 }
 
 void RecordingDraw2D::SetRotation(float degrees) {
   state_.rotation = degrees;
+  batcher_.SetTransform(state_.scale_x, state_.scale_y, degrees);
   Record(DrawOp::SetRotation, {degrees});
 }
 
@@ -151,32 +163,77 @@ void RecordingDraw2D::SetImageFont(const ImageFontRef& font) {
 
 void RecordingDraw2D::DrawLine(float x1, float y1, float x2, float y2, bool last_pixel) {
   Record(DrawOp::DrawLine, {x1, y1, x2, y2, last_pixel ? 1.0f : 0.0f});
+  batcher_.Line(state_, x1, y1, x2, y2, last_pixel);
 }
 
-void RecordingDraw2D::DrawRect(float x, float y, float w, float h) { Record(DrawOp::DrawRect, {x, y, w, h}); }
+void RecordingDraw2D::DrawRect(float x, float y, float w, float h) {
+  Record(DrawOp::DrawRect, {x, y, w, h});
+  batcher_.Rect(state_, x, y, w, h);
+}
 
-void RecordingDraw2D::DrawPoly(const std::vector<float>& xy) { Record(DrawOp::DrawPoly, xy); }
+void RecordingDraw2D::DrawPoly(const std::vector<float>& xy) {
+  Record(DrawOp::DrawPoly, xy);
+  batcher_.Poly(state_, xy);
+}
 
-void RecordingDraw2D::Plot(float x, float y) { Record(DrawOp::Plot, {x, y}); }
+void RecordingDraw2D::Plot(float x, float y) {
+  Record(DrawOp::Plot, {x, y});
+  batcher_.Plot(state_, x, y);
+}
+
+void RecordingDraw2D::DrawShape(ShapeKind kind, const ShapeVertex* vertices, size_t count, bool smooth,
+                                const ImageRef& texture) {
+  batcher_.Shape(state_, kind, vertices, count, smooth, uintptr_t(texture.get()));
+}
+
+// An image's texture is named by the image; the quad as the GL backend makes it.
+void RecordingDraw2D::CountSubImage(const ImageRef& image, float x, float y, float w, float h, float sx, float sy,
+                                    float sw, float sh, float hx, float hy, int frame) {
+  int fx = 0, fy = 0;
+  if (!image || !image->FrameRect(frame, &fx, &fy)) return;
+  const float iw = float(image->Width()), ih = float(image->Height());
+  const float x0 = sw != 0 ? -hx * w / sw : 0.0f;
+  const float y0 = sh != 0 ? -hy * h / sh : 0.0f;
+  batcher_.SubImage(state_, uintptr_t(image.get()), x, y, x0, y0, x0 + w, y0 + h, (float(fx) + sx) / iw,
+                    (float(fy) + sy) / ih, (float(fx) + sx + sw) / iw, (float(fy) + sy + sh) / ih);
+}
 
 void RecordingDraw2D::DrawImage(const ImageRef& image, float x, float y, int frame) {
   Record(DrawOp::DrawImage, {x, y, float(frame)}, {}, image.get());
+  if (image) {
+    const float fw = float(image->FrameWidth()), fh = float(image->FrameHeight());
+    CountSubImage(image, x, y, fw, fh, 0, 0, fw, fh, 0, 0, frame);
+  }
 }
 
 void RecordingDraw2D::DrawImageRect(const ImageRef& image, float x, float y, float w, float h, int frame) {
   Record(DrawOp::DrawImageRect, {x, y, w, h, float(frame)}, {}, image.get());
+  if (image) {
+    CountSubImage(image, x, y, w, h, 0, 0, float(image->FrameWidth()), float(image->FrameHeight()), 0, 0, frame);
+  }
 }
 
 void RecordingDraw2D::DrawSubImageRect(const ImageRef& image, float x, float y, float w, float h, float sx, float sy,
                                        float sw, float sh, float hx, float hy, int frame) {
   Record(DrawOp::DrawSubImageRect, {x, y, w, h, sx, sy, sw, sh, hx, hy, float(frame)}, {}, image.get());
+  CountSubImage(image, x, y, w, h, sx, sy, sw, sh, hx, hy, frame);
 }
 
-void RecordingDraw2D::DrawText(const std::string& text, float x, float y) { Record(DrawOp::DrawText, {x, y}, text); }
+void RecordingDraw2D::DrawText(const std::string& text, float x, float y) {
+  Record(DrawOp::DrawText, {x, y}, text);
+  ImageFont* font = state_.font.get();
+  if (!font || text.empty()) return;
+  // A page's texture is named by the font and the page.
+  batcher_.Glyphs(state_, *font, text, x, y, [font](int page) { return uintptr_t(font) + uintptr_t(page); });
+}
 
-void RecordingDraw2D::Flip(int sync) { Record(DrawOp::Flip, {float(sync)}); }
+void RecordingDraw2D::Flip(int sync) {
+  batcher_.Flush();
+  Record(DrawOp::Flip, {float(sync)});
+}
 
 Pixmap RecordingDraw2D::GrabPixmap(int x, int y, int w, int h) {
+  batcher_.Flush();
   Record(DrawOp::GrabPixmap, {float(x), float(y), float(w), float(h)});
   const int x0 = std::max(x, 0), y0 = std::max(y, 0);
   const int x1 = std::min(x + w, state_.target_w), y1 = std::min(y + h, state_.target_h);

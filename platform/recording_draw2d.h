@@ -9,9 +9,13 @@
 //   SetTextMetrics(w,h)           without a font: each character w wide, lines h high
 //   SetKeepRecords(on)            off: keep the state only (the stand-in backend)
 //   DrawOpName(op)                the name of an operation, as in Lines()
+//   Counts(), ResetCounts()       the shapes, draws and state changes the GL backend
+//                                 would make of the same calls (DrawShape, BeginBatch,
+//                                 EndBatch and Flush are counted, not recorded)
 #pragma once
 
 #include "platform/draw2d.h"
+#include "platform/draw_batch.h"
 
 #include <cstddef>
 #include <string>
@@ -97,6 +101,15 @@ class RecordingDraw2D final : public Draw2D {
   void DrawSubImageRect(const ImageRef& image, float x, float y, float w, float h, float sx, float sy, float sw,
                         float sh, float hx = 0, float hy = 0, int frame = 0) override;
   void DrawText(const std::string& text, float x, float y) override;
+  void DrawShape(ShapeKind kind, const ShapeVertex* vertices, size_t count, bool smooth,
+                 const ImageRef& texture) override;
+
+  void BeginBatch() override { batcher_.Begin(); }
+  void EndBatch() override { batcher_.End(state_); }
+  void ForgetGLState() override { batcher_.Forget(); }
+  void Flush() override { batcher_.Flush(); }
+  Draw2DCounts Counts() const override { return batcher_.Counts(); }
+  void ResetCounts() override { batcher_.ResetCounts(); }
 
   void Flip(int sync = 0) override;
   // A zero-filled RGBA pixmap of the asked size (clipped to the target).
@@ -106,9 +119,25 @@ class RecordingDraw2D final : public Draw2D {
   int TextHeight(const std::string& text) const override;
 
  private:
+  void CountSubImage(const ImageRef& image, float x, float y, float w, float h, float sx, float sy, float sw,
+                     float sh, float hx, float hy, int frame);
   void Record(DrawOp op, std::vector<float> args, std::string text = {}, const Image* image = nullptr);
 
+  // Draws nothing: only the counts matter.
+  class NoSink final : public BatchSink {
+    void SetTexture(uintptr_t) override {}
+    void SetSmooth(bool) override {}
+    void SetBlendMode(int) override {}
+    void SetSize(BatchPrim, float) override {}
+    void SetClip(const ViewportRect&) override {}
+    void Upload(const ShapeVertex*, size_t) override {}
+    void Draw(BatchPrim, size_t, size_t) override {}
+    void Rest(const Draw2DState&) override {}
+  };
+
   std::vector<DrawCall> calls_;
+  NoSink sink_;
+  DrawBatcher batcher_{sink_};
   bool keep_ = true;
   int char_w_ = 0, line_h_ = 0;
 };

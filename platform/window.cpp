@@ -2,6 +2,9 @@
 
 #include <GL/glew.h>
 #include <SDL2/SDL.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cstdio>
@@ -157,8 +160,29 @@ int WindowRows(int h, int strip) { return std::clamp(h, 1, kMaxWindowSide - stri
 
 // [SECTION] Creation
 
+namespace {
+
+// A software GL renderer allocates its frame's memory afresh for every frame
+// and frees it at the end; the C library would hand the freed top of the heap
+// back to the system each time, so the next frame paid a page fault for every
+// page it touched (three quarters of an idle redraw). The process keeps what
+// it freed instead; large blocks still come and go on their own.
+void KeepFreedMemory() {
+#if defined(__GLIBC__)
+  static const bool done = [] {
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    return true;
+  }();
+  (void)done;
+#endif
+}
+
+}  // namespace
+
 bool CreateAppWindow(const std::string& title, int x, int y, int w, int h, int style) {
   if (W().window) FreeAppWindow();
+  KeepFreedMemory();
   WindowState& s = W();
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");  // closing is WindowClose, once
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -371,6 +395,7 @@ bool MouseButtonHeld(int button) {
 void CompositeWindow() {
   WindowState& s = W();
   if (!s.window || !s.context) return;
+  Gfx().Flush();
   int ww = 0, wh = 0;
   SDL_GL_GetDrawableSize(s.window, &ww, &wh);
   const int strip = StripHeight();
@@ -407,6 +432,7 @@ void CompositeWindow() {
     glMatrixMode(GL_MODELVIEW);
     glPopMatrix();
     glPopAttrib();
+    Gfx().ForgetGLState();  // the pop put back GL state the layer had not set
   }
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, GLuint(draw_fbo));
   glBindFramebuffer(GL_READ_FRAMEBUFFER, GLuint(read_fbo));
