@@ -10,7 +10,13 @@
 // megabyte, the page faults of the import (memory touched for the first
 // time, which is most of a large .vox import and steadier than the clock on
 // a busy machine), and peak resident memory after start-up and after the
-// import.
+// import. Then the same import repeated on the store as the first left it
+// (emptied back to the start-up scene, its memory kept by the process):
+// the median of five, and first / repeated.
+//
+// With tinyobjloader installed (Debian: libtinyobjloader-dev), a .obj file is
+// also loaded by its loader in the same run, alternating with ours, seven
+// times each: the medians and our throughput as a fraction of its.
 #include <sys/resource.h>
 
 #include <chrono>
@@ -18,6 +24,13 @@
 #include <cstdlib>
 #include <string>
 #include <vector>
+
+#include <algorithm>
+#include <functional>
+
+#if QV_HAVE_TINYOBJ
+#include <tiny_obj_loader.h>
+#endif
 
 #include "model/builder.h"
 #include "model/import_common.h"
@@ -66,6 +79,28 @@ rusage Usage() {
 
 double PeakMegabytes(const rusage& u) { return static_cast<double>(u.ru_maxrss) / 1024.0; }  // kilobytes on Linux
 
+double Seconds(const std::function<void()>& f) {
+  const auto start = std::chrono::steady_clock::now();
+  f();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0 : v[v.size() / 2];
+}
+
+#if QV_HAVE_TINYOBJ
+size_t TinyObjLoad(const std::string& path) {
+  tinyobj::attrib_t attrib;
+  std::vector<tinyobj::shape_t> shapes;
+  std::vector<tinyobj::material_t> materials;
+  std::string warn, err;
+  tinyobj::LoadObj(&attrib, &shapes, &materials, &warn, &err, path.c_str(), nullptr, true);
+  return attrib.vertices.size();
+}
+#endif
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -105,5 +140,33 @@ int main(int argc, char** argv) {
               platform::StripDir(path).c_str(), static_cast<long long>(bytes), r.built, seconds.count(),
               seconds.count() * 1000.0 / megabytes, after.ru_minflt - before.ru_minflt, PeakMegabytes(after),
               PeakMegabytes(before));
+
+  auto import = [&] {
+    const ImportResult again = block ? ImportVOXData(made, path) : ext == "vox" ? ImportVOX(path) : ImportOBJ(path);
+    if (again.built != r.built) std::fprintf(stderr, "the import again built %d objects: %s\n", again.built, again.error.c_str());
+  };
+  std::vector<double> repeated;
+  long faults = 0;
+  for (int k = 0; k < 5; ++k) {
+    ResetModelStore(true);
+    const rusage b = Usage();
+    repeated.push_back(Seconds(import));
+    faults += Usage().ru_minflt - b.ru_minflt;
+  }
+  const double warm = Median(repeated);
+  std::printf("  repeated on the emptied store: %.4f s (median of 5, %ld page faults each)  first / repeated %.2f\n",
+              warm, faults / 5, seconds.count() / warm);
+#if QV_HAVE_TINYOBJ
+  if (ext == "obj") {
+    std::vector<double> ours, theirs;
+    for (int k = 0; k < 7; ++k) {
+      ResetModelStore(true);
+      ours.push_back(Seconds(import));
+      theirs.push_back(Seconds([&] { (void)TinyObjLoad(path); }));
+    }
+    std::printf("  against tinyobjloader: ours %.4f s, its %.4f s (medians of 7, alternating)  our throughput / its %.2f\n",
+                Median(ours), Median(theirs), Median(theirs) / Median(ours));
+  }
+#endif
   return 0;
 }

@@ -2,15 +2,19 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "audio/audio_drivers.h"
 #include "audio/tarnell_driver.h"
 #include "editor/editor.h"
 #include "editor/views/draw_by_kind.h"
+#include "framework/image_cache.h"
 #include "framework/ostrel2.h"
 #include "framework/settings_file.h"
 #include "framework/window_place.h"
 #include "platform/app_resource_dir.h"
+#include "platform/image_decode.h"
 #include "platform/window.h"
 #include "render/pick_renders.h"
 #include "render/render_state.h"
@@ -54,16 +58,38 @@ void FitStoredPlace(T3dCore& app) {
   app.AppHeight = fit.h;
 }
 
+// The nine image pointers: file and hot spot.
+struct PointerImage {
+  TLoadCursor T3dCore::*cursor;
+  const char* file;
+  int hot_x, hot_y;
+};
+constexpr PointerImage kPointers[] = {
+    {&T3dCore::ZoomCursor, "resources/zoom.png", 2, 2},
+    {&T3dCore::AddCursor, "resources/add.png", 2, 2},
+    {&T3dCore::MinusCursor, "resources/minus.png", 2, 2},
+    {&T3dCore::CrossCursor, "resources/cross.png", 8, 8},
+    {&T3dCore::CrossAddCursor, "resources/crossadd.png", 8, 8},
+    {&T3dCore::CrossMinusCursor, "resources/crossminus.png", 8, 8},
+    {&T3dCore::RotateCursor, "resources/rotate.png", 15, 15},
+    {&T3dCore::RotateCursor2, "resources/rotate2.png", 15, 15},
+    {&T3dCore::RotateCursor3, "resources/rotate3.png", 15, 15},
+};
+
 void LoadPointers(T3dCore& app) {
-  app.ZoomCursor.LoadPng("resources/zoom.png", 2, 2);
-  app.AddCursor.LoadPng("resources/add.png", 2, 2);
-  app.MinusCursor.LoadPng("resources/minus.png", 2, 2);
-  app.CrossCursor.LoadPng("resources/cross.png", 8, 8);
-  app.CrossAddCursor.LoadPng("resources/crossadd.png", 8, 8);
-  app.CrossMinusCursor.LoadPng("resources/crossminus.png", 8, 8);
-  app.RotateCursor.LoadPng("resources/rotate.png", 15, 15);
-  app.RotateCursor2.LoadPng("resources/rotate2.png", 15, 15);
-  app.RotateCursor3.LoadPng("resources/rotate3.png", 15, 15);
+  for (const PointerImage& p : kPointers) (app.*p.cursor).LoadPng(p.file, p.hot_x, p.hot_y);
+}
+
+// The pictures start-up and the first frame load, decoded on another thread
+// while the window and its GL context are made; each is still decoded once.
+void PrefetchPictures() {
+  TMImages::PrefetchImages({"file.png", "monofile.png", "filebig.png", "icons.png", "icons2.png", "eye.png",
+                            "materials.png", "hue.png", "ergo.png", "info-mini.png"});
+  std::vector<std::string> more;
+  for (const PointerImage& p : kPointers) more.push_back(p.file);
+  InitFolderUnit();
+  more.push_back(AppResourceDir + "particles.jpg");
+  platform::PrefetchPixmaps(std::move(more));
 }
 
 }  // namespace
@@ -72,6 +98,7 @@ int EditorStartup(T3dEditor& app, const StartupStep& step) {
   auto done = [&step](const char* name) {
     if (step) step(name);
   };
+  PrefetchPictures();
   app.MStartupIni("Quorvel/ProgramSetup.ini");
   done("settings");
   app.InitFileImages("file.png", 28, "monofile.png", 19, "filebig.png");

@@ -3,6 +3,8 @@
 #include "platform/app_resource_dir.h"
 #include "platform/clock.h"
 #include "platform/draw2d.h"
+#include "platform/filesys.h"
+#include "platform/image_decode.h"
 
 // [SECTION] Slots
 
@@ -35,20 +37,31 @@ int TMImages::SetFrameHeight(int slot, int height) {
   return 0;
 }
 
-int TMImages::SetImage(const std::string& name) {
-  const int slot = nCount + 1;
-  if (!InRange(slot)) return -1;  // every slot is taken
+std::vector<std::string> TMImages::Candidates(const std::string& name) {
   InitFolderUnit();
   // The name as given (relative to the working folder), then the resource
   // folder beside the executable, then the same folder seen from the working
   // folder and from one level below it.
-  const std::string candidates[] = {
-      name,
-      AppResourceDir + name,
-      std::string(kRelativeResources) + name,
-      std::string("../") + kRelativeResources + name,
-  };
-  for (const std::string& path : candidates) {
+  return {name, AppResourceDir + name, std::string(kRelativeResources) + name,
+          std::string("../") + kRelativeResources + name};
+}
+
+void TMImages::PrefetchImages(const std::vector<std::string>& names) {
+  std::vector<std::string> paths;
+  for (const std::string& name : names) {
+    for (const std::string& path : Candidates(name)) {
+      if (platform::FileType(path) != 1) continue;
+      paths.push_back(path);
+      break;
+    }
+  }
+  platform::PrefetchPixmaps(std::move(paths));
+}
+
+int TMImages::SetImage(const std::string& name) {
+  const int slot = nCount + 1;
+  if (!InRange(slot)) return -1;  // every slot is taken
+  for (const std::string& path : Candidates(name)) {
     platform::ImageRef image = platform::LoadImage(path);
     if (!image) continue;
     Image[slot] = std::move(image);

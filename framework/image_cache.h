@@ -11,11 +11,14 @@
 //   draw*(x, y, w, h, slot, ...) stretch the image, a frame or part of one into
 //                                the rectangle; nothing for an unusable slot
 //   MDrawSubImageRect(...)       part of any image, placed at x, y
+//   PrefetchImages(names)        the file each name would load from, decoded now on a
+//                                thread of its own (see platform::PrefetchPixmaps)
 // Every slot argument is checked: outside 0..255 it is refused (setters -1,
 // getters 0, drawing nothing).
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/image.h"
 
@@ -54,6 +57,8 @@ class TMImages {
   int drawCustom(int x, int y, int w, int h, int slot);
   int drawFrameCenter(int x, int y, int w, int h, int slot, int frame);
 
+  static void PrefetchImages(const std::vector<std::string>& names);
+
   int MDrawSubImageRect(const platform::ImageRef& image, float x, float y, float w, float h,
                         float sx, float sy, float sw, float sh, float hx, float hy, int frame);
 
@@ -62,5 +67,7 @@ class TMImages {
 
  private:
   static bool InRange(int slot) { return slot >= 0 && slot < kSlots; }
+  // Where a name is looked for, in order.
+  static std::vector<std::string> Candidates(const std::string& name);
   void Stamp(int slot);
 };

@@ -1,9 +1,11 @@
 #include "model/builder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
 
+#include "model/import_common.h"
 #include "model/palette.h"
 
 TmodelData ModelData;
@@ -24,6 +26,23 @@ int32_t TruncIndex(double v) {
 }
 
 }  // namespace
+
+void TmodelData::Reserve(int64_t objects, int64_t vertices, int64_t faces) {
+  // Counts come from files: a negative one reserves nothing, and none may
+  // take an array past what the importers accept at all.
+  auto last = [](int32_t pos, int64_t n, int64_t most) {
+    return static_cast<int32_t>(pos + std::clamp<int64_t>(n, 0, most) - 1);
+  };
+  if (objects > 0) GrowFamily(last(ModelPtr, objects, kMaxImportVertices), MAX_MODELS, kModelStep, Models);
+  if (vertices > 0) {
+    GrowFamily(last(VertexPos, vertices, kMaxImportVertices), MAX_VERTEXES, kVertexStep, Vertexes, TVertexes,
+               RVertexes, AVertexes, BendVertexes);
+  }
+  if (faces > 0) {
+    GrowFamily(last(FacePos, faces, kMaxImportFaces), MAX_FACES, kFaceStep, FaceVerts, FaceSelect, FaceCols, Faces,
+               FaceListOpen, FaceVisible);
+  }
+}
 
 TModel* TmodelData::OpenModel(const char* op) {
   TModel* m = LiveModel(ModelPtr, WithDeleted::Yes);

@@ -26,6 +26,9 @@
 //   AddColori(r, g, b, a)         AddColor of the four bytes
 //   AddColorf(r, g, b, a)         AddColor of each channel * 255, truncated
 //   GetHeightFrom0(slot)          highest vertex y of the object, never below 0
+//   Reserve(objects, vertices, faces)  the arrays grown now, in their usual steps, for that
+//                                 many more objects, vertices and faces (an importer that
+//                                 knows its counts); building past them still grows them
 //   Init()                        builds the six built-in objects into slots 0..5
 //
 // The file readers and importers are members too; they are defined in their
@@ -79,6 +82,7 @@ class TmodelData {
   // Builder
   int32_t ModelBegin(int32_t slot, const std::string& name, int32_t kind);
   int32_t ModelEnd();
+  void Reserve(int64_t objects, int64_t vertices, int64_t faces);
   float GetHeightFrom0(int32_t slot);
   int32_t AddColorf(float r, float g, float b, float a);
   int32_t AddColori(int32_t r, int32_t g, int32_t b, int32_t a);

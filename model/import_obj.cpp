@@ -130,8 +130,32 @@ int64_t CornerVertex(std::string_view word, size_t vertexCount) {
   return index >= 0 && index < count ? index : -1;
 }
 
+// The file's "v" lines and the triangles its "f" lines make, counted before
+// the parse so its arrays are sized once (the counts are of lines the file
+// holds, so they never exceed what it can hold).
+void CountStatements(std::string_view text, size_t& vertices, size_t& triangles) {
+  vertices = triangles = 0;
+  Lines lines(text);
+  std::string_view line, word;
+  while (lines.Next(line)) {
+    Fields fields(line);
+    if (!fields.Next(word)) continue;
+    if (IsStatement(word, 'v')) {
+      vertices += 1;
+    } else if (IsStatement(word, 'f')) {
+      size_t corners = 0;
+      while (fields.Next(word)) corners += 1;
+      if (corners >= 3) triangles += corners - 2;
+    }
+  }
+}
+
 std::string ParseObj(std::span<const uint8_t> bytes, ObjFile& f) {
   const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  size_t vertices = 0, triangles = 0;
+  CountStatements(text, vertices, triangles);
+  f.vertices.reserve(std::min(vertices, static_cast<size_t>(kMaxImportVertices)));
+  f.triangles.reserve(std::min(triangles, static_cast<size_t>(kMaxImportFaces)));
   std::vector<int32_t> corners;
   Lines lines(text);
   std::string_view line, word;
@@ -179,6 +203,7 @@ ImportResult ImportOBJData(std::span<const uint8_t> bytes, const std::string& pa
   const int32_t grey[2] = {ModelData.AddColori(200, 200, 200, 255),
                            ModelData.AddColori(180, 180, 180, 255)};
   f.vertices.resize(f.usedVertices);
+  ModelData.Reserve(1, static_cast<int64_t>(f.vertices.size()), static_cast<int64_t>(f.triangles.size()));
   std::vector<ImportFace> faces;
   faces.reserve(f.triangles.size());
   for (const ObjTriangle& t : f.triangles) {

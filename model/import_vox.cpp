@@ -166,6 +166,11 @@ void AddSceneVoxels(CellTable& cells) {
 ImportResult ApplyVox(const VoxFile& f, const std::string& path) {
   if (f.voxels.empty()) return ImportFailed(path, "no voxel inside the 32 x 32 x 128 cells");
 
+  // One object per voxel at most, each of two vertices and one face: the
+  // arrays are sized once (the count was checked against the chunk's size;
+  // voxels sharing a cell build fewer, and the rest stays for later).
+  const int64_t most = static_cast<int64_t>(f.voxels.size());
+  ModelData.Reserve(most, 2 * most, most);
   CellTable cells;
   HideAllVoxels();
   const int32_t last = ObjectCount - 1;  // objects above this are built by this import

@@ -1,0 +1,184 @@
+// The 2D layer's batching without GL: what reaches the sink, in order, for
+// runs of shapes of equal and of different state, overlapping or not, in and
+// out of a batch; and the counts the recording backend keeps of the same.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/draw_batch.h"
+#include "platform/pixmap.h"
+#include "platform/recording_draw2d.h"
+
+namespace {
+
+using platform::BatchPrim;
+
+// Writes down every call it gets, one line each.
+class LogSink final : public platform::BatchSink {
+ public:
+  void SetTexture(uintptr_t t) override { log.push_back("texture " + std::to_string(t)); }
+  void SetSmooth(bool on) override { log.push_back(on ? "smooth on" : "smooth off"); }
+  void SetBlendMode(int m) override { log.push_back("blend " + std::to_string(m)); }
+  void SetSize(BatchPrim p, float s) override {
+    log.push_back((p == BatchPrim::Points ? "point size " : "line width ") + std::to_string(int(s)));
+  }
+  void SetClip(const platform::ViewportRect& c) override {
+    log.push_back("clip " + std::to_string(c.x) + " " + std::to_string(c.y) + " " + std::to_string(c.w) + " " +
+                  std::to_string(c.h));
+  }
+  void Upload(const platform::ShapeVertex*, size_t n) override {
+    log.push_back("upload " + std::to_string(n));
+  }
+  void Draw(BatchPrim p, size_t first, size_t n) override {
+    const char* kind = p == BatchPrim::Triangles ? "triangles" : p == BatchPrim::Lines ? "lines" : "points";
+    log.push_back(std::string("draw ") + kind + " " + std::to_string(first) + " " + std::to_string(n));
+  }
+  void Rest(const platform::Draw2DState&) override { log.push_back("rest"); }
+
+  std::vector<std::string> log;
+};
+
+class DrawBatchTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    state_.target_w = 200, state_.target_h = 100;
+    state_.viewport = {0, 0, 200, 100};
+    batcher_.TakeTarget(state_);
+    sink_.log.clear();
+  }
+  // The calls between the first draw and the next one.
+  std::vector<std::string> BetweenDraws() const {
+    std::vector<std::string> out;
+    bool open = false;
+    for (const std::string& line : sink_.log) {
+      if (line.rfind("draw", 0) == 0) {
+        if (open) return out;
+        open = true;
+      } else if (open) {
+        out.push_back(line);
+      }
+    }
+    return out;
+  }
+
+  platform::Draw2DState state_;
+  LogSink sink_;
+  platform::DrawBatcher batcher_{sink_};
+};
+
+TEST_F(DrawBatchTest, ARunOfSameStateShapesIsOneDraw) {
+  batcher_.Begin();
+  for (int i = 0; i < 8; ++i) batcher_.Rect(state_, float(i * 5), 10, 30, 30);  // overlapping, one colour
+  state_.red = 10;  // colour travels with the vertices
+  batcher_.Rect(state_, 50, 50, 10, 10);
+  batcher_.End(state_);
+  EXPECT_EQ(sink_.log, (std::vector<std::string>{"upload 54", "draw triangles 0 54", "rest"}));
+  EXPECT_EQ(batcher_.Counts().shapes, 9);
+  EXPECT_EQ(batcher_.Counts().draws, 1);
+  EXPECT_EQ(batcher_.Counts().state_changes, 0);
+}
+
+TEST_F(DrawBatchTest, ATextureOrLineModeChangeBetweenOverlappingShapesIsOneStateChange) {
+  struct Case {
+    const char* what;
+    void (*second)(platform::DrawBatcher&, const platform::Draw2DState&);
+    std::string change;
+  };
+  const Case cases[] = {
+      {"texture", [](platform::DrawBatcher& b, const platform::Draw2DState& s) {
+         b.SubImage(s, 7, 10, 10, 0, 0, 20, 20, 0, 0, 1, 1);
+       }, "texture 7"},
+      {"smoothed line", [](platform::DrawBatcher& b, const platform::Draw2DState& s) {
+         const platform::ShapeVertex strip[2] = {{10, 15}, {40, 15}};
+         b.Shape(s, platform::ShapeKind::LineStrip, strip, 2, true, 0);
+       }, "smooth on"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    batcher_.ResetCounts();
+    batcher_.Begin();
+    if (std::string(c.what) == "texture") {
+      batcher_.Rect(state_, 0, 0, 40, 40);
+    } else {
+      batcher_.Line(state_, 0, 15, 50, 15, true);
+    }
+    c.second(batcher_, state_);
+    batcher_.End(state_);
+    EXPECT_EQ(batcher_.Counts().draws, 2);
+    EXPECT_EQ(BetweenDraws(), std::vector<std::string>{c.change});
+    EXPECT_EQ(batcher_.Counts().state_changes, 1);
+  }
+}
+
+TEST_F(DrawBatchTest, OverlapsKeepTheirOrderAndOthersJoinAnEarlierDraw) {
+  batcher_.Begin();
+  batcher_.Rect(state_, 0, 0, 20, 20);                                // A, untextured
+  batcher_.SubImage(state_, 3, 10, 10, 0, 0, 20, 20, 0, 0, 1, 1);     // B over A
+  batcher_.Rect(state_, 100, 0, 20, 20);                              // C clear of B: joins A
+  batcher_.Rect(state_, 25, 25, 5, 5);                                // D over B: after it
+  batcher_.End(state_);
+  EXPECT_EQ(sink_.log, (std::vector<std::string>{"upload 24", "draw triangles 0 12", "texture 3",
+                                                 "draw triangles 12 6", "texture 0", "draw triangles 18 6", "rest"}));
+}
+
+TEST_F(DrawBatchTest, ClipsAreSetOnlyForShapesTheyCut) {
+  batcher_.Begin();
+  // Two controls' shapes lie inside their own clips: one draw, no clip change.
+  state_.viewport = {0, 0, 50, 50};
+  batcher_.Rect(state_, 0, 0, 50, 50);
+  state_.viewport = {60, 0, 50, 50};
+  batcher_.Rect(state_, 60, 0, 50, 50);
+  // A shape its clip cuts gets the clip with its draw.
+  state_.viewport = {0, 60, 20, 20};
+  batcher_.Rect(state_, 0, 60, 40, 40);
+  batcher_.End(state_);
+  EXPECT_EQ(sink_.log, (std::vector<std::string>{"upload 18", "draw triangles 0 12", "clip 0 60 20 20",
+                                                 "draw triangles 12 6", "rest"}));
+}
+
+TEST_F(DrawBatchTest, OutsideABatchEachShapeIsDrawnAtOnceAndGlRests) {
+  batcher_.Rect(state_, 0, 0, 10, 10);
+  batcher_.Rect(state_, 0, 0, 10, 10);
+  state_.blend = platform::LIGHTBLEND;
+  batcher_.LayerBlend(state_.blend);  // outside a batch the sink gets it at once
+  EXPECT_EQ(sink_.log, (std::vector<std::string>{"upload 6", "draw triangles 0 6", "rest", "upload 6",
+                                                 "draw triangles 0 6", "rest", "blend 4"}));
+  EXPECT_EQ(batcher_.Counts().draws, 2);
+}
+
+TEST_F(DrawBatchTest, ALongRunOfInterleavedStatesStaysLinear) {
+  // Thousands of side-by-side buttons of fill, picture and text: three draws
+  // whatever their number, and the look back stays bounded.
+  batcher_.Begin();
+  for (int i = 0; i < 3000; ++i) {
+    const float x = float(i % 60) * 3, y = float(i / 60) * 2;
+    batcher_.Rect(state_, x, y, 1, 1);
+    batcher_.SubImage(state_, 5, x, y, 0, 0, 1, 1, 0, 0, 1, 1);
+    batcher_.SubImage(state_, 9, x, y, 0, 0, 1, 1, 0, 0, 1, 1);
+  }
+  batcher_.End(state_);
+  EXPECT_LT(batcher_.Counts().draws, 3000 / 10);
+}
+
+TEST(RecordingDraw2DCounts, CountsWhatTheGlBackendWouldDrawAndRecordsTheSameCalls) {
+  platform::RecordingDraw2D rec(100, 100);
+  platform::Pixmap pixels = platform::CreatePixmap(4, 4, platform::PF_RGBA8888);
+  const platform::ImageRef image = platform::LoadImage(pixels);
+  ASSERT_NE(image, nullptr);
+  rec.BeginBatch();
+  rec.DrawRect(0, 0, 10, 10);
+  rec.DrawRect(20, 0, 10, 10);
+  rec.DrawImage(image, 5, 5);  // over the first rectangle
+  const platform::ShapeVertex fan[3] = {{40, 40}, {50, 40}, {45, 50}};
+  rec.DrawShape(platform::ShapeKind::Polygon, fan, 3, false, nullptr);
+  rec.EndBatch();
+  // The shapes are recorded as before; the batch calls and the kit's shape are not.
+  EXPECT_EQ(rec.Lines(), (std::vector<std::string>{"DrawRect 0 0 10 10", "DrawRect 20 0 10 10", "DrawImage 5 5 0"}));
+  EXPECT_EQ(rec.Counts().shapes, 4);
+  EXPECT_EQ(rec.Counts().draws, 2);
+  EXPECT_EQ(rec.Counts().state_changes, 1);  // the picture's texture; the fan joined the rectangles
+}
+
+}  // namespace
