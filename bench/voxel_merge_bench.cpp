@@ -7,7 +7,8 @@
 //   bench_voxel_merge --sparse <n>    n voxels on every second cell along each axis, so that
 //                                     no two touch and every side and corner is open
 //
-// Prints one line per merge: scene, voxels, vertices, triangles, seconds.
+// Prints the import's time for a file, then one line per merge: scene,
+// voxels, vertices, triangles, seconds.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -61,11 +62,15 @@ int main(int argc, char** argv) {
   std::string scene;
   if (argc == 2) {
     scene = argv[1];
+    const auto start = std::chrono::steady_clock::now();
     const ImportResult r = ImportVOX(scene);
+    const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
     if (!r.error.empty()) {
       std::fprintf(stderr, "%s: %s\n", scene.c_str(), r.error.c_str());
       return 1;
     }
+    std::printf("%s  import  %d voxels  %.4f s (the first import of the process)\n", scene.c_str(), r.built,
+                seconds.count());
   } else {
     const int32_t n = std::atoi(argv[2]);
     if (n < 1 || n > 1000000) {

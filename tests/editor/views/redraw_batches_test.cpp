@@ -12,8 +12,8 @@ using RedrawBatchesTest = qvtest::EditorTest;
 
 // Twice the draws the start-up page took when the batching was written
 // (kShapesThen shapes then went out as kDrawsThen draws).
-constexpr long kShapesThen = 1513;
-constexpr long kDrawsThen = 364;
+constexpr long kShapesThen = 1462;
+constexpr long kDrawsThen = 318;
 constexpr long kDrawBound = 2 * kDrawsThen;
 
 TEST_F(RedrawBatchesTest, StartUpPageGoesOutInFewDraws) {
