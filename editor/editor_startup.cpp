@@ -80,16 +80,18 @@ void LoadPointers(T3dCore& app) {
   for (const PointerImage& p : kPointers) (app.*p.cursor).LoadPng(p.file, p.hot_x, p.hot_y);
 }
 
-// The pictures start-up and the first frame load, decoded on another thread
-// while the window and its GL context are made; each is still decoded once.
+// The pictures start-up loads after the window and the first frame draws,
+// decoded on another thread while the window and its GL context are made;
+// each is still decoded once. (The file icon strips are loaded before the
+// window, at once: a thread would gain nothing on them.)
 void PrefetchPictures() {
-  TMImages::PrefetchImages({"file.png", "monofile.png", "filebig.png", "icons.png", "icons2.png", "eye.png",
-                            "materials.png", "hue.png", "ergo.png", "info-mini.png"});
-  std::vector<std::string> more;
-  for (const PointerImage& p : kPointers) more.push_back(p.file);
+  std::vector<std::string> later;
+  for (const PointerImage& p : kPointers) later.push_back(p.file);
   InitFolderUnit();
-  more.push_back(AppResourceDir + "particles.jpg");
-  platform::PrefetchPixmaps(std::move(more));
+  later.push_back(AppResourceDir + "particles.jpg");
+  platform::PrefetchPixmaps(std::move(later));
+  TMImages::PrefetchImages({"icons.png", "icons2.png", "eye.png", "materials.png", "hue.png", "ergo.png",
+                            "info-mini.png"});
 }
 
 }  // namespace

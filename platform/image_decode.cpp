@@ -49,16 +49,15 @@ void PrefetchPixmaps(std::vector<std::string> paths) {
     std::lock_guard<std::mutex> hold(p.lock);
     for (const std::string& path : paths) p.pictures.try_emplace(path);
   }
-  // One thread per picture: the first ones are wanted almost at once.
-  for (std::string& path : paths) {
-    p.workers.emplace_back([&p, path = std::move(path)] {
+  p.workers.emplace_back([&p, paths = std::move(paths)] {
+    for (const std::string& path : paths) {
       DecodedPixmap picture = DecodeFile(path);
       std::lock_guard<std::mutex> hold(p.lock);
       auto it = p.pictures.find(path);
       if (it != p.pictures.end() && !it->second) it->second = std::move(picture);
       p.done.notify_all();
-    });
-  }
+    }
+  });
 }
 
 DecodedPixmap LoadPixmap(const std::string& path) {

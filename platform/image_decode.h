@@ -5,7 +5,7 @@
 //   DecodeBMP(bytes)      BMP: uncompressed 1/4/8/24/32 bits, bottom-up or top-down
 //   DecodeImage(bytes)    chooses the decoder by the file's signature
 //   LoadPixmap(path)      reads a file and decodes it; error text on failure
-//   PrefetchPixmaps(paths)  decodes those files now, each on a thread of its own; the next
+//   PrefetchPixmaps(paths)  decodes those files now, in order, on a thread of its own; the next
 //                         LoadPixmap of one of them takes that picture (waiting for it
 //                         if need be) instead of decoding the file again
 //
