@@ -37,6 +37,7 @@ struct WindowState {
   std::thread::id main_thread;
   std::unique_ptr<GlDraw2D> gfx;
   bool shown_once = false;  // something was composited, so an expose can repaint it
+  bool ignore_pointer = false;  // tests: only posted pointer events count
 };
 
 WindowState& W() {
@@ -57,6 +58,10 @@ void Wake() {
 void Handle(const SDL_Event& e) {
   WindowState& w = W();
   if (e.type == w.wake_type) return;
+  if (w.ignore_pointer && (e.type == SDL_MOUSEMOTION || e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP ||
+                           e.type == SDL_MOUSEWHEEL || e.type == SDL_MULTIGESTURE)) {
+    return;
+  }
   TranslateState& st = w.translate;
   const int strip = StripHeight();
   st.strip_height = strip;
@@ -389,6 +394,8 @@ bool MouseButtonHeld(int button) {
     default: return false;
   }
 }
+
+void IgnoreSystemPointer(bool on) { W().ignore_pointer = on; }
 
 // [SECTION] Compositing
 

@@ -79,5 +79,9 @@ void CompositeWindow();
 void PresentWindow();
 
 bool MouseButtonHeld(int button);
+// Tests that post their own pointer events: the real pointer's events (moves,
+// buttons, wheel, gestures) are dropped, so that another window on a shared
+// display cannot move the pointer between a test's move and its press.
+void IgnoreSystemPointer(bool on);
 
 }  // namespace platform

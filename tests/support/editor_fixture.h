@@ -139,10 +139,14 @@ class EditorTest : public StoreTest {
     // The pointer images are read from "resources/" in the working folder.
     std::filesystem::current_path(std::filesystem::path(QV_RESOURCES_DIR).parent_path());
     platform::FlushEvents();
+    // Input comes from the harness alone: the shared display's real pointer
+    // (other test programs' windows come and go under it) is not listened to.
+    platform::IgnoreSystemPointer(true);
   }
 
   void TearDown() override {
     Stop();
+    platform::IgnoreSystemPointer(false);
     platform::SetClockSource(nullptr);
     if (had_xdg_) {
       setenv("XDG_CONFIG_HOME", saved_xdg_.c_str(), 1);

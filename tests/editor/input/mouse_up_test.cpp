@@ -194,13 +194,15 @@ TEST_F(MouseUpTest, PivotCommitNeedsAPivotDragOfTheCurrentObject) {
   Release();
   EXPECT_EQ(Models[m]->Axis.x, pivot.x);
 
+  // The press takes the drag base from the pivot the object has; the drag
+  // moves it from there, and the release commits where the drag left it.
   Press(ID_VIEWS_FRONT);
   AxisMove(m, 0.5f, 0, 0);  // what the pivot drag does on each move
-  Models[m]->Axis = pivot;   // whatever happened to it since
+  Models[m]->Axis = TVertex(9, 9, 9);  // whatever happened to it since
   Release();
-  EXPECT_EQ(Models[m]->Axis.x, 1.5f);
-  EXPECT_EQ(Models[m]->Axis.y, 2.0f);
-  EXPECT_EQ(Models[m]->Axis.z, 3.0f);
+  EXPECT_EQ(Models[m]->Axis.x, 0.75f);
+  EXPECT_EQ(Models[m]->Axis.y, 0.5f);
+  EXPECT_EQ(Models[m]->Axis.z, 0.75f);
 }
 
 // The 3D view: the axis grab always ends; the group grab only with a group
