@@ -1,5 +1,15 @@
 #include "model/anim_timeline.h"
 
+namespace {
+
+// The blend over an interval; 0 over an empty one. Two keys can share a
+// time, a key can stand at Time itself (placed while the playhead stood
+// there), and the loop's wrap can span nothing when the keys sit at 0 and
+// Time: each would divide 0 by 0.
+float Fraction(double part, double width) { return width == 0.0 ? 0.0f : static_cast<float>(part / width); }
+
+}  // namespace
+
 int32_t TAnimTimeline::Init() {
   Frame.fill(-1);
   Model.fill(-1);
@@ -84,8 +94,7 @@ int32_t TAnimTimeline::GetPositions(float t) {
   } else {
     span = static_cast<double>(Time) - fa;
   }
-  // With no B the mix may be infinite; readers ignore it when a key is missing.
-  ABMix = static_cast<float>((tt - fa) / span);
+  ABMix = Fraction(tt - fa, span);
 
   // With no key placed there is nothing to wrap to: FirstRef and LastRef
   // would be stale and may name keys that lost their objects.
@@ -93,11 +102,11 @@ int32_t TAnimTimeline::GetPositions(float t) {
   const int32_t gap = Time - LastPos;
   const int32_t w = FirstPos + gap;
   if (tt < FirstPos) {
-    ABMix = static_cast<float>((tt + gap) / static_cast<double>(w));
+    ABMix = Fraction(tt + gap, w);
     ARef = LastRef;
     BRef = FirstRef;
   } else if (tt > LastPos) {
-    ABMix = static_cast<float>((tt - LastPos) / static_cast<double>(w));
+    ABMix = Fraction(tt - LastPos, w);
     ARef = LastRef;
     BRef = FirstRef;
   }

@@ -6,7 +6,8 @@
 //   SetScales()       records each key's time as a fraction of Time
 //   ReScale()         moves keys to their fraction of the current Time, then Reform
 //   Reform()          rebuilds the play order and the first and last key
-//   GetPositions(t)   sets ARef, BRef and ABMix for playhead time t
+//   GetPositions(t)   sets ARef, BRef and ABMix for playhead time t; ABMix
+//                     is 0 where the keys' interval (or the loop's wrap) is empty
 //
 // Readers of the result: A = ARef, B = BRef; -1 in one takes the other; both
 // -1 draws nothing; A == B draws Model[A] alone; else a blend by ABMix.

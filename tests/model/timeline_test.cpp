@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "model/anim_timeline.h"
 
 namespace {
@@ -131,4 +134,35 @@ TEST(TimelineTest, CopyAnswersLikeItsSource) {
   EXPECT_EQ(copy.ABMix, src.ABMix);
   copy.Copy(nullptr);
   EXPECT_EQ(copy.FirstRef, 3);
+}
+
+// An empty interval blends nothing: a key placed at Time with the playhead
+// there, two keys at 0 and Time under the loop (a wrap of width 0) and a
+// time before a lone key at 0. Each would divide 0 by 0.
+TEST(TimelineTest, EmptyIntervalGivesMixZero) {
+  struct Row {
+    int32_t loop;
+    std::vector<std::pair<int32_t, int32_t>> keys;  // key, time
+    float t;
+    int32_t a, b;
+  };
+  const Row rows[] = {
+      {0, {{4, 2000}}, 2000, 4, -1},
+      {0, {{1, 0}, {4, 2000}}, 2000, 4, -1},
+      {1, {{1, 0}, {4, 2000}}, 2100, 4, 1},
+      {1, {{1, 0}, {4, 2000}}, -5, 4, 1},
+      {0, {{2, 0}}, -5, -1, 2},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(testing::Message() << "loop " << r.loop << " t " << r.t);
+    TAnimTimeline t;
+    t.Init();
+    for (const auto& [key, time] : r.keys) t.Frame[size_t(key)] = time;
+    t.loop = r.loop;
+    t.Reform();
+    t.GetPositions(r.t);
+    EXPECT_EQ(t.ARef, r.a);
+    EXPECT_EQ(t.BRef, r.b);
+    EXPECT_EQ(t.ABMix, 0.0f);
+  }
 }
