@@ -1,43 +1,150 @@
 #include "editor/input/click_timeline.h"
 
+#include <memory>
+
 #include "core/core3d.h"
+#include "core/primitive_rings.h"
+#include "model/builder.h"
+#include "model/store.h"
 
 namespace cmds {
 
-// Will build a new key-frame animation "Animation" and make it current.
-void AnimationNew(T3dCore& core, const Click& k) { NotBuiltYet(); }
+namespace {
 
-// Will duplicate the current animation with its own timeline.
-void AnimationDuplicate(T3dCore& core, const Click& k) { NotBuiltYet(); }
+// The current object when it is of that kind, else null.
+TModel* CurrentOfKind(T3dCore& core, int kind) {
+  TModel* m = LiveModel(core.CurrentModel);
+  return m && m->nType == kind ? m : nullptr;
+}
 
-// Will put the first visible candidate into the current key, hide it, go to the next key.
-void KeyAddVisible(T3dCore& core, const Click& k) { NotBuiltYet(); }
+// The current object's timeline, null for an object without one.
+TAnimTimeline* CurrentTimeline(T3dCore& core) {
+  TModel* m = LiveModel(core.CurrentModel);
+  return m ? m->TimeLine.get() : nullptr;
+}
 
-// Will empty the current key (frame and object), then refresh the keys.
-void KeyRemoveObject(T3dCore& core, const Click& k) { NotBuiltYet(); }
+// The current key when it names one of the twelve, else -1: the key
+// commands index the timeline's arrays with it.
+int CurrentKey(const T3dCore& core) {
+  const int k = core.currentTimelineFrame;
+  return k >= 0 && k < TAnimTimeline::kKeys ? k : -1;
+}
 
-// Will place the current key at the playhead, then refresh the keys.
-void KeyPlace(T3dCore& core, const Click& k) { NotBuiltYet(); }
+// A new animation or pose object: two vertices at the origin and one face
+// on them (palette 2, 1, 0) as its marker; it becomes current.
+TModel& BuildMarkerObject(T3dCore& core, const char* name, int kind) {
+  ModelData.ModelBegin(ModelData.ModelPtr - 1, name, kind);
+  ModelData.VertexBegin();
+  AppendVertex(0, 0, 0);
+  AppendVertex(0, 0, 0);
+  ModelData.VertexEnd();
+  ModelData.FaceBegin();
+  AppendFace(0, 1, 0, 2, 1, 0);
+  ModelData.FaceEnd();
+  core.CurrentModel = ModelData.ModelPtr;
+  ModelData.ModelEnd();
+  ModelData.ModelPtr += 1;
+  return *Models[size_t(core.CurrentModel)];
+}
 
-// Will take the current key off the timeline (its object stays), then refresh.
-void KeyUnplace(T3dCore& core, const Click& k) { NotBuiltYet(); }
+// After a key's entries changed: the play order, the keys around the
+// playhead, a redraw.
+void RefreshKeys(T3dCore& core, TAnimTimeline& line) {
+  line.Reform();
+  line.GetPositions(float(core.TimeLinePlayhead));
+  core.RedrawUI();
+}
 
-// Will set the timeline's loop from the toggle and redraw.
-void TimelineLoop(T3dCore& core, const Click& k) { NotBuiltYet(); }
+// The duplicate of the current object when it is of that kind; the copy
+// (with its own timeline or pose record) becomes current.
+void DuplicateCurrent(T3dCore& core, int kind) {
+  if (!CurrentOfKind(core, kind)) return;
+  core.ObjectDuplicate(core.CurrentModel);
+  core.RedrawUI();
+}
 
-// Will set TimelineScale from the toggle (SetScales when on) and redraw.
-void TimelineRescale(T3dCore& core, const Click& k) { NotBuiltYet(); }
+}  // namespace
 
-// Will build a new pose "Pose" and make it current.
-void PoseNew(T3dCore& core, const Click& k) { NotBuiltYet(); }
+void AnimationNew(T3dCore& core, const Click&) {
+  TModel& m = BuildMarkerObject(core, "Animation", ModelType::Animation);
+  m.TimeLine = std::make_shared<TAnimTimeline>();
+  m.TimeLine->Init();
+}
 
-// Will duplicate the current pose with its own pose record.
-void PoseDuplicate(T3dCore& core, const Click& k) { NotBuiltYet(); }
+void AnimationDuplicate(T3dCore& core, const Click&) { DuplicateCurrent(core, ModelType::Animation); }
 
-// Will link the first visible rig to the current pose and hide it.
-void PoseLinkVisibleRig(T3dCore& core, const Click& k) { NotBuiltYet(); }
+void KeyAddVisible(T3dCore& core, const Click&) {
+  TAnimTimeline* line = CurrentTimeline(core);
+  const int key = CurrentKey(core);
+  if (!line || key < 0) return;
+  const int found = core.GetFirstVisibleObject();
+  TModel* shown = LiveModel(found);
+  if (!shown) return;
+  line->Model[size_t(key)] = found;
+  shown->Visible = 0;
+  core.currentTimelineFrame = key + 1 < TAnimTimeline::kKeys ? key + 1 : 0;
+  core.RedrawUI();
+}
 
-// Will drop the current pose's record (rig link and rotations).
-void PoseUnlink(T3dCore& core, const Click& k) { NotBuiltYet(); }
+void KeyRemoveObject(T3dCore& core, const Click&) {
+  TAnimTimeline* line = CurrentTimeline(core);
+  const int key = CurrentKey(core);
+  if (!line || key < 0) return;
+  line->Frame[size_t(key)] = -1;
+  line->Model[size_t(key)] = -1;
+  RefreshKeys(core, *line);
+}
+
+void KeyPlace(T3dCore& core, const Click&) {
+  TAnimTimeline* line = CurrentTimeline(core);
+  const int key = CurrentKey(core);
+  // A key needs an object before it can be placed.
+  if (!line || key < 0 || line->Model[size_t(key)] < 0) return;
+  line->Frame[size_t(key)] = core.TimeLinePlayhead;
+  RefreshKeys(core, *line);
+}
+
+void KeyUnplace(T3dCore& core, const Click&) {
+  TAnimTimeline* line = CurrentTimeline(core);
+  const int key = CurrentKey(core);
+  if (!line || key < 0) return;
+  line->Frame[size_t(key)] = -1;
+  RefreshKeys(core, *line);
+}
+
+void TimelineLoop(T3dCore& core, const Click& k) {
+  if (TAnimTimeline* line = CurrentTimeline(core)) line->loop = k.control.bSelected != 0 ? 1 : 0;
+  core.RedrawUI();
+}
+
+void TimelineRescale(T3dCore& core, const Click& k) {
+  core.TimelineScale = k.control.bSelected != 0 ? 1 : 0;
+  TAnimTimeline* line = CurrentTimeline(core);
+  if (core.TimelineScale == 1 && line) line->SetScales();
+  core.RedrawUI();
+}
+
+void PoseNew(T3dCore& core, const Click&) { BuildMarkerObject(core, "Pose", ModelType::Pose); }
+
+void PoseDuplicate(T3dCore& core, const Click&) { DuplicateCurrent(core, ModelType::Pose); }
+
+void PoseLinkVisibleRig(T3dCore& core, const Click&) {
+  TModel* pose = CurrentOfKind(core, ModelType::Pose);
+  if (!pose) return;
+  const int found = core.GetFirstVisibleObjectType(ModelType::Rig);
+  TModel* rig = LiveModel(found);
+  if (!rig) return;
+  if (!pose->Pose) {
+    pose->Pose = std::make_shared<TPose>();
+    pose->Pose->Init();
+  }
+  pose->Pose->rig = found;
+  rig->Visible = 0;
+  core.RedrawUI();
+}
+
+void PoseUnlink(T3dCore& core, const Click&) {
+  if (TModel* pose = CurrentOfKind(core, ModelType::Pose)) pose->Pose.reset();
+}
 
 }  // namespace cmds
