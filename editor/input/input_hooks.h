@@ -15,7 +15,7 @@
 //                                            (double_click.h)
 //   MouseWheel        mouse_wheel.cpp        slider steps, browser scroll, view zoom (not built yet)
 //   KeyDown, KeyUp    key_down.cpp, key_up.cpp   keyboard commands (not built yet)
-//   Timer             timer.cpp              playback ticks of timer 0 (not built yet)
+//   Timer             timer.cpp              playback ticks of timer 0
 //   EditChanged       edit_changed.cpp       a text field's text changed (not built yet)
 //   GestureStart      gesture_start.cpp      trackpad: a gesture begins (not built yet)
 //   TrueMagnify, Magnify   magnify.cpp       trackpad pinch (not built yet)
