@@ -5,6 +5,8 @@
 #include <cstdint>
 
 #include "command_fixture.h"
+#include "platform/events.h"
+#include "platform/timers.h"
 #include "render/render_state.h"
 
 namespace {
@@ -156,6 +158,34 @@ TEST_F(PlaybackTest, WhereATickRedraws) {
     EXPECT_EQ(RedrawGLs() - gl, r.gl);
     EXPECT_EQ(app().TimeLinePlayhead, r.timeline && r.ui ? 1250 : 1000);
     EXPECT_EQ(app().TimeLineStore, r.stored ? int(platform::Millisecs()) : store);
+  }
+}
+
+// A tick that a newer tick of timer 0 has overtaken in the queue (the
+// editor fell behind its timer) is skipped; the newest one does the work.
+TEST_F(PlaybackTest, OvertakenTicksAreSkipped) {
+  Ctl(ID_BONE_ANIM_ANIM).bSelected = 1;
+  PressHook(ID_BONE_ANIM_ANIM);
+  const platform::Timer* timer = app().Timer[0].get();
+  ASSERT_TRUE(timer);
+  while (timer->Ticks() < 3) platform::Delay(5);
+  Ctl(ID_BONE_ANIM_ANIM).bSelected = 0;
+  PressHook(ID_BONE_ANIM_ANIM);  // stopped: its own ticks reach nothing, the count stays
+  platform::FlushEvents();
+  const int newest = timer->Ticks();
+  struct Row {
+    int tick, redraws;
+  };
+  for (const Row& r : {Row{1, 0}, Row{newest - 1, 0}, Row{newest, 1}}) {
+    SCOPED_TRACE(r.tick);
+    platform::Event e;
+    e.id = platform::kEventTimerTick;
+    e.source = app().Timer[0].get();
+    e.data = r.tick;
+    const int gl = RedrawGLs();
+    platform::PostEvent(e);
+    while (platform::PollEvent() != 0) app().HandleEvent();
+    EXPECT_EQ(RedrawGLs() - gl, r.redraws);
   }
 }
 
