@@ -10,9 +10,9 @@
 #  4. "animate" tab: a new animation, both primitives taken as keys 0 and 1
 #     ("Visible" twice), key 0 placed at the timeline's start and key 1 at
 #     its end ("addframe").
-#  5. "anim": shots a second apart differ in the timeline (the playhead
-#     moves) and in the 3D view (the animation blends between the keys);
-#     a second press stops it, and the picture stands still.
+#  5. "anim": shots a second apart differ (the playhead moves) and so does
+#     the 3D view (the animation blends between the keys); a second press
+#     stops it, and the picture stands still.
 #
 # Steps that rest on handlers other pieces of work build (the "Create"
 # command, the shape radios, the bone-box drag) are checked when those
@@ -23,85 +23,50 @@
 # other and the picture is awaited once: each click is handled, and drawn,
 # before the next one's press is looked at.
 
-readonly FRAME_STRIP=100226 TIMELINE=100227
+readonly FRAME_STRIP=kind100226 TIMELINE=kind100227
 MISSING=()
 
-# Sets X, Y to the point DX, DY inside the first control numbered ID, drawn
-# now or not (the bone page's rig tab keeps the places start-up gave it).
-locate_any() {
-  local r x y w h
-  r="$(awk -v id="$1" '$3 == id { print $7, $8 + '"$MENU_STRIP"', $9, $10; exit }' "$RECTS")"
-  [ -n "$r" ] || fail "no control numbered $1"
-  read -r x y w h <<<"$r"
-  X=$((x + ${2:-$((w / 2))}))
-  Y=$((y + ${3:-$((h / 2))}))
-  CROP="${w}x${h}+${x}+${y}"
+# Runs a runner helper with every control of the table counted as drawn:
+# the bone page's rig tab keeps the places start-up gave it, though
+# start-up drew none of it.
+with_all_controls() {
+  awk '{ $6 = 1; print }' "$RECTS" >"$WORK/rects_all"
+  local RECTS="$WORK/rects_all"
+  "$@"
 }
-# The same for the first drawn control of a draw kind (the timeline and the
-# frame strip carry the number 0, as labels do); DX or DY below 0 counts
-# from the right or bottom edge. Sets CROP too.
-locate_kind() {
-  local r x y w h dx=$2 dy=$3
-  r="$(awk -v k="$1" '$4 == k && $6 == 1 { print $7, $8 + '"$MENU_STRIP"', $9, $10; exit }' "$RECTS")"
-  [ -n "$r" ] || fail "no drawn control of kind $1"
-  read -r x y w h <<<"$r"
-  [ "$dx" -lt 0 ] && dx=$((w + dx))
-  [ "$dy" -lt 0 ] && dy=$((h + dy))
-  X=$((x + dx))
-  Y=$((y + dy))
-  CROP="${w}x${h}+${x}+${y}"
+# Runs a runner helper with the drawn controls numbered "kind<draw kind>":
+# the timeline and the frame strip carry the number 0, as labels do.
+with_kinds() {
+  awk '{ $3 = "kind" $4; print }' "$RECTS" >"$WORK/rects_kinds"
+  local RECTS="$WORK/rects_kinds"
+  "$@"
 }
-click_here() {
-  xdotool mousemove --window "$WID" "$X" "$Y" || fail "xdotool mousemove"
-  sleep 0.1
+# A click with no wait for the picture.
+quick() {
+  with_all_controls move "$@"
   xdotool click 1 || fail "xdotool click"
   sleep 0.2
 }
-quick() {
-  locate_any "$@"
-  click_here
+quick_kind() {
+  with_kinds move "$@"
+  xdotool click 1 || fail "xdotool click"
+  sleep 0.2
+}
+# The width and height of the first drawn control of a draw kind.
+size_of_kind() {
+  local r
+  r="$(with_kinds rect "$1")"
+  [ -n "$r" ] || fail "no drawn control of $1"
+  read -r _ _ W H <<<"$r"
 }
 # The picture while something keeps redrawing it (no settling).
 snap() {
   import -window "$WID" "$SHOTS/$1.png" || fail "import $1"
   echo "shot $SHOTS/$1.png (${SECONDS} s)"
 }
-# Like settle, for up to $1 seconds.
-await_stillness() {
-  local previous current still=0
-  previous="$(import -window "$WID" rgb:- 2>/dev/null | md5sum)"
-  for _ in $(seq 1 $(($1 * 2))); do
-    sleep 0.5
-    current="$(import -window "$WID" rgb:- 2>/dev/null | md5sum)"
-    if [ "$current" = "$previous" ]; then
-      still=$((still + 1))
-      [ "$still" -ge 2 ] && return 0
-    else
-      still=0
-    fi
-    previous="$current"
-  done
-  fail "the editor window did not settle within $1 s"
-}
 differs() {
   count_differing "$@"
   [ "$DIFF" -gt 0 ]
-}
-# DIFF: pixels that differ between shots $1 and $2 inside CROP.
-count_differing_in_crop() {
-  convert "$SHOTS/$1.png" -crop "$CROP" +repage "$WORK/ka.png" || fail "crop $1"
-  convert "$SHOTS/$2.png" -crop "$CROP" +repage "$WORK/kb.png" || fail "crop $2"
-  DIFF="$(compare -metric AE "$WORK/ka.png" "$WORK/kb.png" null: 2>&1)"
-  DIFF="${DIFF%% *}"
-  DIFF="${DIFF%%.*}"
-  [[ "$DIFF" =~ ^[0-9]+$ ]] || fail "cannot compare shots $1 and $2: $DIFF"
-}
-# Fails unless shots $1 and $2 differ inside the first control numbered $3
-# (drawn at start-up or not).
-expect_differ_any() {
-  locate_any "$3" 0 0
-  count_differing_in_crop "$1" "$2"
-  [ "$DIFF" -gt 0 ] || fail "shots $1 and $2 do not differ inside control $3"
 }
 
 scenario() {
@@ -126,15 +91,15 @@ scenario() {
   quick 925
   settle
   shot 4-bones
-  expect_differ_any 3-new-rig 4-bones 416
+  with_all_controls expect_differ 3-new-rig 4-bones 416
   expect_differ 3-new-rig 4-bones 101
 
   # [SECTION] 3. The root's box (cells -4..3 by 0..7), grabbed in column 0,
   # row 3 and dragged ten cells right
   quick 911
-  locate_any 416 0 0
-  local mx=$X my=$Y mw=${CROP%%x*} mh=${CROP#*x}
-  mh=${mh%%+*}
+  local mx my mw mh
+  read -r mx my mw mh <<<"$(with_all_controls rect 416)"
+  [ -n "$mh" ] || fail "no bone map"
   xdotool mousemove --window "$WID" $((mx + mw / 2 + 1)) $((my + mh * 28 / 50 + 1)) || fail "xdotool mousemove"
   sleep 0.1
   xdotool mousedown 1 || fail "xdotool mousedown"
@@ -144,8 +109,7 @@ scenario() {
   settle
   shot 6-dragged
   xdotool mouseup 1 || fail "xdotool mouseup"
-  count_differing_in_crop 5-grabbed 6-dragged
-  [ "$DIFF" -gt 0 ] || MISSING+=("the bone-box drag")
+  with_all_controls differs 5-grabbed 6-dragged 416 || MISSING+=("the bone-box drag")
 
   # [SECTION] 4. A new animation with both primitives as keys 0 and 1
   quick 1123
@@ -153,22 +117,19 @@ scenario() {
   quick 1130
   quick 1135
   quick 1135
-  locate_kind $FRAME_STRIP 2 2
-  click_here
-  locate_kind $TIMELINE 0 2
-  click_here
+  size_of_kind $TIMELINE
+  local timeline_w=$W
+  size_of_kind $FRAME_STRIP
+  quick_kind $FRAME_STRIP 2 2
+  quick_kind $TIMELINE 1 2
   quick 1140
-  locate_kind $FRAME_STRIP 2 -2
-  click_here
-  locate_kind $TIMELINE -2 2
-  click_here
+  quick_kind $FRAME_STRIP 2 $((H - 2))
+  quick_kind $TIMELINE $((timeline_w - 2)) 2
   quick 1140
   settle
   shot 8-keys
 
-  # [SECTION] 5. Play, then stop. On the animate tab every tick redraws the
-  # whole window; a slow build queues ticks faster than it draws them, so
-  # the stop is awaited for longer than a click.
+  # [SECTION] 5. Play, then stop
   quick 1138
   sleep 0.5
   snap 9-playing-a
@@ -181,7 +142,7 @@ scenario() {
     [ "$DIFF" -gt 0 ] || fail "the 3D view stood still while the animation played"
   fi
   quick 1138
-  await_stillness 60
+  settle
   shot 10-stopped
 
   if [ ${#MISSING[@]} -gt 0 ]; then
