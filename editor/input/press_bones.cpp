@@ -69,6 +69,19 @@ bool PickAndGrab(T3dCore& core, TModel& target, Cell cell) {
   return true;
 }
 
+// The rig map's tools: a bone under the pointer (grabbed by the move tool
+// only) takes the rig's vertex selection away, so that the 2D views work on
+// the bone; empty cells leave it for the root position.
+void MoveToolPick(T3dCore& core, TModel& rig, Cell cell) {
+  if (PickAndGrab(core, rig, cell)) VertexSelectOff2(core.CurrentModel);
+}
+
+void SelectToolPick(T3dCore& core, TModel& rig, Cell cell) {
+  const int k = BoneUnder(core, rig, cell);
+  Select(core, rig, k);
+  if (k > -1) VertexSelectOff2(core.CurrentModel);
+}
+
 }  // namespace
 
 void PoseBoneMapPress(T3dCore& core, const Press& p) {
@@ -85,15 +98,8 @@ void RigBoneMapPress(T3dCore& core, const Press& p) {
   if (!rig) return;
   const Cell cell = MapCell(p);
   switch (BoneEdit(core).edit) {
-    case kBoneMapMove:
-      if (PickAndGrab(core, *rig, cell)) VertexSelectOff2(core.CurrentModel);
-      break;
-    case kBoneMapSelect: {
-      const int k = BoneUnder(core, *rig, cell);
-      Select(core, *rig, k);
-      if (k > -1) VertexSelectOff2(core.CurrentModel);
-      break;
-    }
+    case kBoneMapMove: MoveToolPick(core, *rig, cell); break;
+    case kBoneMapSelect: SelectToolPick(core, *rig, cell); break;
     default: break;
   }
   core.RedrawUI();
