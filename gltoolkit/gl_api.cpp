@@ -22,8 +22,9 @@ const char* GLOpName(GLOp op) {
       "GenFramebuffer", "BindFramebuffer", "FramebufferTexture2D", "CheckFramebufferStatus", "BindRenderbuffer",
       "DrawBuffer", "ReadBuffer", "DrawBuffers",
       "SecondaryColor", "ClientActiveTexture", "BlendEquation", "ColorMask",
+      "GenBuffer", "BufferData", "IndexData", "DrawArrays", "DrawElements", "DeleteBuffer",
   };
-  static_assert(sizeof kNames / sizeof kNames[0] == size_t(GLOp::ColorMask) + 1, "one name per call");
+  static_assert(sizeof kNames / sizeof kNames[0] == size_t(GLOp::DeleteBuffer) + 1, "one name per call");
   return kNames[size_t(op)];
 }
 

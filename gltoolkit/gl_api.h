@@ -25,6 +25,16 @@
 
 namespace gltk {
 
+// Where the attributes of one vertex lie in a buffer of interleaved floats:
+// offsets in floats, -1 for an attribute the buffer does not carry (GL's
+// current value then applies to every vertex, as in immediate mode).
+struct VertexLayout {
+  int stride = 3;     // floats per vertex
+  int position = 0;   // x, y, z
+  int colour = -1;    // r, g, b, a
+  int texCoord = -1;  // s, t of set 0 (r 0, q 1, as TexCoord gives)
+};
+
 // Every call of the layer, for the recorder's records.
 enum class GLOp : uint8_t {
   Begin, End, Vertex, Color, TexCoord, MultiTexCoord, FogCoord, Normal,
@@ -41,6 +51,7 @@ enum class GLOp : uint8_t {
   GenFramebuffer, BindFramebuffer, FramebufferTexture2D, CheckFramebufferStatus, BindRenderbuffer,
   DrawBuffer, ReadBuffer, DrawBuffers,
   SecondaryColor, ClientActiveTexture, BlendEquation, ColorMask,
+  GenBuffer, BufferData, IndexData, DrawArrays, DrawElements, DeleteBuffer,
 };
 const char* GLOpName(GLOp op);
 
@@ -157,6 +168,21 @@ class GLApi {
   virtual void ClientActiveTexture(GLEnum unit) = 0;                      // unit for client arrays (kTexture0 + n)
   virtual void BlendEquation(GLEnum mode) = 0;                            // how blended colours combine (kFuncAdd)
   virtual void ColorMask(bool r, bool g, bool b, bool a) = 0;             // which colour channels are written
+
+  // ---- Buffer objects: vertices kept by GL, drawn many times ----------------------------
+  // A buffer holds either vertices (BufferData) or indices (IndexData). A draw
+  // leaves GL's current colour and set 0 coordinate undefined when the layout
+  // carries them (GL does); a caller that needs them sends them after it.
+  // Nothing stays bound: the layer's immediate-mode stream draws from memory.
+  virtual bool HasBufferObjects() = 0;                                    // whether GenBuffer can give names (not recorded)
+  virtual uint32_t GenBuffer() = 0;                                       // a new buffer name; 0 when GL has none
+  virtual void BufferData(uint32_t buffer, std::span<const float> vertices) = 0;  // (re)fill with vertices
+  virtual void IndexData(uint32_t buffer, std::span<const uint32_t> indices) = 0;  // (re)fill with indices
+  virtual void DrawArrays(uint32_t buffer, const VertexLayout& layout, GLEnum mode, int first,
+                          int count) = 0;                                 // count vertices from `first` on
+  virtual void DrawElements(uint32_t buffer, const VertexLayout& layout, uint32_t indices, GLEnum mode,
+                            int count) = 0;                               // the first count indices of `indices`
+  virtual void DeleteBuffer(uint32_t buffer) = 0;                         // delete one buffer (0: nothing)
 
  protected:
   // After a matrix call has changed the layer's stacks (or tried to):

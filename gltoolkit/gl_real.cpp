@@ -398,4 +398,125 @@ void RealGL::BlendEquation(GLEnum mode) {
 
 void RealGL::ColorMask(bool r, bool g, bool b, bool a) { glColorMask(r, g, b, a); }
 
+// ---------------------------------------------------------------- buffer objects
+// Each call binds what it needs and puts the previous binding back, so the
+// immediate-mode stream's client arrays keep reading from memory.
+
+namespace {
+
+template <typename Fn>
+Fn CoreOrArb(Fn core, Fn arb) {
+  return core ? core : arb;
+}
+
+class BoundBuffer {
+ public:
+  BoundBuffer(GLenum target, GLuint name) : target_(target) {
+    glGetIntegerv(target == GL_ARRAY_BUFFER ? GL_ARRAY_BUFFER_BINDING : GL_ELEMENT_ARRAY_BUFFER_BINDING, &previous_);
+    bind_ = CoreOrArb(glBindBuffer, glBindBufferARB);
+    if (GLuint(previous_) != name) bind_(target, name);
+    changed_ = GLuint(previous_) != name;
+  }
+  ~BoundBuffer() {
+    if (changed_) bind_(target_, GLuint(previous_));
+  }
+  BoundBuffer(const BoundBuffer&) = delete;
+  BoundBuffer& operator=(const BoundBuffer&) = delete;
+
+ private:
+  GLenum target_;
+  GLint previous_ = 0;
+  bool changed_ = false;
+  PFNGLBINDBUFFERPROC bind_ = nullptr;
+};
+
+const void* FloatOffset(int floats) { return reinterpret_cast<const void*>(size_t(floats) * sizeof(float)); }
+
+// The layout's arrays switched on (from the bound array buffer) or off.
+void LayoutArrays(const VertexLayout& l, bool on) {
+  const GLsizei stride = GLsizei(size_t(l.stride) * sizeof(float));
+  if (on) {
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glVertexPointer(3, GL_FLOAT, stride, FloatOffset(l.position));
+  } else {
+    glDisableClientState(GL_VERTEX_ARRAY);
+  }
+  if (l.colour >= 0) {
+    if (on) {
+      glEnableClientState(GL_COLOR_ARRAY);
+      glColorPointer(4, GL_FLOAT, stride, FloatOffset(l.colour));
+    } else {
+      glDisableClientState(GL_COLOR_ARRAY);
+    }
+  }
+  if (l.texCoord >= 0) {
+    glClientActiveTexture(GL_TEXTURE0);
+    if (on) {
+      glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+      glTexCoordPointer(2, GL_FLOAT, stride, FloatOffset(l.texCoord));
+    } else {
+      glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    }
+  }
+}
+
+bool Drawable(uint32_t buffer, const VertexLayout& l, int count) {
+  return buffer != 0 && count > 0 && l.stride > 0 && CoreOrArb(glBindBuffer, glBindBufferARB) != nullptr;
+}
+
+}  // namespace
+
+bool RealGL::HasBufferObjects() {
+  return CoreOrArb(glGenBuffers, glGenBuffersARB) && CoreOrArb(glBindBuffer, glBindBufferARB) &&
+         CoreOrArb(glBufferData, glBufferDataARB) && CoreOrArb(glDeleteBuffers, glDeleteBuffersARB);
+}
+
+uint32_t RealGL::GenBuffer() {
+  GLuint name = 0;
+  auto bind = CoreOrArb(glBindBuffer, glBindBufferARB);
+  if (auto gen = CoreOrArb(glGenBuffers, glGenBuffersARB); gen && bind) gen(1, &name);
+  return name;
+}
+
+namespace {
+
+void Fill(GLenum target, uint32_t buffer, size_t bytes, const void* values) {
+  auto data = CoreOrArb(glBufferData, glBufferDataARB);
+  if (buffer == 0 || !data) return;
+  BoundBuffer bound(target, buffer);
+  data(target, GLsizeiptr(bytes), values, GL_STATIC_DRAW);
+}
+
+}  // namespace
+
+void RealGL::BufferData(uint32_t buffer, std::span<const float> vertices) {
+  Fill(GL_ARRAY_BUFFER, buffer, vertices.size_bytes(), vertices.data());
+}
+
+void RealGL::IndexData(uint32_t buffer, std::span<const uint32_t> indices) {
+  Fill(GL_ELEMENT_ARRAY_BUFFER, buffer, indices.size_bytes(), indices.data());
+}
+
+void RealGL::DrawArrays(uint32_t buffer, const VertexLayout& layout, GLEnum mode, int first, int count) {
+  if (batch_.Open() || !Drawable(buffer, layout, count)) return;
+  BoundBuffer bound(GL_ARRAY_BUFFER, buffer);
+  LayoutArrays(layout, true);
+  glDrawArrays(mode, first, count);
+  LayoutArrays(layout, false);
+}
+
+void RealGL::DrawElements(uint32_t buffer, const VertexLayout& layout, uint32_t indices, GLEnum mode, int count) {
+  if (batch_.Open() || indices == 0 || !Drawable(buffer, layout, count)) return;
+  BoundBuffer bound(GL_ARRAY_BUFFER, buffer);
+  BoundBuffer boundIndices(GL_ELEMENT_ARRAY_BUFFER, indices);
+  LayoutArrays(layout, true);
+  glDrawElements(mode, count, GL_UNSIGNED_INT, nullptr);
+  LayoutArrays(layout, false);
+}
+
+void RealGL::DeleteBuffer(uint32_t buffer) {
+  const GLuint name = buffer;
+  if (auto del = CoreOrArb(glDeleteBuffers, glDeleteBuffersARB); del && name != 0) del(1, &name);
+}
+
 }  // namespace gltk

@@ -3,7 +3,9 @@
 // End and drawn at End from vertex arrays, with the same result as GL's own
 // immediate mode (attributes never changed in the stream keep GL's current
 // value; after End each gathered attribute's current value is its last).
-// Matrix calls load the layer's composed top into GL.
+// Matrix calls load the layer's composed top into GL. Buffer objects are
+// GL 1.5's (or ARB_vertex_buffer_object's); without either GenBuffer answers
+// 0 and callers keep streaming.
 #pragma once
 
 #include "gltoolkit/gl_api.h"
@@ -90,6 +92,14 @@ class RealGL final : public GLApi {
   void ClientActiveTexture(GLEnum unit) override;
   void BlendEquation(GLEnum mode) override;
   void ColorMask(bool r, bool g, bool b, bool a) override;
+
+  bool HasBufferObjects() override;
+  uint32_t GenBuffer() override;
+  void BufferData(uint32_t buffer, std::span<const float> vertices) override;
+  void IndexData(uint32_t buffer, std::span<const uint32_t> indices) override;
+  void DrawArrays(uint32_t buffer, const VertexLayout& layout, GLEnum mode, int first, int count) override;
+  void DrawElements(uint32_t buffer, const VertexLayout& layout, uint32_t indices, GLEnum mode, int count) override;
+  void DeleteBuffer(uint32_t buffer) override;
 
  protected:
   void MatrixCall(GLOp op, std::span<const float> args) override;

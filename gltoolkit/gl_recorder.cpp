@@ -96,12 +96,17 @@ std::vector<float> RecordingGL::UniformValues(const std::string& name) const {
 void RecordingGL::Begin(GLEnum mode) { Record(GLOp::Begin, {float(mode)}); }
 void RecordingGL::End() { Record(GLOp::End, {}); }
 
-void RecordingGL::Vertex(float x, float y, float z) {
+int RecordingGL::ModelViewSnapshot() {
   if (modelview_changed_) {
     modelviews_.push_back(Matrix(kModelView));
     modelview_changed_ = false;
   }
-  Record(GLOp::Vertex, {x, y, z}).modelview = int(modelviews_.size()) - 1;
+  return int(modelviews_.size()) - 1;
+}
+
+void RecordingGL::Vertex(float x, float y, float z) {
+  const int modelview = ModelViewSnapshot();
+  Record(GLOp::Vertex, {x, y, z}).modelview = modelview;
 }
 
 void RecordingGL::Color(float r, float g, float b, float a) { Record(GLOp::Color, {r, g, b, a}); }
@@ -452,6 +457,103 @@ void RecordingGL::BlendEquation(GLEnum mode) { Record(GLOp::BlendEquation, {floa
 
 void RecordingGL::ColorMask(bool r, bool g, bool b, bool a) {
   Record(GLOp::ColorMask, {r ? 1.0f : 0.0f, g ? 1.0f : 0.0f, b ? 1.0f : 0.0f, a ? 1.0f : 0.0f});
+}
+
+// ---------------------------------------------------------------- buffer objects
+// Records: GenBuffer name; BufferData and IndexData buffer, number of values;
+// DrawArrays buffer, mode, first, count, then the layout (stride, position,
+// colour, texCoord); DrawElements buffer, indices, mode, count, then the
+// layout; DeleteBuffer buffer.
+
+uint32_t RecordingGL::GenBuffer() {
+  const uint32_t name = buffer_objects_ ? next_buffer_++ : 0;
+  if (name != 0) vertex_buffers_[name];
+  Record(GLOp::GenBuffer, {float(name)});
+  return name;
+}
+
+void RecordingGL::BufferData(uint32_t buffer, std::span<const float> vertices) {
+  Record(GLOp::BufferData, {float(buffer), float(vertices.size())});
+  if (buffer == 0) return;
+  index_buffers_.erase(buffer);
+  vertex_buffers_[buffer].assign(vertices.begin(), vertices.end());
+}
+
+void RecordingGL::IndexData(uint32_t buffer, std::span<const uint32_t> indices) {
+  Record(GLOp::IndexData, {float(buffer), float(indices.size())});
+  if (buffer == 0) return;
+  vertex_buffers_.erase(buffer);
+  index_buffers_[buffer].assign(indices.begin(), indices.end());
+}
+
+void RecordingGL::RecordDraw(GLOp op, std::initializer_list<float> args, const VertexLayout& layout) {
+  const int modelview = ModelViewSnapshot();
+  GLCall& c = Record(op, args);
+  for (const int v : {layout.stride, layout.position, layout.colour, layout.texCoord}) c.args.push_back(float(v));
+  c.modelview = modelview;
+}
+
+void RecordingGL::DrawArrays(uint32_t buffer, const VertexLayout& layout, GLEnum mode, int first, int count) {
+  RecordDraw(GLOp::DrawArrays, {float(buffer), float(mode), float(first), float(count)}, layout);
+}
+
+void RecordingGL::DrawElements(uint32_t buffer, const VertexLayout& layout, uint32_t indices, GLEnum mode,
+                               int count) {
+  RecordDraw(GLOp::DrawElements, {float(buffer), float(indices), float(mode), float(count)}, layout);
+}
+
+void RecordingGL::DeleteBuffer(uint32_t buffer) {
+  vertex_buffers_.erase(buffer);
+  index_buffers_.erase(buffer);
+  Record(GLOp::DeleteBuffer, {float(buffer)});
+}
+
+std::vector<float> RecordingGL::BufferFloats(uint32_t name) const {
+  auto it = vertex_buffers_.find(name);
+  return it == vertex_buffers_.end() ? std::vector<float>() : it->second;
+}
+
+std::vector<BufferVertex> RecordingGL::DrawnVertices(const GLCall& draw) const {
+  std::vector<BufferVertex> out;
+  const bool elements = draw.op == GLOp::DrawElements;
+  if ((!elements && draw.op != GLOp::DrawArrays) || draw.args.size() != 8) return out;
+  const float* a = draw.args.data();
+  auto vertices = vertex_buffers_.find(uint32_t(a[0]));
+  if (vertices == vertex_buffers_.end()) return out;
+  const std::vector<float>& data = vertices->second;
+  const int stride = int(a[4]), position = int(a[5]), colour = int(a[6]), texCoord = int(a[7]);
+  if (stride <= 0) return out;
+  const size_t count = a[3] > 0 ? size_t(a[3]) : 0;
+  const std::vector<uint32_t>* indices = nullptr;
+  if (elements) {
+    auto it = index_buffers_.find(uint32_t(a[1]));
+    if (it == index_buffers_.end()) return out;
+    indices = &it->second;
+  }
+  auto inside = [&](size_t vertex, int offset, int n) {
+    return offset >= 0 && (vertex * size_t(stride) + size_t(offset) + size_t(n)) <= data.size();
+  };
+  for (size_t k = 0; k < count; ++k) {
+    size_t vertex = 0;
+    if (elements) {
+      if (k >= indices->size()) break;
+      vertex = (*indices)[k];
+    } else {
+      vertex = size_t(a[2]) + k;
+    }
+    if (!inside(vertex, position, 3)) break;
+    const float* v = data.data() + vertex * size_t(stride);
+    BufferVertex bv;
+    bv.position = {v[position], v[position + 1], v[position + 2]};
+    if (colour >= 0 && inside(vertex, colour, 4)) {
+      bv.colour = std::array<float, 4>{v[colour], v[colour + 1], v[colour + 2], v[colour + 3]};
+    }
+    if (texCoord >= 0 && inside(vertex, texCoord, 2)) {
+      bv.texCoord = std::array<float, 2>{v[texCoord], v[texCoord + 1]};
+    }
+    out.push_back(bv);
+  }
+  return out;
 }
 
 }  // namespace gltk

@@ -24,11 +24,21 @@
 //   SetMaxColorAttachments(n)  what GetInteger answers for kMaxColorAttachments (8 at first)
 //   SetFramebufferStatus(s)    what CheckFramebufferStatus answers (kFramebufferComplete at first)
 //   BoundFramebuffer()         the frame buffer bound now (also GetInteger kFramebufferBinding)
+//   SetBufferObjects(on)       whether GenBuffer hands out names and HasBufferObjects says so (off
+//                              at first: GL without buffer objects, so callers stream as they always did)
+// Buffer objects
+//   LiveBuffers()              buffers made and not deleted
+//   BufferFloats(name)         what the last BufferData put in a buffer (empty when none)
+//   DrawnVertices(draw)        the vertices a DrawArrays or DrawElements record draws, in
+//                              order, read from the buffers as they hold now; a draw past
+//                              the end of its buffers yields what lies inside
+//   ModelViewAt(draw)          also the model-view matrix in force at a buffer draw
 //
 // A linked program has every uniform its callers ask for: locations are
 // handed out per name, so a recorded uniform call carries its name.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <deque>
 #include <initializer_list>
@@ -46,9 +56,16 @@ struct GLCall {
   GLOp op = GLOp::End;
   std::vector<float> args;  // numeric arguments in call order (numbers GL names as floats)
   std::string text;         // the uniform's name, the shader source, the string asked for
-  int modelview = -1;       // Vertex: which model-view matrix was in force (ModelViewAt)
+  int modelview = -1;       // Vertex and buffer draws: which model-view matrix was in force (ModelViewAt)
 
   std::string ToString() const;
+};
+
+// One vertex of a buffer draw; an attribute the layout does not carry is empty.
+struct BufferVertex {
+  Vec3 position;
+  std::optional<std::array<float, 4>> colour;
+  std::optional<std::array<float, 2>> texCoord;
 };
 
 class RecordingGL final : public GLApi {
@@ -73,6 +90,10 @@ class RecordingGL final : public GLApi {
   void SetMaxColorAttachments(int n) { max_color_attachments_ = n; }
   void SetFramebufferStatus(GLEnum status) { framebuffer_status_ = status; }
   uint32_t BoundFramebuffer() const { return framebuffer_; }
+  void SetBufferObjects(bool on) { buffer_objects_ = on; }
+  size_t LiveBuffers() const { return vertex_buffers_.size() + index_buffers_.size(); }
+  std::vector<float> BufferFloats(uint32_t name) const;
+  std::vector<BufferVertex> DrawnVertices(const GLCall& draw) const;
 
   void Begin(GLEnum mode) override;
   void End() override;
@@ -152,6 +173,14 @@ class RecordingGL final : public GLApi {
   void BlendEquation(GLEnum mode) override;
   void ColorMask(bool r, bool g, bool b, bool a) override;
 
+  bool HasBufferObjects() override { return buffer_objects_; }
+  uint32_t GenBuffer() override;
+  void BufferData(uint32_t buffer, std::span<const float> vertices) override;
+  void IndexData(uint32_t buffer, std::span<const uint32_t> indices) override;
+  void DrawArrays(uint32_t buffer, const VertexLayout& layout, GLEnum mode, int first, int count) override;
+  void DrawElements(uint32_t buffer, const VertexLayout& layout, uint32_t indices, GLEnum mode, int count) override;
+  void DeleteBuffer(uint32_t buffer) override;
+
  protected:
   void MatrixCall(GLOp op, std::span<const float> args) override;
   void ActiveTextureCall(GLEnum unit) override;
@@ -165,6 +194,8 @@ class RecordingGL final : public GLApi {
   };
 
   GLCall& Record(GLOp op, std::initializer_list<float> args, std::string text = {});
+  int ModelViewSnapshot();
+  void RecordDraw(GLOp op, std::initializer_list<float> args, const VertexLayout& layout);
   void RecordUniform(GLOp op, int location, std::initializer_list<float> values);
   int LogInto(uint32_t object, int size, char* log) const;
   const Object* Find(uint32_t name) const;
@@ -191,6 +222,10 @@ class RecordingGL final : public GLApi {
   uint32_t next_framebuffer_ = 1;
   int max_color_attachments_ = 8;
   GLEnum framebuffer_status_ = kFramebufferComplete;
+  bool buffer_objects_ = false;
+  uint32_t next_buffer_ = 1;
+  std::map<uint32_t, std::vector<float>> vertex_buffers_;   // made, or filled with vertices
+  std::map<uint32_t, std::vector<uint32_t>> index_buffers_;  // filled with indices
 };
 
 }  // namespace gltk

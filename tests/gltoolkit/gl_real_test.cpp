@@ -179,6 +179,56 @@ TEST_F(GltoolkitRealGL, GatheredStreamsDrawAsImmediateModeWould) {
   EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 
+TEST_F(GltoolkitRealGL, BufferDrawsPutTheStreamsPixelsAndLeaveNothingBound) {
+  LayerOrtho();
+  // Two quads as triangles, x, y, z, s, t, r, g, b, a; and the same two streamed.
+  const std::vector<float> data = {
+      10, 10, 0, 0, 0, 1, 0, 0, 1,   90, 10, 0, 1, 0, 0, 1, 0, 1,  10, 90, 0, 0, 1, 0, 0, 1, 1,
+      90, 10, 0, 1, 0, 0, 1, 0, 1,   90, 90, 0, 1, 1, 1, 1, 0, 1,  10, 90, 0, 0, 1, 0, 0, 1, 1,
+      110, 10, 0, 0, 0, 0.5f, 0.25f, 0.75f, 1,  190, 10, 0, 0, 0, 0.5f, 0.25f, 0.75f, 1,
+      110, 90, 0, 0, 0, 0.5f, 0.25f, 0.75f, 1};
+  auto stream = [&] {
+    gl_->Begin(gltk::kTriangles);
+    for (size_t v = 0; v < data.size(); v += 9) {
+      gl_->TexCoord(data[v + 3], data[v + 4]);
+      gl_->Color(data[v + 5], data[v + 6], data[v + 7], data[v + 8]);
+      gl_->Vertex(data[v], data[v + 1], data[v + 2]);
+    }
+    gl_->End();
+  };
+  Clear(0, 0, 0);
+  stream();
+  const std::vector<uint8_t> streamed = ReadAll();
+
+  const uint32_t buffer = gl_->GenBuffer(), indices = gl_->GenBuffer();
+  ASSERT_NE(buffer, 0u);
+  ASSERT_NE(indices, 0u);
+  gl_->BufferData(buffer, data);
+  const std::vector<uint32_t> order = {0, 1, 2, 3, 4, 5, 6, 7, 8};
+  gl_->IndexData(indices, order);
+  const gltk::VertexLayout layout{9, 0, 5, 3};
+  Clear(0, 0, 0);
+  gl_->DrawArrays(buffer, layout, gltk::kTriangles, 0, 9);
+  EXPECT_EQ(ReadAll(), streamed) << "drawn from the buffer";
+  Clear(0, 0, 0);
+  gl_->DrawElements(buffer, layout, indices, gltk::kTriangles, 9);
+  EXPECT_EQ(ReadAll(), streamed) << "drawn by index";
+
+  GLint array = -1, element = -1;
+  glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &array);
+  glGetIntegerv(GL_ELEMENT_ARRAY_BUFFER_BINDING, &element);
+  EXPECT_EQ(array, 0);
+  EXPECT_EQ(element, 0);
+  for (GLenum a : {GL_VERTEX_ARRAY, GL_COLOR_ARRAY, GL_TEXTURE_COORD_ARRAY}) EXPECT_FALSE(glIsEnabled(a));
+  // The immediate-mode stream still reads its arrays from memory.
+  Clear(0, 0, 0);
+  stream();
+  EXPECT_EQ(ReadAll(), streamed) << "streamed after the buffer draws";
+  gl_->DeleteBuffer(buffer);
+  gl_->DeleteBuffer(indices);
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
 TEST_F(GltoolkitRealGL, TextureSetsAndFogCoordinateReachTheProgram) {
   // The program shows set 3's s as red, set 7's t as green, the fog
   // coordinate as blue, and set 0 (glTexCoord) as alpha.

@@ -218,3 +218,50 @@ TEST(GltoolkitRecorder, ScopedBackendPutsThePreviousOneBack) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GltoolkitRecorder, BufferObjectsAreRecordedAndTheirDrawsReadBack) {
+  RecordingGL rec;
+  gltk::GLApi& gl = rec;
+  EXPECT_EQ(gl.GenBuffer(), 0u) << "off at first: GL without buffer objects";
+  rec.SetBufferObjects(true);
+  const uint32_t vertices = gl.GenBuffer(), indices = gl.GenBuffer();
+  ASSERT_NE(vertices, 0u);
+  ASSERT_NE(indices, vertices);
+  // Two vertices of x, y, z, s, t, r, g, b, a, then a third.
+  const std::vector<float> data = {1, 2, 3, 0.5f, 0.25f, 1, 0, 0, 1,  4, 5, 6, 0, 1, 0, 1, 0, 0.5f,
+                                   7, 8, 9, 1, 1, 0, 0, 1, 1};
+  gl.BufferData(vertices, data);
+  const std::vector<uint32_t> order = {2, 0, 1, 0};
+  gl.IndexData(indices, order);
+  EXPECT_EQ(rec.BufferFloats(vertices), data);
+  EXPECT_EQ(rec.LiveBuffers(), 2u);
+  rec.Clear();
+  gl.Translate(10, 0, 0);
+  const gltk::VertexLayout layout{9, 0, 5, 3};
+  gl.DrawArrays(vertices, layout, gltk::kTriangles, 1, 2);
+  gl.DrawElements(vertices, gltk::VertexLayout{9, 0, -1, -1}, indices, gltk::kLines, 4);
+  gl.DrawArrays(vertices, layout, gltk::kTriangles, 2, 5);  // past the end: what lies inside
+  EXPECT_EQ(rec.Lines(), (std::vector<std::string>{"Translate 10 0 0", "DrawArrays 1 4 1 2 9 0 5 3",
+                                                   "DrawElements 1 2 1 4 9 0 -1 -1", "DrawArrays 1 4 2 5 9 0 5 3"}));
+  const auto draws = rec.Of(GLOp::DrawArrays);
+  const std::vector<gltk::BufferVertex> two = rec.DrawnVertices(draws[0]);
+  ASSERT_EQ(two.size(), 2u);
+  EXPECT_EQ(two[0].position, (gltk::Vec3{4, 5, 6}));
+  EXPECT_EQ(two[0].colour, (std::array<float, 4>{0, 1, 0, 0.5f}));
+  EXPECT_EQ(two[0].texCoord, (std::array<float, 2>{0, 1}));
+  EXPECT_EQ(two[1].position, (gltk::Vec3{7, 8, 9}));
+  EXPECT_EQ(rec.ModelViewAt(draws[0]).m[12], 10);
+  EXPECT_EQ(rec.DrawnVertices(draws[1]).size(), 1u);
+  const std::vector<gltk::BufferVertex> indexed = rec.DrawnVertices(rec.Of(GLOp::DrawElements)[0]);
+  ASSERT_EQ(indexed.size(), 4u);
+  EXPECT_EQ(indexed[0].position, (gltk::Vec3{7, 8, 9}));
+  EXPECT_EQ(indexed[3].position, (gltk::Vec3{1, 2, 3}));
+  EXPECT_FALSE(indexed[0].colour.has_value()) << "the layout carries no colour";
+  gl.DeleteBuffer(indices);
+  EXPECT_TRUE(rec.DrawnVertices(rec.Of(GLOp::DrawElements)[0]).empty());
+  EXPECT_EQ(rec.LiveBuffers(), 1u);
+}
+
+}  // namespace
