@@ -5,6 +5,7 @@
 
 #include "core/core3d.h"
 #include "model/store.h"
+#include "model/store_marks.h"
 
 namespace {
 
@@ -55,6 +56,7 @@ int32_t SwapFaceEdge(int32_t model) {
   // (a face that repeats a vertex fails one of these counts).
   if (sharedCount != 2 || p < 0 || unsharedSecond != 1 || shared[0] == shared[1]) return 0;
 
+  MarkObjectChanged(model);
   TFaceVertex& a = FaceVerts[faces[0]];
   TFaceVertex& b = FaceVerts[faces[1]];
   a.v1 = p, a.v2 = shared[0], a.v3 = q;

@@ -4,6 +4,7 @@
 #include "model/selection.h"
 #include "model/editor_modes.h"
 #include "model/store.h"
+#include "model/store_marks.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ int32_t MirrorSelection(int32_t model, int32_t view, int32_t vertical) {
   const Axis axis = AxisOf(view, vertical != 0);
   if (!axis.vertex) return 0;
   const float sum = RVertexMin.*axis.box + RVertexMax.*axis.box;
+  MarkObjectChanged(model);
   const TModel& m = *Models[model];
   for (int32_t i = m.VertexStart; i <= m.VertexEnd; ++i) {
     TVertexSel& v = Vertexes[i];

@@ -7,6 +7,7 @@
 #include "model/editor_modes.h"
 #include "model/selection.h"
 #include "model/store.h"
+#include "model/store_marks.h"
 
 int32_t FirstVisibleOfKinds(int32_t current, std::initializer_list<int32_t> kinds) {
   VertexSelectOff(current, 0);
@@ -33,6 +34,7 @@ int T3dCore::TriangleHit(int x, int y, int add, int subtract, float panX, float 
   if (!m) return -1;
   if (add == 0 && subtract == 0) {
     for (int32_t f = m->FaceStart; f <= m->FaceEnd; ++f) FaceSelect[f].v1 = FaceSelect[f].v2 = FaceSelect[f].v3 = 0;
+    MarkSelectionChanged();
   }
   const int32_t code = FacePick(x, y, CurrentModel, AppGlCanvas, CurrentViewType, panX, panY, rotX, rotY, zoom,
                                 axis, showAxis, centre);

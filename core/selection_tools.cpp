@@ -5,6 +5,7 @@
 #include "core/core3d.h"
 #include "model/editor_modes.h"
 #include "model/store.h"
+#include "model/store_marks.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ bool AnyCornerSelected(int32_t f) {
 int32_t InvertSelection(int32_t model) {
   const TModel* m = OwnGeometry(model);
   if (!m) return 0;
+  MarkSelectionChanged();
   if (CurrentPick == kPickFace) InvertFaces(*m);
   else InvertVertices(*m);
   return 0;
@@ -76,7 +78,9 @@ int32_t FlipSelectedWinding() {
     const TModel* m = GeometryModel(o);
     if (!m || m->nType != ModelType::Polygon) continue;
     for (int32_t f = m->FaceStart; f <= m->FaceEnd; ++f) {
-      if (AnyCornerSelected(f)) std::swap(FaceVerts[f].v2, FaceVerts[f].v3);
+      if (!AnyCornerSelected(f)) continue;
+      std::swap(FaceVerts[f].v2, FaceVerts[f].v3);
+      MarkObjectChanged(o);
     }
   }
   return 0;

@@ -6,6 +6,7 @@
 #include "model/deg_math.h"
 #include "model/editor_modes.h"
 #include "model/store.h"
+#include "model/store_marks.h"
 
 namespace {
 
@@ -53,6 +54,7 @@ void GrowRing(const TModel& m) {
 int32_t SoftSelectionWeights(int32_t model, int32_t rings) {
   if (!ModelOwnsGeometry(model)) return 0;
   const TModel& m = *Models[model];
+  MarkSelectionChanged();
   for (int32_t i = m.VertexStart; i <= m.VertexEnd; ++i) Vertexes[i].weight = 0;
   if (rings > 0) {
     for (int32_t r = 1; r <= rings; ++r) GrowRing(m);

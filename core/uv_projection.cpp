@@ -8,6 +8,7 @@
 #include "model/deg_math.h"
 #include "model/editor_modes.h"
 #include "model/store.h"
+#include "model/store_marks.h"
 
 namespace {
 
@@ -87,6 +88,7 @@ int32_t Project(int32_t model, int32_t view, UV uv) {
   const TModel* m = Projectable(model);
   const PlaneAxes axes = AxesOf(view);
   if (!m || axes.h < 0) return 0;
+  MarkObjectChanged(model);
   const Bounds b = SelectionBounds(*m);
   for (int32_t f = m->FaceStart; f <= m->FaceEnd; ++f) {
     if (!FullySelected(f)) continue;
@@ -126,6 +128,7 @@ int32_t ProjectUVSphere(int32_t model, const UVWindow& window) {
   const TModel* m = Projectable(model);
   if (!m) return 0;
   std::printf("sphere map\n");
+  MarkObjectChanged(model);
   const Bounds b = SelectionBounds(*m);
   // A selection all at one height has no vertical fraction: v 0.
   const bool flat = b.max[Y] == b.min[Y];

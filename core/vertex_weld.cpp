@@ -9,6 +9,7 @@
 #include "core/core3d.h"
 #include "model/selection.h"
 #include "model/store.h"
+#include "model/store_marks.h"
 
 namespace {
 
@@ -78,6 +79,7 @@ int32_t WeldVertices(int32_t model) {
   const int32_t first = m->VertexStart, last = m->VertexEnd;
   if (last - first < 1) return 0;
 
+  MarkObjectChanged(model);
   Grid grid;
   for (int32_t v = first; v <= last; ++v) grid.Add(v);
   // The faces that have a corner on each vertex, each face listed once per vertex.

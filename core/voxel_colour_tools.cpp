@@ -9,6 +9,7 @@
 #include "core/voxel_cells.h"
 #include "model/palette.h"
 #include "model/store.h"
+#include "model/store_marks.h"
 #include "platform/random.h"
 
 namespace {
@@ -27,6 +28,7 @@ void RecolourSnapBox(Renew renew, const std::function<int32_t(int32_t)>& newInde
     const int32_t next = newIndex(face->col1);
     if (renew == Renew::WhenChanged && next == face->col1) return;
     face->col1 = next;
+    MarkObjectChanged(i);
     m.SetGuid();
   });
 }

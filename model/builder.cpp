@@ -7,6 +7,7 @@
 
 #include "model/import_common.h"
 #include "model/palette.h"
+#include "model/store_marks.h"
 
 TmodelData ModelData;
 
@@ -77,6 +78,7 @@ int32_t TmodelData::ModelBegin(int32_t slot, const std::string& name, int32_t ki
   auto channels = std::make_shared<std::array<TAnim, 5>>();
   for (size_t k = 0; k < m->AnimModel.size(); ++k) m->AnimModel[k] = TAnimRef(channels, &(*channels)[k]);
   Models[slot] = std::move(m);
+  MarkObjectChanged(slot);  // the slot may have held another object
   return 0;
 }
 
@@ -112,6 +114,7 @@ int32_t TmodelData::AddVertex(int32_t i, float x, float y_, float z_) {
     return 0;
   }
   GrowFamily(i, MAX_VERTEXES, kVertexStep, Vertexes, TVertexes, RVertexes, AVertexes, BendVertexes);
+  if (i < VertexPtr) MarkStoreChanged();  // into an earlier object's range
   TVertexSel v;
   v.x = x;
   v.y = y_;
@@ -130,12 +133,18 @@ int32_t TmodelData::IncVertex() {
 }
 
 int32_t TmodelData::VertexBegin() {
-  if (TModel* m = OpenModel("VertexBegin")) m->VertexStart = VertexPos;
+  if (TModel* m = OpenModel("VertexBegin")) {
+    m->VertexStart = VertexPos;
+    MarkObjectChanged(ModelPtr);
+  }
   return 0;
 }
 
 int32_t TmodelData::VertexEnd() {
-  if (TModel* m = OpenModel("VertexEnd")) m->VertexEnd = VertexPos - 1;
+  if (TModel* m = OpenModel("VertexEnd")) {
+    m->VertexEnd = VertexPos - 1;
+    MarkObjectChanged(ModelPtr);
+  }
   return 0;
 }
 
@@ -146,6 +155,7 @@ int32_t TmodelData::AddFace(int32_t i, int32_t base, float corner1, float corner
     return 0;
   }
   GrowFamily(i, MAX_FACES, kFaceStep, FaceVerts, FaceSelect, FaceCols, Faces, FaceListOpen, FaceVisible);
+  if (i < FacePtr) MarkStoreChanged();  // into an earlier object's range
   TFaceVertex fv;
   // Relative corners arrive as floats; the sum is formed in double so whole
   // numbers give exact indices, and truncation matches the file readers.
@@ -187,11 +197,17 @@ int32_t TmodelData::IncFace() {
 }
 
 int32_t TmodelData::FaceBegin() {
-  if (TModel* m = OpenModel("FaceBegin")) m->FaceStart = FacePos;
+  if (TModel* m = OpenModel("FaceBegin")) {
+    m->FaceStart = FacePos;
+    MarkObjectChanged(ModelPtr);
+  }
   return 0;
 }
 
 int32_t TmodelData::FaceEnd() {
-  if (TModel* m = OpenModel("FaceEnd")) m->FaceEnd = FacePos - 1;
+  if (TModel* m = OpenModel("FaceEnd")) {
+    m->FaceEnd = FacePos - 1;
+    MarkObjectChanged(ModelPtr);
+  }
   return 0;
 }

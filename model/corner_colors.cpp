@@ -6,6 +6,7 @@
 #include "model/editor_modes.h"
 #include "model/palette.h"
 #include "model/store.h"
+#include "model/store_marks.h"
 #include "platform/random.h"
 
 namespace {
@@ -104,6 +105,7 @@ TRGBAColor GetVertexColors(int32_t object) {
 
 int32_t VertexColorModify(int32_t object, int32_t amount) {
   if (const TModel* m = GeometryModel(object)) {
+    MarkObjectChanged(object);
     RecolourPicked(*m, [amount](int32_t old) { return ColorModify(old, amount); });
   }
   return 0;
@@ -111,6 +113,7 @@ int32_t VertexColorModify(int32_t object, int32_t amount) {
 
 int32_t VertexColorDesaturate(int32_t object) {
   if (const TModel* m = GeometryModel(object)) {
+    MarkObjectChanged(object);
     RecolourPicked(*m, [](int32_t old) { return ColorDesaturate(old); });
   }
   return 0;
@@ -119,6 +122,7 @@ int32_t VertexColorDesaturate(int32_t object) {
 int32_t VertexColorRandom(int32_t object, int32_t range) {
   const TModel* m = GeometryModel(object);
   if (!m || range == 0) return 0;
+  MarkObjectChanged(object);
   const int32_t n = range < 0 ? -range : range;
   auto draw = [n] { return platform::Rand(1, n); };
   const bool objectPicked = CurrentPick == 3 && AnyVertexSelected(*m);
@@ -156,6 +160,7 @@ int32_t VertexColorRandom(int32_t object, int32_t range) {
 int32_t VertexColorAssign(int32_t object, int32_t r, int32_t g, int32_t b, int32_t a) {
   const TModel* m = GeometryModel(object);
   if (!m) return 0;
+  MarkObjectChanged(object);
   const int32_t c = AddColor(r, g, b, a);
   if (m->nType == ModelType::Light || m->nType == ModelType::Voxel) {
     // Lights and voxels are one face; the colour goes on whatever is selected.
@@ -171,6 +176,7 @@ int32_t VertexColorAssign(int32_t object, int32_t r, int32_t g, int32_t b, int32
 int32_t VertexColorTint(int32_t object, float r, float g, float b, int32_t amount) {
   const TModel* m = GeometryModel(object);
   if (!m || amount <= 0) return 0;
+  MarkObjectChanged(object);
   // Held as 32-bit floats before the walk: this decides the last digit.
   // t itself stays exact; (1 - t) and the tint parts are rounded to floats:
   // 255 at amount 128 then gives 127, and 15 toward 185 at amount 3 gives 16.
@@ -197,6 +203,7 @@ int32_t VertexColorTint(int32_t object, float r, float g, float b, int32_t amoun
 int32_t AssignBaseColor(int32_t object, int32_t r, int32_t g, int32_t b) {
   const TModel* m = GeometryModel(object);
   if (!m) return 0;
+  MarkObjectChanged(object);
   const int32_t c = AddColor(r, g, b, 255);
   for (int32_t f = m->FaceStart; f <= m->FaceEnd; ++f) {
     for (int corner = 0; corner < 3; ++corner) CornerColor(f, corner) = c;

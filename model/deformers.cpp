@@ -6,6 +6,7 @@
 #include "model/deg_math.h"
 #include "model/editor_modes.h"
 #include "model/store.h"
+#include "model/store_marks.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ Plane PlaneOf(int32_t view) {
 template <class F>
 void Deform(int32_t model, const Vec& c, bool fromCurrent, F f) {
   if (!ModelOwnsGeometry(model)) return;
+  MarkObjectChanged(model);
   const TModel& m = *Models[model];
   for (int32_t i = m.VertexStart; i <= m.VertexEnd; ++i) {
     TVertexSel& v = Vertexes[i];
@@ -201,6 +203,7 @@ int32_t VertexScale(int32_t model, float cx, float cy, float cz, float sx, float
 int32_t VertexMove(int32_t model, float dx, float dy, float dz) {
   if (dx == 0 && dy == 0 && dz == 0) return 0;
   if (!ModelOwnsGeometry(model)) return 0;
+  MarkObjectChanged(model);
   if (gSnapOn > 0) {
     const float g = static_cast<float>(gSnapOn) * 0.1f;
     dx = std::trunc(dx / g) * g;

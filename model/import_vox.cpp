@@ -37,6 +37,7 @@
 
 #include "model/builder.h"
 #include "model/store.h"
+#include "model/store_marks.h"
 #include "model/voxel_cells.h"
 
 namespace {
@@ -201,6 +202,7 @@ ImportResult ApplyVox(const VoxFile& f, const std::string& path) {
     const int32_t index = *cell - 1;
     TModel& m = *Models[index];
     FaceCols[m.FaceStart].col1 = colour;
+    MarkObjectChanged(index);
     m.Deleted = 0;
     m.Visible = 1;
     if (index <= last) {  // an object that was there before

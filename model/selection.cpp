@@ -4,6 +4,7 @@
 
 #include "model/editor_modes.h"
 #include "model/store.h"
+#include "model/store_marks.h"
 
 namespace {
 
@@ -111,6 +112,7 @@ void ApplyVertexMarks(const Ranges& r, int32_t add, int32_t subtract) {
 int32_t Marquee(int32_t model, float ha, float va, float hb, float vb, int32_t add, int32_t subtract,
                 float TVertexSel::*horizontal, float TVertexSel::*vertical) {
   const Ranges r = RangesOf(model);
+  MarkSelectionChanged();
   ha /= 10;
   va /= 10;
   hb /= 10;
@@ -136,6 +138,7 @@ int32_t Marquee(int32_t model, float ha, float va, float hb, float vb, int32_t a
 
 int32_t CheckSelect(int32_t model) {
   const Ranges r = RangesOf(model);
+  MarkSelectionChanged();
   for (int32_t i = r.v0; i <= r.v1; ++i) Vertexes[i].sel2 = Vertexes[i].sel;
 
   if (CurrentPick == kPickFace) {
@@ -175,6 +178,7 @@ int32_t CheckSelect(int32_t model) {
 int32_t UpdateVertexes(int32_t model, int32_t add, int32_t subtract) {
   const Ranges r = RangesOf(model);
   if (r.v1 < r.v0 && r.f1 < r.f0) return 0;
+  MarkSelectionChanged();
   if (Models[model]->nType == ModelType::Figure) {
     for (int32_t f = r.f0; f <= r.f1; ++f)
       for (int32_t c : Corners(f)) Vertexes[c].sel = 1;
@@ -210,6 +214,7 @@ int32_t SelectTopVertex(int32_t model, float ha, float va, float hb, float vb, i
 
 int32_t HideFaces(int32_t model) {
   const Ranges r = RangesOf(model);
+  MarkSelectionChanged();
   for (int32_t i = r.v0; i <= r.v1; ++i) Vertexes[i].sel2 = 0;
   for (int32_t f = r.f0; f <= r.f1; ++f) {
     if (!FacePicked(f)) continue;
@@ -236,6 +241,7 @@ int32_t ShowAllFaces(int32_t model) {
 
 int32_t VertexSelectOff(int32_t model, int32_t value) {
   const Ranges r = RangesOf(model);
+  MarkSelectionChanged();
   for (int32_t i = r.v0; i <= r.v1; ++i) Vertexes[i].sel = value;
   for (int32_t f = r.f0; f <= r.f1; ++f) SetFlags(f, 0);
   return 0;
@@ -243,6 +249,7 @@ int32_t VertexSelectOff(int32_t model, int32_t value) {
 
 int32_t VertexSelectOff2(int32_t model) {
   const Ranges r = RangesOf(model);
+  MarkSelectionChanged();
   for (int32_t i = r.v0; i <= r.v1; ++i) {
     Vertexes[i].sel = 0;
     Vertexes[i].sel2 = 0;

@@ -2,6 +2,7 @@
 
 #include "model/builder.h"
 #include "model/editor_modes.h"
+#include "model/store_marks.h"
 
 int32_t MAX_MODELS = kStartModels;
 int32_t MAX_VERTEXES = kStartVertexes;
@@ -66,6 +67,7 @@ void MakeArrays() {
   CurrentUndoModel = -1;
   CurrentUndoColModel = -1;
   ObjectCount = ColorCount = VertexCount = FaceCount = 0;
+  MarkStoreChanged();
 }
 
 }  // namespace

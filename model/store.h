@@ -25,6 +25,10 @@
 //     deleted object. Nothing else tests Models[i] for itself.
 //   - An index outside an array stops the program (StoreArray): check
 //     bounds before indexing with anything read from a file.
+//   - A write to an object's positions, corners, texture coordinates or
+//     corner colours calls MarkObjectChanged, a write to a selection flag or
+//     weight MarkSelectionChanged (store_marks.h): the 3D view keeps what it
+//     drew until a mark says otherwise.
 //
 // [SECTION] Contents
 //   capacities            MAX_MODELS, MAX_VERTEXES, MAX_FACES, MAX_COLORS

@@ -1,6 +1,7 @@
 #include "model/undo.h"
 
 #include "model/store.h"
+#include "model/store_marks.h"
 
 int32_t UndoStore(int32_t i) {
   const TModel* m = GeometryModel(i);
@@ -21,6 +22,8 @@ int32_t Undo(int32_t i) {
   CurrentUndoModel = -1;
   const TModel* m = GeometryModel(i);
   if (!m) return 0;
+  MarkObjectChanged(i);
+  MarkSelectionChanged();  // sel and weight come back too
   // Paired by position; vertices past the snapshot keep their values.
   size_t k = 0;
   for (int32_t v = m->VertexStart; v <= m->VertexEnd && k < UVertexes.size(); ++v, ++k) {
@@ -51,6 +54,7 @@ int32_t UndoCol(int32_t i) {
   CurrentUndoColModel = -1;
   const TModel* m = GeometryModel(i);
   if (!m) return 0;
+  MarkObjectChanged(i);
   size_t k = 0;
   for (int32_t f = m->FaceStart; f <= m->FaceEnd && k < UFaceCols.size(); ++f, ++k) {
     FaceCols[f] = UFaceCols[k];

@@ -17,6 +17,7 @@
 #include "framework/kit_shapes.h"
 #include "model/file_palette.h"
 #include "model/store.h"
+#include "model/store_marks.h"
 #include "platform/draw2d.h"
 
 namespace views {
@@ -50,6 +51,7 @@ bool FaceRow(ListWalk& w, int f, const FaceRange& r, bool current) {
     } else {
       TFaceVertex& flags = FaceSelect[f];
       flags.v1 = Flip(flags.v1), flags.v2 = Flip(flags.v2), flags.v3 = Flip(flags.v3);
+      MarkSelectionChanged();
       w.ended = true;
       return false;
     }
@@ -89,6 +91,7 @@ void CornerRows(ListWalk& w, int f, const FaceRange& r) {
     int& flag = CornerFlag(FaceSelect[f], k);
     if (w.Selected()) {
       flag = Flip(flag);
+      MarkSelectionChanged();
       // The vertex's selection follows its corner.
       if (Vertexes.InRange(v) && (flag == 0) != (Vertexes[v].sel == 0)) Vertexes[v].sel = flag;
     }
