@@ -1,12 +1,18 @@
 // [SECTION] Voxel cells: lookup by cell, create, remove, move.
 #include "core/voxel_cells.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "core/core3d.h"
 #include "model/palette.h"
 #include "model/selection.h"
 #include "model/store.h"
+#include "model/store_marks.h"
 #include "model/voxel_cells.h"
 
 namespace {
@@ -25,6 +31,100 @@ int32_t MovedCell(float coordinate, int32_t steps) {
   return CorrectVoxelPos(coordinate + float(steps) * 0.1f);
 }
 
+struct Cell {
+  int32_t x, y, z;
+  bool operator==(const Cell&) const = default;
+};
+
+struct CellHash {
+  size_t operator()(const Cell& c) const {
+    uint64_t h = uint32_t(c.x);
+    h = h * 0x9E3779B97F4A7C15ull ^ uint32_t(c.y);
+    h = h * 0x9E3779B97F4A7C15ull ^ uint32_t(c.z);
+    return size_t(h ^ (h >> 29));
+  }
+};
+
+Cell CellOf(const TVertexSel& v) { return {CorrectVoxelPos(v.x), CorrectVoxelPos(v.y), CorrectVoxelPos(v.z)}; }
+
+// Every voxel object with a position, filed under its cell.
+class VoxelCellIndex {
+ public:
+  int32_t Find(const Cell& c) {
+    Refresh();
+    auto it = cells_.find(c);
+    return it == cells_.end() ? -1 : it->second.front();
+  }
+
+ private:
+  void Refresh() {
+    const uint64_t now = MarkCount();
+    if (built_ && now != seen_) {
+      if (!ObjectsMarkedSince(seen_, marked_)) {
+        built_ = false;
+      } else {
+        for (const int32_t i : marked_) {
+          if (i >= kFirstVoxelSlot && i < next_) Refile(i);
+        }
+      }
+    }
+    if (!built_ || ObjectCount < next_) {
+      cells_.clear();
+      filed_.clear();
+      next_ = kFirstVoxelSlot;
+      built_ = true;
+    }
+    for (; next_ < ObjectCount; ++next_) File(next_);
+    seen_ = now;
+  }
+
+  void File(int32_t i) {
+    if (size_t(i) >= filed_.size()) filed_.resize(size_t(i) + 1);
+    const TModel* m = VoxelWithPosition(i);
+    if (!m) return;
+    const Cell c = CellOf(Vertexes[m->VertexStart]);
+    std::vector<int32_t>& list = cells_[c];
+    list.insert(std::upper_bound(list.begin(), list.end(), i), i);
+    filed_[size_t(i)] = c;
+  }
+
+  void Refile(int32_t i) {
+    if (size_t(i) < filed_.size() && filed_[size_t(i)]) {
+      auto it = cells_.find(*filed_[size_t(i)]);
+      std::vector<int32_t>& list = it->second;
+      list.erase(std::find(list.begin(), list.end(), i));
+      if (list.empty()) cells_.erase(it);
+      filed_[size_t(i)].reset();
+    }
+    File(i);
+  }
+
+  std::unordered_map<Cell, std::vector<int32_t>, CellHash> cells_;  // never an empty list
+  std::vector<std::optional<Cell>> filed_;                           // by slot: where it is filed
+  std::vector<int32_t> marked_;
+  int32_t next_ = kFirstVoxelSlot;  // slots below are filed
+  uint64_t seen_ = 0;               // the mark count at the last look
+  bool built_ = false;
+};
+
+VoxelCellIndex& Index() {
+  static VoxelCellIndex index;
+  return index;
+}
+
+int32_t WalkForVoxel(const Cell& c) {
+  for (int32_t i = kFirstVoxelSlot; i < ObjectCount; ++i) {
+    const TModel* m = VoxelWithPosition(i);
+    if (m && CellOf(Vertexes[m->VertexStart]) == c) return i;
+  }
+  return -1;
+}
+
+Cell CellAt(float x, float y, float z) { return {CorrectVoxelPos(x), CorrectVoxelPos(y), CorrectVoxelPos(z)}; }
+
+// Debug builds compare the index with the walk while the walk is cheap.
+constexpr int32_t kCheckedScene = 2048;
+
 }  // namespace
 
 bool VoxelIsLive(const TModel& m) { return m.Visible != 0 && m.Deleted == 0; }
@@ -35,15 +135,21 @@ TFaceColor* VoxelColourFace(const TModel& m) {
 }
 
 int32_t CheckVoxelExists(float x, float y, float z) {
-  const int32_t cx = CorrectVoxelPos(x), cy = CorrectVoxelPos(y), cz = CorrectVoxelPos(z);
-  for (int32_t i = kFirstVoxelSlot; i < ObjectCount; ++i) {
-    const TModel* m = VoxelWithPosition(i);
-    if (!m) continue;
-    const TVertexSel& v = Vertexes[m->VertexStart];
-    if (CorrectVoxelPos(v.x) == cx && CorrectVoxelPos(v.y) == cy && CorrectVoxelPos(v.z) == cz) return i;
+  const Cell c = CellAt(x, y, z);
+  const int32_t found = Index().Find(c);
+#ifndef NDEBUG
+  if (ObjectCount <= kCheckedScene && found != WalkForVoxel(c)) {
+    std::fprintf(stderr,
+                 "voxel cell index is stale at (%d, %d, %d): a write moved a voxel without MarkObjectChanged "
+                 "(model/store_marks.h)\n",
+                 c.x, c.y, c.z);
+    std::abort();
   }
-  return -1;
+#endif
+  return found;
 }
+
+int32_t VoxelOnCellByWalk(float x, float y, float z) { return WalkForVoxel(CellAt(x, y, z)); }
 
 int32_t AnyLiveVoxel() {
   for (int32_t i = kFirstVoxelSlot; i < ObjectCount; ++i) {
@@ -73,6 +179,7 @@ int32_t CreateVoxelOnCell(float x, float y, float z, int32_t r, int32_t g, int32
   if (found >= 0) {
     TModel& m = *Models[found];
     if (TFaceColor* face = VoxelColourFace(m)) face->col1 = AddColor(r, g, b, a);
+    MarkObjectChanged(found);
     m.Deleted = 0;
     m.Visible = 1;
     // A removed voxel kept the selection it had; selection clearing skips
@@ -89,7 +196,7 @@ int32_t MoveSnapBoxVoxels(int32_t dx, int32_t dy, int32_t dz) {
   std::vector<int32_t> moving;
   ForEachSnapCell([&](int32_t x, int32_t y, int32_t z) {
     const int32_t i = CheckVoxelExists(VoxelCellCoord(float(x)), VoxelCellCoord(float(y)), VoxelCellCoord(float(z)));
-    if (i >= 0 && VoxelIsLive(*Models[i])) moving.push_back(Models[i]->VertexStart);
+    if (i >= 0 && VoxelIsLive(*Models[i])) moving.push_back(i);
   });
   gSnapX += dx;
   gSnapX1 += dx;
@@ -102,9 +209,11 @@ int32_t MoveSnapBoxVoxels(int32_t dx, int32_t dy, int32_t dz) {
     p.y = VoxelCellCoord(float(MovedCell(p.y, dy)));
     p.z = VoxelCellCoord(float(MovedCell(p.z, dz)));
   };
-  for (const int32_t v : moving) {
+  for (const int32_t i : moving) {
+    const int32_t v = Models[i]->VertexStart;
     shift(Vertexes[v]);
     shift(RVertexes[v]);
+    MarkObjectChanged(i);
   }
   return 0;
 }

@@ -20,7 +20,9 @@
 //   CheckVoxelExists(x, y, z) first voxel object from slot 6 up, any state,
 //                             whose first vertex is in the cell of the
 //                             coordinates (x, y, z); -1 none. Slot 5 is never
-//                             found.
+//                             found. Answered from the cell index below.
+//   VoxelOnCellByWalk(x, y, z) the same answer from a walk of every object:
+//                             what the index must always agree with
 //   VoxelIsLive(m)            shown and not deleted
 //   AnyLiveVoxel()            1 when a live voxel is in slots 6 and up
 //   LiveVoxelOnCell(x, y, z)  the cell's voxel when it is live, else -1 (a
@@ -38,6 +40,20 @@
 //                             RVertexes) by whole cells. Second vertices,
 //                             faces and GUIDs stay; occupied targets are not
 //                             checked. The list grows with the box.
+//
+// [SECTION] The cell index
+//   A box tool looks up every cell of its box; a walk of every object per
+//   cell cost cells x objects (a 20^3 box in a scene of 13k voxels took
+//   seconds). One index, kept for the process, files every voxel object with
+//   a position, any state, under its cell, the voxels of a cell in ascending
+//   slot order: the first is the walk's answer, so a hidden or removed voxel
+//   still shields a live one above it. Before each lookup it files the slots
+//   built since, and files again each object the store's change journal
+//   (model/store_marks.h) names since its last look: a move, a new object in
+//   an old slot, a new vertex range. A store mark (a reset, a load) or a
+//   journal that no longer reaches back makes it file everything afresh. A
+//   lookup costs the changes since the last one, not the scene. Debug builds
+//   check each answer against the walk while the scene is small.
 #pragma once
 
 #include <cstdint>
@@ -62,6 +78,7 @@ void ForEachSnapCell(Visit&& visit) {
 }
 
 int32_t CheckVoxelExists(float x, float y, float z);
+int32_t VoxelOnCellByWalk(float x, float y, float z);
 bool VoxelIsLive(const TModel& m);
 int32_t AnyLiveVoxel();
 int32_t LiveVoxelOnCell(float x, float y, float z);

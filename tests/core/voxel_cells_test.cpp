@@ -1,9 +1,15 @@
 // Voxel cells: the snap box's cells and their order, finding, creating,
-// removing and moving voxels by cell.
+// removing and moving voxels by cell, and the cell index that answers as the
+// walk over every object did.
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "core/voxel_cells.h"
 #include "model/selection.h"
+#include "core/voxel_colour_tools.h"
+#include "model/deformers.h"
+#include "model/undo.h"
 #include "voxel_fixture.h"
 
 namespace {
@@ -159,6 +165,68 @@ TEST_F(VoxelCellTest, MoveMoreThanFiveHundredVoxels) {
   core->ObjectVoxelMove(0, 0, 1);
   for (int32_t slot = 6; slot < ObjectCount; ++slot) ASSERT_EQ(CellOf(slot)[2], 1) << slot;
   EXPECT_EQ(core->GetVoxelColor(29, 20, 1), ObjectCount - 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The cell index against the walk it replaced, on every cell of a 6^3 box
+// (cells 0..5), after each kind of change the cell tools and the store make.
+TEST_F(VoxelCellTest, IndexAnswersAsTheWalkAfterEveryChange) {
+  auto agree = [](const char* after) {
+    for (int x = 0; x < 6; ++x) {
+      for (int y = 0; y < 6; ++y) {
+        for (int z = 0; z < 6; ++z) {
+          const float cx = VoxelCellCoord(float(x)), cy = VoxelCellCoord(float(y)), cz = VoxelCellCoord(float(z));
+          ASSERT_EQ(CheckVoxelExists(cx, cy, cz), VoxelOnCellByWalk(cx, cy, cz))
+              << after << ": cell " << x << " " << y << " " << z;
+        }
+      }
+    }
+  };
+  // A hidden voxel below a live one on the same cell, and a voxel well outside the box.
+  const int32_t shield = Voxel(1, 1, 1);
+  Models[shield]->Visible = 0;
+  const int32_t behind = BuildVoxelObject(0.1f, 0.1f, 0.1f, AddColor(1, 2, 3, 255));
+  Voxel(40, 0, 0);
+  agree("start");
+  EXPECT_EQ(CheckVoxelExists(0.1f, 0.1f, 0.1f), shield) << "the hidden lower index shields";
+  EXPECT_EQ(core->GetVoxelColor(1, 1, 1), -1);
+  const struct {
+    const char* name;
+    std::function<void()> change;
+  } rows[] = {
+      {"add", [&] { Voxel(2, 3, 4); }},
+      {"fill a box", [&] { Box(0, 3, 2, 0, 0, 1), core->CurrentCloudModifier = 9, core->CreateCloudModifier(); }},
+      {"remove", [&] { core->RemoveVoxel(2, 3, 4); }},
+      {"revive", [&] { Voxel(2, 3, 4, 9, 9, 9); }},
+      {"hide", [&] { Models[CheckVoxelExists(0, 0.1f, 0)]->Visible = 0; }},
+      {"clear a box", [&] { Box(0, 2, 1, 0, 0, 0), core->CurrentCloudModifier = 7, core->CreateCloudModifier(); }},
+      {"move onto the shielded cell", [&] { Box(0, 1, 1, 0, 1, 1), core->ObjectVoxelMove(1, 0, 0); }},
+      {"move a box", [&] { Box(0, 4, 3, -1, 0, 2), core->ObjectVoxelMove(1, 2, 3); }},
+      {"the shield removed", [&] { Models[shield]->Deleted = 1; }},
+      {"recolour", [&] { Box(0, 6, 6, -1, 0, 5), VoxelColourAssign({1, 1, 1, 255}); }},
+      {"a deformer moves a voxel's vertices",
+       [&] {
+         const TModel& m = *Models[behind];
+         for (int32_t v = m.VertexStart; v <= m.VertexEnd; ++v) Vertexes[v].weight = 1;
+         VertexStoreTemp(behind);
+         VertexMove(behind, 0.3f, 0.2f, 0);
+       }},
+      {"undo puts it back",
+       [&] {
+         UndoStore(behind);
+         VertexStoreTemp(behind);
+         VertexMove(behind, 0.1f, 0, 0);
+         Undo(behind);
+       }},
+      {"the store reset", [&] { ResetModelStore(), Voxel(3, 3, 3); }},
+  };
+  for (const auto& r : rows) {
+    r.change();
+    agree(r.name);
+  }
 }
 
 }  // namespace
