@@ -1,5 +1,8 @@
 #include "editor/views/selection_overlay.h"
 
+#include <cstdint>
+#include <vector>
+
 #include "core/selection_box.h"
 #include "framework/kit_shapes.h"
 #include "model/editor_modes.h"
@@ -10,13 +13,25 @@ namespace views {
 
 namespace {
 
-bool CornerFlagged(const TModel& m, int32_t v) {
-  for (int32_t f = m.FaceStart; f <= m.FaceEnd; ++f) {
-    const TFaceVertex& c = FaceVerts[f];
-    const TFaceVertex& s = FaceSelect[f];
-    if ((c.v1 == v && s.v1) || (c.v2 == v && s.v2) || (c.v3 == v && s.v3)) return true;
+// Entry k: whether a flagged face corner of the object names its vertex
+// VertexStart + k. One walk of the faces for all vertices: asking the faces
+// once per vertex froze the editor on an imported model. The block is kept
+// between calls (main thread only).
+const std::vector<uint8_t>& FlaggedCorners(const TModel& m) {
+  static std::vector<uint8_t> flagged;
+  const int64_t first = m.VertexStart, count = m.VertexEnd >= m.VertexStart ? int64_t(m.VertexEnd) - first + 1 : 0;
+  flagged.assign(size_t(count), 0);
+  auto mark = [&](int32_t v, int32_t flag) {
+    const int64_t k = int64_t(v) - first;
+    if (flag != 0 && k >= 0 && k < count) flagged[size_t(k)] = 1;
+  };
+  // The face arrays walked in step, not indexed: see StoreArray::Walk.
+  auto c = FaceVerts.Walk(m.FaceStart, m.FaceEnd);
+  auto s = FaceSelect.Walk(m.FaceStart, m.FaceEnd);
+  for (int32_t f = m.FaceStart; f <= m.FaceEnd; ++f, ++c, ++s) {
+    mark(c->v1, s->v1), mark(c->v2, s->v2), mark(c->v3, s->v3);
   }
-  return false;
+  return flagged;
 }
 
 void Take(int32_t v) {
@@ -25,6 +40,7 @@ void Take(int32_t v) {
 
 void MarkVertices(const TModel& m) {
   platform::SetColor(255, 255, 0);
+  const std::vector<uint8_t>& flagged = FlaggedCorners(m);
   for (int32_t v = m.VertexStart; v <= m.VertexEnd; ++v) {
     const float x = AVertexes[v].x, y = AVertexes[v].y, w = Vertexes[v].weight;
     if (w > 0) {
@@ -33,7 +49,7 @@ void MarkVertices(const TModel& m) {
       platform::DrawRect(x - 2, y - 2, 5, 5);
       platform::SetColor(255, 255, 0);
       if (w > 0.9f) Take(v);
-    } else if (Vertexes[v].sel || CornerFlagged(m, v)) {
+    } else if (Vertexes[v].sel || flagged[size_t(v - m.VertexStart)]) {
       MFrame(x - 2, y - 2, 5, 5);
       Take(v);
     }
