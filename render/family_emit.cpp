@@ -1,7 +1,5 @@
 #include "render/family_emit.h"
 
-#include <array>
-
 #include "gltoolkit/gl_api.h"
 #include "model/editor_modes.h"
 #include "model/store.h"
@@ -48,58 +46,15 @@ void SendShadowAttributes() {
   gl.Normal(0, 0, 0);
 }
 
-namespace {
-
-// Corner colours by palette index, the last one asked for kept: neighbouring
-// faces mostly share their colours, and each palette read is a store lookup.
-class TCornerColours {
- public:
-  TCornerColours(const TTint& tint, const TFamilyStyle& style, const TColourShift& shift)
-      : tint_(tint), black_(style.colour == CornerColour::Black), shift_(shift) {}
-
-  TTint Of(int32_t index) {
-    if (index != index_ || !known_) {
-      const TRGBAColor& p = Colors[index];
-      colour_ = black_ ? TTint{0, 0, 0, p.a * tint_.a}
-                       : TTint{(p.r + shift_.r) * tint_.r, (p.g + shift_.g) * tint_.g, (p.b + shift_.b) * tint_.b,
-                               p.a * tint_.a};
-      index_ = index;
-      known_ = true;
-    }
-    return colour_;
-  }
-
- private:
-  TTint tint_;
-  bool black_;
-  TColourShift shift_;
-  bool known_ = false;
-  int32_t index_ = 0;
-  TTint colour_;
-};
-
-}  // namespace
-
 void EmitFaces(const TModel& m, const TPositions& positions, const TTint& tint, const TFamilyStyle& style,
                const TColourShift& shift) {
   gltk::GLApi& gl = gltk::Gl();
-  TCornerColours colours(tint, style, shift);
-  // The face arrays walked in step, not indexed: see StoreArray::Walk.
-  auto fvAt = FaceVerts.Walk(m.FaceStart, m.FaceEnd);
-  auto fcAt = FaceCols.Walk(m.FaceStart, m.FaceEnd);
-  for (int32_t f = m.FaceStart; f <= m.FaceEnd; ++f, ++fvAt, ++fcAt) {
-    const TFaceVertex& fv = *fvAt;
-    const TFaceColor& fc = *fcAt;
-    const std::array<int32_t, 3> vertex = {fv.v1, fv.v2, fv.v3};
-    const std::array<std::array<float, 2>, 3> uv = {{{fv.tx1, fv.ty1}, {fv.tx2, fv.ty2}, {fv.tx3, fv.ty3}}};
-    const std::array<TTint, 3> colour = {colours.Of(fc.col1), colours.Of(fc.col2), colours.Of(fc.col3)};
-    for (const uint8_t c : style.corners) {
-      const gltk::Vec3 v = positions.At(vertex[c]);
-      gl.TexCoord(uv[c][0], uv[c][1]);
-      gl.Color(colour[c].r, colour[c].g, colour[c].b, colour[c].a);
-      gl.Vertex(v.x, v.y, style.negateZ ? -v.z : v.z);
-    }
-  }
+  ForEachFaceCorner(m, positions, tint, style, shift,
+                    [&gl](float s, float t, const TTint& c, float x, float y, float z, int32_t) {
+                      gl.TexCoord(s, t);
+                      gl.Color(c.r, c.g, c.b, c.a);
+                      gl.Vertex(x, y, z);
+                    });
 }
 
 void CloseFamilyDraw() {

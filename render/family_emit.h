@@ -35,16 +35,18 @@
 //     grown instance inside their one batch (plant_renderers.h).
 //   - Every member starts with StartFamilyCall, which counts the call and
 //     answers the object only when the index names one with geometry.
+//   - ForEachFaceCorner walks the corners in EmitFaces' order and hands each
+//     to a callback instead of GL: EmitFaces and the kept buffers
+//     (model_buffers.h) are that one walk, so the two never part.
 #pragma once
 
 #include <cstdint>
 #include <span>
 
+#include "model/store.h"
 #include "render/material_pack.h"
 #include "render/position_scratch.h"
 #include "render/render_family.h"
-
-class TModel;
 
 namespace render {
 
@@ -113,6 +115,58 @@ void SendShadowAttributes();  // set 1 = (0, 0, -1, 0) whatever the atlas, norma
 void EmitFaces(const TModel& m, const TPositions& positions, const TTint& tint, const TFamilyStyle& style,
                const TColourShift& shift = {});
 void CloseFamilyDraw();
+
+// Corner colours by palette index, the last one asked for kept: neighbouring
+// faces mostly share their colours, and each palette read is a store lookup.
+class TCornerColours {
+ public:
+  TCornerColours(const TTint& tint, const TFamilyStyle& style, const TColourShift& shift)
+      : tint_(tint), black_(style.colour == CornerColour::Black), shift_(shift) {}
+
+  TTint Of(int32_t index) {
+    if (index != index_ || !known_) {
+      const TRGBAColor& p = Colors[index];
+      colour_ = black_ ? TTint{0, 0, 0, p.a * tint_.a}
+                       : TTint{(p.r + shift_.r) * tint_.r, (p.g + shift_.g) * tint_.g, (p.b + shift_.b) * tint_.b,
+                               p.a * tint_.a};
+      index_ = index;
+      known_ = true;
+    }
+    return colour_;
+  }
+
+ private:
+  TTint tint_;
+  bool black_;
+  TColourShift shift_;
+  bool known_ = false;
+  int32_t index_ = 0;
+  TTint colour_;
+};
+
+// What EmitFaces sends, corner by corner, handed to
+// corner(s, t, colour, x, y, z, paletteIndex) instead of GL: the emitter and
+// the kept buffers (model_buffers.h) share one walk.
+template <class Corner>
+void ForEachFaceCorner(const TModel& m, const TPositions& positions, const TTint& tint, const TFamilyStyle& style,
+                       const TColourShift& shift, Corner&& corner) {
+  TCornerColours colours(tint, style, shift);
+  // The face arrays walked in step, not indexed: see StoreArray::Walk.
+  auto fvAt = FaceVerts.Walk(m.FaceStart, m.FaceEnd);
+  auto fcAt = FaceCols.Walk(m.FaceStart, m.FaceEnd);
+  for (int32_t f = m.FaceStart; f <= m.FaceEnd; ++f, ++fvAt, ++fcAt) {
+    const TFaceVertex& fv = *fvAt;
+    const TFaceColor& fc = *fcAt;
+    const int32_t vertex[3] = {fv.v1, fv.v2, fv.v3};
+    const float uv[3][2] = {{fv.tx1, fv.ty1}, {fv.tx2, fv.ty2}, {fv.tx3, fv.ty3}};
+    const int32_t palette[3] = {fc.col1, fc.col2, fc.col3};
+    const TTint colour[3] = {colours.Of(fc.col1), colours.Of(fc.col2), colours.Of(fc.col3)};
+    for (const uint8_t c : style.corners) {
+      const gltk::Vec3 v = positions.At(vertex[c]);
+      corner(uv[c][0], uv[c][1], colour[c], v.x, v.y, style.negateZ ? -v.z : v.z, palette[c]);
+    }
+  }
+}
 
 void DrawFamilyFaces(const TModel& m, const TRenderArgs& a, const TFamilyStyle& style,
                      const TPositions& positions, const TTint& tint);

@@ -11,10 +11,12 @@
 #include "render/frame_shader.h"
 #include "render/gizmo_drawers.h"
 #include "render/ground_grid.h"
+#include "render/model_buffers.h"
 #include "render/model_dispatch.h"
 #include "render/particle_pass.h"
 #include "render/render_state.h"
 #include "render/selection_overlay.h"
+#include "render/voxel_runs.h"
 
 namespace {
 
@@ -33,11 +35,15 @@ void DrawWindGizmo(int32_t wind) {
 
 void DrawModelPass(int32_t current, platform::Canvas* canvas) {
   const int32_t count = ObjectCount;
-  for (int32_t i = 5; i < count; ++i) {
-    if (!render::Shown(i, current)) continue;
+  for (int32_t i = 5; i < count;) {
+    if (!render::Shown(i, current)) {
+      ++i;
+      continue;
+    }
     DrawGL3dModelGame2Edit(i, canvas, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1);
     gltk::Gl().MultiTexCoord(4, 100, 0, -1, 1);
     DrawGLModelSelect(i, 1.0f, 1);
+    i = render::DrawVoxelsAfter(i, count, current);  // the voxels that follow, at once
   }
 }
 
@@ -108,5 +114,6 @@ int DrawGL3dEdit(int32_t current, platform::Canvas* canvas, int32_t viewType, fl
   DrawModifierGizmo(viewType, k, axis, selected, centre);
   DrawGLModelWire(4, 0.5f);
   DrawCornerAxes(viewType, k);
+  render::EndKeptFrame();
   return 0;
 }

@@ -20,7 +20,8 @@
 //         then p to q in (.5, .25, 0), points as (x, y, -z); without one, only when the wind
 //         is not 0, from -wind to the origin in (1, .5, 0)
 //     12. model pass, objects 5..ObjectCount-1 read once, each shown one: the per-model draw
-//         (no offset, no turn, scale 1, tint 1), set 4 = (100, 0, -1, 1), DrawGLModelSelect
+//         (no offset, no turn, scale 1, tint 1), set 4 = (100, 0, -1, 1), DrawGLModelSelect;
+//         after a voxel, the voxels that can follow it in one draw (voxel_runs.h) at once
 //     13. model program off; gVoxelOn: DrawGLVoxelWire; depth test off
 //     14. DrawGLParticles (particle_pass.h)
 //     15. gizmo: push; translate (centre.x, -centre.y, -centre.z); scale k, then 0.04 (types
@@ -29,6 +30,8 @@
 //     16. pivot: DrawGLModelWire(4, 0.5)
 //     17. corner axes: viewport (0, 0, 60, 60); scale k, then 0.05 (types 0, 1) or 0.27 (no
 //         push); DrawGLModelWire 1, 2, 3 at 0.5
+//     18. the kept buffers of objects and voxel runs this frame did not draw are deleted
+//         (model_buffers.h)
 // Left behind for the next camera set-up: no program, depth test off, alpha test on,
 // normalize on, viewport 60 x 60, the camera's projection and a model-view with the scales,
 // the particle map (or texture map) on unit 0. The UI drawing sets its own state.

@@ -1,10 +1,13 @@
 #include "render/selection_overlay.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "gltoolkit/gl_api.h"
 #include "model/editor_modes.h"
 #include "model/store.h"
+#include "model/store_marks.h"
 
 namespace render {
 
@@ -88,7 +91,61 @@ void Lines(const TObjectVertices& vertexes, const TFaceVertex& fv, const TFaceVe
   }
 }
 
+enum class Selected : uint8_t { Nothing, Something, Unknown };
+
+// The overlay's question asked of the store. Unknown: a corner names a vertex
+// outside the object's range, whose selection another object's marks follow.
+Selected AskStore(const TModel& m) {
+  Selected answer = Selected::Nothing;
+  auto fv = FaceVerts.Walk(m.FaceStart, m.FaceEnd);
+  auto flags = FaceSelect.Walk(m.FaceStart, m.FaceEnd);
+  auto inside = [&m](int32_t v) { return v >= m.VertexStart && v <= m.VertexEnd; };
+  for (int32_t f = m.FaceStart; f <= m.FaceEnd; ++f, ++fv, ++flags) {
+    if (flags->v1 != 0 || flags->v2 != 0 || flags->v3 != 0) return Selected::Something;
+    if (!inside(fv->v1) || !inside(fv->v2) || !inside(fv->v3)) answer = Selected::Unknown;
+  }
+  if (m.VertexEnd < m.VertexStart) return answer;
+  auto v = Vertexes.Walk(m.VertexStart, m.VertexEnd);
+  for (int32_t i = m.VertexStart; i <= m.VertexEnd; ++i, ++v) {
+    if (v->sel != 0 || v->weight > 0) return Selected::Something;
+  }
+  return answer;
+}
+
+struct TKeptAnswer {
+  uint64_t objectMark = 0, selectionMark = 0;
+  Selected answer = Selected::Unknown;
+};
+
+std::vector<TKeptAnswer>& Answers() {
+  static std::vector<TKeptAnswer> answers;
+  return answers;
+}
+
 }  // namespace
+
+bool NothingSelected(int32_t model) {
+  const TModel* m = GeometryModel(model, WithDeleted::Yes);
+  if (!m) return false;
+  std::vector<TKeptAnswer>& answers = Answers();
+  if (size_t(model) >= answers.size()) answers.resize(size_t(model) + 1);
+  TKeptAnswer& kept = answers[size_t(model)];
+  const uint64_t objectMark = ObjectChangeMark(model), selectionMark = SelectionChangeMark();
+  if (kept.answer != Selected::Unknown && kept.objectMark == objectMark && kept.selectionMark == selectionMark) {
+#ifndef NDEBUG
+    if (AskStore(*m) != kept.answer) {
+      std::fprintf(stderr,
+                   "kept selection answer of object %d is stale: a write to a selection flag or weight did not "
+                   "call MarkSelectionChanged (model/store_marks.h)\n",
+                   model);
+      std::abort();
+    }
+#endif
+    return kept.answer == Selected::Nothing;
+  }
+  kept = {objectMark, selectionMark, AskStore(*m)};
+  return kept.answer == Selected::Nothing;
+}
 
 }  // namespace render
 
@@ -98,6 +155,7 @@ int DrawGLModelSelect(int32_t model, float size, int32_t) {
   gltk::GLApi& gl = gltk::Gl();
   const float s = 0.005f / size;
   render::SetColour(render::kYellow);
+  if (render::NothingSelected(model)) return 0;
   const render::TObjectVertices vertexes(*m);
   gl.Begin(gltk::kLines);
   // The face arrays walked in step, not indexed: see StoreArray::Walk.

@@ -15,6 +15,14 @@
 //            0, 4, other        none
 //     An object that owns no geometry (group, plant, text) draws nothing: its ranges name
 //     no faces of its own. Returns 0.
+//     With nothing selected (NothingSelected) it sets the colour and returns at once: the
+//     walk of every face drew nothing and cost a vertex-bound frame an eighth of its time.
+//
+//   NothingSelected(model)   no corner flag, no selected or weighted vertex among the object's
+//     own vertices, and every corner one of them: the overlay would draw no line. Kept per
+//     object until its change mark or the selection mark (store_marks.h) moves; an object
+//     whose corners name other objects' vertices is never kept, and debug builds check a kept
+//     answer against the store each time they use it.
 //
 //   WeightColour(w)   0 < w <= 0.5: (2w, 0, 0, 0.75); w > 0.5: (1, 2(w - 0.5), 0, 0.75)
 //
@@ -32,6 +40,7 @@
 namespace render {
 
 std::array<float, 4> WeightColour(float w);
+bool NothingSelected(int32_t model);
 
 }  // namespace render
 

@@ -1,8 +1,11 @@
 // Polygon objects and group members: the stored faces, one- or two-sided,
 // as wireframes or as black shadows, from the stored positions or, for an
-// object with `bend` above 0, from its wind-bent copy.
+// object with `bend` above 0, from its wind-bent copy. A polygon object's
+// own draw (DrawGLModelGame, DrawGLModelGameInv) comes from its kept buffer
+// when it can (model_buffers.h); the others stream.
 #include "model/store.h"
 #include "render/family_emit.h"
+#include "render/model_buffers.h"
 #include "render/render_family.h"
 #include "render/render_state.h"
 #include "render/wind_bend.h"
@@ -15,9 +18,14 @@ render::TPositions PositionsOf(const TModel& m, int32_t model) {
   return {render::BentPositions(), m.VertexStart};
 }
 
-int DrawSolid(const render::TRenderArgs& a, const render::TFamilyStyle& style, const render::TTint& tint) {
+// Kept: a polygon object's own draw, from its kept buffer where it can (model_buffers.h).
+enum class Source { Stream, Kept };
+
+int DrawSolid(const render::TRenderArgs& a, const render::TFamilyStyle& style, const render::TTint& tint,
+              Source source = Source::Stream) {
   const TModel* m = render::StartFamilyCall(a.model);
   if (!m) return 0;
+  if (source == Source::Kept && render::DrawKeptFaces(*m, a, style, tint)) return 0;
   render::DrawFamilyFaces(*m, a, style, PositionsOf(*m, a.model), tint);
   return 0;
 }
@@ -40,9 +48,11 @@ render::TRenderArgs ShadowArgs(const render::TShadowArgs& a) {
 
 }  // namespace
 
-int DrawGLModelGame(const render::TRenderArgs& a) { return DrawSolid(a, render::kPackedOneSided, render::TintOf(a)); }
+int DrawGLModelGame(const render::TRenderArgs& a) {
+  return DrawSolid(a, render::kPackedOneSided, render::TintOf(a), Source::Kept);
+}
 int DrawGLModelGameInv(const render::TRenderArgs& a) {
-  return DrawSolid(a, render::kSmoothTwoSided, render::TintOf(a));
+  return DrawSolid(a, render::kSmoothTwoSided, render::TintOf(a), Source::Kept);
 }
 int DrawGLModelGame2(const render::TMemberArgs& a) {
   return DrawSolid(a.base, render::kSmoothOneSided, MemberTint(a));

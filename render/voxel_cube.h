@@ -9,6 +9,9 @@
 //       (X0,Y0,Z1) (X0,Y1,Z1) (X1,Y1,Z1) (X1,Y0,Z1) (X1,Y0,Z0) (X0,Y0,Z0) (X0,Y1,Z0) (X0,Y1,Z1)
 //   Every triangle is counter-clockwise seen from outside the cube, so back-face
 //   culling shows at most the three faces turned towards the viewer.
+//   VoxelCubeCorners(P)  the 8 corners, corner 4 xi + 2 yi + zi with xi 1 for X1 (else X0),
+//                        yi for Y1, zi for Z1, each coordinate formed as above
+//   kVoxelFanCorners     the corner each fan vertex is, in fan order
 #pragma once
 
 #include <array>
@@ -20,5 +23,8 @@ namespace render {
 constexpr int kVoxelFanVertices = 8;
 
 std::array<gltk::Vec3, 2 * kVoxelFanVertices> VoxelCubeFans(const gltk::Vec3& p);
+std::array<gltk::Vec3, 8> VoxelCubeCorners(const gltk::Vec3& p);
+inline constexpr int kVoxelFanCorners[2 * kVoxelFanVertices] = {6, 2, 0, 4, 5, 7, 3, 2,
+                                                                1, 3, 7, 5, 4, 0, 2, 3};
 
 }  // namespace render

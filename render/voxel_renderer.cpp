@@ -18,6 +18,13 @@ std::array<gltk::Vec3, 2 * kVoxelFanVertices> VoxelCubeFans(const gltk::Vec3& p)
            {x1, y0, z0}, {x0, y0, z0}, {x0, y1, z0}, {x0, y1, z1}}};
 }
 
+std::array<gltk::Vec3, 8> VoxelCubeCorners(const gltk::Vec3& p) {
+  const float x[2] = {p.x, p.x + 0.1f}, y[2] = {p.y, p.y + 0.1f}, z[2] = {-p.z, -p.z - 0.1f};
+  std::array<gltk::Vec3, 8> out;
+  for (int k = 0; k < 8; ++k) out[size_t(k)] = {x[k >> 2], y[(k >> 1) & 1], z[k & 1]};
+  return out;
+}
+
 }  // namespace render
 
 // A voxel object without a face has no position: it draws nothing.

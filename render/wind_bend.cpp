@@ -1,5 +1,7 @@
 #include "render/wind_bend.h"
 
+#include <cmath>
+
 #include "gltoolkit/clock_random.h"
 #include "model/deg_math.h"
 #include "model/store.h"
@@ -51,6 +53,27 @@ void BendCopy(const TModel& m, const TWind& wind, std::span<const gltk::Vec3> so
   std::vector<gltk::Vec3>& out = BentPositions();
   out.assign(source.begin(), source.end());
   BendFilled(m, wind, out);
+}
+
+bool BendMovesNothing(const TModel& m, const TWind& wind) {
+  const float bx = wind.x * m.bend, by = wind.y * m.bend, bz = -wind.z * m.bend;
+  if (!std::isfinite(bx) || !std::isfinite(by) || !std::isfinite(bz)) return false;
+  if (m.bendjitter > 0 && m.bendjitterspeed > 0) {
+    // The phase is the clock (below 2^31) times this rate; kept well inside
+    // the float range, its sine and so the displacement stay finite.
+    const float rate = wind.strength / m.bendjitterspeed;
+    const float ax = bx * m.bendjitter, ay = by * m.bendjitter, az = bz * m.bendjitter;
+    if (!(std::fabs(rate) < 1e20f) || !std::isfinite(ax) || !std::isfinite(ay) || !std::isfinite(az)) return false;
+  }
+  if (m.VertexEnd < m.VertexStart) return true;
+  // A still wind moves a vertex of any finite weight by nothing; any other
+  // moves every vertex whose weight is not 0.
+  const bool still = bx == 0 && by == 0 && bz == 0;
+  auto w = BendVertexes.Walk(m.VertexStart, m.VertexEnd);
+  for (int32_t i = m.VertexStart; i <= m.VertexEnd; ++i, ++w) {
+    if (still ? !std::isfinite(*w) : *w != 0.0f) return false;
+  }
+  return true;
 }
 
 }  // namespace render

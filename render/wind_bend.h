@@ -9,6 +9,10 @@
 //                              and GLWindPower at the clock's reading, into BentPositions()
 //   BendCopy(m, w, src)        src (vertex VertexStart + k) bent by w at the clock's reading,
 //                              into BentPositions(); the plant parts bend their grown positions
+//   BendMovesNothing(m, w)     BendVertex would leave every position as stored: the displacement
+//                              is finite (a non-finite one turns even a 0 weight's position into
+//                              NaN), and either it is 0 and every weight finite, or every weight is
+//                              0; the kept buffers draw such an object from its stored positions
 //
 // Per vertex i with weight w and base = (wx, wy, -wz) * bend (z negated: the
 // renderers send (x, y, -z), so the drawn displacement is w * bend * wind):
@@ -36,6 +40,7 @@ struct TWind {
 
 void BendInPlace(const TModel& m, const TWind& wind, uint32_t now, std::span<gltk::Vec3> positions);
 void BendCopy(const TModel& m, const TWind& wind, std::span<const gltk::Vec3> source);
+bool BendMovesNothing(const TModel& m, const TWind& wind);
 
 }  // namespace render
 

@@ -1,0 +1,116 @@
+// The 3D view's kept buffers on Mesa under Xvfb: after each kind of change
+// the next frame's pixels are the pixels of a frame drawn from scratch and of
+// the frame as it was streamed before the buffers, byte for byte.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/view_state.h"
+#include "frame_gl_fixture.h"
+#include "gltoolkit/camera.h"
+#include "gltoolkit/clock_random.h"
+#include "gltoolkit/gl_api.h"
+#include "platform/canvas.h"
+#include "platform/pixmap.h"
+#include "render/frame3d.h"
+#include "render/model_buffers.h"
+#include "scene_changes.h"
+#include "support/image_fixtures.h"
+
+namespace {
+
+constexpr int kW = 320;
+constexpr int kH = 240;
+
+class KeptBuffersGL : public rendertest::RenderFrameGL {
+ protected:
+  void SetUp() override {
+    RenderFrameGL::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    saved_rot_ = nFullrot;
+    saved_xy_ = nFullxy;
+    nFullrot.x = -60;  // from above the front, so that voxels show three faces
+    nFullrot.y = 20;
+    nFullxy.y = 0;
+    // The sky the shiny voxels mirror shimmers with the clock: hold it.
+    gltk::SetClockSource([] { return 4321u; });
+    canvas_ = platform::CreateGLCanvas(0, 0, kW, kH);
+  }
+  void TearDown() override {
+    if (context_) {
+      render::SetBufferDraws(true);
+      render::ForgetKeptBuffers();
+      platform::FreeGLCanvas(canvas_);
+      platform::SetGraphics(nullptr);
+    }
+    gltk::SetClockSource(nullptr);
+    nFullrot = saved_rot_;
+    nFullxy = saved_xy_;
+    CurrentPick = 0;
+    GLWindPower = 0;
+    gRunTime = 0;
+    gSnapX = gSnapX1 = gSnapY = gSnapY1 = gSnapZ = gSnapZ1 = 0;
+    RenderFrameGL::TearDown();
+  }
+  std::vector<uint8_t> Frame(int32_t current) {
+    // Each frame turns the stored eye again, and its rounding drifts the last bits.
+    Camera = TGLCamera();
+    testing::internal::CaptureStdout();
+    platform::SetGraphics(canvas_);
+    DrawGL3dEdit(current, canvas_, 2, 4, TVertex(1, 1, 1), 0, TVertex(0, 0, 0));
+    testing::internal::GetCapturedStdout();
+    std::vector<uint8_t> out(size_t(kW) * kH * 3);
+    gltk::Gl().ReadPixels(0, 0, kW, kH, gltk::kRGB, gltk::kUnsignedByte, out.data());
+    return out;
+  }
+  static size_t Differing(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+    size_t n = 0;
+    for (size_t i = 0; i + 2 < a.size(); i += 3) n += a[i] != b[i] || a[i + 1] != b[i + 1] || a[i + 2] != b[i + 2];
+    return n;
+  }
+
+  TTransform saved_rot_, saved_xy_;
+  platform::Canvas* canvas_ = nullptr;
+};
+
+// The canvas as a picture for a person to look at, next to the working folder.
+void WriteCanvas(const std::string& name, const std::vector<uint8_t>& rgb) {
+  platform::Pixmap p = platform::CreatePixmap(kW, kH);
+  for (int y = 0; y < kH; ++y) {
+    uint8_t* row = p.Row(y);
+    for (int x = 0; x < kW; ++x) {
+      const uint8_t* from = &rgb[(size_t(kH - 1 - y) * kW + size_t(x)) * 3];
+      row[4 * x] = from[0], row[4 * x + 1] = from[1], row[4 * x + 2] = from[2], row[4 * x + 3] = 255;
+    }
+  }
+  qvtest::WritePng(name + ".png", p);
+}
+
+TEST_F(KeptBuffersGL, EachChangeShowsAsAFrameFromScratch) {
+  {
+    // The scene is on the canvas: its objects cover part of it.
+    const rendertest::Scene s = rendertest::FreshScene();
+    const std::vector<uint8_t> scene = Frame(s.box);
+    WriteCanvas("kept_buffers_scene", scene);
+    for (int32_t i = 6; i < ObjectCount; ++i) Models[i]->Visible = 0;
+    EXPECT_GT(Differing(scene, Frame(-1)), 400u);
+  }
+  for (const rendertest::SceneChange& c : rendertest::SceneChanges()) {
+    SCOPED_TRACE(c.name);
+    const rendertest::Scene s = rendertest::FreshScene();
+    Frame(s.box);
+    c.change(s);
+    const std::vector<uint8_t> kept = Frame(s.box);
+    render::ForgetKeptBuffers();
+    const std::vector<uint8_t> scratch = Frame(s.box);
+    render::SetBufferDraws(false);
+    const std::vector<uint8_t> streamed = Frame(s.box);
+    render::SetBufferDraws(true);
+    EXPECT_EQ(Differing(kept, scratch), 0u) << "as from scratch";
+    EXPECT_EQ(Differing(kept, streamed), 0u) << "as streamed";
+  }
+  EXPECT_EQ(GLError(), 0u);
+}
+
+}  // namespace
