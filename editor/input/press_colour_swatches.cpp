@@ -11,6 +11,7 @@
 #include "model/palette.h"
 #include "model/selection.h"
 #include "model/store.h"
+#include "model/store_marks.h"
 
 namespace cmds {
 
@@ -45,6 +46,7 @@ void PickColour(T3dCore& core, int index, int swatch) {
 void SelectColour(int object, int index, bool remove) {
   int32_t vs = 0, ve = -1, fs = 0, fe = -1;
   if (!ObjectGeometry(object, vs, ve, fs, fe)) return;
+  MarkSelectionChanged();  // the 3D view keeps "nothing selected" until told
   for (int32_t f = fs; f <= fe; ++f) {
     TFaceVertex& flags = FaceSelect[f];
     const TFaceVertex& corners = FaceVerts[f];

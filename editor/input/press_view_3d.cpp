@@ -48,6 +48,7 @@
 #include "model/palette.h"
 #include "model/selection.h"
 #include "model/store.h"
+#include "model/store_marks.h"
 #include "model/undo.h"
 #include "platform/canvas.h"
 #include "render/pick_renders.h"
@@ -93,6 +94,7 @@ void SelectConnected(const TModel& m, const TFaceVertex& hit) {
 }
 
 void SelectHitFace(const T3dCore& core, const Press& p, const TModel& m, int32_t face) {
+  MarkSelectionChanged();  // the 3D view keeps "nothing selected" until told
   const TFaceVertex corners = FaceVerts[face];
   switch (CurrentPick) {
     case kVertexPick:
