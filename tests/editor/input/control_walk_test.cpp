@@ -148,9 +148,9 @@ const Entry kTable[] = {
     {cc::BoneMap, kAny, Dispatch::kBuilt},
     {cc::BoneReferenceButton, kAny, Dispatch::kBuilt},
     {cc::BoneTransformButton, kAny, Dispatch::kBuilt},
+    {cc::FontCharacterGrid, kAny, Dispatch::kBuilt},
 
     // [SECTION] Kind handlers not built yet
-    {cc::FontCharacterGrid, kAny, Dispatch::kStub},
     {cc::StormEditor, kAny, Dispatch::kStub},
     {cc::PlantProfile, kAny, Dispatch::kStub},
     {cc::PlantPartButton, kAny, Dispatch::kStub},
@@ -363,12 +363,12 @@ const Entry kClicks[] = {
     {kAny, ID_BONE_RIG_ADD_SPINE_BONE, Dispatch::kBuilt},
 
     // [SECTION] Text objects
-    {kAny, ID_LIST_FONT_NEW, Dispatch::kStub},
-    {kAny, ID_LIST_FONT_DUPLICATE, Dispatch::kStub},
-    {kAny, ID_LIST_FONT_ADD_VISIBLE_CHAR, Dispatch::kStub},
-    {kAny, ID_LIST_FONT_REMOVE_CHAR, Dispatch::kStub},
-    {kAny, ID_LIST_FONT_ADD_VISIBLE_BOLD, Dispatch::kStub},
-    {kAny, ID_LIST_FONT_REMOVE_BOLD, Dispatch::kStub},
+    {kAny, ID_LIST_FONT_NEW, Dispatch::kBuilt},
+    {kAny, ID_LIST_FONT_DUPLICATE, Dispatch::kBuilt},
+    {kAny, ID_LIST_FONT_ADD_VISIBLE_CHAR, Dispatch::kBuilt},
+    {kAny, ID_LIST_FONT_REMOVE_CHAR, Dispatch::kBuilt},
+    {kAny, ID_LIST_FONT_ADD_VISIBLE_BOLD, Dispatch::kBuilt},
+    {kAny, ID_LIST_FONT_REMOVE_BOLD, Dispatch::kBuilt},
 
     // [SECTION] Storms and plants
     {kAny, ID_LIST_STORM_NEW, Dispatch::kStub},
@@ -381,13 +381,13 @@ const Entry kClicks[] = {
     {kAny, ID_LIST_PLANT_REMOVE, Dispatch::kStub},
 
     // [SECTION] Groups and members
-    {kAny, ID_LIST_GROUPS_NEW, Dispatch::kStub},
-    {kAny, ID_LIST_GROUPS_DUPLICATE_GROUP, Dispatch::kStub},
-    {kAny, ID_LIST_GROUPS_ADD_VISIBLE, Dispatch::kStub},
-    {kAny, ID_LIST_GROUPS_DUPLICATE_MEMBER, Dispatch::kStub},
-    {kAny, ID_LIST_GROUPS_REMOVE, Dispatch::kStub},
-    {kAny, ID_LIST_GROUPS_COPY, Dispatch::kStub},
-    {kAny, ID_LIST_GROUPS_PASTE, Dispatch::kStub},
+    {kAny, ID_LIST_GROUPS_NEW, Dispatch::kBuilt},
+    {kAny, ID_LIST_GROUPS_DUPLICATE_GROUP, Dispatch::kBuilt},
+    {kAny, ID_LIST_GROUPS_ADD_VISIBLE, Dispatch::kBuilt},
+    {kAny, ID_LIST_GROUPS_DUPLICATE_MEMBER, Dispatch::kBuilt},
+    {kAny, ID_LIST_GROUPS_REMOVE, Dispatch::kBuilt},
+    {kAny, ID_LIST_GROUPS_COPY, Dispatch::kBuilt},
+    {kAny, ID_LIST_GROUPS_PASTE, Dispatch::kBuilt},
 
     // [SECTION] Files, undo, lock, merges, duplicate
     {kAny, ID_VIEWBAR_UNDO, Dispatch::kBuilt},
