@@ -37,7 +37,22 @@ class GroupCommandsTest : public qvtest::CommandTest {
     EXPECT_EQ(a.z, b.z);
   }
   static void ExpectAt(const TVertex& a, float x, float y, float z) { ExpectSame(a, TVertex(x, y, z)); }
+  // A live member showing `model` with b's four transforms.
+  static void ExpectLiveLike(const TGroup& a, int model, const TGroup& b) {
+    EXPECT_EQ(a.Model, model);
+    EXPECT_EQ(a.Deleted, 0);
+    EXPECT_EQ(a.Visible, 1);
+    ExpectSame(a.Scale, b.Scale);
+    ExpectSame(a.Rotate, b.Rotate);
+    ExpectSame(a.BRotate, b.BRotate);
+    ExpectSame(a.Move, b.Move);
+  }
   static bool Absent(const TModel& g, int s) { return !g.GroupObjects[size_t(s)]; }
+  // The object a slot shows, -1 for an absent slot.
+  static int ModelAt(const TModel& g, int s) {
+    const TGroupRef& m = g.GroupObjects[size_t(s)];
+    return m ? m->Model : -1;
+  }
 };
 
 // [SECTION] Group commands
@@ -95,15 +110,10 @@ TEST_F(GroupCommandsTest, DuplicatePacksLiveMembers) {
   for (int k = 0; k < 3; ++k) {
     SCOPED_TRACE(k);
     const TGroup& s = *source.GroupObjects[size_t(from[k])];
+    ASSERT_FALSE(Absent(copy, k));
     const TGroup& c = *copy.GroupObjects[size_t(k)];
     EXPECT_NE(&s, &c);
-    EXPECT_EQ(c.Model, s.Model);
-    EXPECT_EQ(c.Visible, 1);
-    EXPECT_EQ(c.Deleted, 0);
-    ExpectSame(c.Scale, s.Scale);
-    ExpectSame(c.Rotate, s.Rotate);
-    ExpectSame(c.BRotate, s.BRotate);
-    ExpectSame(c.Move, s.Move);
+    ExpectLiveLike(c, s.Model, s);
     for (const TAnimRef& a : c.AnimGroup) EXPECT_FALSE(a);
     EXPECT_EQ(c.red2, 255);
     EXPECT_EQ(c.alpha, 1.0f);
@@ -157,8 +167,9 @@ TEST_F(GroupCommandsTest, AddVisibleTakesTheVisibleMeshesInIndexOrder) {
   ClickOn(ID_LIST_GROUPS_ADD_VISIBLE);
   EXPECT_EQ(g.GroupObjectCount, 3);
   EXPECT_EQ(g.ListOpen, 1);
-  for (size_t k = 0; k < 4; ++k) EXPECT_EQ(g.GroupObjects[k]->Model, joining[k]) << k;
+  for (size_t k = 0; k < 4; ++k) EXPECT_EQ(ModelAt(g, int(k)), joining[k]) << k;
   EXPECT_TRUE(Absent(g, 4));
+  ASSERT_FALSE(Absent(g, 0));
   const TGroup& m = *g.GroupObjects[0];
   EXPECT_EQ(m.Visible, 1);
   ExpectAt(m.Scale, 1, 1, 1);
@@ -176,7 +187,7 @@ TEST_F(GroupCommandsTest, AddVisibleTakesTheVisibleMeshesInIndexOrder) {
 
   ClickOn(ID_LIST_GROUPS_ADD_VISIBLE);
   EXPECT_EQ(g.GroupObjectCount, 7);
-  for (size_t k = 0; k < 4; ++k) EXPECT_EQ(g.GroupObjects[4 + k]->Model, joining[k]) << k;
+  for (size_t k = 0; k < 4; ++k) EXPECT_EQ(ModelAt(g, int(4 + k)), joining[k]) << k;
   EXPECT_TRUE(Absent(g, 8));
 }
 
@@ -195,7 +206,7 @@ TEST_F(GroupCommandsTest, AddVisibleTakesNoOtherKind) {
   TModel& g = NewGroup();
   ClickOn(ID_LIST_GROUPS_ADD_VISIBLE);
   EXPECT_EQ(g.GroupObjectCount, 0);
-  EXPECT_EQ(g.GroupObjects[0]->Model, storm);
+  EXPECT_EQ(ModelAt(g, 0), storm);
   EXPECT_TRUE(Absent(g, 1));
 }
 
@@ -261,7 +272,7 @@ TEST_F(GroupCommandsTest, AddVisibleCountRule) {
     for (const TGroupRef& m : g.GroupObjects) filled += m ? 1 : 0;
     EXPECT_EQ(filled, r.filled);
     if (r.live == 126) {
-      for (int s = 126; s < 131; ++s) EXPECT_EQ(g.GroupObjects[size_t(s)]->Model, 6 + s - 126) << s;
+      for (int s = 126; s < 131; ++s) EXPECT_EQ(ModelAt(g, s), 6 + s - 126) << s;
     }
     ClickOn(ID_LIST_GROUPS_ADD_VISIBLE);
     EXPECT_EQ(g.GroupObjectCount, r.countAfter) << "refused from 130 on";
@@ -332,13 +343,7 @@ TEST_F(GroupCommandsTest, MemberDuplicateFillsTheFreeSlotsInOrder) {
   for (int t : {2, 5}) {
     SCOPED_TRACE(t);
     const TGroup& c = *g.GroupObjects[size_t(t)];
-    EXPECT_EQ(c.Model, 5);
-    EXPECT_EQ(c.Deleted, 0);
-    EXPECT_EQ(c.Visible, 1);
-    ExpectSame(c.Scale, source.Scale);
-    ExpectSame(c.Rotate, source.Rotate);
-    ExpectSame(c.BRotate, source.BRotate);
-    ExpectSame(c.Move, source.Move);
+    ExpectLiveLike(c, 5, source);
     ASSERT_TRUE(c.AnimGroup[1]);
     EXPECT_NE(c.AnimGroup[1].get(), source.AnimGroup[1].get());
     EXPECT_EQ(c.AnimGroup[1]->speed, 30);
@@ -398,12 +403,8 @@ TEST_F(GroupCommandsTest, CopyAndPasteTransformsThroughTheStore) {
   to.red2 = 8;
   b.GroupObjectSelect = 7;
   ClickOn(ID_LIST_GROUPS_PASTE);
-  ExpectSame(to.Scale, from.Scale);
-  ExpectSame(to.Rotate, from.Rotate);
-  ExpectSame(to.BRotate, from.BRotate);
-  ExpectSame(to.Move, from.Move);
+  ExpectLiveLike(to, 5, from);
   EXPECT_EQ(to.red2, 8);
-  EXPECT_EQ(to.Model, 5);
   ExpectSame(app().storeMove, from.Move);
 }
 
