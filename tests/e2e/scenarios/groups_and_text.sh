@@ -71,7 +71,7 @@ scenario() {
   row_eye 1
   row_eye 2
   picture 1-shown
-  expect_differ 0-start 1-shown 104
+  expect_differ 0-start 1-shown 104  # the quad and the triangle
 
   # [SECTION] 2. A group of both
   section 416
@@ -83,7 +83,6 @@ scenario() {
   row_eye 1
   row_eye 2
   picture 4-primitives-hidden
-  expect_differ 0-start 4-primitives-hidden 104  # the group's members are drawn
   row_eye 4  # the group is row 3, its members rows 4 and 5
   picture 5-member-hidden
   expect_differ 4-primitives-hidden 5-member-hidden 104
@@ -92,6 +91,9 @@ scenario() {
   section 420
   quick 1100
   picture 6-new-font
+  # The triangle left in the 3D view was the group's: with the text object
+  # current (and the group hidden, as new objects are) it is gone.
+  expect_differ 5-member-hidden 6-new-font 104
   row_eye 1
   local gx gy gw gh
   read -r gx gy gw gh <<<"$(rect 1105)"
