@@ -7,10 +7,4 @@ namespace cmds {
 // Will choose, mark or unmark the character under the pointer.
 void FontGridPress(T3dCore& core, const Press& p) { NotBuiltYet(); }
 
-// Will set the profile point of the current plant part under the pointer.
-void PlantProfilePress(T3dCore& core, const Press& p) { NotBuiltYet(); }
-
-// Will choose the plant part edited (treeEdit).
-void PlantPartPress(T3dCore& core, const Press& p) { NotBuiltYet(); }
-
 }  // namespace cmds
