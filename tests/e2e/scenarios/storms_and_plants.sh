@@ -15,7 +15,8 @@
 #     the branch slot, which adds the plant's branch to the 3D view beside
 #     the quad; the eye hides the quad again, leaving the plant alone.
 #  5. A drag along the bottom row of the profile editor (the first copy's
-#     size) from its right to its left shrinks the branch in the 3D view.
+#     size, 70 before) from its right to its left (10) shrinks the branch in
+#     the 3D view.
 #
 # Clicks whose effects need no picture in between are sent one after the
 # other and the picture is awaited once.
@@ -67,10 +68,9 @@ scenario() {
   local plant=$!
 
   # [SECTION] 1. Two primitives
-  quick 567
-  quick 560
-  quick 567
-  settle
+  click 567
+  click 560
+  click 567
   shot 1-two-primitives
 
   # [SECTION] 2. A storm, and the storm editor's colour ramp
@@ -118,21 +118,20 @@ scenario() {
   with_shown_list click list 5 25
   shot 8-quad-hidden
 
-  # [SECTION] 5. The first copy's size dragged from 90 down to 10 (the
-  # button goes up after the move: the move is handled first)
+  # [SECTION] 5. The first copy's size pressed to 90 and dragged down to 10
+  # (the events are handled in the order sent)
   local px py pw ph
   read -r px py pw ph <<<"$(rect $PROFILE)"
   [ -n "$ph" ] || fail "no profile editor"
   xdotool mousemove --window "$WID" $((px + pw * 9 / 10)) $((py + ph - 2)) || fail "xdotool mousemove"
   sleep 0.1
   xdotool mousedown 1 || fail "xdotool mousedown"
-  settle
-  shot 9-profile-pressed
+  sleep 0.1
   xdotool mousemove --window "$WID" $((px + pw / 10)) $((py + ph - 2)) || fail "xdotool mousemove"
   sleep 0.1
   xdotool mouseup 1 || fail "xdotool mouseup"
   settle
-  shot 10-profile-dragged
-  expect_differ 9-profile-pressed 10-profile-dragged $PROFILE
-  expect_differ 9-profile-pressed 10-profile-dragged $GL_VIEW
+  shot 9-profile-dragged
+  expect_differ 8-quad-hidden 9-profile-dragged $PROFILE
+  expect_differ 8-quad-hidden 9-profile-dragged $GL_VIEW
 }

@@ -165,6 +165,24 @@ TEST_F(StormEditorPressTest, PictureModesPickACellWithinTheAtlas) {
   EXPECT_TRUE(PressRenews(W - 1, H - 1));
 }
 
+// The same through the platform's events: a press on the picture grid and a
+// drag far beyond its bottom right corner, which the pointer-move hook turns
+// into presses.
+TEST_F(StormEditorPressTest, ADragBeyondTheControlStaysWithinTheAtlas) {
+  ShowMainPage(ID_TOOLBAR_LIST);
+  ShowListSection(ID_LIST_PARTICLES);
+  Redraw();
+  ASSERT_TRUE(Editor().bEnabled);
+  app().StormMode = 1;
+  Press(ID_LIST_STORM_EDITOR, 1, 1);
+  EXPECT_EQ(Storm().ParticleB, 0);
+  MoveTo(ID_LIST_STORM_EDITOR, Editor().nWidth + 300, 3 * Editor().nHeight);
+  EXPECT_EQ(Storm().ParticleB, 63);
+  MoveTo(ID_LIST_STORM_EDITOR, 2 * Editor().nWidth, 1);
+  EXPECT_EQ(Storm().ParticleB, 15);
+  Release();
+}
+
 // Modes without a view, or no storm record: only the redraw.
 TEST_F(StormEditorPressTest, OtherModesAndObjectsOnlyRedraw) {
   for (int mode : {6, 7, 8}) {
