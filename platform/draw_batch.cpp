@@ -15,6 +15,15 @@ constexpr float kTriangleMargin = 0.5f;
 
 bool Touch(const BatchBox& a, const BatchBox& b) { return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1; }
 
+// The part of b inside r; an empty box (x0 >= x1) where there is none.
+BatchBox Cut(const BatchBox& b, const ViewportRect& r) {
+  const float rx1 = float(r.x + std::max(r.w, 0)), ry1 = float(r.y + std::max(r.h, 0));
+  BatchBox c{std::max(b.x0, float(r.x)), std::max(b.y0, float(r.y)), std::min(b.x1, rx1), std::min(b.y1, ry1)};
+  c.x1 = std::max(c.x1, c.x0);
+  c.y1 = std::max(c.y1, c.y0);
+  return c;
+}
+
 BatchBox Union(const BatchBox& a, const BatchBox& b) {
   return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
 }
@@ -134,7 +143,13 @@ void DrawBatcher::Add(const BatchKey& key, const ViewportRect& clip, const Shape
     inside = inside && Inside({b.x0 + exact, b.y0 + exact, b.x1 - exact, b.y1 - exact}, clip);
   }
   std::optional<ViewportRect> needs;
-  if (!inside) needs = clip;
+  if (!inside) {
+    // The shape is drawn with its clip: it colours nothing outside it, so
+    // what it may overlap is only the part inside.
+    needs = clip;
+    for (BatchBox& b : boxes_) b = Cut(b, clip);
+    box = Cut(box, clip);
+  }
   Batch* into = nullptr;
   if (batching_) {
     int tests = 0;
