@@ -225,7 +225,6 @@ void GlDraw2D::Sink::Upload(const ShapeVertex* v, size_t count) {
   clips_.clear();
   glBindBuffer(GL_ARRAY_BUFFER, buffer_);
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(out_.size()), out_.data(), GL_STREAM_DRAW);
-
   const GLsizei stride = sizeof(Out);
   glVertexPointer(2, GL_FLOAT, stride, reinterpret_cast<const void*>(offsetof(Out, x)));
   glColorPointer(4, GL_FLOAT, stride, reinterpret_cast<const void*>(offsetof(Out, r)));
