@@ -79,8 +79,10 @@ int TVUIDraw2::RedrawPage(int page) {
   }
   if (AppShowStatus == 1) RedrawStatus(0);
   platform::EndBatch();
-  // The 3D view's present right after shows the page too: one present, not two.
-  if (!GLViewShown(*this)) platform::Flip(0);
+  // The 3D view's present right after shows the page too: one present, not
+  // two. The page goes out at once while the 3D view has not been shown yet:
+  // its first frame (programs, textures) is slow.
+  if (!GLViewShown(*this) || !glPresented_) platform::Flip(0);
   pageGL_ = true;
   RedrawGL();
   pageGL_ = false;
@@ -126,6 +128,7 @@ int TVUIDraw2::RedrawGL() {
   KitEnableAlphaTest();
   MGLDraw(view);
   platform::Flip(0);
+  glPresented_ = true;
   if (AppCanvas) platform::SetGraphics(AppCanvas);
   return 0;
 }
@@ -137,6 +140,7 @@ int TVUIDraw2::DestroyGL() {
   }
   AppGLDraw = -1;
   AppGlCanvas = nullptr;
+  glPresented_ = false;
   return 0;
 }
 
