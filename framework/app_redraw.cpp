@@ -39,6 +39,13 @@ void DrawGridLines(const TVUIDraw2& ui) {
   }
 }
 
+// Whether RedrawGL draws the 3D view, and presents the window with it.
+bool GLViewShown(const TVUIDraw2& ui) {
+  if (ui.AppGLDraw < 0 || !ui.AppGlCanvas) return false;
+  const TMControl* view = ui.Control(ui.AppGLDraw);
+  return view && view->bXPos <= float(ui.GridX);
+}
+
 }  // namespace
 
 int TVUIDraw2::RedrawPage(int page) {
@@ -72,7 +79,10 @@ int TVUIDraw2::RedrawPage(int page) {
   }
   if (AppShowStatus == 1) RedrawStatus(0);
   platform::EndBatch();
-  platform::Flip(0);
+  // The 3D view's present right after shows the page too: one present, not
+  // two. The page goes out at once while the 3D view has not been shown yet:
+  // its first frame (programs, textures) is slow.
+  if (!GLViewShown(*this) || !glPresented_) platform::Flip(0);
   pageGL_ = true;
   RedrawGL();
   pageGL_ = false;
@@ -111,14 +121,14 @@ int TVUIDraw2::RedrawStatus(int) {
 
 int TVUIDraw2::RedrawGL() {
   if (!pageGL_) ++RedrawGLRequests;
-  if (AppGLDraw < 0 || !AppGlCanvas) return 0;
+  if (!GLViewShown(*this)) return 0;
   TMControl* view = Control(AppGLDraw);
-  if (!view || view->bXPos > float(GridX)) return 0;
   platform::SetGraphics(AppGlCanvas);
   platform::SetViewport(0, 0, AppGlCanvas->Width(), AppGlCanvas->Height());
   KitEnableAlphaTest();
   MGLDraw(view);
   platform::Flip(0);
+  glPresented_ = true;
   if (AppCanvas) platform::SetGraphics(AppCanvas);
   return 0;
 }
@@ -130,6 +140,7 @@ int TVUIDraw2::DestroyGL() {
   }
   AppGLDraw = -1;
   AppGlCanvas = nullptr;
+  glPresented_ = false;
   return 0;
 }
 

@@ -168,4 +168,5 @@ class TVUIDraw2 : public TOstrelControl {
 
  private:
   bool pageGL_ = false;  // true while a page redraw runs its own 3D redraw
+  bool glPresented_ = false;  // the GL canvas has been shown once (its first 3D frame is slow)
 };

@@ -15,6 +15,15 @@ constexpr float kTriangleMargin = 0.5f;
 
 bool Touch(const BatchBox& a, const BatchBox& b) { return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1; }
 
+// The part of b inside r; an empty box (x0 >= x1) where there is none.
+BatchBox Cut(const BatchBox& b, const ViewportRect& r) {
+  const float rx1 = float(r.x + std::max(r.w, 0)), ry1 = float(r.y + std::max(r.h, 0));
+  BatchBox c{std::max(b.x0, float(r.x)), std::max(b.y0, float(r.y)), std::min(b.x1, rx1), std::min(b.y1, ry1)};
+  c.x1 = std::max(c.x1, c.x0);
+  c.y1 = std::max(c.y1, c.y0);
+  return c;
+}
+
 BatchBox Union(const BatchBox& a, const BatchBox& b) {
   return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
 }
@@ -80,6 +89,7 @@ void DrawBatcher::LayerLineWidth(float width) {
 
 void DrawBatcher::Rest(const Draw2DState& layer) {
   sink_.Rest(layer);
+  applied_.clipping = false;
   applied_.texture = 0;
   applied_.smooth = false;
 }
@@ -90,6 +100,7 @@ DrawBatcher::Batch& DrawBatcher::Open(const BatchKey& key) {
   b.key = key;
   b.clip.reset();
   b.vertices.clear();
+  b.clips.clear();
   b.shapes.clear();
   return b;
 }
@@ -115,7 +126,9 @@ bool DrawBatcher::Overlaps(const Batch& b, const BatchBox& box, int* tests) cons
   return false;
 }
 
-void DrawBatcher::Add(const BatchKey& key, const ViewportRect& clip, const ShapeVertex* vertices, size_t count) {
+void DrawBatcher::Add(const BatchKey& shape_key, const ViewportRect& clip, const ShapeVertex* vertices,
+                      size_t count) {
+  BatchKey key = shape_key;
   if (count == 0) return;
   ++counts_.shapes;
   // A line strip's box would cover what it encloses (a frame's inside): each
@@ -134,13 +147,23 @@ void DrawBatcher::Add(const BatchKey& key, const ViewportRect& clip, const Shape
     inside = inside && Inside({b.x0 + exact, b.y0 + exact, b.x1 - exact, b.y1 - exact}, clip);
   }
   std::optional<ViewportRect> needs;
-  if (!inside) needs = clip;
+  if (!inside) {
+    // The shape is drawn with its clip: it colours nothing outside it, so
+    // what it may overlap is only the part inside.
+    needs = clip;
+    for (BatchBox& b : boxes_) b = Cut(b, clip);
+    box = Cut(box, clip);
+  }
+  // A shape its clip cuts takes the clip with its vertices, and any batch of
+  // such shapes of its key will do.
+  const bool per_vertex = batching_ && clip_per_vertex_ && needs;
+  key.clipped = per_vertex;
   Batch* into = nullptr;
   if (batching_) {
     int tests = 0;
     for (size_t i = pending_, looked = 0; i-- > 0 && looked < size_t(kLookBack); ++looked) {
       Batch& b = batches_[i];
-      if (b.key == key && Fits(b, needs, box)) {
+      if (b.key == key && (per_vertex || Fits(b, needs, box))) {
         into = &b;
         break;
       }
@@ -148,7 +171,11 @@ void DrawBatcher::Add(const BatchKey& key, const ViewportRect& clip, const Shape
     }
   }
   if (!into) into = &Open(key);
-  if (needs) into->clip = needs;
+  if (per_vertex) {
+    into->clips.insert(into->clips.end(), count, *needs);
+  } else if (needs) {
+    into->clip = needs;
+  }
   into->bounds = into->shapes.empty() ? box : Union(into->bounds, box);
   into->shapes.insert(into->shapes.end(), boxes_.begin(), boxes_.end());
   into->vertices.insert(into->vertices.end(), vertices, vertices + count);
@@ -159,7 +186,24 @@ void DrawBatcher::Flush() {
   if (pending_ == 0) return;
   // One upload for all pending batches; each batch draws its range of it.
   size_t total = 0;
-  for (size_t i = 0; i < pending_; ++i) total += batches_[i].vertices.size();
+  bool clips = false;
+  for (size_t i = 0; i < pending_; ++i) {
+    total += batches_[i].vertices.size();
+    clips = clips || batches_[i].key.clipped;
+  }
+  if (clips) {
+    // Every vertex of the upload has a clip; the unclipped draws ignore theirs.
+    upload_clips_.clear();
+    for (size_t i = 0; i < pending_; ++i) {
+      const Batch& b = batches_[i];
+      if (b.key.clipped) {
+        upload_clips_.insert(upload_clips_.end(), b.clips.begin(), b.clips.end());
+      } else {
+        upload_clips_.insert(upload_clips_.end(), b.vertices.size(), target_);
+      }
+    }
+    sink_.UploadClips(upload_clips_.data(), total);
+  }
   if (pending_ == 1) {
     sink_.Upload(batches_[0].vertices.data(), total);
   } else {
@@ -175,6 +219,7 @@ void DrawBatcher::Flush() {
     Send(batches_[i], first);
     first += batches_[i].vertices.size();
   }
+  if (applied_.clipping.value_or(true)) sink_.SetClipping(false), applied_.clipping = false;
   pending_ = 0;
 }
 
@@ -193,6 +238,7 @@ void DrawBatcher::Send(const Batch& b, size_t first) {
   const BatchKey& k = b.key;
   int changes = 0;
   if (applied_.clip != clip) sink_.SetClip(clip), applied_.clip = clip, ++changes;
+  if (applied_.clipping != k.clipped) sink_.SetClipping(k.clipped), applied_.clipping = k.clipped, ++changes;
   if (applied_.texture != k.texture) sink_.SetTexture(k.texture), applied_.texture = k.texture, ++changes;
   if (applied_.blend != k.blend) sink_.SetBlendMode(k.blend), applied_.blend = k.blend, ++changes;
   if (k.prim == BatchPrim::Lines) {

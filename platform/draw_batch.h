@@ -7,7 +7,10 @@
 //   smoothing, blend mode, and for lines and points their width or size.
 //   The clip rectangle is not part of the key: a shape that lies wholly
 //   inside its clip does not need it, so shapes of different clips share a
-//   draw whenever the one clip the draw is given cuts none of them.
+//   draw whenever the one clip the draw is given cuts none of them. A sink
+//   that clips per vertex (SetClipPerVertex) gets each shape's clip with its
+//   vertices instead: shapes their clip cuts share a draw whatever their
+//   clips (the sink's per-vertex clipping on for it), the rest as above.
 //
 // [SECTION] Order
 //   A shape joins the latest pending batch of its key unless a batch drawn
@@ -35,6 +38,7 @@
 //   Forget()           the sink's state is unknown (someone else set GL state)
 //   ToldClip(rect)     the sink's clip was set directly by the backend
 //   Counts(), ResetCounts()   shapes given, draws and state changes made
+//   SetClipPerVertex(on)  inside a batch, clips go with the vertices (UploadClips)
 //
 // [SECTION] Shapes (draw_shapes.cpp): the layer's shapes as vertices, the
 // same for both backends, so the recording backend counts what GL would get.
@@ -63,6 +67,7 @@ struct BatchKey {
   int blend = ALPHABLEND;
   float size = 1;         // line width or point size; 1 for triangles
   uintptr_t texture = 0;  // the backend's name for a texture; 0: untextured
+  bool clipped = false;   // each vertex carries its clip (shapes their clip cuts)
   bool operator==(const BatchKey&) const = default;
 };
 
@@ -79,6 +84,12 @@ class BatchSink {
   virtual void SetBlendMode(int mode) = 0;
   virtual void SetSize(BatchPrim prim, float size) = 0;
   virtual void SetClip(const ViewportRect& clip) = 0;
+  // Clipping per vertex: each vertex's clip in target pixels, given just
+  // before the Upload of the same vertices; while SetClipping is on, draws of
+  // that upload colour nothing outside their vertices' clips. Off after the
+  // draws of each upload.
+  virtual void UploadClips(const ViewportRect* /*clips*/, size_t /*count*/) {}
+  virtual void SetClipping(bool /*on*/) {}
   // The vertices of the batches about to be drawn, in order.
   virtual void Upload(const ShapeVertex* vertices, size_t count) = 0;
   // count vertices of the upload from first on.
@@ -96,6 +107,10 @@ class DrawBatcher {
   explicit DrawBatcher(BatchSink& sink) : sink_(sink) {}
 
   void Begin() { batching_ = true; }
+  void SetClipPerVertex(bool on) {
+    Flush();
+    clip_per_vertex_ = on;
+  }
   void End(const Draw2DState& layer);
   bool Batching() const { return batching_; }
   void TakeTarget(const Draw2DState& layer);
@@ -132,6 +147,7 @@ class DrawBatcher {
     std::optional<ViewportRect> clip;  // none: no shape needs one
     BatchBox bounds;
     std::vector<ShapeVertex> vertices;
+    std::vector<ViewportRect> clips;  // per vertex, when the sink clips per vertex
     std::vector<BatchBox> shapes;  // a box per shape, per segment for lines
   };
   // The state last told to the sink; nullopt: unknown.
@@ -141,6 +157,7 @@ class DrawBatcher {
     std::optional<int> blend;
     std::optional<float> line_width, point_size;
     std::optional<ViewportRect> clip;
+    std::optional<bool> clipping;
   };
 
   void Transform(float x, float y, float lx, float ly, float* ox, float* oy) const {
@@ -164,6 +181,7 @@ class DrawBatcher {
 
   BatchSink& sink_;
   bool batching_ = false;
+  bool clip_per_vertex_ = false;
   ViewportRect target_;
   std::vector<Batch> batches_;  // [0, pending_) hold shapes; the rest keep their memory
   size_t pending_ = 0;
@@ -171,6 +189,7 @@ class DrawBatcher {
   Draw2DCounts counts_;
   float ix_ = 1, iy_ = 0, jx_ = 0, jy_ = 1;  // scale and rotation
   std::vector<ShapeVertex> scratch_, upload_;
+  std::vector<ViewportRect> upload_clips_;
   std::vector<BatchBox> boxes_;  // the boxes of the shape being added
 };
 

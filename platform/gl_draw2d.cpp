@@ -14,6 +14,7 @@ GlDraw2D::GlDraw2D() {
   // A new context, or one that others may have filled with textures of
   // their own: make our textures afresh.
   NewGLGeneration();
+  batcher_.SetClipPerVertex(sink_.MakeClipProgram());
   GLint vp[4] = {0, 0, 0, 0};
   glGetIntegerv(GL_VIEWPORT, vp);
   SetTargetSize(vp[2], vp[3]);
@@ -40,6 +41,10 @@ void GlDraw2D::Sink::SetTexture(uintptr_t texture) {
   }
   glBindTexture(GL_TEXTURE_2D, GLuint(texture));
   glEnable(GL_TEXTURE_2D);
+  // The clipping program must modulate as GL does for the texture's format.
+  GLint format = 0;
+  glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_INTERNAL_FORMAT, &format);
+  alpha_only_ = format == GL_ALPHA8 || format == GL_ALPHA;
 }
 
 void GlDraw2D::Sink::SetSmooth(bool on) {
@@ -90,6 +95,97 @@ void GlDraw2D::Sink::SetClip(const ViewportRect& v) {
   glScissor(v.x, target_h - v.y - std::max(v.h, 0), std::max(v.w, 0), std::max(v.h, 0));
 }
 
+namespace {
+
+// The fixed-function pipeline's colour and texturing (GL_MODULATE), with the
+// vertex's clip (x0, y0, x1, y1 in window coordinates) for a scissor.
+constexpr const char* kClipVertexShader = R"(#version 110
+attribute vec4 clip_rect;
+varying vec4 clip;
+void main() {
+  gl_Position = ftransform();
+  gl_FrontColor = gl_Color;
+  gl_TexCoord[0] = gl_MultiTexCoord0;
+  clip = clip_rect;
+}
+)";
+constexpr const char* kClipFragmentShader = R"(#version 110
+uniform sampler2D image;
+uniform int textured;  // 0: no texture, 1: RGBA, 2: alpha only (its colour is the vertex's)
+varying vec4 clip;
+void main() {
+  // Pixel centres lie half a pixel from the clip's whole-pixel edges.
+  if (any(lessThan(gl_FragCoord.xy, clip.xy)) || any(greaterThan(gl_FragCoord.xy, clip.zw))) discard;
+  if (textured == 0) {
+    gl_FragColor = gl_Color;
+  } else if (textured == 1) {
+    gl_FragColor = gl_Color * texture2D(image, gl_TexCoord[0].st);
+  } else {
+    gl_FragColor = vec4(gl_Color.rgb, gl_Color.a * texture2D(image, gl_TexCoord[0].st).a);
+  }
+}
+)";
+constexpr GLuint kClipAttribute = 1;
+
+GLuint CompileShader(GLenum kind, const char* source) {
+  const GLuint shader = glCreateShader(kind);
+  glShaderSource(shader, 1, &source, nullptr);
+  glCompileShader(shader);
+  GLint ok = 0;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    glDeleteShader(shader);
+    return 0;
+  }
+  return shader;
+}
+
+}  // namespace
+
+bool GlDraw2D::Sink::MakeClipProgram() {
+  program_ = 0;
+  if (!glCreateShader || !glVertexAttribPointer) return false;
+  const GLuint vs = CompileShader(GL_VERTEX_SHADER, kClipVertexShader);
+  const GLuint fs = CompileShader(GL_FRAGMENT_SHADER, kClipFragmentShader);
+  GLint ok = 0;
+  if (vs && fs) {
+    const GLuint program = glCreateProgram();
+    glAttachShader(program, vs);
+    glAttachShader(program, fs);
+    glBindAttribLocation(program, kClipAttribute, "clip_rect");
+    glLinkProgram(program);
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (ok) {
+      program_ = program;
+    } else {
+      glDeleteProgram(program);
+    }
+  }
+  if (vs) glDeleteShader(vs);
+  if (fs) glDeleteShader(fs);
+  if (!program_) return false;
+  textured_uniform_ = glGetUniformLocation(program_, "textured");
+  GLint saved = 0;
+  glGetIntegerv(GL_CURRENT_PROGRAM, &saved);
+  glUseProgram(program_);
+  glUniform1i(glGetUniformLocation(program_, "image"), 0);
+  glUseProgram(GLuint(saved));
+  program_textured_ = -1;
+  return true;
+}
+
+void GlDraw2D::Sink::UploadClips(const ViewportRect* c, size_t count) {
+  clips_.resize(count * 4);
+  for (size_t i = 0; i < count; ++i) {
+    const float w = float(std::max(c[i].w, 0)), h = float(std::max(c[i].h, 0));
+    const float y0 = float(target_h - c[i].y) - h;
+    clips_[4 * i] = float(c[i].x);
+    clips_[4 * i + 1] = y0;
+    clips_[4 * i + 2] = float(c[i].x) + w;
+    clips_[4 * i + 3] = y0 + h;
+  }
+}
+
 void GlDraw2D::Sink::Upload(const ShapeVertex* v, size_t count) {
   if (!arrays_) {
     // Someone else's buffer or vertex array object comes back at Rest().
@@ -115,12 +211,18 @@ void GlDraw2D::Sink::Upload(const ShapeVertex* v, size_t count) {
     float x, y, r, g, b, a, u, w;
   };
   static_assert(sizeof(Out) == 32);
-  out_.resize(count * sizeof(Out));
+  // The clips follow the vertices in the same buffer.
+  const bool clips = program_ && clips_.size() == 4 * count;
+  const size_t clip_bytes = clips ? clips_.size() * sizeof(float) : 0;
+  out_.resize(count * sizeof(Out) + clip_bytes);
   Out* o = reinterpret_cast<Out*>(out_.data());
   auto unit = [](uint8_t c) { return float(c) / 255.0f; };
   for (size_t i = 0; i < count; ++i) {
     o[i] = {v[i].x, v[i].y, unit(v[i].r), unit(v[i].g), unit(v[i].b), unit(v[i].a), v[i].u, v[i].v};
   }
+  if (clips) std::memcpy(out_.data() + count * sizeof(Out), clips_.data(), clip_bytes);
+  clips_offset_ = clips ? count * sizeof(Out) : 0;
+  clips_.clear();
   glBindBuffer(GL_ARRAY_BUFFER, buffer_);
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(out_.size()), out_.data(), GL_STREAM_DRAW);
   const GLsizei stride = sizeof(Out);
@@ -138,8 +240,27 @@ void GlDraw2D::Sink::Draw(BatchPrim prim, size_t first, size_t count) {
     }
     texcoords_ = textured_;
   }
+  const int textured = !textured_ ? 0 : alpha_only_ ? 2 : 1;
+  if (clipping_ && program_textured_ != textured) {
+    glUniform1i(textured_uniform_, textured);
+    program_textured_ = textured;
+  }
   const GLenum mode = prim == BatchPrim::Triangles ? GL_TRIANGLES : prim == BatchPrim::Lines ? GL_LINES : GL_POINTS;
   glDrawArrays(mode, GLint(first), GLsizei(count));
+}
+
+void GlDraw2D::Sink::SetClipping(bool on) {
+  if (on == clipping_ || (on && !clips_offset_)) return;
+  clipping_ = on;
+  if (on) {
+    glGetIntegerv(GL_CURRENT_PROGRAM, &saved_program_);
+    glUseProgram(program_);
+    glEnableVertexAttribArray(kClipAttribute);
+    glVertexAttribPointer(kClipAttribute, 4, GL_FLOAT, GL_FALSE, 0, reinterpret_cast<const void*>(clips_offset_));
+    return;
+  }
+  glDisableVertexAttribArray(kClipAttribute);
+  glUseProgram(GLuint(saved_program_));
 }
 
 void GlDraw2D::Sink::Rest(const Draw2DState& layer) {
@@ -147,6 +268,7 @@ void GlDraw2D::Sink::Rest(const Draw2DState& layer) {
   // arrays' colours must not stand in for it.
   const float a = std::clamp(layer.alpha, 0.0f, 1.0f);
   glColor4ub(GLubyte(layer.red & 255), GLubyte(layer.green & 255), GLubyte(layer.blue & 255), GLubyte(a * 255.0f));
+  SetClipping(false);
   textured_ = false;
   glDisable(GL_TEXTURE_2D);
   glDisable(GL_LINE_SMOOTH);

@@ -9,6 +9,13 @@
 // enabled, the current colour the layer's, blend, clip and line width the
 // layer's. Inside a batch GL state is set only when a draw needs it changed.
 //
+// Inside a batch, shapes their clip cuts (a control's anti-aliased frame)
+// carry the clip per vertex and are drawn by a small program (the fixed
+// function's colour and modulated texture, then a discard outside the clip),
+// so such shapes of different clips share a draw; everything else is drawn
+// by the fixed function, and the program is put away after the draws of each
+// upload. Without GL programs the clip is GL's scissor per draw.
+//
 //   GlDraw2D()                 takes over the current context; call SetTargetSize next
 //   SetTargetSize(w,h)         glViewport + pixel projection for a w x h target
 //   SetFlipHook(fn)            what Flip does (default: swap the current SDL window)
@@ -73,8 +80,12 @@ class GlDraw2D final : public Draw2D {
     void SetBlendMode(int mode) override;
     void SetSize(BatchPrim prim, float size) override;
     void SetClip(const ViewportRect& clip) override;
+    void UploadClips(const ViewportRect* clips, size_t count) override;
     void Upload(const ShapeVertex* vertices, size_t count) override;
     void Draw(BatchPrim prim, size_t first, size_t count) override;
+    void SetClipping(bool on) override;
+    // The clipping program for the current context; false: none could be made.
+    bool MakeClipProgram();
     // Texturing, smoothing and vertex arrays off, other users' buffers back.
     void Rest(const Draw2DState& layer) override;
 
@@ -85,6 +96,14 @@ class GlDraw2D final : public Draw2D {
     int saved_buffer_ = 0, saved_vertex_array_ = 0;
     unsigned buffer_ = 0, generation_ = 0;  // the stream of vertices, made on first use
     std::vector<unsigned char> out_;         // the vertices as they are uploaded
+    std::vector<float> clips_;               // the next upload's clips, in GL window coordinates
+    unsigned program_ = 0;                   // the clipping program, 0: none
+    int textured_uniform_ = -1;
+    int program_textured_ = -1;              // what the program was last told; -1: unknown
+    int saved_program_ = 0;
+    size_t clips_offset_ = 0;                // where the upload's clips lie in the buffer; 0: none
+    bool clipping_ = false;                  // the program draws
+    bool alpha_only_ = false;                // the bound texture has only alpha
   };
 
   void ApplyColor() const;

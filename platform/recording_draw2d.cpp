@@ -47,6 +47,7 @@ RecordingDraw2D::RecordingDraw2D(int target_w, int target_h) {
   state_.target_w = target_w;
   state_.target_h = target_h;
   state_.viewport = {0, 0, target_w, target_h};
+  batcher_.SetClipPerVertex(true);  // as the GL backend batches where it has programs
   batcher_.TakeTarget(state_);
 }
 

@@ -138,6 +138,73 @@ TEST_F(DrawBatchTest, ClipsAreSetOnlyForShapesTheyCut) {
                                                  "draw triangles 12 6", "rest"}));
 }
 
+TEST_F(DrawBatchTest, AShapeItsClipCutsBlocksOnlyWhatItMayColourInsideTheClip) {
+  batcher_.Begin();
+  batcher_.Rect(state_, 0, 0, 10, 10);  // A
+  // A frame reaching past its control's clip: its anti-aliased edge would
+  // cover the next control, but the clip keeps it off.
+  state_.viewport = {20, 0, 20, 20};
+  batcher_.Shape(state_, platform::ShapeKind::LineStrip, std::vector<platform::ShapeVertex>{{20, 0}, {39, 0}}.data(),
+                 2, true, 0);
+  state_.viewport = {0, 0, 200, 100};
+  batcher_.Rect(state_, 41, 0, 10, 10);  // clear of the clipped frame: joins A
+  batcher_.End(state_);
+  EXPECT_EQ(batcher_.Counts().draws, 2);
+  EXPECT_EQ(sink_.log.at(1), "draw triangles 0 12");
+}
+
+// Records the clips a per-vertex clipping sink is given.
+class ClipSink final : public platform::BatchSink {
+ public:
+  void SetTexture(uintptr_t) override {}
+  void SetSmooth(bool) override {}
+  void SetBlendMode(int) override {}
+  void SetSize(BatchPrim, float) override {}
+  void SetClip(const platform::ViewportRect&) override { log.push_back("scissor"); }
+  void UploadClips(const platform::ViewportRect* c, size_t n) override { clips.assign(c, c + n); }
+  void SetClipping(bool on) override { log.push_back(on ? "clipping on" : "clipping off"); }
+  void Upload(const platform::ShapeVertex*, size_t n) override { log.push_back("upload " + std::to_string(n)); }
+  void Draw(BatchPrim, size_t first, size_t n) override {
+    log.push_back("draw " + std::to_string(first) + " " + std::to_string(n));
+  }
+  void Rest(const platform::Draw2DState&) override {}
+
+  std::vector<std::string> log;
+  std::vector<platform::ViewportRect> clips;
+};
+
+TEST(DrawBatchClipPerVertex, FramesTheirClipsCutShareOneDrawWithTheirClipsPerVertex) {
+  ClipSink sink;
+  platform::DrawBatcher batcher(sink);
+  platform::Draw2DState s;
+  s.target_w = 200, s.target_h = 100;
+  s.viewport = {0, 0, 200, 100};
+  batcher.SetClipPerVertex(true);
+  batcher.TakeTarget(s);
+  sink.log.clear();
+  batcher.Begin();
+  // Three controls: a background inside its clip, a frame its clip cuts.
+  const platform::ViewportRect controls[3] = {{0, 0, 30, 20}, {40, 0, 30, 20}, {80, 0, 30, 20}};
+  for (const platform::ViewportRect& c : controls) {
+    s.viewport = c;
+    batcher.Rect(s, float(c.x + 2), float(c.y + 2), float(c.w - 4), float(c.h - 4));
+    const std::vector<platform::ShapeVertex> frame = {{float(c.x), float(c.y)},
+                                                      {float(c.x + c.w - 1), float(c.y)},
+                                                      {float(c.x + c.w - 1), float(c.y + c.h - 1)}};
+    batcher.Shape(s, platform::ShapeKind::LineStrip, frame.data(), frame.size(), true, 0);
+  }
+  s.viewport = {0, 0, 200, 100};
+  batcher.End(s);
+  // The backgrounds in one draw, the frames in one, whatever their clips.
+  EXPECT_EQ(batcher.Counts().draws, 2);
+  EXPECT_EQ(sink.log, (std::vector<std::string>{"upload 30", "draw 0 18", "clipping on", "draw 18 12",
+                                                "clipping off"}));
+  ASSERT_EQ(sink.clips.size(), 30u);
+  const platform::ViewportRect whole{0, 0, 200, 100};
+  for (size_t i = 0; i < 18; ++i) EXPECT_EQ(sink.clips[i], whole) << i;  // unclipped: the target
+  for (size_t i = 18; i < 30; ++i) EXPECT_EQ(sink.clips[i], controls[(i - 18) / 4]) << i;
+}
+
 TEST_F(DrawBatchTest, OutsideABatchEachShapeIsDrawnAtOnceAndGlRests) {
   batcher_.Rect(state_, 0, 0, 10, 10);
   batcher_.Rect(state_, 0, 0, 10, 10);

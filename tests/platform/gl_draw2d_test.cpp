@@ -280,6 +280,47 @@ TEST_F(GlDraw2DTest, GrabPixmapReadsTheTargetTopRowFirst) {
   EXPECT_TRUE(gfx_->GrabPixmap(kWidth, 0, 10, 3).Empty());
 }
 
+// A row of controls as the panels draw them: a background, an anti-aliased
+// frame its control's clip cuts, a picture and text running past the clip.
+void DrawControlRow(platform::Draw2D& gfx, const ImageRef& image, const platform::ImageFontRef& font) {
+  gfx.SetImageFont(font);
+  for (int i = 0; i < 6; ++i) {
+    const int x = 10 + i * 52, y = 10 + (i % 2) * 3, w = 48, h = 30;
+    gfx.SetViewport(x, y, w, h);
+    gfx.SetColor(40 + 30 * i, 90, 120);
+    gfx.DrawRect(float(x + 1), float(y + 1), float(w - 2), float(h - 2));
+    gfx.SetColor(230, 230, 230);
+    const platform::ShapeVertex frame[5] = {{float(x), float(y), 230, 200, 90, 255},
+                                            {float(x + w - 1), float(y), 230, 200, 90, 255},
+                                            {float(x + w - 1), float(y + h - 1), 230, 200, 90, 128},
+                                            {float(x), float(y + h - 1), 230, 200, 90, 255},
+                                            {float(x), float(y), 230, 200, 90, 255}};
+    gfx.DrawShape(platform::ShapeKind::LineStrip, frame, 5, true, nullptr);
+    gfx.DrawImageRect(image, float(x + 30), float(y + 4), 24, 24);
+    gfx.SetBlend(i % 3 == 0 ? platform::MASKBLEND : platform::ALPHABLEND);
+    gfx.DrawText("Clipped caption", float(x + 4), float(y + 8));
+    gfx.SetBlend(platform::ALPHABLEND);
+  }
+  const platform::Draw2DState& s = gfx.State();
+  gfx.SetViewport(0, 0, s.target_w, s.target_h);
+}
+
+TEST_F(GlDraw2DTest, ABatchOfShapesOfManyClipsDrawsWhatTheyDrawOneByOne) {
+  ASSERT_NE(early_font_, nullptr);
+  DrawControlRow(*gfx_, early_image_, early_font_);
+  const std::vector<uint8_t> one_by_one = ReadAll();
+  Clear(0, 0, 0);
+  gfx_->ResetCounts();
+  gfx_->BeginBatch();
+  DrawControlRow(*gfx_, early_image_, early_font_);
+  gfx_->EndBatch();
+  const platform::Draw2DCounts n = gfx_->Counts();
+  EXPECT_EQ(ReadAll(), one_by_one);
+  // The frames of six clips share a draw, as do the rest of each kind.
+  EXPECT_EQ(n.shapes, 6 * 4);
+  EXPECT_LE(n.draws, 6);
+}
+
 TEST_F(GlDraw2DTest, SceneScreenshot) {
   ASSERT_NE(early_font_, nullptr);
   gfx_->SetClsColor(70, 70, 70);

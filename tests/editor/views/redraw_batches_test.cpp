@@ -10,10 +10,10 @@ namespace {
 
 using RedrawBatchesTest = qvtest::EditorTest;
 
-// Twice the draws the start-up page took when the batching was written
-// (kShapesThen shapes then went out as kDrawsThen draws).
+// Twice the draws the start-up page took once shapes their clip cuts shared
+// draws (kShapesThen shapes then went out as kDrawsThen draws; 318 before).
 constexpr long kShapesThen = 1462;
-constexpr long kDrawsThen = 318;
+constexpr long kDrawsThen = 96;
 constexpr long kDrawBound = 2 * kDrawsThen;
 
 TEST_F(RedrawBatchesTest, StartUpPageGoesOutInFewDraws) {
