@@ -21,9 +21,9 @@
 //   48     3D view, 803      -                 View3dMove
 //   100100 2D view           View2dMove (hover; the drags only with the button down)
 //   100198 hue strip         -                 the press again while a control is pressed
-//   100112 colour block      ColType != 0: PaletteHover
-//                                              ColType 0: the press again while a
-//                                              control is pressed; else PaletteHover
+//   100112 colour block      ColType != 0 (swatches): PaletteHover, up or down
+//                            ColType 0 (hue picture): -    the press again while a
+//                                                          control is pressed
 //   100114..100118, 100141, 100158, 100160 colour bars
 //                            -                 the press again while the pressed
 //                                              control has the same kind
@@ -69,9 +69,10 @@ void StormEditorMove(T3dCore& core, const Move& m) {
   else StormHover(core, m);
 }
 
+// The hue picture follows a held press; the swatches are hovered.
 void ColorBlockMove(T3dCore& core, const Move& m) {
-  if (m.down != 0 && core.ColType == 0) RepeatWhilePressed(core, m);
-  else PaletteHover(core, m);
+  if (core.ColType != 0) PaletteHover(core, m);
+  else RepeatWhilePressed(core, m);
 }
 
 void WhenHeld(void (*drag)(T3dCore&, const Move&), T3dCore& core, const Move& m) {

@@ -20,8 +20,8 @@
 //   y < t with StormColPrevY 1: 0, RedrawUI; y = t: nothing. Then the
 //   current object's identity is renewed (SetGuid), on every such move.
 //
-// [SECTION] Colour palette (kind 100112), while the swatches are shown or
-// no control is pressed: the cell under the pointer (views::PaletteCellAt;
+// [SECTION] Colour palette (kind 100112), while the swatches are shown
+// (ColType != 0), with the button up or down: the cell under the pointer (views::PaletteCellAt;
 // the slack strips give column 10 or row 7, which nothing indexes with);
 // a cell other than (ColXPos, ColYPos) is stored and redrawn.
 #include <cstdint>

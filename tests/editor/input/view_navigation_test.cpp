@@ -272,6 +272,9 @@ TEST_F(ViewNavigationTest, PaletteHoverTracksTheCell) {
   }
   Drag(block, 50, 50, 0, 0, 1);  // swatches shown: the hover also with the button held
   EXPECT_EQ(app().ColXPos, 5);
+  app().ColType = 0;  // the hue picture: no hover
+  Drag(block, 20, 20, 0, 0, 0);
+  EXPECT_EQ(app().ColXPos, 5);
 }
 
 // With the button up a move over a slider, the timeline, a ruler, a list or
