@@ -72,7 +72,10 @@ void TextureMapUniforms(TGLShader& p) {
 void SetGLFrameShader(float s, float k, int32_t light) {
   if (!GLShader) {
     LoadModelProgram();
-    return;
+    // The program is used in the frame that loads it: a frame drawn without
+    // it shows the models in their raw attribute colours (a flash after each
+    // layout switch or page change, which drop the program).
+    if (!GLShader || GLShader->Error != 0) return;
   }
   TGLShader& p = *GLShader;
   p.Enable();

@@ -4,9 +4,9 @@
 //   SetGLFrameShader(s, k, light)   s the adjusted zoom, k = 5 / s, light the frame's light
 //                                   object or -1
 //   A. GLShader null: with both source paths set, "> Load shader", LoadTempShader, Textures
-//      and Particles dropped, "< Load shader". No program is current afterwards and no
-//      uniform is set (the frame's objects draw without it this once).
-//   B. Otherwise, in this order:
+//      and Particles dropped, "< Load shader". When that made a program without an error,
+//      B follows in the same frame; otherwise no program is current and no uniform is set.
+//   B. With a program, in this order:
 //      Enable;
 //      light off:  lightColor (1,1,1,1), ambientLight 1, useLight 0 (Scale and the light
 //                  positions keep what they last had)

@@ -1,25 +1,93 @@
+// Text object commands. A text object ("Font", kind 11) names, for each of
+// the 96 characters (codes 32..127), a polygon object drawn as it and one
+// for its bold form; its own two vertices and one face only mark it.
+//
+//   attach / detach   array    value                 selection at the character
+//   1103 Add Visible  model    first visible polygon 1   (nothing without one)
+//   1113 Add Visible  bold     first visible polygon 1
+//   1104 Remove       model    -1                    0
+//   1114 Remove       bold     -1                    0
+// The character is the font grid's current one (its nPos); one outside
+// 0..95 changes nothing. Add Visible looks for the object first, which
+// clears the text object's own selection whatever it then finds.
 #include "editor/input/click_text.h"
 
+#include <array>
+#include <memory>
+
 #include "core/core3d.h"
+#include "core/primitive_rings.h"
+#include "framework/control_ids.h"
+#include "model/builder.h"
+#include "model/palette.h"
+#include "model/store.h"
 
 namespace cmds {
 
-// Will build a new text object and make it current.
-void FontNew(T3dCore& core, const Click& k) { NotBuiltYet(); }
+namespace {
 
-// Will duplicate the current text object (ObjectFontDuplicate).
-void FontDuplicate(T3dCore& core, const Click& k) { NotBuiltYet(); }
+using Glyphs = std::array<int32_t, TFontDefine::kGlyphs>;
 
-// Will attach the first visible polygon object as the slot's normal form.
-void GlyphAddVisible(T3dCore& core, const Click& k) { NotBuiltYet(); }
+TFontDefine* CurrentFont(T3dCore& core) {
+  TModel* m = CurrentObject(core);
+  return m && m->nType == ModelType::Text ? m->FontDefs.get() : nullptr;
+}
 
-// Will detach the slot's normal form.
-void GlyphRemove(T3dCore& core, const Click& k) { NotBuiltYet(); }
+// The font grid's current character, -1 when it names none.
+int CurrentCharacter(T3dCore& core) {
+  const TMControl* grid = core.Control(core.FindControl(core.CurrentPage, ID_LIST_FONT_FONT));
+  if (!grid || grid->nPos < 0 || grid->nPos >= TFontDefine::kGlyphs) return -1;
+  return grid->nPos;
+}
 
-// Will attach the first visible polygon object as the slot's bold form.
-void BoldGlyphAddVisible(T3dCore& core, const Click& k) { NotBuiltYet(); }
+void Attach(T3dCore& core, Glyphs TFontDefine::*form) {
+  TFontDefine* font = CurrentFont(core);
+  if (!font) return;
+  const int object = core.GetFirstVisibleModel();
+  if (object < 0) return;
+  const int c = CurrentCharacter(core);
+  if (c < 0) return;
+  (font->*form)[size_t(c)] = object;
+  font->selection[size_t(c)] = 1;
+}
 
-// Will detach the slot's bold form.
-void BoldGlyphRemove(T3dCore& core, const Click& k) { NotBuiltYet(); }
+void Detach(T3dCore& core, Glyphs TFontDefine::*form) {
+  TFontDefine* font = CurrentFont(core);
+  const int c = CurrentCharacter(core);
+  if (!font || c < 0) return;
+  (font->*form)[size_t(c)] = -1;
+  font->selection[size_t(c)] = 0;
+}
+
+}  // namespace
+
+void FontNew(T3dCore& core, const Click&) {
+  const int32_t c = AddColor(0, 200, 200, 255);
+  ModelData.ModelBegin(ModelData.ModelPtr - 1, "Font", ModelType::Text);
+  ModelData.VertexBegin();
+  AppendVertex(0, 0, 0);
+  AppendVertex(0, 0, 0);
+  ModelData.VertexEnd();
+  ModelData.FaceBegin();
+  AppendFace(0, 1, 0, c, c, c);
+  ModelData.FaceEnd();
+  core.CurrentModel = ModelData.ModelPtr;
+  ModelData.ModelEnd();
+  ModelData.ModelPtr += 1;
+  TModel& font = *Models[size_t(core.CurrentModel)];
+  font.FontDefs = std::make_shared<TFontDefine>();
+  font.FontDefs->Init();
+  core.ShowFontGrid = 1;
+}
+
+void FontDuplicate(T3dCore& core, const Click&) { core.ObjectFontDuplicate(core.CurrentModel); }
+
+void GlyphAddVisible(T3dCore& core, const Click&) { Attach(core, &TFontDefine::model); }
+
+void GlyphRemove(T3dCore& core, const Click&) { Detach(core, &TFontDefine::model); }
+
+void BoldGlyphAddVisible(T3dCore& core, const Click&) { Attach(core, &TFontDefine::boldModel); }
+
+void BoldGlyphRemove(T3dCore& core, const Click&) { Detach(core, &TFontDefine::boldModel); }
 
 }  // namespace cmds

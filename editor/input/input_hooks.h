@@ -11,13 +11,15 @@
 //   MouseMove         mouse_move.cpp         pointer move: repeats the press for the drags below;
 //                                            view navigation, rulers, hover and edit drags
 //                                            (move_drags.h)
-//   MouseCursor       mouse_cursor.cpp       pointer shape for the control and tool (not built yet)
+//   MouseCursor       mouse_cursor.cpp       pointer shape for the control, tool and keys
+//                                            (pointer_shape.h; calls through pointer_seam.h)
 //   DoubleClick       double_click.cpp       view and member resets, material slots, plant parts
 //                                            (double_click.h)
 //   MouseWheel        mouse_wheel.cpp        slider steps, list and browser scroll, 2D view pan
-//   KeyDown, KeyUp    key_down.cpp, key_up.cpp   keyboard commands (not built yet)
+//   KeyDown, KeyUp    key_down.cpp, key_up.cpp   keyboard commands (key_commands.h) and
+//                                            arrow keys (key_arrows.h)
 //   Timer             timer.cpp              playback ticks of timer 0
-//   EditChanged       edit_changed.cpp       a text field's text changed (not built yet)
+//   EditChanged       edit_changed.cpp       a text field's text changed: object and bone names
 //   GestureStart      gesture_start.cpp      trackpad: a gesture begins (the gesture base)
 //   TrueMagnify, Magnify   magnify.cpp       trackpad pinch zooms (the one-shot steps: nothing)
 //   FullSwipe, Swipe  swipe.cpp              trackpad swipe and scroll pan (one-shots: nothing)

@@ -1,10 +1,75 @@
-#include "editor/input/input_hooks.h"
-
+// The key hook: every key press and repeat (the repeat flag is not read, so a
+// held key repeats its command). Commands in key_commands.h, arrows in
+// key_arrows.h, the layout keys W and Ctrl+P in editor/views/view_layouts.h.
+//
+// [SECTION] Behaviour table: one key press, in order
+//   1. an arrow (37..40): UndoStore of the current object (with one), also
+//      when a text field is being edited or the arrow then does nothing else
+//   2. a text field being edited (EditControl): RedrawUI, return; no command
+//   3. the key's command (key_commands.h), or the arrow's (key_arrows.h), or
+//      the layout key's; any other key nothing
+//   4. common end: the pointer refreshed (KeyPointerRefresh), RedrawUI once
+// Ended early, without the common end: Cmd+Z (its own redraw), an arrow on
+// the voxel box, a slider or a colour bar (their own redraw). Every other
+// key, one that does nothing included, redraws once, at the common end: the
+// commands make no redraw of their own, so a layout key, a pick key or
+// select-all is drawn once, not twice.
 #include "core/core3d.h"
+#include "editor/input/input_hooks.h"
+#include "editor/input/key_arrows.h"
+#include "editor/input/key_commands.h"
+#include "editor/input/pointer_shape.h"
+#include "editor/views/view_layouts.h"
+#include "framework/control_ids.h"
+#include "model/store.h"
+#include "model/undo.h"
 
 namespace cmds {
 
-// Will run the keyboard commands, arrow-key steps and moves.
-int KeyDown(T3dCore& core, int x, int y, int key, int ctrl, int cmd, int shift, int repeat, TMControl* control) { return 0; }
+namespace {
+
+constexpr int kPickVertex = 0, kPickFace = 2;
+constexpr int kMove = 0, kRotate = 2;
+
+// Step 3; false when the key ended the hook.
+bool KeyCommand(T3dCore& core, const KeyPress& k) {
+  switch (k.key) {
+    case keys::kSpace: TemporaryHandKey(core); return true;
+    case keys::kEscape: EscapeKey(core); return true;
+    case keys::kV: PickKey(core, kPickVertex); return true;
+    case keys::kF: PickKey(core, kPickFace); return true;
+    case keys::kM: ModifierKey(core, kMove); return true;
+    case keys::kS: SKey(core, k); return true;
+    case keys::kR: ModifierKey(core, kRotate); return true;
+    case keys::kA: AKey(core, k); return true;
+    case keys::kZ: return ZKey(core, k);
+    case keys::k8: FlipToggleKey(core, ID_VIEWS_FADE); return true;
+    case keys::k9: FlipToggleKey(core, ID_VIEWS_OUTLINE); return true;
+    case keys::k0: ZeroKey(core, k); return true;
+    case keys::kG: GridKey(core); return true;
+    case keys::kL: LightKey(core); return true;
+    case keys::kD: DKey(core, k); return true;
+    case keys::kI: InvertKey(core); return true;
+    case keys::kMinus: MinusKey(core, k); return true;
+    case keys::kEquals: EqualsKey(core, k); return true;
+    case keys::kN: NKey(core, k); return true;
+    case keys::kLeft: case keys::kUp: case keys::kRight: case keys::kDown: return !ArrowKey(core, k);
+    default: LayoutKey(core, k.key, k.ctrl); return true;
+  }
+}
+
+}  // namespace
+
+int KeyDown(T3dCore& core, int x, int y, int key, int ctrl, int cmd, int shift, int, TMControl* control) {
+  if (IsArrowKey(key) && LiveModel(core.CurrentModel)) UndoStore(core.CurrentModel);
+  if (core.EditControl != 0) {
+    core.RedrawUI();
+    return 0;
+  }
+  if (!KeyCommand(core, KeyPress{x, y, key, ctrl, cmd, shift})) return 0;
+  KeyPointerRefresh(core, x, y, ctrl, cmd, shift, control);
+  core.RedrawUI();
+  return 0;
+}
 
 }  // namespace cmds

@@ -1,10 +1,20 @@
-#include "editor/input/input_hooks.h"
-
+// The key-release hook: any key's release ends the temporary hand (bit 16 of
+// CurrentSelector, set by Space), then the pointer is refreshed as after a
+// key press (pointer_shape.h). No redraw.
 #include "core/core3d.h"
+#include "editor/input/input_hooks.h"
+#include "editor/input/pointer_shape.h"
 
 namespace cmds {
 
-// Will drop the temporary hand (bit 16 of CurrentSelector) and refresh the pointer.
-int KeyUp(T3dCore& core, int x, int y, int key, int ctrl, int cmd, int shift, TMControl* control) { return 0; }
+namespace {
+constexpr int kTools = 15;  // CurrentSelector without the temporary hand
+}  // namespace
+
+int KeyUp(T3dCore& core, int x, int y, int, int ctrl, int cmd, int shift, TMControl*) {
+  core.CurrentSelector &= kTools;
+  KeyPointerRefresh(core, x, y, ctrl, cmd, shift, nullptr);
+  return 0;
+}
 
 }  // namespace cmds

@@ -1,10 +1,14 @@
-#include "editor/input/input_hooks.h"
-
+// The pointer hook: the shape for the control, tool, keys and button, applied
+// once per change (pointer_shape.h).
 #include "core/core3d.h"
+#include "editor/input/input_hooks.h"
+#include "editor/input/pointer_shape.h"
 
 namespace cmds {
 
-// Will choose the pointer shape from the control, the tool and the keys held.
-int MouseCursor(T3dCore& core, int x, int y, int ctrl, int cmd, int shift, int down, TMControl* control) { return 0; }
+int MouseCursor(T3dCore& core, int, int, int ctrl, int, int shift, int down, TMControl* control) {
+  ApplyPointerCode(core, PointerCodeFor(core, ctrl, shift, down, control));
+  return 0;
+}
 
 }  // namespace cmds

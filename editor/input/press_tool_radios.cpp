@@ -31,6 +31,7 @@
 #include "editor/input/press_tool_radios.h"
 
 #include "core/core3d.h"
+#include "editor/input/control_runs.h"
 #include "framework/control_ids.h"
 #include "model/editor_modes.h"
 #include "model/selection.h"
@@ -44,16 +45,6 @@ constexpr int kToolbarModifiers = 3, kPanelModifiers = 11;
 constexpr int kRemoveVoxels = 7, kAddVoxels = 9;
 constexpr int kLastModifier = 9;  // "Pinch"; above is the pivot move's 10
 constexpr int kFirstExtrasTool = 10;  // CurrentCloudModifier of "Quor"
-
-// The `count` records from the first control numbered `first`: all unlit,
-// then the one `lit` places after it lit (none when lit is outside).
-void MarkRun(T3dCore& core, int first, int count, int lit) {
-  const int k = core.FindControl(core.CurrentPage, first);
-  if (k < 0) return;
-  for (int i = 0; i < count; ++i) {
-    if (TMControl* c = core.Control(k + i)) c->bSelected = i == lit ? 1 : 0;
-  }
-}
 
 }  // namespace
 
@@ -100,10 +91,10 @@ void ModifierPress(T3dCore& core, const Press& p) {
   core.MoveObjectAxis = 0;
   if (id < ID_VIEWBAR_MOVE) {
     core.CurrentModifier = id - ID_EDITOR_MOVE;
-    MarkRun(core, ID_VIEWBAR_MOVE, kToolbarModifiers, core.CurrentModifier);
+    LightRun(core, ID_VIEWBAR_MOVE, kToolbarModifiers, core.CurrentModifier);
   } else {
     core.CurrentModifier = id - ID_VIEWBAR_MOVE;
-    MarkRun(core, ID_EDITOR_MOVE, kPanelModifiers, core.CurrentModifier);
+    LightRun(core, ID_EDITOR_MOVE, kPanelModifiers, core.CurrentModifier);
   }
   if (core.CurrentModifier > kLastModifier) --core.CurrentModifier;
   core.RedrawUI();
@@ -117,7 +108,7 @@ void ProjectionPress(T3dCore& core, const Press& p) {
 
 void ViewToolPress(T3dCore& core, const Press& p) {
   core.CurrentSelector = p.control.nID - ID_VIEWBAR_SELECT;
-  MarkRun(core, ID_VIEWS_SELECT, 2, core.CurrentSelector == 0 ? 0 : -1);
+  LightRun(core, ID_VIEWS_SELECT, 2, core.CurrentSelector == 0 ? 0 : -1);
   core.RedrawUI();
 }
 

@@ -10,9 +10,10 @@
 // x and y are canvas pixels (the window's area below the 20-pixel menu
 // strip); drawn is 1 when the control is shown on the current page's layers.
 //
-//   qv_control_rects [--press ID]...
+//   qv_control_rects [--press ID | --press-index N]...
 // --press ID presses the first control with that number (so that layouts a
-// tab or section press makes can be described too).
+// tab or section press makes can be described too); --press-index N the
+// control at list index N (for a number an earlier control carries too).
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -30,8 +31,11 @@ int main(int argc, char** argv) {
     return 1;
   }
   for (int i = 1; i + 1 < argc; i += 2) {
-    if (std::string(argv[i]) != "--press") continue;
-    TMControl* c = app->Control(app->FindControl(app->CurrentPage, std::atoi(argv[i + 1])));
+    const std::string option = argv[i];
+    const int n = std::atoi(argv[i + 1]);
+    TMControl* c = option == "--press"         ? app->Control(app->FindControl(app->CurrentPage, n))
+                   : option == "--press-index" ? app->Control(n)
+                                               : nullptr;
     if (c) app->MMouseDown(c->nWidth / 2, c->nHeight / 2, 0, 0, 0, c);
   }
   const int layer = app->PageLayer[size_t(app->CurrentPage)];

@@ -56,16 +56,14 @@ class RenderFrameShader : public RenderTest {
   std::shared_ptr<platform::Image> saved_image_;
 };
 
-TEST_F(RenderFrameShader, TheFirstFrameLoadsAndSetsNothing) {
+// The frame that loads the program draws with it: a frame without it shows
+// the models in their raw attribute colours.
+TEST_F(RenderFrameShader, TheFirstFrameLoadsTheProgramAndUsesIt) {
   const std::vector<std::string> lines = qvtest::SplitLines(Step(1));
   ASSERT_GE(lines.size(), 2u);
   EXPECT_EQ(lines.front(), "> Load shader");
   EXPECT_EQ(lines.back(), "< Load shader");
   ASSERT_TRUE(GLShader);
-  EXPECT_EQ(Uniforms(), 0u);
-  EXPECT_EQ(gl_.CurrentProgram(), 0u);
-
-  Step(1);
   EXPECT_NE(gl_.CurrentProgram(), 0u);
   EXPECT_EQ(U("lightColor"), (std::vector<float>{1, 1, 1, 1}));
   EXPECT_EQ(U("ambientLight"), (std::vector<float>{1}));
@@ -80,6 +78,29 @@ TEST_F(RenderFrameShader, TheFirstFrameLoadsAndSetsNothing) {
   EXPECT_EQ(U("cameraPos"), (std::vector<float>{Camera.EyePosX * 5, Camera.EyePosY * 5, Camera.EyePosZ * 5, 1}));
   EXPECT_FLOAT_EQ(U("cameraXRot").at(0), float(3.141592653589793 * (nFullrot.x + 90) / 180));
   EXPECT_EQ(GLShader->Error, 0);
+
+  // A later frame loads nothing and sets the uniforms again.
+  gl_.Clear();
+  EXPECT_EQ(Step(1), "");
+  EXPECT_NE(gl_.CurrentProgram(), 0u);
+  EXPECT_EQ(U("useLight"), (std::vector<float>{0}));
+}
+
+TEST_F(RenderFrameShader, AProgramThatFailsToLinkIsNotUsedInItsLoadFrame) {
+  gl_.FailNextLink("no main");
+  Step(1);
+  ASSERT_TRUE(GLShader);
+  EXPECT_NE(GLShader->Error, 0);
+  EXPECT_EQ(gl_.CurrentProgram(), 0u);
+  EXPECT_EQ(Uniforms(), 0u);
+}
+
+TEST_F(RenderFrameShader, WithoutSourcesNoProgramIsLoadedOrUsed) {
+  qvtest::ScopedShaderFolder::ForgetSources();
+  EXPECT_EQ(Step(1), "");
+  EXPECT_FALSE(GLShader);
+  EXPECT_EQ(gl_.CurrentProgram(), 0u);
+  EXPECT_EQ(Uniforms(), 0u);
 }
 
 TEST_F(RenderFrameShader, LightUniforms) {

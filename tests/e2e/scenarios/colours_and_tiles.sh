@@ -90,8 +90,12 @@ scenario() {
   expect_differ 4-picked 5-assigned "$front"
   click 707                       # "Undo"
   shot 6-undone
-  skip_unless_changed 5-assigned 6-undone "$view3d" '"Undo" (707) restores nothing'
-  expect_same 4-picked 6-undone "$view3d"
+  skip_unless_changed 5-assigned 6-undone "$front" '"Undo" (707) restores nothing'
+  # The 3D view is never the same twice: a new primitive reflects the sky
+  # (reflect 99), which shimmers with the program clock. The 2D views show
+  # the corner colours as they are.
+  expect_same 4-picked 6-undone "$front"
+  expect_same 4-picked 6-undone 102
 
   # [SECTION] Material: a checker made with the "Type" slider, added to the
   # browser's folder 0, slot 0 (applied to a second object below).

@@ -52,11 +52,11 @@ const Entry kTable[] = {
     {cc::BottomStyleButton, kAny, Dispatch::kBuilt},
     {cc::MainTilePreview, kAny, Dispatch::kBuilt},
     {cc::DecalTilePreview, kAny, Dispatch::kBuilt},
-    // Sliders; 846 to 848 also run the storm-mode command, not built yet.
+    // Sliders; 846 to 848 also run the storm-mode command first.
     {cc::HorizontalFader, kAny, Dispatch::kBuilt},
-    {cc::HorizontalFader, ID_LIST_STORM_XMOV, Dispatch::kStub},
-    {cc::HorizontalFader, ID_LIST_STORM_YMOV, Dispatch::kStub},
-    {cc::HorizontalFader, ID_LIST_STORM_ZMOV, Dispatch::kStub},
+    {cc::HorizontalFader, ID_LIST_STORM_XMOV, Dispatch::kBuilt},
+    {cc::HorizontalFader, ID_LIST_STORM_YMOV, Dispatch::kBuilt},
+    {cc::HorizontalFader, ID_LIST_STORM_ZMOV, Dispatch::kBuilt},
 
     // [SECTION] Built: views, their rulers and corners, tool and mode radios,
     // section tabs and group tools, and the display and view-bar commands
@@ -148,18 +148,18 @@ const Entry kTable[] = {
     {cc::BoneMap, kAny, Dispatch::kBuilt},
     {cc::BoneReferenceButton, kAny, Dispatch::kBuilt},
     {cc::BoneTransformButton, kAny, Dispatch::kBuilt},
+    {cc::FontCharacterGrid, kAny, Dispatch::kBuilt},
 
-    // [SECTION] Kind handlers not built yet
-    {cc::FontCharacterGrid, kAny, Dispatch::kStub},
-    {cc::StormEditor, kAny, Dispatch::kStub},
-    {cc::PlantProfile, kAny, Dispatch::kStub},
-    {cc::PlantPartButton, kAny, Dispatch::kStub},
-
-    // [SECTION] Press commands not built yet, on kinds without a handler
-    {cc::StormParticleAPreview, ID_LIST_STORM_PARTICLE_A, Dispatch::kStub},
-    {cc::StormParticleBPreview, ID_LIST_STORM_PARTICLE_B, Dispatch::kStub},
-    {cc::StormColorStrip, ID_LIST_STORM_COLOR, Dispatch::kStub},
-    {cc::StormCurveStrip, kAny, Dispatch::kStub},  // 843, 819, 844, 845
+    // [SECTION] Built: the storm editor, its mode selector (a command on
+    // kinds without a handler) and the plant panel's part selector and
+    // profile editor
+    {cc::StormEditor, kAny, Dispatch::kBuilt},
+    {cc::StormParticleAPreview, ID_LIST_STORM_PARTICLE_A, Dispatch::kBuilt},
+    {cc::StormParticleBPreview, ID_LIST_STORM_PARTICLE_B, Dispatch::kBuilt},
+    {cc::StormColorStrip, ID_LIST_STORM_COLOR, Dispatch::kBuilt},
+    {cc::StormCurveStrip, kAny, Dispatch::kBuilt},  // 843, 819, 844, 845
+    {cc::PlantProfile, kAny, Dispatch::kBuilt},
+    {cc::PlantPartButton, kAny, Dispatch::kBuilt},
 
     // [SECTION] Inert: kinds whose press does nothing of the editor's own
     // (labels, backgrounds, read-outs, the framework's controls, and the
@@ -363,31 +363,33 @@ const Entry kClicks[] = {
     {kAny, ID_BONE_RIG_ADD_SPINE_BONE, Dispatch::kBuilt},
 
     // [SECTION] Text objects
-    {kAny, ID_LIST_FONT_NEW, Dispatch::kStub},
-    {kAny, ID_LIST_FONT_DUPLICATE, Dispatch::kStub},
-    {kAny, ID_LIST_FONT_ADD_VISIBLE_CHAR, Dispatch::kStub},
-    {kAny, ID_LIST_FONT_REMOVE_CHAR, Dispatch::kStub},
-    {kAny, ID_LIST_FONT_ADD_VISIBLE_BOLD, Dispatch::kStub},
-    {kAny, ID_LIST_FONT_REMOVE_BOLD, Dispatch::kStub},
+    {kAny, ID_LIST_FONT_NEW, Dispatch::kBuilt},
+    {kAny, ID_LIST_FONT_DUPLICATE, Dispatch::kBuilt},
+    {kAny, ID_LIST_FONT_ADD_VISIBLE_CHAR, Dispatch::kBuilt},
+    {kAny, ID_LIST_FONT_REMOVE_CHAR, Dispatch::kBuilt},
+    {kAny, ID_LIST_FONT_ADD_VISIBLE_BOLD, Dispatch::kBuilt},
+    {kAny, ID_LIST_FONT_REMOVE_BOLD, Dispatch::kBuilt},
 
     // [SECTION] Storms and plants
-    {kAny, ID_LIST_STORM_NEW, Dispatch::kStub},
-    {kAny, ID_LIST_STORM_DUPLICATE, Dispatch::kStub},
-    {kAny, ID_LIST_STORM_ADD, Dispatch::kStub},
-    {kAny, ID_LIST_STORM_FACING, Dispatch::kStub},
-    {kAny, ID_LIST_STORM_FLAT, Dispatch::kStub},
-    {kAny, ID_LIST_PLANT_NEW, Dispatch::kStub},
-    {kAny, ID_LIST_PLANT_ADD_VISIBLE, Dispatch::kStub},
-    {kAny, ID_LIST_PLANT_REMOVE, Dispatch::kStub},
+    {kAny, ID_LIST_STORM_NEW, Dispatch::kBuilt},
+    {kAny, ID_LIST_STORM_DUPLICATE, Dispatch::kBuilt},
+    {kAny, ID_LIST_STORM_ADD, Dispatch::kBuilt},
+    {kAny, ID_LIST_STORM_FACING, Dispatch::kBuilt},
+    {kAny, ID_LIST_STORM_FLAT, Dispatch::kBuilt},
+    {kAny, ID_LIST_PLANT_NEW, Dispatch::kBuilt},
+    {kAny, ID_LIST_PLANT_ADD_VISIBLE, Dispatch::kBuilt},
+    {kAny, ID_LIST_PLANT_REMOVE, Dispatch::kBuilt},
+    {kAny, ID_LIST_PLANT_DUPLICATE, Dispatch::kInert},  // the plant's "Duplicate": no command
+    {kAny, ID_LIST_PLANT_DELETE, Dispatch::kInert},     // the plant's "Delete": no command
 
     // [SECTION] Groups and members
-    {kAny, ID_LIST_GROUPS_NEW, Dispatch::kStub},
-    {kAny, ID_LIST_GROUPS_DUPLICATE_GROUP, Dispatch::kStub},
-    {kAny, ID_LIST_GROUPS_ADD_VISIBLE, Dispatch::kStub},
-    {kAny, ID_LIST_GROUPS_DUPLICATE_MEMBER, Dispatch::kStub},
-    {kAny, ID_LIST_GROUPS_REMOVE, Dispatch::kStub},
-    {kAny, ID_LIST_GROUPS_COPY, Dispatch::kStub},
-    {kAny, ID_LIST_GROUPS_PASTE, Dispatch::kStub},
+    {kAny, ID_LIST_GROUPS_NEW, Dispatch::kBuilt},
+    {kAny, ID_LIST_GROUPS_DUPLICATE_GROUP, Dispatch::kBuilt},
+    {kAny, ID_LIST_GROUPS_ADD_VISIBLE, Dispatch::kBuilt},
+    {kAny, ID_LIST_GROUPS_DUPLICATE_MEMBER, Dispatch::kBuilt},
+    {kAny, ID_LIST_GROUPS_REMOVE, Dispatch::kBuilt},
+    {kAny, ID_LIST_GROUPS_COPY, Dispatch::kBuilt},
+    {kAny, ID_LIST_GROUPS_PASTE, Dispatch::kBuilt},
 
     // [SECTION] Files, undo, lock, merges, duplicate
     {kAny, ID_VIEWBAR_UNDO, Dispatch::kBuilt},

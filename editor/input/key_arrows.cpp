@@ -1,0 +1,130 @@
+// The arrow keys' dispatch by the control under the pointer, and the panel
+// steps: voxel box, playhead, atlas cell, slider, colour bars (key_arrows.h).
+#include "editor/input/key_arrows.h"
+
+#include "core/core3d.h"
+#include "editor/input/fader_mapping.h"
+#include "editor/input/surface_target.h"
+#include "framework/control_codes.h"
+#include "framework/control_ids.h"
+#include "model/anim_timeline.h"
+#include "model/editor_modes.h"
+#include "model/store.h"
+
+namespace cmds {
+
+namespace {
+
+namespace cc = ControlCodes;
+
+constexpr int kTopByte = 255, kTopLightness = 511, kNeutralLightness = 255;
+
+bool Horizontal(int key) { return key == keys::kLeft || key == keys::kRight; }
+int Step(int key) { return key == keys::kLeft || key == keys::kUp ? -1 : +1; }
+
+void VoxelArrow(T3dCore& core, int view, int key) {
+  const int s = Step(key);
+  const bool across = Horizontal(key);
+  switch (view) {
+    case ID_VIEWS_FRONT: across ? core.ObjectVoxelMove(s, 0, 0) : core.ObjectVoxelMove(0, -s, 0); break;
+    case ID_VIEWS_TOP: across ? core.ObjectVoxelMove(s, 0, 0) : core.ObjectVoxelMove(0, 0, -s); break;
+    case ID_VIEWS_LEFT: across ? core.ObjectVoxelMove(0, 0, s) : core.ObjectVoxelMove(0, -s, 0); break;
+    default: break;
+  }
+}
+
+void TimelineArrow(T3dCore& core, int key) {
+  TModel* m = LiveModel(core.CurrentModel);
+  if (!m || !m->TimeLine || !Horizontal(key)) return;
+  int& head = core.TimeLinePlayhead;
+  if (key == keys::kLeft && head > 0) --head;
+  if (key == keys::kRight && head < m->TimeLine->Time) ++head;
+  m->TimeLine->GetPositions(float(head));
+}
+
+// One atlas coordinate stepped within 0..last; true when it moved.
+bool StepCell(int& cell, int step, int last) {
+  if (step < 0 ? cell <= 0 : cell >= last) return false;
+  cell += step;
+  return true;
+}
+
+void AtlasArrow(T3dCore& core, int key) {
+  const bool b = core.TextureAB != 0, across = Horizontal(key);
+  int& cell = across ? (b ? core.TextureMapX2 : TextureMapX) : (b ? core.TextureMapY2 : TextureMapY);
+  if (!StepCell(cell, Step(key), across ? TextureMapXRes : TextureMapYRes)) return;
+  TModel* m = LiveModel(core.CurrentModel);
+  if (!m || core.TextureTileWidth == 0 || core.TextureTileHeight == 0) return;
+  ForTileTarget(*m, [&](auto& r) {
+    int& field = across ? (b ? r.image2x : r.image1x) : (b ? r.image2y : r.image1y);
+    field = cell;
+  });
+}
+
+struct Bar {
+  int* value;
+  int top;
+  bool lightness;  // GetLCol afterwards
+  bool primary;    // r, g, b: the lightness back to neutral first
+};
+
+Bar BarOf(T3dCore& core, int kind) {
+  TRGBALColor& c = core.ColRGB;
+  switch (kind) {
+    case cc::RedBar: return {&c.r, kTopByte, true, true};
+    case cc::GreenBar: return {&c.g, kTopByte, true, true};
+    case cc::BlueBar: return {&c.b, kTopByte, true, true};
+    case cc::LightnessBar: return {&c.l, kTopLightness, true, false};
+    case cc::SaturationBar: return {&c.s, kTopByte, false, false};
+    case cc::AlphaBar: return {&c.a, kTopByte, false, false};
+    case cc::TintAmountBar: return {&core.ColorTint, kTopByte, false, false};
+    case cc::ModifyLightnessBar: return {&core.ColModify, kTopByte, false, false};
+    default: return {nullptr, 0, false, false};
+  }
+}
+
+// True for a colour bar: stepped (or left at its bound) and redrawn.
+bool ColourBarArrow(T3dCore& core, TMControl& c, int key) {
+  const Bar bar = BarOf(core, c.nType);
+  if (!bar.value) return false;
+  if (StepCell(*bar.value, Step(key), bar.top)) {
+    c.nPos += Step(key);
+    if (bar.primary) core.ColRGB.l = kNeutralLightness;
+    if (bar.lightness) core.GetLCol();
+  }
+  core.RedrawUI();
+  return true;
+}
+
+bool SliderArrow(T3dCore& core, TMControl& c, int key) {
+  StepFader(core, c, Step(key));
+  return true;
+}
+
+// True when the control under the pointer ended the hook.
+bool PanelArrow(T3dCore& core, TMControl& c, int key) {
+  if (gVoxelOn != 0 && c.nType == cc::View2D) {
+    VoxelArrow(core, c.nID, key);
+    core.RedrawUI();
+    return true;
+  }
+  switch (c.nType) {
+    case cc::Timeline: TimelineArrow(core, key); return false;
+    case cc::TextureMap: AtlasArrow(core, key); return false;
+    case cc::HorizontalFader: return Horizontal(key) && SliderArrow(core, c, key);
+    default: return Horizontal(key) && ColourBarArrow(core, c, key);
+  }
+}
+
+}  // namespace
+
+bool IsArrowKey(int key) { return key >= keys::kLeft && key <= keys::kDown; }
+
+bool ArrowKey(T3dCore& core, const KeyPress& k) {
+  TMControl* c = core.Control(core.GetControl(core.CurrentPage, k.x, k.y));
+  if (c && PanelArrow(core, *c, k.key)) return true;
+  ArrowNudge(core, k);
+  return false;
+}
+
+}  // namespace cmds

@@ -1,0 +1,109 @@
+// Keys that change the views and the display (key_commands.h). The view keys
+// act on the transform of CurrentView, the mirrored views sharing their base
+// view's:
+//   CurrentView   transform   Cmd+0 sets                   Cmd+minus / Cmd+equals
+//   101, 105      nFront      scale 1, x 0, y 130          scale -/+ 0.1, then
+//   102, 106      nTop        scale 1, x 0, z 0            at least 0.0001
+//   103, 107      nLeft       scale 1, z 0, y 130          (single precision)
+//   104           nFullxy     scale 1, y 1, x kept
+//   any other     nothing
+#include "core/core3d.h"
+#include "core/view_state.h"
+#include "editor/input/key_commands.h"
+#include "framework/control_ids.h"
+#include "model/editor_modes.h"
+#include "render/render_state.h"
+
+namespace cmds {
+
+namespace {
+
+constexpr int kLastBackground = 7;  // presets 0..7
+constexpr float kZoomStep = 0.1f, kSmallestScale = 0.0001f;
+constexpr float kViewHome = 130.0f;
+
+TTransform* ActiveTransform(T3dCore& core) {
+  switch (core.CurrentView) {
+    case 101: case 105: return &core.nFront;
+    case 102: case 106: return &core.nTop;
+    case 103: case 107: return &core.nLeft;
+    case 104: return &nFullxy;
+    default: return nullptr;
+  }
+}
+
+void ResetActiveView(T3dCore& core) {
+  TTransform* t = ActiveTransform(core);
+  if (!t) return;
+  t->scale = 1.0f;
+  switch (core.CurrentView) {
+    case 101: case 105: t->x = 0, t->y = kViewHome; break;
+    case 102: case 106: t->x = 0, t->z = 0; break;
+    case 103: case 107: t->z = 0, t->y = kViewHome; break;
+    default: t->y = 1.0f; break;  // the 3D view keeps its x
+  }
+}
+
+void ZoomActiveView(T3dCore& core, float step) {
+  TTransform* t = ActiveTransform(core);
+  if (!t) return;
+  t->scale = t->scale + step;
+  if (t->scale < kSmallestScale) t->scale = kSmallestScale;
+}
+
+void StepBackground(int step) {
+  BackgroundCol += step;
+  if (BackgroundCol < 0) BackgroundCol = kLastBackground;
+  if (BackgroundCol > kLastBackground) BackgroundCol = 0;
+}
+
+void LightToggle(T3dCore& core, int id, int on) {
+  if (TMControl* c = core.Control(core.FindControl(core.CurrentPage, id))) c->bSelected = on != 0 ? 1 : 0;
+}
+
+}  // namespace
+
+void FlipToggleKey(T3dCore& core, int id) {
+  if (TMControl* c = core.Control(core.FindControl(core.CurrentPage, id))) c->bSelected = c->bSelected != 0 ? 0 : 1;
+}
+
+void DKey(T3dCore& core, const KeyPress& k) {
+  if (k.shift == 0) FlipToggleKey(core, ID_VIEWS_DEFERREDLIGHTSHADOW);
+}
+
+void GridKey(T3dCore& core) {
+  BackgroundGrid = BackgroundGrid != 0 ? 0 : 1;
+  LightToggle(core, ID_VIEWS_GRID, BackgroundGrid == 1);
+}
+
+void LightKey(T3dCore& core) {
+  GLLightOn = GLLightOn != 0 ? 0 : 1;
+  LightToggle(core, ID_VIEWS_LIGHT, GLLightOn == 1);
+}
+
+void ZeroKey(T3dCore& core, const KeyPress& k) {
+  if (k.cmd != 0) {
+    ResetActiveView(core);
+    return;
+  }
+  core.backgroundDark = core.backgroundDark != 0 ? 0 : 1;
+  if (core.backgroundDark == 0) core.ShowFontGrid = core.ShowFontGrid != 0 ? 0 : 1;
+}
+
+void MinusKey(T3dCore& core, const KeyPress& k) {
+  if (k.cmd != 0) {
+    ZoomActiveView(core, -kZoomStep);
+  } else {
+    StepBackground(-1);
+  }
+}
+
+void EqualsKey(T3dCore& core, const KeyPress& k) {
+  if (k.cmd != 0) {
+    ZoomActiveView(core, kZoomStep);
+  } else {
+    StepBackground(+1);
+  }
+}
+
+}  // namespace cmds

@@ -1,0 +1,121 @@
+#include "editor/input/pointer_shape.h"
+
+#include <array>
+
+#include "core/core3d.h"
+#include "editor/input/input_hooks.h"
+#include "editor/input/pointer_seam.h"
+#include "framework/control_codes.h"
+#include "framework/control_ids.h"
+#include "model/editor_modes.h"
+#include "platform/keys.h"
+
+namespace cmds {
+
+namespace {
+
+// Pointer codes (PointerCode): toolkit shapes from -600 up, the nine image
+// cursors -609..-601, the platform cursors below -700.
+constexpr int kArrow = 0, kSizeLeftRight = 8, kSizeUpDown = 9, kSizeAll = 10;
+constexpr int kZoom = -601, kAdd = -602, kMinus = -603, kCross = -604, kCrossAdd = -605, kCrossMinus = -606;
+constexpr int kRotate = -607, kRotate2 = -608, kRotate3 = -609;
+constexpr int kOpenHand = -804, kClosedHand = -805, kTextBeam = -806;
+constexpr int kFirstImage = -601, kImageEnd = -700, kToolkitStart = -600;
+constexpr int kPlatformArrow = 1;  // outside SetExPointer's table: the arrow
+
+constexpr int kSelectTool = 0, kHandTool = 1, kZoomTool = 2, kRotateTool = 3;
+constexpr int kTemporaryHand = 16;
+constexpr int kAxisX = 1, kAxisY = 2, kAxisZ = 4;
+
+int Hand(int down) { return down != 0 ? kClosedHand : kOpenHand; }
+
+int GlViewCode(const T3dCore& core, int ctrl, int shift, int down) {
+  switch (core.CurrentSelector) {
+    case kRotateTool: return shift != 0 ? kRotate2 : ctrl != 0 ? kRotate3 : kRotate;
+    case kHandTool: return Hand(down);
+    case kZoomTool: return kZoom;
+    default: return kArrow;
+  }
+}
+
+int ModifierShape(int ctrl, int shift, int down) {
+  if (down != 0) return shift != 0 ? kCrossAdd : ctrl != 0 ? kCrossMinus : kCross;
+  return shift != 0 ? kAdd : ctrl != 0 ? kMinus : kArrow;
+}
+
+// The shape of the gizmo handle under the pointer in view `id`, or `c`.
+int GizmoShape(const T3dCore& core, int id, int c) {
+  struct Handles {
+    int bits, horizontal, vertical;
+  };
+  Handles h{};
+  switch (id) {
+    case ID_VIEWS_FRONT: h = {core.AxisFront, kAxisX, kAxisY}; break;
+    case ID_VIEWS_LEFT: h = {core.AxisLeft, kAxisZ, kAxisY}; break;
+    case ID_VIEWS_TOP: h = {core.AxisTop, kAxisX, kAxisZ}; break;
+    default: return c;
+  }
+  if (h.bits == h.horizontal) return kSizeLeftRight;
+  if (h.bits == h.vertical) return kSizeUpDown;
+  if (h.bits == (h.horizontal | h.vertical)) return kSizeAll;
+  return c;
+}
+
+int View2dCode(const T3dCore& core, const TMControl& view, int ctrl, int shift, int down) {
+  const int tool = core.CurrentSelector;
+  if (tool == kSelectTool || tool == kRotateTool) {
+    const int c = ModifierShape(ctrl, shift, down);
+    return VertexSelect != 0 || core.MoveObjectAxis != 0 ? GizmoShape(core, view.nID, c) : c;
+  }
+  if (tool == kHandTool || (tool & kTemporaryHand) != 0) return Hand(down);
+  return tool == kZoomTool ? kZoom : kArrow;
+}
+
+bool SpaceHandOverView(const T3dCore& core) {
+  const TMControl* moved = core.CurrentMoveCtrl >= 0 ? core.Control(core.CurrentMoveCtrl) : nullptr;
+  return moved && moved->nType == ControlCodes::View2D && core.KeyState[platform::kKeySpace] != 0;
+}
+
+const TLoadCursor& ImageCursor(const T3dCore& core, int code) {
+  const std::array<const TLoadCursor*, 9> cursors = {
+      &core.ZoomCursor,   &core.AddCursor,      &core.MinusCursor,      &core.CrossCursor,   &core.CrossAddCursor,
+      &core.CrossMinusCursor, &core.RotateCursor, &core.RotateCursor2, &core.RotateCursor3};
+  return *cursors[size_t(kFirstImage - code)];
+}
+
+}  // namespace
+
+int PointerCodeFor(const T3dCore& core, int ctrl, int shift, int down, const TMControl* control) {
+  if (SpaceHandOverView(core)) return Hand(core.AppMouseDown);
+  if (!control) return kArrow;
+  switch (control->nType) {
+    case ControlCodes::TextField: return kTextBeam;
+    case ControlCodes::GLView: return GlViewCode(core, ctrl, shift, down);
+    case ControlCodes::View2D: return View2dCode(core, *control, ctrl, shift, down);
+    default: return kArrow;
+  }
+}
+
+void ApplyPointerCode(T3dCore& core, int code) {
+  if (code == core.CurrentCursor) return;
+  if (code < kImageEnd) {
+    ApplyPlatformPointer(code);
+  } else if (code < kToolkitStart) {
+    if (code <= kFirstImage && code >= kRotate3) ApplyImagePointer(ImageCursor(core, code), code);
+  } else {
+    ApplyToolkitPointer(code);
+    if (core.CurrentCursor < kToolkitStart) ApplyPlatformPointer(kPlatformArrow);
+  }
+  core.CurrentCursor = code;
+}
+
+void KeyPointerRefresh(T3dCore& core, int x, int y, int ctrl, int cmd, int shift, TMControl* control) {
+  TMControl* pressed = core.SelectEnd.col != 0 && core.CurrentDownCtrl >= 0 ? core.Control(core.CurrentDownCtrl) : nullptr;
+  if (pressed) {
+    MouseCursor(core, x, y, ctrl, cmd, shift, 1, pressed);
+  } else {
+    MouseCursor(core, x, y, ctrl, cmd, shift, 0, control);
+  }
+}
+
+}  // namespace cmds

@@ -1,0 +1,137 @@
+# A particle storm made and played, and a plant grown from a primitive and
+# reshaped in its profile editor, all on the list page.
+#
+#  1. Two "Create" presses on the object editor (a quad, then, with the
+#     triangle shape chosen, a triangle); both new objects are hidden.
+#  2. List page, "Particles": "New" makes a storm, the current object, which
+#     the 3D view draws; "Emit" at its right end (a particle every frame)
+#     and "Y Move" to the right (they rise); "Color" turns the storm editor
+#     from the movement slider's empty view to the colour ramp.
+#  3. "anim" plays: shots apart differ in the 3D view (particles are
+#     emitted, move and fade); a second press stops it.
+#  4. "Plant": "New" makes a plant, "Age" to its right end grows it (its
+#     parts full size), the eye of the quad's row (the second: "tree" keeps
+#     the first) shows the quad; "branch" and "Add Visible" put the quad into
+#     the branch slot, which adds the plant's branch to the 3D view beside
+#     the quad; the eye hides the quad again, leaving the plant alone.
+#  5. A drag along the bottom row of the profile editor (the first copy's
+#     size, 70 before) from its right to its left (10) shrinks the branch in
+#     the 3D view.
+#
+# Clicks whose effects need no picture in between are sent one after the
+# other and the picture is awaited once.
+
+readonly GL_VIEW=104 STORM_EDITOR=849 PROFILE=889
+
+# Runs a runner helper with the object list on the screen numbered "list":
+# the lists carry numbers other controls carry too, and the sections' lists
+# off the screen (500 columns left) count as drawn.
+with_shown_list() {
+  awk '{ if ($4 == 100133 && $7 >= 0) $3 = "list"; print }' "$RECTS" >"$WORK/rects_list"
+  local RECTS="$WORK/rects_list"
+  "$@"
+}
+# The layouts of the list page's "Particles" and "Plant" sections, described
+# beside the run (each description starts an editor of its own) into
+# $WORK/layout_<name>; use_layout waits for one and makes it the table.
+describe_layout() {
+  (cd "$WORK/cwd" && "$rects_program" --press 712 --press "$2") >"$WORK/layout_$1.out" 2>&1
+}
+use_layout() {
+  wait "$2"
+  grep '^control ' "$WORK/layout_$1.out" >"$RECTS"
+  [ -s "$RECTS" ] || fail "no layout of the $1 section: $(tail -n 5 "$WORK/layout_$1.out")"
+}
+# Runs a runner helper with every control of the table counted as drawn:
+# the list page's section tabs keep the places start-up gave them.
+with_all_controls() {
+  awk '{ $6 = 1; print }' "$RECTS" >"$WORK/rects_all"
+  local RECTS="$WORK/rects_all"
+  "$@"
+}
+# A click with no wait for the picture.
+quick() {
+  move "$@"
+  xdotool click 1 || fail "xdotool click"
+  sleep 0.2
+}
+# The picture while something keeps redrawing it (no settling).
+snap() {
+  import -window "$WID" "$SHOTS/$1.png" || fail "import $1"
+  echo "shot $SHOTS/$1.png (${SECONDS} s)"
+}
+
+scenario() {
+  describe_layout particles 414 &
+  local particles=$!
+  describe_layout plant 418 &
+  local plant=$!
+
+  # [SECTION] 1. Two primitives
+  click 567
+  click 560
+  click 567
+  shot 1-two-primitives
+
+  # [SECTION] 2. A storm, and the storm editor's colour ramp
+  quick 712
+  with_all_controls quick 414
+  use_layout particles $particles
+  settle
+  shot 2-particles-page
+  click 830
+  shot 3-new-storm
+  expect_differ 2-particles-page 3-new-storm $GL_VIEW
+  local ew eh
+  read -r _ _ ew eh <<<"$(rect 824)"
+  quick 824 $((ew - 3)) $((eh / 2))
+  read -r _ _ ew eh <<<"$(rect 847)"
+  quick 847 $((ew * 4 / 5)) $((eh / 2))
+  click 842
+  shot 4-colour-ramp
+  expect_differ 3-new-storm 4-colour-ramp $STORM_EDITOR
+
+  # [SECTION] 3. Played: the particles move
+  quick 825
+  sleep 0.6
+  snap 5-playing-a
+  sleep 0.7
+  snap 5-playing-b
+  expect_differ 5-playing-a 5-playing-b $GL_VIEW
+  quick 825
+  settle
+
+  # [SECTION] 4. A grown plant with the quad as its branch
+  quick 418
+  use_layout plant $plant
+  quick 850
+  local aw ah
+  read -r _ _ aw ah <<<"$(rect 857)"
+  quick 857 $((aw - 3)) $((ah / 2))
+  with_shown_list quick list 5 25
+  settle
+  shot 6-quad-shown
+  quick 854
+  click 878
+  shot 7-branch-added
+  expect_differ 6-quad-shown 7-branch-added $GL_VIEW
+  with_shown_list click list 5 25
+  shot 8-quad-hidden
+
+  # [SECTION] 5. The first copy's size pressed to 90 and dragged down to 10
+  # (the events are handled in the order sent)
+  local px py pw ph
+  read -r px py pw ph <<<"$(rect $PROFILE)"
+  [ -n "$ph" ] || fail "no profile editor"
+  xdotool mousemove --window "$WID" $((px + pw * 9 / 10)) $((py + ph - 2)) || fail "xdotool mousemove"
+  sleep 0.1
+  xdotool mousedown 1 || fail "xdotool mousedown"
+  sleep 0.1
+  xdotool mousemove --window "$WID" $((px + pw / 10)) $((py + ph - 2)) || fail "xdotool mousemove"
+  sleep 0.1
+  xdotool mouseup 1 || fail "xdotool mouseup"
+  settle
+  shot 9-profile-dragged
+  expect_differ 8-quad-hidden 9-profile-dragged $PROFILE
+  expect_differ 8-quad-hidden 9-profile-dragged $GL_VIEW
+}

@@ -1,0 +1,202 @@
+// The pointer hook, its calls recorded through the pointer seam, and the
+// text-field hook.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "command_fixture.h"
+#include "editor/input/pointer_seam.h"
+#include "model/bone.h"
+#include "model/editor_modes.h"
+#include "model/store.h"
+#include "platform/keys.h"
+
+namespace {
+
+using cmds::PointerCall;
+using Calls = std::vector<cmds::PointerRecord>;
+
+class PointerShapeTest : public qvtest::CommandTest {
+ protected:
+  void SetUp() override {
+    CommandTest::SetUp();
+    cmds::SetPointerRecorder(&calls_);
+  }
+  void TearDown() override {
+    cmds::SetPointerRecorder(nullptr);
+    VertexSelect = 0;
+    EditorTest::TearDown();
+  }
+  // The code the hook applies for the control, from a code none of the
+  // rows gives, so every call applies something.
+  int Shape(TMControl* c, int ctrl, int shift, int down) {
+    app().CurrentCursor = -1;
+    app().MMouseCursor(1, 1, ctrl, 0, shift, down, c);
+    return app().CurrentCursor;
+  }
+  TMControl& Front() { return CtlOfKind(ID_VIEWS_FRONT, ControlCodes::View2D); }
+
+  Calls calls_;
+};
+
+TEST_F(PointerShapeTest, TwoDViewModifierShapes) {
+  const struct {
+    int ctrl, shift, down, code;
+  } rows[] = {{0, 0, 0, 0},    {2, 0, 0, -603}, {0, 1, 0, -602}, {2, 1, 0, -602},
+              {0, 0, 1, -604}, {2, 0, 1, -606}, {0, 1, 1, -605}, {2, 1, 1, -605}};
+  for (int tool : {0, 3}) {
+    app().CurrentSelector = tool;
+    for (const auto& r : rows) {
+      SCOPED_TRACE(testing::Message() << "tool " << tool << " " << r.ctrl << r.shift << r.down);
+      EXPECT_EQ(Shape(&Front(), r.ctrl, r.shift, r.down), r.code);
+    }
+  }
+  for (const auto& [tool, up, down] : {std::tuple{1, -804, -805}, {17, -804, -805}, {16, -804, -805}, {2, -601, -601}}) {
+    app().CurrentSelector = tool;
+    EXPECT_EQ(Shape(&Front(), 0, 0, 0), up) << tool;
+    EXPECT_EQ(Shape(&Front(), 2, 1, 1), down) << tool;
+  }
+}
+
+// With a selection (or the pivot mode) a gizmo handle under the pointer
+// gives a resize shape, whatever the keys; other bits keep the modifier shape.
+TEST_F(PointerShapeTest, GizmoHandleShapes) {
+  struct Row {
+    int view, bits, ctrl, code;
+  };
+  const Row rows[] = {{ID_VIEWS_FRONT, 2, 2, 9}, {ID_VIEWS_FRONT, 1, 0, 8}, {ID_VIEWS_FRONT, 3, 0, 10},
+                      {ID_VIEWS_FRONT, 4, 0, 0}, {ID_VIEWS_FRONT, 0, 2, -603}, {ID_VIEWS_TOP, 4, 0, 9},
+                      {ID_VIEWS_TOP, 1, 0, 8},   {ID_VIEWS_TOP, 5, 0, 10},  {ID_VIEWS_LEFT, 4, 0, 8},
+                      {ID_VIEWS_LEFT, 2, 0, 9},  {ID_VIEWS_LEFT, 6, 0, 10}, {ID_VIEWS_LEFT, 1, 0, 0}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(testing::Message() << r.view << " bits " << r.bits);
+    app().AxisFront = app().AxisTop = app().AxisLeft = 0;
+    (r.view == ID_VIEWS_FRONT ? app().AxisFront : r.view == ID_VIEWS_TOP ? app().AxisTop : app().AxisLeft) = r.bits;
+    TMControl& view = CtlOfKind(r.view, ControlCodes::View2D);
+    VertexSelect = 1;
+    EXPECT_EQ(Shape(&view, r.ctrl, 0, 0), r.code);
+    VertexSelect = 0;
+    app().MoveObjectAxis = 1;
+    EXPECT_EQ(Shape(&view, r.ctrl, 0, 0), r.code);
+    app().MoveObjectAxis = 0;
+    const int plain = Shape(&view, r.ctrl, 0, 0);
+    EXPECT_TRUE(plain == 0 || plain == -603) << "no gizmo without a selection: " << plain;
+  }
+}
+
+TEST_F(PointerShapeTest, ThreeDViewTextFieldAndOtherControls) {
+  TMControl& gl = CtlOfKind(ID_VIEWS_GL_VIEW, ControlCodes::GLView);
+  app().CurrentSelector = 3;
+  EXPECT_EQ(Shape(&gl, 0, 1, 0), -608);
+  EXPECT_EQ(Shape(&gl, 2, 0, 0), -609);
+  EXPECT_EQ(Shape(&gl, 2, 1, 0), -608);
+  EXPECT_EQ(Shape(&gl, 0, 0, 0), -607);
+  app().CurrentSelector = 1;
+  EXPECT_EQ(Shape(&gl, 0, 0, 1), -805);
+  app().CurrentSelector = 2;
+  EXPECT_EQ(Shape(&gl, 0, 0, 0), -601);
+  app().CurrentSelector = 17;  // the temporary hand is the 2D views' only
+  EXPECT_EQ(Shape(&gl, 0, 0, 1), 0);
+  EXPECT_EQ(Shape(&Ctl(ID_NAME_FIELD), 0, 0, 0), -806);
+  EXPECT_EQ(Shape(&Ctl(ID_EDITOR_WIND), 2, 1, 1), 0);
+  EXPECT_EQ(Shape(nullptr, 2, 1, 1), 0);
+}
+
+// Each change is applied once, by the setter of its range; back to a
+// toolkit shape from an image or platform pointer the arrow follows it.
+TEST_F(PointerShapeTest, AppliedOncePerChangeThroughTheSeam) {
+  app().CurrentCursor = 0;
+  app().CurrentSelector = 0;
+  TMControl& front = Front();
+  auto hook = [&](TMControl* c, int ctrl, int down) { app().MMouseCursor(1, 1, ctrl, 0, 0, down, c); };
+  hook(&front, 0, 0);  // 0 again: nothing
+  hook(&front, 2, 0);
+  hook(&front, 2, 0);
+  hook(&Ctl(ID_NAME_FIELD), 0, 0);
+  hook(&front, 0, 0);
+  VertexSelect = 1;
+  app().AxisFront = 2;
+  hook(&front, 0, 0);
+  app().AxisFront = 3;
+  hook(&front, 0, 0);
+  const Calls want = {{PointerCall::Image, -603},   {PointerCall::Platform, -806}, {PointerCall::Toolkit, 0},
+                      {PointerCall::Platform, 1},   {PointerCall::Toolkit, 9},     {PointerCall::Toolkit, 10}};
+  EXPECT_EQ(calls_, want);
+}
+
+// The space bar held over a 2D view: the open hand, closed while the button
+// is held, whatever the tool; its release gives the tool's shape back.
+TEST_F(PointerShapeTest, SpaceBarHandOverATwoDView) {
+  app().CurrentSelector = 3;
+  MoveTo(ID_VIEWS_FRONT);
+  KeyDown(platform::kKeySpace);
+  EXPECT_EQ(app().CurrentCursor, -804);
+  Press(ID_VIEWS_FRONT);
+  EXPECT_EQ(app().CurrentCursor, -805);
+  MoveTo(ID_VIEWS_FRONT, 20, 20);
+  EXPECT_EQ(app().CurrentCursor, -805);
+  // The release ends the temporary hand and leaves no moved-over control:
+  // the tool's shape until the pointer moves again with the space bar held.
+  Release();
+  EXPECT_EQ(app().CurrentCursor, 0);
+  MoveTo(ID_VIEWS_FRONT, 30, 30);
+  EXPECT_EQ(app().CurrentCursor, -804);
+  KeyUp(platform::kKeySpace);
+  EXPECT_EQ(app().CurrentCursor, 0);
+  EXPECT_EQ(app().CurrentSelector, 3);
+}
+
+TEST_F(PointerShapeTest, TypingIntoTheNameFieldRenamesTheCurrentObject) {
+  const int m = AddObject("box", ModelType::Polygon);
+  app().CurrentModel = m;
+  Models[size_t(m)]->SetGuid();
+  const std::string guid = Models[size_t(m)]->GUID;
+  TMControl& field = Ctl(ID_NAME_FIELD, LAYER_EDITOR);
+  field.strText = "box";
+  EditorTest::ClickOn(field);
+  ASSERT_NE(app().EditControl, 0) << "the field is not being edited";
+  Key('K');
+  EXPECT_EQ(Models[size_t(m)]->name, field.strText);
+  EXPECT_NE(Models[size_t(m)]->name, "box");
+  EXPECT_NE(Models[size_t(m)]->GUID, guid) << "the identity is renewed";
+
+  Models[size_t(m)]->locked = 1;
+  const std::string kept = Models[size_t(m)]->GUID;
+  field.strText = "locked box";
+  app().MEditChanged(&field);
+  EXPECT_EQ(Models[size_t(m)]->name, "locked box");
+  EXPECT_EQ(Models[size_t(m)]->GUID, kept);
+
+  app().CurrentModel = -1;  // no object: nothing to rename
+  field.strText = "nobody";
+  app().MEditChanged(&field);
+  EXPECT_EQ(Models[size_t(m)]->name, "locked box");
+}
+
+TEST_F(PointerShapeTest, TheBoneFieldRenamesTheCurrentBoneOnly) {
+  const int rig = AddObject("rig", ModelType::Rig);
+  app().CurrentModel = rig;
+  TModel& m = *Models[size_t(rig)];
+  m.BoneSystem = std::make_shared<TBone>();
+  m.BoneSystem->name = "root";
+  const std::string guid = m.GUID;
+  TMControl& field = Ctl(ID_BONE_RIG_TEXT_FIELD);
+  field.strText = "spine";
+  app().MEditChanged(&field);
+  EXPECT_EQ(m.BoneSystem->name, "root") << "no current bone";
+  m.CurrentBone = m.BoneSystem;
+  app().MEditChanged(&field);
+  EXPECT_EQ(m.BoneSystem->name, "spine");
+  EXPECT_EQ(m.GUID, guid);
+  EXPECT_EQ(m.name, "rig");
+  for (int id : {ID_TEXTURE_TEXT_FIELD, ID_SAVE_TEXT_FIELD}) {
+    TMControl& other = Ctl(id);
+    other.strText = "other";
+    app().MEditChanged(&other);
+  }
+  EXPECT_EQ(m.name, "rig");
+  EXPECT_EQ(m.BoneSystem->name, "spine");
+}
+
+}  // namespace
