@@ -103,12 +103,21 @@ scenario() {
   expect_same 9-before-wheel 10-wheeled 101
 
   # [SECTION] 6. Space held: a drag in the front view pans it
+  # The held key repeats, and every repeat redraws: no waiting for a still
+  # picture until it is up again.
   move 101 $((FW / 4)) $((FH / 4))
   xdotool keydown --window "$WID" space || fail "xdotool keydown space"
-  sleep 0.2
-  drag_in 101 $((FW / 4)) $((FH / 4)) 40 30
+  sleep 0.3
+  xdotool mousedown 1 || fail "xdotool mousedown"
+  sleep 0.3
+  local i
+  for i in 1 2 3 4; do
+    move 101 $((FW / 4 + 40 * i / 4)) $((FH / 4 + 30 * i / 4))
+  done
+  sleep 1
   shot 11-space-dragging
-  mouseup
+  xdotool mouseup 1 || fail "xdotool mouseup"
+  sleep 0.3
   xdotool keyup --window "$WID" space || fail "xdotool keyup space"
   settle
   shot 12-space-panned
