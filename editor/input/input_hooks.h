@@ -9,20 +9,21 @@
 //                                            stages (click.h), commands in click_*.cpp
 //   MouseDragClicked  mouse_drag_clicked.cpp release after vertical travel on it (not built yet)
 //   MouseMove         mouse_move.cpp         pointer move: repeats the press for the drags below;
-//                                            the other drags are not built yet
+//                                            view navigation, rulers, hover and edit drags
+//                                            (move_drags.h)
 //   MouseCursor       mouse_cursor.cpp       pointer shape for the control, tool and keys
 //                                            (pointer_shape.h; calls through pointer_seam.h)
 //   DoubleClick       double_click.cpp       view and member resets, material slots, plant parts
 //                                            (double_click.h)
-//   MouseWheel        mouse_wheel.cpp        slider steps, browser scroll, view zoom (not built yet)
+//   MouseWheel        mouse_wheel.cpp        slider steps, list and browser scroll, 2D view pan
 //   KeyDown, KeyUp    key_down.cpp, key_up.cpp   keyboard commands (key_commands.h) and
 //                                            arrow keys (key_arrows.h)
 //   Timer             timer.cpp              playback ticks of timer 0
 //   EditChanged       edit_changed.cpp       a text field's text changed: object and bone names
-//   GestureStart      gesture_start.cpp      trackpad: a gesture begins (not built yet)
-//   TrueMagnify, Magnify   magnify.cpp       trackpad pinch (not built yet)
-//   FullSwipe, Swipe  swipe.cpp              trackpad swipe and scroll (not built yet)
-//   Rotate            rotate.cpp             trackpad rotation (not built yet)
+//   GestureStart      gesture_start.cpp      trackpad: a gesture begins (the gesture base)
+//   TrueMagnify, Magnify   magnify.cpp       trackpad pinch zooms (the one-shot steps: nothing)
+//   FullSwipe, Swipe  swipe.cpp              trackpad swipe and scroll pan (one-shots: nothing)
+//   Rotate            rotate.cpp             trackpad rotation: nothing
 //
 // [SECTION] Presses repeated by the move hook (MouseMove)
 // While the button is held, a move on a control of these behaviour kinds

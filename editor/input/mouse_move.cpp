@@ -1,63 +1,119 @@
-// The move hook. Built so far: the presses that drags repeat (input_hooks.h,
-// "Presses repeated by the move hook"). Still to come: the view drags
-// (band, gizmo, pan, zoom, voxel box), gizmo hover, ruler and list-strip
-// drags and the bone-map drag.
+// The move hook: one switch over the kind of the control the move concerns
+// (move_drags.h names the file of each piece). The framework calls it for
+// every move of more than a pixel over a control, and twice per move while
+// the button is held; every piece gives the same result for a repeated
+// point (it works from the press's snapshot or from what the previous call
+// remembered).
+//
+// [SECTION] Step 0: a ruler keeps its drag
+// While a control of kind 100103 (a 2D view's left ruler, the list strips
+// 929 and 968) or 100101 (a top ruler) is pressed, it is the control of
+// every move, wherever the pointer is.
+//
+// [SECTION] Step 1: by the control's kind (nType)
+//   kind                     button up         button down
+//   100227 timeline          -                 the press again
+//   100216 storm editor      StormHover        the press again
+//   100208 bone map          -                 BoneBoxMove
+//   100206 plant profile     -                 the press again
+//   100138 slider            -                 the press again
+//   100133 object list       -                 ObjectListMove
+//   48     3D view, 803      -                 View3dMove
+//   100100 2D view           View2dMove (hover; the drags only with the button down)
+//   100198 hue strip         -                 the press again while a control is pressed
+//   100112 colour block      ColType != 0 (swatches): PaletteHover, up or down
+//                            ColType 0 (hue picture): -    the press again while a
+//                                                          control is pressed
+//   100114..100118, 100141, 100158, 100160 colour bars
+//                            -                 the press again while the pressed
+//                                              control has the same kind
+//   100103 left ruler, strip -                 LeftRulerMove
+//   100101 top ruler         -                 TopRulerMove
+//   any other                -                 -
+// The press again: the press hook (cmds::MouseDown) with the move's point,
+// keys and control, so those widgets follow the pointer by their press rule
+// (input_hooks.h, "Presses repeated by the move hook"); it redraws as the
+// press does. It never toggles, and CurrentDownCtrl and MouseDownX/Y stay
+// as the press set them.
 #include "core/core3d.h"
 #include "editor/input/input_hooks.h"
+#include "editor/input/move_drags.h"
 #include "editor/input/press_frame.h"
 #include "framework/control_codes.h"
-#include "model/editor_modes.h"
-#include "model/store.h"
 
 namespace cmds {
 
 namespace {
 
-bool IsColorBar(int kind) {
-  switch (kind) {
-    case ControlCodes::RedBar:
-    case ControlCodes::GreenBar:
-    case ControlCodes::BlueBar:
-    case ControlCodes::LightnessBar:
-    case ControlCodes::AlphaBar:
-    case ControlCodes::ModifyLightnessBar:
-    case ControlCodes::TintAmountBar:
-    case ControlCodes::SaturationBar: return true;
-    default: return false;
-  }
+namespace cc = ControlCodes;
+
+bool IsRuler(const TMControl* c) {
+  return c && (c->nType == cc::ViewRulerLeft || c->nType == cc::ViewRulerTop);
 }
 
-// A 2D view repeats its press while a pose, or a rig whose bones are being
-// edited from the root, is current.
-bool ViewDragsBones(const T3dCore& core) {
-  if (gVoxelOn != 0) return false;
-  const TModel* m = LiveModel(core.CurrentModel);
-  if (!m) return false;
-  if (m->nType == ModelType::Pose) return m->Pose != nullptr;
-  return m->nType == ModelType::Rig && core.BoneEditing != 0 && m->BoneSystem &&
-         m->BoneSystem->refNumber == m->CurrentBoneRef;
+void RepeatHeld(T3dCore& core, const Move& m) {
+  if (m.down != 0) RepeatPress(core, m);
 }
 
-bool RepeatsPress(const T3dCore& core, const TMControl& c) {
+void RepeatWhilePressed(T3dCore& core, const Move& m) {
+  if (m.down != 0 && core.Control(core.CurrentDownCtrl)) RepeatPress(core, m);
+}
+
+void RepeatSameBar(T3dCore& core, const Move& m) {
   const TMControl* pressed = core.Control(core.CurrentDownCtrl);
-  switch (c.nType) {
-    case ControlCodes::Timeline:
-    case ControlCodes::StormEditor:
-    case ControlCodes::PlantProfile:
-    case ControlCodes::HorizontalFader: return true;
-    case ControlCodes::HueBlock: return pressed != nullptr;
-    case ControlCodes::ColorBlock: return pressed != nullptr && core.ColType == 0;
-    case ControlCodes::View2D: return ViewDragsBones(core);
-    default: return IsColorBar(c.nType) && pressed != nullptr && pressed->nType == c.nType;
-  }
+  if (m.down != 0 && pressed && pressed->nType == m.control.nType) RepeatPress(core, m);
+}
+
+void StormEditorMove(T3dCore& core, const Move& m) {
+  if (m.down != 0) RepeatPress(core, m);
+  else StormHover(core, m);
+}
+
+// The hue picture follows a held press; the swatches are hovered.
+void ColorBlockMove(T3dCore& core, const Move& m) {
+  if (core.ColType != 0) PaletteHover(core, m);
+  else RepeatWhilePressed(core, m);
+}
+
+void WhenHeld(void (*drag)(T3dCore&, const Move&), T3dCore& core, const Move& m) {
+  if (m.down != 0) drag(core, m);
 }
 
 }  // namespace
 
+void RepeatPress(T3dCore& core, const Move& m) {
+  MouseDown(core, m.x, m.y, m.ctrl, m.cmd, m.shift, &m.control);
+}
+
+float ClampZoom(float s) { return s >= kMinZoom ? s : kMinZoom; }  // NaN fails the test too
+
 int MouseMove(T3dCore& core, int x, int y, int ctrl, int cmd, int shift, int down, TMControl* control) {
-  if (!control || down == 0) return 0;
-  // A repeated press is the whole of such a move.
-  if (RepeatsPress(core, *control)) MouseDown(core, x, y, ctrl, cmd, shift, control);
+  if (TMControl* pressed = core.Control(core.CurrentDownCtrl); IsRuler(pressed)) control = pressed;
+  if (!control) return 0;
+  const Move m{x, y, ctrl, cmd, shift, down, *control};
+  switch (control->nType) {
+    case cc::Timeline: RepeatHeld(core, m); break;
+    case cc::StormEditor: StormEditorMove(core, m); break;
+    case cc::BoneMap: WhenHeld(BoneBoxMove, core, m); break;
+    case cc::PlantProfile: RepeatHeld(core, m); break;
+    case cc::HorizontalFader: RepeatHeld(core, m); break;
+    case cc::ObjectList: WhenHeld(ObjectListMove, core, m); break;
+    case cc::GLView: WhenHeld(View3dMove, core, m); break;
+    case cc::View2D: View2dMove(core, m); break;
+    case cc::HueBlock: RepeatWhilePressed(core, m); break;
+    case cc::ColorBlock: ColorBlockMove(core, m); break;
+    case cc::RedBar: RepeatSameBar(core, m); break;
+    case cc::GreenBar: RepeatSameBar(core, m); break;
+    case cc::BlueBar: RepeatSameBar(core, m); break;
+    case cc::LightnessBar: RepeatSameBar(core, m); break;
+    case cc::AlphaBar: RepeatSameBar(core, m); break;
+    case cc::ModifyLightnessBar: RepeatSameBar(core, m); break;
+    case cc::TintAmountBar: RepeatSameBar(core, m); break;
+    case cc::SaturationBar: RepeatSameBar(core, m); break;
+    case cc::ViewRulerLeft: WhenHeld(LeftRulerMove, core, m); break;
+    case cc::ViewRulerTop: WhenHeld(TopRulerMove, core, m); break;
+    default: break;
+  }
   return 0;
 }
 

@@ -1,10 +1,96 @@
-#include "editor/input/input_hooks.h"
+// The wheel hook: by the kind of the control the framework aims the wheel
+// at (the one under the pointer at a single step, the last one for a jump).
+// direction 1 the wheel went up (z rose), 0 down, 2 no change; z is the
+// wheel's running total. The object list's row drag (move_panels.cpp)
+// calls it too, with z 0, to move the list by one row.
+//
+// [SECTION] Behaviour table
+//   kind                   direction 0 (down)         direction 1 (up)        then
+//   100199 material        + 4 while below 52         - 4, not below 0        RedrawUI
+//          browser
+//   100103 list strip 929  + 1 row while ObjectListEnd - 1 row, not below 0   RedrawAnimControl,
+//   100133 object list       > height div 17 + 1                              RedrawUI
+//   100138 slider          as the right arrow:        as the left arrow:
+//                          the arrows' undo snapshot, the arrows' step of one (StepFader,
+//                          fader_mapping.h) on this slider, which redraws; while a text
+//                          field is edited only RedrawUI. Direction 2: nothing
+//   100100 2D view         vertical pan = RulerYStart + (z - RulerY), any direction;
+//                          nThumbY = that, truncated; RedrawUI
+//   any other (a view's left ruler, the strip 968 among them): nothing
+// The 2D view's pan is set from the gesture base (gesture_start.cpp; a
+// ruler or strip press sets it too), not stepped: RulerY holds the wheel's
+// total at the base.
+#include <algorithm>
 
 #include "core/core3d.h"
+#include "editor/input/fader_mapping.h"
+#include "editor/input/input_hooks.h"
+#include "editor/input/view_drag_start.h"
+#include "framework/control_codes.h"
+#include "framework/control_ids.h"
+#include "model/undo.h"
+#include "platform/trunc_int.h"
 
 namespace cmds {
 
-// Will step sliders, scroll the browser and zoom the views by the wheel.
-int MouseWheel(T3dCore& core, int direction, int x, int y, int z, TMControl* control) { return 0; }
+namespace {
+
+constexpr int kDown = 0, kUp = 1;
+constexpr int kMaterialStep = 4;        // slots per material-browser row
+constexpr int kLastMaterialStart = 52;  // the browser's last first slot
+
+void MaterialBrowserWheel(T3dCore& core, int direction) {
+  if (direction == kDown && core.materialBrowserStart < kLastMaterialStart) core.materialBrowserStart += kMaterialStep;
+  if (direction == kUp) core.materialBrowserStart = std::max(core.materialBrowserStart - kMaterialStep, 0);
+  core.RedrawUI();
+}
+
+void ObjectListWheel(T3dCore& core, int direction, const TMControl& list) {
+  if (direction == kDown && core.ObjectListEnd > list.nHeight / T3dCore::ObjectListLine + 1) {
+    core.ObjectListOffset += 1;
+  }
+  if (direction == kUp) core.ObjectListOffset = std::max(core.ObjectListOffset - 1, 0);
+  core.RedrawAnimControl();
+  core.RedrawUI();
+}
+
+void StripWheel(T3dCore& core, int direction, const TMControl& strip) {
+  if (strip.nID == ID_LIST_SCROLL) ObjectListWheel(core, direction, strip);
+}
+
+// The wheel is the arrow keys' step: the same undo snapshot first, the same
+// text-field rule, then one step of the slider.
+void SliderWheel(T3dCore& core, int direction, TMControl& slider) {
+  if (direction != kDown && direction != kUp) return;
+  UndoStore(core.CurrentModel);
+  if (core.EditControl != 0) {
+    core.RedrawUI();
+    return;
+  }
+  StepFader(core, slider, direction == kDown ? +1 : -1);
+}
+
+void ViewWheel(T3dCore& core, int z, TMControl& view) {
+  core.RulerYPos = core.RulerYStart + (float(z) - core.RulerY);
+  view.nThumbY = platform::TruncInt(core.RulerYPos);
+  const ViewPans pans = PansOf(core, view.nID);
+  if (pans.view) pans.view->*pans.v = core.RulerYPos;
+  core.RedrawUI();
+}
+
+}  // namespace
+
+int MouseWheel(T3dCore& core, int direction, int x, int y, int z, TMControl* control) {
+  if (!control) return 0;
+  switch (control->nType) {
+    case ControlCodes::MaterialBrowser: MaterialBrowserWheel(core, direction); break;
+    case ControlCodes::ViewRulerLeft: StripWheel(core, direction, *control); break;
+    case ControlCodes::ObjectList: ObjectListWheel(core, direction, *control); break;
+    case ControlCodes::HorizontalFader: SliderWheel(core, direction, *control); break;
+    case ControlCodes::View2D: ViewWheel(core, z, *control); break;
+    default: break;
+  }
+  return 0;
+}
 
 }  // namespace cmds

@@ -4,7 +4,7 @@
 
 namespace cmds {
 
-// Will turn the 3D view by a trackpad rotation.
-int Rotate(T3dCore& core, int direction, TMControl* control) { return 0; }
+// The trackpad rotation: the editor does not turn anything by it.
+int Rotate(T3dCore&, int, TMControl*) { return 0; }
 
 }  // namespace cmds

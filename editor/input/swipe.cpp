@@ -1,13 +1,32 @@
+// The trackpad's horizontal swipe or scroll. The framework calls FullSwipe
+// with every nonzero horizontal delta dx over the control under the
+// pointer, and Swipe with a one-shot direction, which the editor ignores.
+//
+// [SECTION] FullSwipe, over a 2D view (kind 100100) only
+//   RulerX -= dx; RulerXPos = RulerXStart - RulerX: the pan at the gesture
+//   base plus every dx since; nThumbX = RulerXPos truncated; the view's
+//   horizontal pan (101 nFront.x, 102 nTop.x, 103 nLeft.z) = RulerXPos;
+//   RedrawUI
 #include "editor/input/input_hooks.h"
 
 #include "core/core3d.h"
+#include "editor/input/view_drag_start.h"
+#include "framework/control_codes.h"
+#include "platform/trunc_int.h"
 
 namespace cmds {
 
-// Will pan the view under the pointer by a two-finger swipe.
-int FullSwipe(T3dCore& core, int dx, TMControl* control) { return 0; }
+int FullSwipe(T3dCore& core, int dx, TMControl* control) {
+  if (!control || control->nType != ControlCodes::View2D) return 0;
+  core.RulerX -= float(dx);
+  core.RulerXPos = core.RulerXStart - core.RulerX;
+  control->nThumbX = platform::TruncInt(core.RulerXPos);
+  if (const ViewPans pans = PansOf(core, control->nID); pans.view) pans.view->*pans.h = core.RulerXPos;
+  core.RedrawUI();
+  return 0;
+}
 
-// Will answer the swipe's one-shot steps and the scroll.
-int Swipe(T3dCore& core, int direction, int dx, TMControl* control) { return 0; }
+// The swipe's one-shot steps: the editor pans by FullSwipe alone.
+int Swipe(T3dCore&, int, int, TMControl*) { return 0; }
 
 }  // namespace cmds

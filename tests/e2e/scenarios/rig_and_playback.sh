@@ -7,9 +7,10 @@
 #     the bone map and their bones in the 2D views.
 #  3. The move tool, then a drag of the root's box across the map: the
 #     box follows the pointer while the button is held.
-#  4. "animate" tab: a new animation, both primitives taken as keys 0 and 1
-#     ("Visible" twice), key 0 placed at the timeline's start and key 1 at
-#     its end ("addframe").
+#  4. "animate" tab: both primitives shown (their eyes in the object list:
+#     new primitives are made hidden), a new animation, both taken as keys
+#     0 and 1 ("Visible" twice), key 0 placed at the timeline's start and
+#     key 1 at its end ("addframe").
 #  5. "anim": shots a second apart differ (the playhead moves) and so does
 #     the 3D view (the animation blends between the keys); a second press
 #     stops it, and the picture stands still.
@@ -114,6 +115,11 @@ scenario() {
   # [SECTION] 4. A new animation with both primitives as keys 0 and 1
   quick 1123
   relayout 714 1123
+  # New primitives are made hidden: the eyes of their rows (Quad and Tri,
+  # the second and third rows after "tree") show them, so that "Visible"
+  # takes them as keys and the 3D view draws them.
+  quick_kind kind100133 5 $((17 + 8))
+  quick_kind kind100133 5 $((2 * 17 + 8))
   quick 1130
   quick 1135
   quick 1135

@@ -125,9 +125,10 @@ TEST_F(MouseUpTest, BandEndsOverOtherControls) {
     SCOPED_TRACE(disabled ? "disabled" : "enabled");
     VertexSelectOff(m, 0);
     Press(ID_VIEWS_FRONT);
-    Band(PlainView(ID_VIEWS_FRONT), -1.5f, -1.5f, 1.5f, 1.5f);
     other.bEnabled = disabled ? 0 : 1;
-    ReleaseOn(ID_VIEWS_TOP);
+    MoveTo(ID_VIEWS_TOP);  // the band's end follows the pointer: set it after the move
+    Band(PlainView(ID_VIEWS_FRONT), -1.5f, -1.5f, 1.5f, 1.5f);
+    Release();
     EXPECT_EQ(Selected(m).size(), 27u);
     EXPECT_EQ(app().PrevDownCtrl, -1);
   }

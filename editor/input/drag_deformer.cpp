@@ -1,0 +1,85 @@
+// The drag modifiers (core's ModMove, ModScale, ModRotate, ModModify) as the
+// 2D handle drag (drag_band.cpp) and the 3D select-tool drag on a polygon
+// model call them. Begin: the press frame took the undo snapshot and the
+// press the positions the deformers start from (VertexStoreTemp), the
+// pivot (CurrentAxisMid) and, in 3D, the grabbed handle (ModifierAxis).
+// End: the release (mouse_up.cpp) puts ModifierAxis back or clears the
+// handles. The deformers work from the press (MouseDownX/Y; ModScale moves
+// them on), so a repeated point changes nothing.
+//
+// [SECTION] DeformerStep, by CurrentModifier (s 0.1, or 0.01 with ctrl held;
+// v the view's number, 101 to 104)
+//   0 move, 10 pivot                 ModMove(x, y, v, control, modifier)
+//   1 scale                          ModScale(X, y, v, control, s, shift):
+//                                    X = -y when exactly two axes of
+//                                    ModifierAxis are 2, else x; shift:
+//                                    one factor for every axis
+//   2 rotate, 7 bend, 8 twist        ModRotate(x, y, v, control, modifier, s)
+//   3 shear, 4 left squash,
+//   5 right squash, 6 noise, 9 pinch ModModify(x, y, v, control, modifier, s)
+//   other                            nothing
+// Without a current object nothing is called.
+//
+// [SECTION] DeformerDrag3d: the 3D view with a polygon model current
+//   DeformerStep with the pressed control's number (none pressed: no
+//   deformer), then RedrawUI; the identity is not renewed here (the 2D
+//   drag renews it).
+#include "core/core3d.h"
+#include "editor/input/move_drags.h"
+#include "model/store.h"
+
+namespace cmds {
+
+namespace {
+
+enum Modifier {
+  kMove = 0, kScale = 1, kRotate = 2, kShear = 3, kLeftSquash = 4, kRightSquash = 5,
+  kNoise = 6, kBend = 7, kTwist = 8, kPinch = 9, kPivot = 10,
+};
+constexpr float kStep = 0.1f, kFineStep = 0.1f * 0.1f;  // 0.1 x s, s 1 or 0.1
+
+int AxesOn(const TVertex& a) { return (a.x == 2.0f) + (a.y == 2.0f) + (a.z == 2.0f); }
+
+void Translate(T3dCore& core, const Move& m, int v, int mode) { core.ModMove(m.x, m.y, v, m.control, mode); }
+
+void Scale(T3dCore& core, const Move& m, int v, float s) {
+  const int across = AxesOn(core.ModifierAxis) == 2 ? -m.y : m.x;
+  core.ModScale(across, m.y, v, m.control, s, m.shift);
+}
+
+void Rotate(T3dCore& core, const Move& m, int v, int mode, float s) {
+  core.ModRotate(m.x, m.y, v, m.control, mode, s);
+}
+
+void Modify(T3dCore& core, const Move& m, int v, int mode, float s) {
+  core.ModModify(m.x, m.y, v, m.control, mode, s);
+}
+
+}  // namespace
+
+bool DeformerStep(T3dCore& core, const Move& m, int v) {
+  if (!LiveModel(core.CurrentModel)) return false;
+  const float s = m.ctrl != 0 ? kFineStep : kStep;
+  const int mode = core.CurrentModifier;
+  switch (mode) {
+    case kMove: Translate(core, m, v, mode); return true;
+    case kPivot: Translate(core, m, v, mode); return true;
+    case kScale: Scale(core, m, v, s); return true;
+    case kRotate: Rotate(core, m, v, mode, s); return true;
+    case kBend: Rotate(core, m, v, mode, s); return true;
+    case kTwist: Rotate(core, m, v, mode, s); return true;
+    case kShear: Modify(core, m, v, mode, s); return true;
+    case kLeftSquash: Modify(core, m, v, mode, s); return true;
+    case kRightSquash: Modify(core, m, v, mode, s); return true;
+    case kNoise: Modify(core, m, v, mode, s); return true;
+    case kPinch: Modify(core, m, v, mode, s); return true;
+    default: return false;
+  }
+}
+
+void DeformerDrag3d(T3dCore& core, const Move& m) {
+  if (const TMControl* pressed = core.Control(core.CurrentDownCtrl)) DeformerStep(core, m, pressed->nID);
+  core.RedrawUI();
+}
+
+}  // namespace cmds

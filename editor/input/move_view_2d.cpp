@@ -1,0 +1,92 @@
+// A move over a 2D view (kind 100100: the front 101, top 102 and left 103
+// views, also while they show the back, bottom or right view). The steps run
+// in this order; a step marked "ends" ends the call.
+//
+// [SECTION] Steps of one call
+//   1. button down, gVoxelOn: VoxelBoxDrag, RedrawUI; ends
+//   2. button down, the current object a pose with its pose record, or a rig
+//      under bone editing whose root bone is its CurrentBoneRef: the press
+//      again (the bone tools follow the pointer); ends
+//   3. GizmoHover (it has its own conditions; with the button up or down)
+//   4. button up: ends
+//   5. by CurrentSelector:
+//        0 select, 3 rotate     BandOrEditDrag
+//        1 hand, 16 to 19       pan: the view's pans = the press's + (dx, dy)
+//        2 zoom                 the view's scale = the press's - dy / 100,
+//                               at least 0.0001
+//        other                  nothing
+// Pan and zoom work from nModTrans, which the press filled with the view's
+// scale and pans, and redraw once (also for a number that is no view).
+//
+// [SECTION] Pans by view (PansOf, view_drag_start.h)
+//   101 front   nFront.x += dx, nFront.y += dy
+//   102 top     nTop.x   += dx, nTop.z   += dy
+//   103 left    nLeft.z  += dx, nLeft.y  += dy
+#include "core/core3d.h"
+#include "editor/input/move_drags.h"
+#include "editor/input/view_drag_start.h"
+#include "model/editor_modes.h"
+#include "model/store.h"
+
+namespace cmds {
+
+namespace {
+
+constexpr float kZoomPixels = 100;  // pixels per unit of zoom
+
+// Step 2: the bone tools of the press run again on every move.
+bool DragsBones(const T3dCore& core) {
+  const TModel* obj = LiveModel(core.CurrentModel);
+  if (!obj) return false;
+  if (obj->nType == ModelType::Pose) return obj->Pose != nullptr;
+  return obj->nType == ModelType::Rig && core.BoneEditing != 0 && obj->BoneSystem &&
+         obj->BoneSystem->refNumber == obj->CurrentBoneRef;
+}
+
+void HandPan(T3dCore& core, const Move& m) {
+  const ViewPans pans = PansOf(core, m.control.nID);
+  if (pans.view) {
+    pans.view->*pans.h = core.nModTrans.x + float(m.x - core.MouseDownX);
+    pans.view->*pans.v = core.nModTrans.y + float(m.y - core.MouseDownY);
+  }
+  core.RedrawUI();
+}
+
+void ViewZoom(T3dCore& core, const Move& m) {
+  const ViewPans pans = PansOf(core, m.control.nID);
+  if (pans.view) pans.view->scale = ClampZoom(core.nModTrans.scale - float(m.y - core.MouseDownY) / kZoomPixels);
+  core.RedrawUI();
+}
+
+void ToolDrag(T3dCore& core, const Move& m) {
+  switch (core.CurrentSelector) {
+    case kSelectTool: BandOrEditDrag(core, m); break;
+    case kRotateTool: BandOrEditDrag(core, m); break;
+    case kHandTool: HandPan(core, m); break;
+    case kZoomTool: ViewZoom(core, m); break;
+    case kTemporaryHandBit + kSelectTool: HandPan(core, m); break;
+    case kTemporaryHandBit + kHandTool: HandPan(core, m); break;
+    case kTemporaryHandBit + kZoomTool: HandPan(core, m); break;
+    case kTemporaryHandBit + kRotateTool: HandPan(core, m); break;
+    default: break;
+  }
+}
+
+}  // namespace
+
+void View2dMove(T3dCore& core, const Move& m) {
+  const bool held = m.down != 0;
+  if (held && gVoxelOn != 0) {
+    VoxelBoxDrag(core, m);
+    core.RedrawUI();
+    return;
+  }
+  if (held && DragsBones(core)) {
+    RepeatPress(core, m);
+    return;
+  }
+  GizmoHover(core, m);
+  if (held) ToolDrag(core, m);
+}
+
+}  // namespace cmds

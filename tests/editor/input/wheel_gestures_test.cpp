@@ -1,0 +1,176 @@
+// The wheel and the trackpad: the gesture base, the swipe and wheel pans of
+// the 2D views, the pinch zoom, the list and browser scrolls and the wheel's
+// slider step, which is the arrow keys' step.
+#include <gtest/gtest.h>
+
+#include "core/view_state.h"
+#include "editor/input/fader_mapping.h"
+#include "model/undo.h"
+#include "render/render_state.h"
+#include "support/editor_fixture.h"
+
+namespace {
+
+namespace cc = ControlCodes;
+
+class WheelGesturesTest : public qvtest::EditorTest {
+ protected:
+  void SetUp() override {
+    EditorTest::SetUp();
+    StartAt(1120, 760);
+  }
+  TMControl& View(int id) { return CtlOfKind(id, cc::View2D); }
+  TMControl& GL() { return CtlOfKind(ID_VIEWS_GL_VIEW, cc::GLView); }
+};
+
+TEST_F(WheelGesturesTest, SwipePansFromTheGestureStart) {
+  TMControl& top = View(ID_VIEWS_TOP);
+  app().nTop = TTransform{1.5f, 20, 0, -4};
+  app().nOldMZ = 9;
+  app().MGestureStart(&top);
+  EXPECT_EQ(app().MagnifyStartCtrl, top.nArrayPos);
+  EXPECT_EQ(app().RulerXStart, 20);
+  EXPECT_EQ(app().RulerYStart, -4);
+  EXPECT_EQ(app().MagnifyStart, 1.5f);
+  EXPECT_EQ(app().RulerY, 9);
+  const int ui = RedrawUIs();
+  app().MFullSwipe(5, &top);
+  EXPECT_EQ(app().nTop.x, 25);
+  EXPECT_EQ(top.nThumbX, 25);
+  app().MFullSwipe(-8, &top);
+  EXPECT_EQ(app().nTop.x, 17);
+  EXPECT_EQ(RedrawUIs(), ui + 2);
+  // The left view pans z; other controls take no swipe. A gesture start over
+  // the 3D view notes only the control.
+  app().nLeft = TTransform{1, 0, 130, 40};
+  app().MGestureStart(&View(ID_VIEWS_LEFT));
+  app().MFullSwipe(3, &View(ID_VIEWS_LEFT));
+  EXPECT_EQ(app().nLeft.z, 43);
+  app().MFullSwipe(3, &GL());
+  app().MGestureStart(&GL());
+  EXPECT_EQ(app().MagnifyStartCtrl, GL().nArrayPos);
+  EXPECT_EQ(app().RulerXStart, 40);
+  EXPECT_EQ(RedrawUIs(), ui + 3);
+}
+
+// The wheel sets a 2D view's vertical pan from the base, whatever its
+// direction: RulerYStart + (z - RulerY).
+TEST_F(WheelGesturesTest, WheelPansTheTwoDViews) {
+  app().RulerY = 10, app().RulerYStart = 130;
+  app().MMouseWheel(1, 0, 0, 13, &View(ID_VIEWS_FRONT));
+  EXPECT_EQ(app().nFront.y, 133);
+  EXPECT_EQ(View(ID_VIEWS_FRONT).nThumbY, 133);
+  app().MMouseWheel(0, 0, 0, 7, &View(ID_VIEWS_FRONT));
+  EXPECT_EQ(app().nFront.y, 127);
+  app().MMouseWheel(2, 0, 0, 12, &View(ID_VIEWS_TOP));
+  EXPECT_EQ(app().nTop.z, 132);
+  app().MMouseWheel(1, 0, 0, 11, &View(ID_VIEWS_LEFT));
+  EXPECT_EQ(app().nLeft.y, 131);
+  // Through the events: the wheel over the front view after a gesture start.
+  app().nFront.y = 50;
+  app().MGestureStart(&View(ID_VIEWS_FRONT));
+  Wheel(ID_VIEWS_FRONT, 1);
+  EXPECT_EQ(app().nFront.y, 51);
+  Wheel(ID_VIEWS_FRONT, -1);
+  Wheel(ID_VIEWS_FRONT, -1);
+  EXPECT_EQ(app().nFront.y, 49);
+}
+
+// A pinch adds to the zoom, only over the control the gesture began on; it
+// holds at 0.0001 and redraws only when the zoom changed.
+TEST_F(WheelGesturesTest, PinchZoomsAndHoldsAtTheFloor) {
+  app().MGestureStart(&GL());
+  nFullxy.scale = 0.5f;
+  app().MagnifyStart = 0.5f;
+  int ui = RedrawUIs();
+  app().MTrueMagnify(0.25f, &GL());
+  EXPECT_EQ(nFullxy.scale, 0.75f);
+  EXPECT_EQ(RedrawUIs(), ui + 1);
+  app().MTrueMagnify(-5, &GL());
+  EXPECT_EQ(nFullxy.scale, 0.0001f);
+  app().MTrueMagnify(-5, &GL());
+  EXPECT_EQ(nFullxy.scale, 0.0001f);
+  EXPECT_EQ(RedrawUIs(), ui + 2);
+  app().MTrueMagnify(1, &View(ID_VIEWS_FRONT));  // not where the gesture began
+  EXPECT_EQ(app().nFront.scale, 1);
+  app().MGestureStart(&View(ID_VIEWS_FRONT));
+  app().MTrueMagnify(1, &View(ID_VIEWS_FRONT));
+  EXPECT_EQ(app().nFront.scale, 2);
+  ui = RedrawUIs();
+  app().MGestureStart(&Ctl(ID_LIST_SCROLL));
+  app().MTrueMagnify(1, &Ctl(ID_LIST_SCROLL));
+  EXPECT_EQ(RedrawUIs(), ui);
+}
+
+TEST_F(WheelGesturesTest, WheelScrollsTheListsAndTheBrowser) {
+  struct Row {
+    int start, direction, after;
+  } const browser[] = {{0, 0, 4}, {48, 0, 52}, {52, 0, 52}, {4, 1, 0}, {0, 1, 0}, {8, 2, 8}};
+  TMControl& materials = CtlOfKind(ID_TEXTURE_BROWSER, cc::MaterialBrowser);
+  for (const Row& r : browser) {
+    app().materialBrowserStart = r.start;
+    const int ui = RedrawUIs();
+    app().MMouseWheel(r.direction, 0, 0, 0, &materials);
+    EXPECT_EQ(app().materialBrowserStart, r.after) << r.start << " " << r.direction;
+    EXPECT_EQ(RedrawUIs(), ui + 1);
+  }
+  app().CurrentModel = -1;  // RedrawAnimControl redraws nothing more
+  for (TMControl* list : {&Ctl(ID_LIST_SCROLL), &CtlOfKind(0, cc::ObjectList)}) {
+    app().ObjectListOffset = 0;
+    app().ObjectListEnd = list->nHeight / 17 + 2;
+    const int ui = RedrawUIs();
+    app().MMouseWheel(1, 0, 0, 0, list);
+    EXPECT_EQ(app().ObjectListOffset, 0);
+    app().MMouseWheel(0, 0, 0, 0, list);
+    EXPECT_EQ(app().ObjectListOffset, 1);
+    app().ObjectListEnd = list->nHeight / 17 + 1;  // the list's end is in view
+    app().MMouseWheel(0, 0, 0, 0, list);
+    EXPECT_EQ(app().ObjectListOffset, 1);
+    EXPECT_EQ(RedrawUIs(), ui + 3);
+  }
+  // The other strip and a view's left ruler take no wheel.
+  app().materialBrowserStart = 8;
+  for (TMControl* c : {&Ctl(ID_TEXTURE_SCROLL), &CtlOfKind(ID_VIEWS_FRONT, cc::ViewRulerLeft)}) {
+    const int ui = RedrawUIs();
+    app().MMouseWheel(0, 0, 0, 3, c);
+    EXPECT_EQ(RedrawUIs(), ui);
+    EXPECT_EQ(app().materialBrowserStart, 8);
+  }
+}
+
+// The wheel over a slider is the arrow step (StepFader): down is the right
+// arrow, up the left; it takes the arrows' undo snapshot, and while a text
+// field is edited it only redraws.
+TEST_F(WheelGesturesTest, WheelStepsASliderAsTheArrows) {
+  const int m = AddObject("obj", ModelType::Polygon);
+  app().CurrentModel = m;
+  TMControl& slider = Ctl(ID_EDITOR_WIND);
+  slider.nPos = 40;
+  cmds::StepFader(app(), slider, +1);
+  const float windByArrow = GLWindPower;
+  slider.nPos = 40;
+  GLWindPower = 0;
+  CurrentUndoModel = -1;
+  app().MMouseWheel(0, 0, 0, 0, &slider);
+  EXPECT_EQ(slider.nPos, 41);
+  EXPECT_EQ(GLWindPower, windByArrow);
+  EXPECT_EQ(GLWindPower, 0.41f);
+  EXPECT_EQ(CurrentUndoModel, m);
+  app().MMouseWheel(1, 0, 0, 0, &slider);
+  EXPECT_EQ(slider.nPos, 40);
+  app().MMouseWheel(2, 0, 0, 0, &slider);
+  EXPECT_EQ(slider.nPos, 40);
+  slider.nPos = slider.nMax;
+  int ui = RedrawUIs();
+  app().MMouseWheel(0, 0, 0, 0, &slider);  // at the end: held, still applied and redrawn
+  EXPECT_EQ(slider.nPos, slider.nMax);
+  EXPECT_EQ(RedrawUIs(), ui + 1);
+  app().EditControl = 1;
+  ui = RedrawUIs();
+  app().MMouseWheel(1, 0, 0, 0, &slider);
+  EXPECT_EQ(slider.nPos, slider.nMax);
+  EXPECT_EQ(RedrawUIs(), ui + 1);
+  app().EditControl = 0;
+}
+
+}  // namespace
