@@ -74,6 +74,8 @@ scenario() {
 
   # [SECTION] Colour: the texture page's hue strip, "Assign", "Undo".
   click 716
+  at 330 "$slider" 1              # "Reflect" to 0: no sky mirrored on the quad
+  tap 330 "$slider" 1 2 $((H / 2))
   shot 2-texture-page
   key ctrl+a                      # select all
   shot 3-selected
@@ -91,9 +93,10 @@ scenario() {
   click 707                       # "Undo"
   shot 6-undone
   skip_unless_changed 5-assigned 6-undone "$front" '"Undo" (707) restores nothing'
-  # The 3D view is never the same twice: a new primitive reflects the sky
-  # (reflect 99), which shimmers with the program clock. The 2D views show
-  # the corner colours as they are.
+  # With "Reflect" at 0 the 3D view shows the colours as they are (a new
+  # primitive reflects the sky, which shimmers with the program clock, and
+  # would hide them).
+  expect_same 4-picked 6-undone "$view3d"
   expect_same 4-picked 6-undone "$front"
   expect_same 4-picked 6-undone 102
 
