@@ -81,6 +81,10 @@ void RenewCurrent(T3dCore& core);
 // neutral (255), so the swatch keeps its colour when it is next drawn; the
 // picked alpha stays. GetLCol follows.
 void PickSwatchColour(T3dCore& core, int i);
+// A new object of kind type named name, made current: two vertices at the
+// origin and one face on corners 0, 1, 0 in the palette entry (0, 200, 200,
+// 255), which new storms and text objects share. Returns its index.
+int NewMarkerObject(T3dCore& core, const char* name, int type);
 
 struct ClickTrace {
   std::function<void(int kind)> kind;   // before a kind-stage action runs

@@ -26,17 +26,12 @@
 #include <memory>
 
 #include "core/core3d.h"
-#include "core/primitive_rings.h"
 #include "model/builder.h"
-#include "model/palette.h"
 #include "model/store.h"
 
 namespace cmds {
 
 namespace {
-
-// The colour of a new storm's marker face.
-constexpr int kStormRed = 0, kStormGreen = 200, kStormBlue = 200, kStormAlpha = 255;
 
 // A new branch, leaf or flower part's profile, percent, bottom point first.
 constexpr float kPartProfile[5] = {70, 90, 99, 90, 70};
@@ -70,20 +65,7 @@ void SetFlatFacing(T3dCore& core, const Click& k, int flat, int partnerOffset) {
 
 }  // namespace
 
-void StormNew(T3dCore& core, const Click& k) {
-  const int32_t c = AddColor(kStormRed, kStormGreen, kStormBlue, kStormAlpha);
-  ModelData.ModelBegin(ModelData.ModelPtr - 1, "Storm", ModelType::Storm);
-  ModelData.VertexBegin();
-  AppendVertex(0, 0, 0);
-  AppendVertex(0, 0, 0);
-  ModelData.VertexEnd();
-  ModelData.FaceBegin();
-  AppendFace(0, 1, 0, c, c, c);
-  ModelData.FaceEnd();
-  core.CurrentModel = ModelData.ModelPtr;
-  ModelData.ModelEnd();
-  ModelData.ModelPtr += 1;
-}
+void StormNew(T3dCore& core, const Click& k) { NewMarkerObject(core, "Storm", ModelType::Storm); }
 
 void StormDuplicate(T3dCore& core, const Click& k) { core.ObjectStormDuplicate(core.CurrentModel); }
 

@@ -16,10 +16,7 @@
 #include <memory>
 
 #include "core/core3d.h"
-#include "core/primitive_rings.h"
 #include "framework/control_ids.h"
-#include "model/builder.h"
-#include "model/palette.h"
 #include "model/store.h"
 
 namespace cmds {
@@ -62,18 +59,7 @@ void Detach(T3dCore& core, Glyphs TFontDefine::*form) {
 }  // namespace
 
 void FontNew(T3dCore& core, const Click&) {
-  const int32_t c = AddColor(0, 200, 200, 255);
-  ModelData.ModelBegin(ModelData.ModelPtr - 1, "Font", ModelType::Text);
-  ModelData.VertexBegin();
-  AppendVertex(0, 0, 0);
-  AppendVertex(0, 0, 0);
-  ModelData.VertexEnd();
-  ModelData.FaceBegin();
-  AppendFace(0, 1, 0, c, c, c);
-  ModelData.FaceEnd();
-  core.CurrentModel = ModelData.ModelPtr;
-  ModelData.ModelEnd();
-  ModelData.ModelPtr += 1;
+  NewMarkerObject(core, "Font", ModelType::Text);
   TModel& font = *Models[size_t(core.CurrentModel)];
   font.FontDefs = std::make_shared<TFontDefine>();
   font.FontDefs->Init();
