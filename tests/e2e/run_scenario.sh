@@ -20,7 +20,7 @@
 #     showing the editor's line that names SDL's video driver, or all of
 #     its output when it printed none: a blank screen is never judged.
 #  4. Focuses the window (xdotool windowfocus; there is no window manager),
-#     waits until its picture is still,
+#     waits (at most 60 s) for its first picture, then until it is still,
 #     and runs the scenario's scenario(); then ends the editor with SIGTERM
 #     (SDL turns it into the quit event) and expects status 0 (in the
 #     sanitizer build that includes the leak check).
@@ -91,10 +91,12 @@ printf '[AppWindow]\r\nWidth="%d"\r\nHeight="%d"\r\nXPos="0"\r\nYPos="0"\r\n' "$
 # A display of our own. Under a heavily loaded machine a start has been
 # seen to miss it (SDL then falls back to a driver that shows nothing);
 # start_editor below tries again on a fresh server before failing.
+# -noreset: between the helper tools' short connections the server has no
+# client, and a reset then could meet the editor's first connection.
 start_display() {
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
   rm -f "$WORK/display"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 1 100); do
     [ -s "$WORK/display" ] && break
@@ -271,11 +273,20 @@ for _ in $(seq 1 100); do
   sleep 0.1
 done
 xdotool windowfocus --sync "$WID" || fail "cannot focus the editor window"
-settle
+# The window is mapped before its first picture: on a loaded machine the
+# shaders and images of the first redraw can take many seconds, and a still
+# black window is not yet a settled one. Wait (at most 60 s) for a picture.
+colours=0
+for _ in $(seq 1 240); do
+  import -window "$WID" "$WORK/first.png" 2>/dev/null &&
+    colours="$(convert "$WORK/first.png" -format '%k' info: 2>/dev/null || echo 0)"
+  [ "$colours" -gt 1 ] && break
+  kill -0 "$editor_pid" 2>/dev/null || fail "the editor ended before its first picture"
+  sleep 0.25
+done
 # A window that shows nothing (a driver that draws nowhere) is not judged.
-import -window "$WID" "$WORK/first.png" || fail "cannot grab the editor window"
-colours="$(convert "$WORK/first.png" -format '%k' info:)"
-[ "$colours" -gt 1 ] || fail "the editor window is blank ($(grep -i 'driver' "$WORK/out" || echo 'no driver line'))"
+[ "$colours" -gt 1 ] || fail "the editor window is blank after 60 s ($(grep -i 'driver' "$WORK/out" || echo 'no driver line'))"
+settle
 echo "editor ready after ${SECONDS} s"
 
 scenario
