@@ -74,6 +74,8 @@ ClickCommand ClickCommandFor(int id);
 // The current object through LiveModel: null for -1, an empty slot or a
 // deleted object.
 TModel* CurrentObject(T3dCore& core);
+// The current object when it is of that kind, else null.
+TModel* CurrentOfKind(T3dCore& core, int kind);
 // SetGuid on the current object; nothing without one (a locked one keeps
 // its identity).
 void RenewCurrent(T3dCore& core);
@@ -81,10 +83,17 @@ void RenewCurrent(T3dCore& core);
 // neutral (255), so the swatch keeps its colour when it is next drawn; the
 // picked alpha stays. GetLCol follows.
 void PickSwatchColour(T3dCore& core, int i);
-// A new object of kind type named name, made current: two vertices at the
-// origin and one face on corners 0, 1, 0 in the palette entry (0, 200, 200,
-// 255), which new storms and text objects share. Returns its index.
-int NewMarkerObject(T3dCore& core, const char* name, int type);
+// A new object that owns no geometry (a group, a plant): begun and ended on
+// the builder with nothing between, so its ranges read 0..0. It becomes
+// current.
+TModel& NewEmptyObject(T3dCore& core, const std::string& name, int kind);
+// A new object whose only geometry marks it: two vertices at the origin and
+// one face on corners 0, 1, 0 with the palette entries c1, c2, c3. It
+// becomes current.
+TModel& BuildMarkerObject(T3dCore& core, const char* name, int kind, int32_t c1, int32_t c2, int32_t c3);
+// A marker object in the palette entry (0, 200, 200, 255), which new storms
+// and text objects share.
+TModel& NewMarkerObject(T3dCore& core, const char* name, int type);
 
 struct ClickTrace {
   std::function<void(int kind)> kind;   // before a kind-stage action runs

@@ -10,6 +10,11 @@ namespace cmds {
 
 TModel* CurrentObject(T3dCore& core) { return LiveModel(core.CurrentModel); }
 
+TModel* CurrentOfKind(T3dCore& core, int kind) {
+  TModel* m = CurrentObject(core);
+  return m && m->nType == kind ? m : nullptr;
+}
+
 void RenewCurrent(T3dCore& core) {
   if (TModel* m = CurrentObject(core)) m->SetGuid();
 }
@@ -25,20 +30,32 @@ void PickSwatchColour(T3dCore& core, int i) {
   core.GetLCol();
 }
 
-int NewMarkerObject(T3dCore& core, const char* name, int type) {
-  const int32_t c = AddColor(0, 200, 200, 255);
-  ModelData.ModelBegin(ModelData.ModelPtr - 1, name, type);
+TModel& NewEmptyObject(T3dCore& core, const std::string& name, int kind) {
+  ModelData.ModelBegin(ModelData.ModelPtr - 1, name, kind);
+  core.CurrentModel = ModelData.ModelPtr;
+  ModelData.ModelEnd();
+  ModelData.ModelPtr += 1;
+  return *Models[size_t(core.CurrentModel)];
+}
+
+TModel& BuildMarkerObject(T3dCore& core, const char* name, int kind, int32_t c1, int32_t c2, int32_t c3) {
+  ModelData.ModelBegin(ModelData.ModelPtr - 1, name, kind);
   ModelData.VertexBegin();
   AppendVertex(0, 0, 0);
   AppendVertex(0, 0, 0);
   ModelData.VertexEnd();
   ModelData.FaceBegin();
-  AppendFace(0, 1, 0, c, c, c);
+  AppendFace(0, 1, 0, c1, c2, c3);
   ModelData.FaceEnd();
   core.CurrentModel = ModelData.ModelPtr;
   ModelData.ModelEnd();
   ModelData.ModelPtr += 1;
-  return core.CurrentModel;
+  return *Models[size_t(core.CurrentModel)];
+}
+
+TModel& NewMarkerObject(T3dCore& core, const char* name, int type) {
+  const int32_t c = AddColor(0, 200, 200, 255);
+  return BuildMarkerObject(core, name, type, c, c, c);
 }
 
 }  // namespace cmds

@@ -32,19 +32,7 @@ namespace {
 
 constexpr int kAddVisibleLimit = 130;  // GroupObjectCount from which Add Visible refuses
 
-// A new group object, begun and ended with no ranges; it becomes current.
-TModel& BuildGroup(T3dCore& core, const std::string& name) {
-  ModelData.ModelBegin(ModelData.ModelPtr - 1, name, ModelType::Group);
-  core.CurrentModel = ModelData.ModelPtr;
-  ModelData.ModelEnd();
-  ModelData.ModelPtr += 1;
-  return *Models[size_t(core.CurrentModel)];
-}
-
-TModel* CurrentGroup(T3dCore& core) {
-  TModel* m = CurrentObject(core);
-  return m && m->nType == ModelType::Group ? m : nullptr;
-}
+TModel* CurrentGroup(T3dCore& core) { return CurrentOfKind(core, ModelType::Group); }
 
 bool JoinsGroups(const TModel& m) {
   return m.Visible != 0 &&
@@ -65,13 +53,13 @@ void FillFromObject(TGroup& slot, int index, const TModel& object) {
 
 }  // namespace
 
-void GroupNew(T3dCore& core, const Click&) { BuildGroup(core, "Group"); }
+void GroupNew(T3dCore& core, const Click&) { NewEmptyObject(core, "Group", ModelType::Group); }
 
 void GroupDuplicate(T3dCore& core, const Click&) {
   if (!CurrentGroup(core)) return;
   // Held by reference: building the copy may grow Models.
   const TModelRef source = Models[size_t(core.CurrentModel)];
-  TModel& copy = BuildGroup(core, source->name);
+  TModel& copy = NewEmptyObject(core, source->name, ModelType::Group);
   int k = -1;
   for (const TGroupRef& member : source->GroupObjects) {
     if (!member || member->Deleted != 0) continue;
@@ -97,11 +85,9 @@ void GroupAddVisible(T3dCore& core, const Click&) {
   for (int i = 5; i <= last; ++i) {
     const TModel* object = LiveModel(i);
     if (i == core.CurrentModel || !object || !JoinsGroups(*object)) continue;
-    const int s = TakeFreeSlot(*group, from);
-    from = s < 0 ? TModel::kGroupSlots : s + 1;  // full: the later objects find none at once
-    if (s < 0) continue;
-    group->ListOpen = 1;
-    group->GroupObjectCount += 1;
+    const int s = TakeMemberSlot(*group, from);
+    if (s < 0) break;  // full: no later object finds a slot either
+    from = s + 1;
     FillFromObject(*group->GroupObjects[size_t(s)], i, *object);
   }
 }

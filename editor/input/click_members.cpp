@@ -39,10 +39,8 @@ Selected SelectedMember(T3dCore& core) {
 void MemberDuplicate(T3dCore& core, const Click&) {
   const Selected sel = SelectedMember(core);
   if (!sel.member) return;
-  const int t = TakeFreeSlot(*sel.group);
+  const int t = TakeMemberSlot(*sel.group);
   if (t < 0) return;
-  sel.group->ListOpen = 1;
-  sel.group->GroupObjectCount += 1;
   const TGroup& from = *sel.member;
   TGroup& to = *sel.group->GroupObjects[size_t(t)];
   to.Model = from.Model;

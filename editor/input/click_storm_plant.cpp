@@ -44,8 +44,8 @@ TStormDefine* CurrentStorm(T3dCore& core) {
 }
 
 TModel* CurrentPlant(T3dCore& core) {
-  TModel* m = CurrentObject(core);
-  return m && m->nType == ModelType::Plant && m->TreeObject ? m : nullptr;
+  TModel* m = CurrentOfKind(core, ModelType::Plant);
+  return m && m->TreeObject ? m : nullptr;
 }
 
 // The part slot being edited; null when treeEdit names none.
@@ -83,12 +83,7 @@ void StormFacingSwitch(T3dCore& core, const Click& k) { SetFlatFacing(core, k, 0
 void StormFlatSwitch(T3dCore& core, const Click& k) { SetFlatFacing(core, k, 1, -1); }
 
 // A plant owns no geometry: its parts are other objects.
-void PlantNew(T3dCore& core, const Click& k) {
-  ModelData.ModelBegin(ModelData.ModelPtr - 1, "Plant", ModelType::Plant);
-  core.CurrentModel = ModelData.ModelPtr;
-  ModelData.ModelEnd();
-  ModelData.ModelPtr += 1;
-}
+void PlantNew(T3dCore& core, const Click& k) { NewEmptyObject(core, "Plant", ModelType::Plant); }
 
 void PlantPartAddVisible(T3dCore& core, const Click& k) {
   TModel* plant = CurrentPlant(core);

@@ -26,8 +26,8 @@ namespace {
 using Glyphs = std::array<int32_t, TFontDefine::kGlyphs>;
 
 TFontDefine* CurrentFont(T3dCore& core) {
-  TModel* m = CurrentObject(core);
-  return m && m->nType == ModelType::Text ? m->FontDefs.get() : nullptr;
+  TModel* m = CurrentOfKind(core, ModelType::Text);
+  return m ? m->FontDefs.get() : nullptr;
 }
 
 // The font grid's current character, -1 when it names none.
@@ -59,8 +59,7 @@ void Detach(T3dCore& core, Glyphs TFontDefine::*form) {
 }  // namespace
 
 void FontNew(T3dCore& core, const Click&) {
-  NewMarkerObject(core, "Font", ModelType::Text);
-  TModel& font = *Models[size_t(core.CurrentModel)];
+  TModel& font = NewMarkerObject(core, "Font", ModelType::Text);
   font.FontDefs = std::make_shared<TFontDefine>();
   font.FontDefs->Init();
   core.ShowFontGrid = 1;

@@ -11,12 +11,6 @@ namespace cmds {
 
 namespace {
 
-// The current object when it is of that kind, else null.
-TModel* CurrentOfKind(T3dCore& core, int kind) {
-  TModel* m = LiveModel(core.CurrentModel);
-  return m && m->nType == kind ? m : nullptr;
-}
-
 // The current object's timeline, null for an object without one.
 TAnimTimeline* CurrentTimeline(T3dCore& core) {
   TModel* m = LiveModel(core.CurrentModel);
@@ -30,21 +24,9 @@ int CurrentKey(const T3dCore& core) {
   return k >= 0 && k < TAnimTimeline::kKeys ? k : -1;
 }
 
-// A new animation or pose object: two vertices at the origin and one face
-// on them (palette 2, 1, 0) as its marker; it becomes current.
-TModel& BuildMarkerObject(T3dCore& core, const char* name, int kind) {
-  ModelData.ModelBegin(ModelData.ModelPtr - 1, name, kind);
-  ModelData.VertexBegin();
-  AppendVertex(0, 0, 0);
-  AppendVertex(0, 0, 0);
-  ModelData.VertexEnd();
-  ModelData.FaceBegin();
-  AppendFace(0, 1, 0, 2, 1, 0);
-  ModelData.FaceEnd();
-  core.CurrentModel = ModelData.ModelPtr;
-  ModelData.ModelEnd();
-  ModelData.ModelPtr += 1;
-  return *Models[size_t(core.CurrentModel)];
+// A new animation or pose object's marker face takes palette entries 2, 1, 0.
+TModel& NewTimelineMarker(T3dCore& core, const char* name, int kind) {
+  return BuildMarkerObject(core, name, kind, 2, 1, 0);
 }
 
 // After a key's entries changed: the play order, the keys around the
@@ -66,7 +48,7 @@ void DuplicateCurrent(T3dCore& core, int kind) {
 }  // namespace
 
 void AnimationNew(T3dCore& core, const Click&) {
-  TModel& m = BuildMarkerObject(core, "Animation", ModelType::Animation);
+  TModel& m = NewTimelineMarker(core, "Animation", ModelType::Animation);
   m.TimeLine = std::make_shared<TAnimTimeline>();
   m.TimeLine->Init();
 }
@@ -124,7 +106,7 @@ void TimelineRescale(T3dCore& core, const Click& k) {
   core.RedrawUI();
 }
 
-void PoseNew(T3dCore& core, const Click&) { BuildMarkerObject(core, "Pose", ModelType::Pose); }
+void PoseNew(T3dCore& core, const Click&) { NewTimelineMarker(core, "Pose", ModelType::Pose); }
 
 void PoseDuplicate(T3dCore& core, const Click&) { DuplicateCurrent(core, ModelType::Pose); }
 

@@ -16,6 +16,15 @@ int TakeFreeSlot(TModel& group, int from) {
   return -1;
 }
 
+int TakeMemberSlot(TModel& group, int from) {
+  const int s = TakeFreeSlot(group, from);
+  if (s >= 0) {
+    group.ListOpen = 1;
+    group.GroupObjectCount += 1;
+  }
+  return s;
+}
+
 TGroup* LiveSlot(TModel& group, int slot) {
   if (slot < 0 || slot >= TModel::kGroupSlots) return nullptr;
   TGroup* g = group.GroupObjects[size_t(slot)].get();

@@ -8,6 +8,7 @@
 //                           removed one keeps its record (and so its alpha,
 //                           tint and last emission) to be filled again
 //   LiveSlot(g, s)          slot s's record when s is 0..130 and live, else null
+//   TakeMemberSlot(g, from) TakeFreeSlot, and a slot found counts as a member
 #pragma once
 
 #include "model/kind_records.h"
@@ -18,6 +19,9 @@ namespace cmds {
 
 int TakeFreeSlot(TModel& group, int from = 0);
 TGroup* LiveSlot(TModel& group, int slot);
+// A free slot taken for a new member (TakeFreeSlot): the group's list opens
+// and its GroupObjectCount grows by one; -1 (nothing changed) when none.
+int TakeMemberSlot(TModel& group, int from = 0);
 
 // The material values a member takes from an object or from another member,
 // the same fields under the same names (Raise is an object's raise).

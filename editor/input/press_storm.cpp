@@ -49,6 +49,7 @@
 #include <cmath>
 
 #include "core/core3d.h"
+#include "editor/input/control_runs.h"
 #include "framework/control_ids.h"
 #include "model/store.h"
 
@@ -141,9 +142,7 @@ bool HandlePress(T3dCore& core, const Curve& c, const Press& p) {
   return false;
 }
 
-bool CurvePress(T3dCore& core, TStormDefine& s, const Press& p) {
-  Curve c{};
-  if (!CurveOf(s, core.StormMode, &c)) return false;
+bool CurvePress(T3dCore& core, const Curve& c, const Press& p) {
   if (p.y >= p.control.nHeight - kHandleColumn) return TimeStripPress(core, c, p);
   return HandlePress(core, c, p);
 }
@@ -165,13 +164,12 @@ bool PicturePress(T3dCore& core, TStormDefine& s, const Press& p) {
 bool EditStorm(T3dCore& core, TStormDefine& s, const Press& p) {
   switch (core.StormMode) {
     case kColours: return ColourPress(core, s, p);
-    case kMix:
-    case kScale:
-    case kRotate:
-    case kAlpha: return CurvePress(core, s, p);
     case kPictureA:
     case kPictureB: return PicturePress(core, s, p);
-    default: return false;
+    default: {
+      Curve c{};
+      return CurveOf(s, core.StormMode, &c) && CurvePress(core, c, p);
+    }
   }
 }
 
@@ -182,12 +180,7 @@ bool FitsTheFormulas(const TMControl& c) {
 }  // namespace
 
 Ending StormModeSelect(T3dCore& core, const Press& p) {
-  const int first = core.FindControl(core.CurrentPage, ID_LIST_STORM_PARTICLE_A);
-  if (first >= 0) {
-    for (int k = 0; k < kSelectorGroup; ++k) {
-      if (TMControl* c = core.Control(first + k)) c->bSelected = 0;
-    }
-  }
+  LightRun(core, ID_LIST_STORM_PARTICLE_A, kSelectorGroup, -1);
   p.control.bSelected = 1;
   core.StormMode = p.control.nID - ID_LIST_STORM_PARTICLE_A;
   core.RedrawUI();
