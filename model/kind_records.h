@@ -142,8 +142,9 @@ class TTree {
  public:
   int32_t seed = 0;
   int32_t age = 0;
-  std::array<std::shared_ptr<TTreePart>, 4> Part;  // made when a part gets a mesh
-  float profile[3][100] = {};                      // row r belongs to part r + 1
+  static constexpr int kParts = 4;                       // trunk, branch, leaf, flower
+  std::array<std::shared_ptr<TTreePart>, kParts> Part;  // made when a part gets a mesh
+  float profile[3][100] = {};                           // row r belongs to part r + 1
 
   int32_t FillProfile(int32_t row, float a, float b, float c, float d, float e);
 };

@@ -27,6 +27,7 @@
 #include "editor/input/click_object_list.h"
 
 #include "core/core3d.h"
+#include "editor/input/control_runs.h"
 #include "framework/control_ids.h"
 #include "model/model_record.h"
 
@@ -40,7 +41,6 @@ constexpr int kOpenColumnEnd = 67;   // x below: the open column
 constexpr int kUnlockEnd = 85;       // x below: a name-column click unlocks
 constexpr int kPartToggleEnd = 21;   // x below: a part row's visibility
 constexpr int kKeys = 12;            // keys of a timeline
-constexpr int kPlantParts = 4;
 constexpr int kMaterialSwatch = 1;
 
 void NameColumn(T3dCore& core, const Click& k) {
@@ -59,18 +59,14 @@ void KeyFollowUp(T3dCore& core, const Click& k, const TModel& m) {
 
 void PartFollowUp(T3dCore& core, const Click& k, TModel& m) {
   const int p = (k.y - core.ObjectListYPos - kLine) / kLine;
-  if (p < 0 || p >= kPlantParts) return;
+  if (p < 0 || p >= TTree::kParts) return;
   TTreePart* part = m.TreeObject ? m.TreeObject->Part[size_t(p)].get() : nullptr;
   if (part && k.x < kPartToggleEnd) {
     part->visible = part->visible == 0 ? 1 : 0;
     return;
   }
   core.treeEdit = p;
-  const int first = core.FindControl(core.CurrentPage, ID_LIST_PLANT_TRUNK);
-  if (first < 0) return;
-  for (int i = 0; i < kPlantParts; ++i) {
-    if (TMControl* radio = core.Control(first + i)) radio->bSelected = i == p ? 1 : 0;
-  }
+  LightRun(core, ID_LIST_PLANT_TRUNK, TTree::kParts, p);
 }
 
 void TakeTint(TRGBALColor& swatch, int r, int g, int b) {

@@ -36,7 +36,6 @@ namespace {
 // A new branch, leaf or flower part's profile, percent, bottom point first.
 constexpr float kPartProfile[5] = {70, 90, 99, 90, 70};
 
-constexpr int kPartSlots = 4;  // trunk, branch, leaf, flower
 
 TStormDefine* CurrentStorm(T3dCore& core) {
   TModel* m = CurrentObject(core);
@@ -50,7 +49,7 @@ TModel* CurrentPlant(T3dCore& core) {
 
 // The part slot being edited; null when treeEdit names none.
 std::shared_ptr<TTreePart>* EditedSlot(T3dCore& core, TTree& tree) {
-  if (core.treeEdit < 0 || core.treeEdit >= kPartSlots) return nullptr;
+  if (core.treeEdit < 0 || core.treeEdit >= TTree::kParts) return nullptr;
   return &tree.Part[size_t(core.treeEdit)];
 }
 

@@ -16,7 +16,6 @@ namespace {
 
 constexpr int kBrowserColumns = 4;  // the first row's four cells are the folders
 constexpr int kBrowserSlots = 60;   // slot cells 4..63
-constexpr int kPlantParts = 4;      // trunk, branch, leaf, flower
 
 // The lowest numbered shown polygon object other than the current one, -1 none.
 int OtherShownPolygon(const T3dCore& core) {
@@ -44,7 +43,7 @@ void ObjectListDoubleClick(T3dCore& core, int y, const TMControl& c) {
   // The rows under the plant's own row: 0 trunk, 1 branch, 2 leaf, 3 flower.
   const int part = (y - core.ObjectListYPos - T3dCore::ObjectListLine - c.nY) / T3dCore::ObjectListLine;
   plant->ListOpen = 1;
-  if (part < 0 || part >= kPlantParts || !plant->TreeObject) return;
+  if (part < 0 || part >= TTree::kParts || !plant->TreeObject) return;
   std::shared_ptr<TTreePart>& slot = plant->TreeObject->Part[size_t(part)];
   if (!slot) slot = std::make_shared<TTreePart>();
   slot->model = mesh;

@@ -21,7 +21,6 @@ namespace {
 // StormMode values that give the curve rows something to edit.
 constexpr int kModeColour = 2, kModeMix = 3, kModeScale = 4, kModeRotate = 5, kModeAlpha = -21;
 constexpr int kChannels = 5;
-constexpr int kPlantParts = 4;
 
 struct Target {
   T3dCore& core;
@@ -40,7 +39,7 @@ TStormDefine* Storm(const Target& t) { return t.model ? t.model->StormDefs.get()
 TTreePart* EditedPart(const Target& t) {
   TTree* tree = t.model ? t.model->TreeObject.get() : nullptr;
   const int part = t.core.treeEdit;
-  if (!tree || part < 0 || part >= kPlantParts) return nullptr;
+  if (!tree || part < 0 || part >= TTree::kParts) return nullptr;
   return tree->Part[size_t(part)].get();
 }
 

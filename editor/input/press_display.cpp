@@ -27,6 +27,7 @@
 #include "editor/input/press_display.h"
 
 #include "core/core3d.h"
+#include "editor/input/control_runs.h"
 #include "framework/control_ids.h"
 #include "model/editor_modes.h"
 #include "render/render_state.h"
@@ -39,13 +40,7 @@ constexpr int kSelectTool = 0, kRotateTool = 3;
 constexpr int kBackgrounds = 8;  // presets 0..7
 
 // The toolbar's "select" radio lit, "hand" and "zoom" after it unlit.
-void LightToolbarSelect(T3dCore& core) {
-  const int k = core.FindControl(core.CurrentPage, ID_VIEWBAR_SELECT);
-  if (k < 0) return;
-  for (int i = 0; i < 3; ++i) {
-    if (TMControl* c = core.Control(k + i)) c->bSelected = i == 0 ? 1 : 0;
-  }
-}
+void LightToolbarSelect(T3dCore& core) { LightRun(core, ID_VIEWBAR_SELECT, 3, 0); }
 
 // The select and rotate toggles act as a radio pair of neighbouring records.
 Ending ChooseViewTool(T3dCore& core, TMControl& pressed, int partnerOffset, int partnerId, int tool) {

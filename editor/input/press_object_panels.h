@@ -1,6 +1,6 @@
 // Presses of the list page's section tabs, group tools and the text and
 // plant panels (the tabs and group tools: press_list_sections.cpp; the
-// plant panel: press_plant.cpp).
+// plant panel: press_plant.cpp; the font grid: press_font_grid.cpp).
 //
 // Commands return how they end (press.h); kind handlers end the press.
 // Number or kind of the controls served beside each.

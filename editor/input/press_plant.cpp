@@ -32,7 +32,6 @@ namespace cmds {
 
 namespace {
 
-constexpr int kPartSlots = 4;  // trunk, branch, leaf, flower
 constexpr int kPoints = 5;
 constexpr int kFullProfile = 100;
 
@@ -57,7 +56,7 @@ int ValueAt(int x, int width) {
 void PlantProfilePress(T3dCore& core, const Press& p) {
   TModel* m = LiveModel(core.CurrentModel);
   TTree* tree = m ? m->TreeObject.get() : nullptr;
-  if (!tree || core.treeEdit < 0 || core.treeEdit >= kPartSlots) return;
+  if (!tree || core.treeEdit < 0 || core.treeEdit >= TTree::kParts) return;
   TTreePart* part = tree->Part[size_t(core.treeEdit)].get();
   if (!part) return;
   auto& points = part->profile;
@@ -71,7 +70,7 @@ void PlantProfilePress(T3dCore& core, const Press& p) {
 
 void PlantPartPress(T3dCore& core, const Press& p) {
   const int part = p.control.nID - ID_LIST_PLANT_TRUNK;
-  if (part < 0 || part >= kPartSlots) return;
+  if (part < 0 || part >= TTree::kParts) return;
   core.treeEdit = part;
   core.RedrawUI();
 }
