@@ -39,11 +39,11 @@ void DrawGridLines(const TVUIDraw2& ui) {
   }
 }
 
-// Whether RedrawGL draws the 3D view, and presents the window with it.
-bool GLViewShown(const TVUIDraw2& ui) {
-  if (ui.AppGLDraw < 0 || !ui.AppGlCanvas) return false;
-  const TMControl* view = ui.Control(ui.AppGLDraw);
-  return view && view->bXPos <= float(ui.GridX);
+// The 3D view RedrawGL draws, and presents the window with; nullptr: none.
+TMControl* GLViewShown(const TVUIDraw2& ui) {
+  if (ui.AppGLDraw < 0 || !ui.AppGlCanvas) return nullptr;
+  TMControl* view = ui.Control(ui.AppGLDraw);
+  return view && view->bXPos <= float(ui.GridX) ? view : nullptr;
 }
 
 }  // namespace
@@ -121,8 +121,8 @@ int TVUIDraw2::RedrawStatus(int) {
 
 int TVUIDraw2::RedrawGL() {
   if (!pageGL_) ++RedrawGLRequests;
-  if (!GLViewShown(*this)) return 0;
-  TMControl* view = Control(AppGLDraw);
+  TMControl* view = GLViewShown(*this);
+  if (!view) return 0;
   platform::SetGraphics(AppGlCanvas);
   platform::SetViewport(0, 0, AppGlCanvas->Width(), AppGlCanvas->Height());
   KitEnableAlphaTest();

@@ -41,10 +41,7 @@ void GlDraw2D::Sink::SetTexture(uintptr_t texture) {
   }
   glBindTexture(GL_TEXTURE_2D, GLuint(texture));
   glEnable(GL_TEXTURE_2D);
-  // The clipping program must modulate as GL does for the texture's format.
-  GLint format = 0;
-  glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_INTERNAL_FORMAT, &format);
-  alpha_only_ = format == GL_ALPHA8 || format == GL_ALPHA;
+  alpha_only_ = -1;  // asked of GL only when the clipping program draws with it
 }
 
 void GlDraw2D::Sink::SetSmooth(bool on) {
@@ -165,24 +162,31 @@ bool GlDraw2D::Sink::MakeClipProgram() {
   if (fs) glDeleteShader(fs);
   if (!program_) return false;
   textured_uniform_ = glGetUniformLocation(program_, "textured");
-  GLint saved = 0;
-  glGetIntegerv(GL_CURRENT_PROGRAM, &saved);
-  glUseProgram(program_);
-  glUniform1i(glGetUniformLocation(program_, "image"), 0);
-  glUseProgram(GLuint(saved));
-  program_textured_ = -1;
   return true;
 }
 
+namespace {
+
+// One vertex as uploaded. Colours go as floats made as GL makes them of bytes
+// given one vertex at a time, so that what is drawn matches those to the last bit.
+struct Out {
+  float x, y, r, g, b, a, u, w;
+};
+static_assert(sizeof(Out) == 32);
+
+}  // namespace
+
 void GlDraw2D::Sink::UploadClips(const ViewportRect* c, size_t count) {
-  clips_.resize(count * 4);
+  // The clips follow the vertices in the same buffer: written in place, the
+  // vertices go in front of them at Upload.
+  clip_count_ = count;
+  out_.resize(count * (sizeof(Out) + 4 * sizeof(float)));
+  unsigned char* to = out_.data() + count * sizeof(Out);
   for (size_t i = 0; i < count; ++i) {
     const float w = float(std::max(c[i].w, 0)), h = float(std::max(c[i].h, 0));
     const float y0 = float(target_h - c[i].y) - h;
-    clips_[4 * i] = float(c[i].x);
-    clips_[4 * i + 1] = y0;
-    clips_[4 * i + 2] = float(c[i].x) + w;
-    clips_[4 * i + 3] = y0 + h;
+    const float clip[4] = {float(c[i].x), y0, float(c[i].x) + w, y0 + h};
+    std::memcpy(to + i * sizeof(clip), clip, sizeof(clip));
   }
 }
 
@@ -205,24 +209,17 @@ void GlDraw2D::Sink::Upload(const ShapeVertex* v, size_t count) {
     buffer_ = name;
     generation_ = GLGeneration();
   }
-  // Colours go as floats made as GL makes them of bytes given one vertex at
-  // a time, so that what is drawn matches those to the last bit.
-  struct Out {
-    float x, y, r, g, b, a, u, w;
-  };
-  static_assert(sizeof(Out) == 32);
-  // The clips follow the vertices in the same buffer.
-  const bool clips = program_ && clips_.size() == 4 * count;
-  const size_t clip_bytes = clips ? clips_.size() * sizeof(float) : 0;
+  // The clips UploadClips wrote after where the vertices go, if they are theirs.
+  const bool clips = program_ && clip_count_ == count;
+  const size_t clip_bytes = clips ? count * 4 * sizeof(float) : 0;
   out_.resize(count * sizeof(Out) + clip_bytes);
   Out* o = reinterpret_cast<Out*>(out_.data());
   auto unit = [](uint8_t c) { return float(c) / 255.0f; };
   for (size_t i = 0; i < count; ++i) {
     o[i] = {v[i].x, v[i].y, unit(v[i].r), unit(v[i].g), unit(v[i].b), unit(v[i].a), v[i].u, v[i].v};
   }
-  if (clips) std::memcpy(out_.data() + count * sizeof(Out), clips_.data(), clip_bytes);
   clips_offset_ = clips ? count * sizeof(Out) : 0;
-  clips_.clear();
+  clip_count_ = 0;
   glBindBuffer(GL_ARRAY_BUFFER, buffer_);
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(out_.size()), out_.data(), GL_STREAM_DRAW);
   const GLsizei stride = sizeof(Out);
@@ -240,10 +237,18 @@ void GlDraw2D::Sink::Draw(BatchPrim prim, size_t first, size_t count) {
     }
     texcoords_ = textured_;
   }
-  const int textured = !textured_ ? 0 : alpha_only_ ? 2 : 1;
-  if (clipping_ && program_textured_ != textured) {
-    glUniform1i(textured_uniform_, textured);
-    program_textured_ = textured;
+  if (clipping_) {
+    if (textured_ && alpha_only_ < 0) {
+      // The program must modulate as GL does for the bound texture's format.
+      GLint format = 0;
+      glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_INTERNAL_FORMAT, &format);
+      alpha_only_ = format == GL_ALPHA8 || format == GL_ALPHA;
+    }
+    const int textured = !textured_ ? 0 : alpha_only_ ? 2 : 1;
+    if (program_textured_ != textured) {
+      glUniform1i(textured_uniform_, textured);
+      program_textured_ = textured;
+    }
   }
   const GLenum mode = prim == BatchPrim::Triangles ? GL_TRIANGLES : prim == BatchPrim::Lines ? GL_LINES : GL_POINTS;
   glDrawArrays(mode, GLint(first), GLsizei(count));

@@ -95,15 +95,15 @@ class GlDraw2D final : public Draw2D {
     bool textured_ = false, arrays_ = false, texcoords_ = false;
     int saved_buffer_ = 0, saved_vertex_array_ = 0;
     unsigned buffer_ = 0, generation_ = 0;  // the stream of vertices, made on first use
-    std::vector<unsigned char> out_;         // the vertices as they are uploaded
-    std::vector<float> clips_;               // the next upload's clips, in GL window coordinates
+    std::vector<unsigned char> out_;         // the vertices as they are uploaded, then their clips
+    size_t clip_count_ = 0;                  // clips UploadClips left in out_ (GL window coordinates)
     unsigned program_ = 0;                   // the clipping program, 0: none
     int textured_uniform_ = -1;
     int program_textured_ = -1;              // what the program was last told; -1: unknown
     int saved_program_ = 0;
     size_t clips_offset_ = 0;                // where the upload's clips lie in the buffer; 0: none
     bool clipping_ = false;                  // the program draws
-    bool alpha_only_ = false;                // the bound texture has only alpha
+    int alpha_only_ = -1;                    // the bound texture has only alpha; -1: not asked yet
   };
 
   void ApplyColor() const;
