@@ -10,6 +10,7 @@
 #include "core/core3d.h"
 #include "core/view_state.h"
 #include "editor/input/key_commands.h"
+#include "editor/input/view_drag_start.h"
 #include "framework/control_ids.h"
 #include "model/editor_modes.h"
 #include "render/render_state.h"
@@ -20,28 +21,29 @@ namespace {
 
 constexpr int kLastBackground = 7;  // presets 0..7
 constexpr float kZoomStep = 0.1f, kSmallestScale = 0.0001f;
-constexpr float kViewHome = 130.0f;
+
+// The 2D view whose transform CurrentView moves: a mirrored view (back,
+// bottom, right) shares its base view's.
+int BaseView(int view) {
+  constexpr int kMirroredFirst = 105, kMirroredLast = 107, kMirrorOffset = 4;
+  return view >= kMirroredFirst && view <= kMirroredLast ? view - kMirrorOffset : view;
+}
 
 TTransform* ActiveTransform(T3dCore& core) {
-  switch (core.CurrentView) {
-    case 101: case 105: return &core.nFront;
-    case 102: case 106: return &core.nTop;
-    case 103: case 107: return &core.nLeft;
-    case 104: return &nFullxy;
-    default: return nullptr;
-  }
+  if (core.CurrentView == ID_VIEWS_GL_VIEW) return &nFullxy;
+  return PansOf(core, BaseView(core.CurrentView)).view;
 }
 
 void ResetActiveView(T3dCore& core) {
-  TTransform* t = ActiveTransform(core);
-  if (!t) return;
-  t->scale = 1.0f;
-  switch (core.CurrentView) {
-    case 101: case 105: t->x = 0, t->y = kViewHome; break;
-    case 102: case 106: t->x = 0, t->z = 0; break;
-    case 103: case 107: t->z = 0, t->y = kViewHome; break;
-    default: t->y = 1.0f; break;  // the 3D view keeps its x
+  if (core.CurrentView == ID_VIEWS_GL_VIEW) {
+    nFullxy.scale = 1.0f;
+    nFullxy.y = 1.0f;  // the 3D view keeps its x
+    return;
   }
+  const ViewPans pans = PansOf(core, BaseView(core.CurrentView));
+  if (!pans.view) return;
+  pans.view->scale = 1.0f;
+  ResetPans(pans);
 }
 
 void ZoomActiveView(T3dCore& core, float step) {
