@@ -5,6 +5,7 @@
 
 #include "core/core3d.h"
 #include "editor/input/control_runs.h"
+#include "editor/input/view_tools.h"
 #include "framework/control_ids.h"
 #include "model/editor_modes.h"
 #include "model/selection.h"
@@ -16,8 +17,6 @@ namespace cmds {
 
 namespace {
 
-constexpr int kTemporaryHand = 16;
-constexpr int kSelectTool = 0, kRotateTool = 3;
 constexpr int kScaleModifier = 1;
 constexpr int kPickMembers = 5;        // Vertex, edge, face, unique, Object
 constexpr int kToolbarModifiers = 3;   // Move, Scale, Rotate
@@ -57,7 +56,7 @@ void SwapSelectAndRotate(T3dCore& core) {
 
 }  // namespace
 
-void TemporaryHandKey(T3dCore& core) { core.CurrentSelector |= kTemporaryHand; }
+void TemporaryHandKey(T3dCore& core) { core.CurrentSelector |= kTemporaryHandBit; }
 
 void EscapeKey(T3dCore& core) {
   core.SelectEnd.col = 0;
