@@ -10,7 +10,6 @@
 #include "model/editor_modes.h"
 #include "model/selection.h"
 #include "model/store.h"
-#include "model/store_marks.h"
 #include "model/undo.h"
 
 namespace cmds {
@@ -37,12 +36,8 @@ void NextSnapStep() {
 void SelectAll(T3dCore& core) {
   const TModel* m = GeometryModel(core.CurrentModel);
   if (!m) return;
-  VertexSelectOff(core.CurrentModel, 0);
-  for (int v = m->VertexStart; v <= m->VertexEnd; ++v) {
-    Vertexes[v].sel = 1;
-    Vertexes[v].weight = 1.0f;
-  }
-  MarkSelectionChanged();
+  VertexSelectOff(core.CurrentModel, 1);  // every sel 1, face flags off, the selection marked
+  for (int v = m->VertexStart; v <= m->VertexEnd; ++v) Vertexes[v].weight = 1.0f;
 }
 
 // "select" and "rotate" are neighbouring records and act as a pair.
