@@ -59,10 +59,6 @@ void StepBackground(int step) {
   if (BackgroundCol > kLastBackground) BackgroundCol = 0;
 }
 
-void LightToggle(T3dCore& core, int id, int on) {
-  if (TMControl* c = core.Control(core.FindControl(core.CurrentPage, id))) c->bSelected = on != 0 ? 1 : 0;
-}
-
 }  // namespace
 
 void FlipToggleKey(T3dCore& core, int id) {
@@ -73,14 +69,9 @@ void DKey(T3dCore& core, const KeyPress& k) {
   if (k.shift == 0) FlipToggleKey(core, ID_VIEWS_DEFERREDLIGHTSHADOW);
 }
 
-void GridKey(T3dCore& core) {
-  BackgroundGrid = BackgroundGrid != 0 ? 0 : 1;
-  LightToggle(core, ID_VIEWS_GRID, BackgroundGrid == 1);
-}
-
-void LightKey(T3dCore& core) {
-  GLLightOn = GLLightOn != 0 ? 0 : 1;
-  LightToggle(core, ID_VIEWS_LIGHT, GLLightOn == 1);
+void FlipFlagKey(T3dCore& core, int32_t& flag, int id) {
+  flag = flag != 0 ? 0 : 1;
+  if (TMControl* c = core.Control(core.FindControl(core.CurrentPage, id))) c->bSelected = flag;
 }
 
 void ZeroKey(T3dCore& core, const KeyPress& k) {
@@ -92,19 +83,11 @@ void ZeroKey(T3dCore& core, const KeyPress& k) {
   if (core.backgroundDark == 0) core.ShowFontGrid = core.ShowFontGrid != 0 ? 0 : 1;
 }
 
-void MinusKey(T3dCore& core, const KeyPress& k) {
+void StepKey(T3dCore& core, const KeyPress& k, int step) {
   if (k.cmd != 0) {
-    ZoomActiveView(core, -kZoomStep);
+    ZoomActiveView(core, float(step) * kZoomStep);
   } else {
-    StepBackground(-1);
-  }
-}
-
-void EqualsKey(T3dCore& core, const KeyPress& k) {
-  if (k.cmd != 0) {
-    ZoomActiveView(core, kZoomStep);
-  } else {
-    StepBackground(+1);
+    StepBackground(step);
   }
 }
 
