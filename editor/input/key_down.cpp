@@ -69,7 +69,7 @@ int KeyDown(T3dCore& core, int x, int y, int key, int ctrl, int cmd, int shift, 
     return 0;
   }
   if (!KeyCommand(core, KeyPress{x, y, key, ctrl, cmd, shift})) return 0;
-  KeyPointerRefresh(core, x, y, ctrl, cmd, shift, control);
+  KeyPointerRefresh(core, ctrl, shift, control);
   core.RedrawUI();
   return 0;
 }

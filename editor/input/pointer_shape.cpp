@@ -108,13 +108,10 @@ void ApplyPointerCode(T3dCore& core, int code) {
   core.CurrentCursor = code;
 }
 
-void KeyPointerRefresh(T3dCore& core, int x, int y, int ctrl, int cmd, int shift, TMControl* control) {
+void KeyPointerRefresh(T3dCore& core, int ctrl, int shift, TMControl* control) {
   TMControl* pressed = core.SelectEnd.col != 0 && core.CurrentDownCtrl >= 0 ? core.Control(core.CurrentDownCtrl) : nullptr;
-  if (pressed) {
-    MouseCursor(core, x, y, ctrl, cmd, shift, 1, pressed);
-  } else {
-    MouseCursor(core, x, y, ctrl, cmd, shift, 0, control);
-  }
+  // The pointer hook reads neither the point nor the command key.
+  MouseCursor(core, 0, 0, ctrl, 0, shift, pressed ? 1 : 0, pressed ? pressed : control);
 }
 
 }  // namespace cmds
