@@ -4,6 +4,7 @@
 
 #include "core/core3d.h"
 #include "editor/input/fader_mapping.h"
+#include "editor/input/press_colour.h"
 #include "editor/input/surface_target.h"
 #include "framework/control_codes.h"
 #include "framework/control_ids.h"
@@ -17,7 +18,7 @@ namespace {
 
 namespace cc = ControlCodes;
 
-constexpr int kTopByte = 255, kTopLightness = 511, kNeutralLightness = 255;
+constexpr int kTopLightness = 511, kNeutralLightness = 255;
 
 bool Horizontal(int key) { return key == keys::kLeft || key == keys::kRight; }
 int Step(int key) { return key == keys::kLeft || key == keys::kUp ? -1 : +1; }
@@ -61,36 +62,16 @@ void AtlasArrow(T3dCore& core, int key) {
   });
 }
 
-struct Bar {
-  int* value;
-  int top;
-  bool lightness;  // GetLCol afterwards
-  bool primary;    // r, g, b: the lightness back to neutral first
-};
-
-Bar BarOf(T3dCore& core, int kind) {
-  TRGBALColor& c = core.ColRGB;
-  switch (kind) {
-    case cc::RedBar: return {&c.r, kTopByte, true, true};
-    case cc::GreenBar: return {&c.g, kTopByte, true, true};
-    case cc::BlueBar: return {&c.b, kTopByte, true, true};
-    case cc::LightnessBar: return {&c.l, kTopLightness, true, false};
-    case cc::SaturationBar: return {&c.s, kTopByte, false, false};
-    case cc::AlphaBar: return {&c.a, kTopByte, false, false};
-    case cc::TintAmountBar: return {&core.ColorTint, kTopByte, false, false};
-    case cc::ModifyLightnessBar: return {&core.ColModify, kTopByte, false, false};
-    default: return {nullptr, 0, false, false};
-  }
-}
-
 // True for a colour bar: stepped (or left at its bound) and redrawn.
 bool ColourBarArrow(T3dCore& core, TMControl& c, int key) {
-  const Bar bar = BarOf(core, c.nType);
+  const ColourBar bar = ColourBarOf(core, c.nType);
   if (!bar.value) return false;
-  if (StepCell(*bar.value, Step(key), bar.top)) {
+  // The arrows stop the lightness one below the top a press reaches.
+  const int top = c.nType == cc::LightnessBar ? kTopLightness : bar.scale;
+  if (StepCell(*bar.value, Step(key), top)) {
     c.nPos += Step(key);
-    if (bar.primary) core.ColRGB.l = kNeutralLightness;
-    if (bar.lightness) core.GetLCol();
+    if (bar.neutralLight) core.ColRGB.l = kNeutralLightness;
+    if (bar.shown) core.GetLCol();
   }
   core.RedrawUI();
   return true;

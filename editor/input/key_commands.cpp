@@ -5,19 +5,17 @@
 
 #include "core/core3d.h"
 #include "editor/input/control_runs.h"
+#include "editor/input/view_tools.h"
 #include "framework/control_ids.h"
 #include "model/editor_modes.h"
 #include "model/selection.h"
 #include "model/store.h"
-#include "model/store_marks.h"
 #include "model/undo.h"
 
 namespace cmds {
 
 namespace {
 
-constexpr int kTemporaryHand = 16;
-constexpr int kSelectTool = 0, kRotateTool = 3;
 constexpr int kScaleModifier = 1;
 constexpr int kPickMembers = 5;        // Vertex, edge, face, unique, Object
 constexpr int kToolbarModifiers = 3;   // Move, Scale, Rotate
@@ -38,12 +36,8 @@ void NextSnapStep() {
 void SelectAll(T3dCore& core) {
   const TModel* m = GeometryModel(core.CurrentModel);
   if (!m) return;
-  VertexSelectOff(core.CurrentModel, 0);
-  for (int v = m->VertexStart; v <= m->VertexEnd; ++v) {
-    Vertexes[v].sel = 1;
-    Vertexes[v].weight = 1.0f;
-  }
-  MarkSelectionChanged();
+  VertexSelectOff(core.CurrentModel, 1);  // every sel 1, face flags off, the selection marked
+  for (int v = m->VertexStart; v <= m->VertexEnd; ++v) Vertexes[v].weight = 1.0f;
 }
 
 // "select" and "rotate" are neighbouring records and act as a pair.
@@ -57,7 +51,7 @@ void SwapSelectAndRotate(T3dCore& core) {
 
 }  // namespace
 
-void TemporaryHandKey(T3dCore& core) { core.CurrentSelector |= kTemporaryHand; }
+void TemporaryHandKey(T3dCore& core) { core.CurrentSelector |= kTemporaryHandBit; }
 
 void EscapeKey(T3dCore& core) {
   core.SelectEnd.col = 0;

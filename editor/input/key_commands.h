@@ -28,6 +28,8 @@
 // the current object do nothing without one (LiveModel).
 #pragma once
 
+#include <cstdint>
+
 class T3dCore;
 
 namespace cmds {
@@ -63,10 +65,11 @@ void NKey(T3dCore& core, const KeyPress& k);
 // [SECTION] Views and display (key_view_keys.cpp)
 void FlipToggleKey(T3dCore& core, int id);
 void DKey(T3dCore& core, const KeyPress& k);
-void GridKey(T3dCore& core);
-void LightKey(T3dCore& core);
+// flag flipped between 0 and 1, the toggle numbered id lit with it.
+void FlipFlagKey(T3dCore& core, int32_t& flag, int id);
 void ZeroKey(T3dCore& core, const KeyPress& k);
-void MinusKey(T3dCore& core, const KeyPress& k);
-void EqualsKey(T3dCore& core, const KeyPress& k);
+// step -1 (minus) or +1 (equals): the active view's zoom with cmd, else
+// the background preset.
+void StepKey(T3dCore& core, const KeyPress& k, int step);
 
 }  // namespace cmds

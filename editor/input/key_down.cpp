@@ -21,8 +21,10 @@
 #include "editor/input/pointer_shape.h"
 #include "editor/views/view_layouts.h"
 #include "framework/control_ids.h"
+#include "model/editor_modes.h"
 #include "model/store.h"
 #include "model/undo.h"
+#include "render/render_state.h"
 
 namespace cmds {
 
@@ -46,12 +48,12 @@ bool KeyCommand(T3dCore& core, const KeyPress& k) {
     case keys::k8: FlipToggleKey(core, ID_VIEWS_FADE); return true;
     case keys::k9: FlipToggleKey(core, ID_VIEWS_OUTLINE); return true;
     case keys::k0: ZeroKey(core, k); return true;
-    case keys::kG: GridKey(core); return true;
-    case keys::kL: LightKey(core); return true;
+    case keys::kG: FlipFlagKey(core, BackgroundGrid, ID_VIEWS_GRID); return true;
+    case keys::kL: FlipFlagKey(core, GLLightOn, ID_VIEWS_LIGHT); return true;
     case keys::kD: DKey(core, k); return true;
     case keys::kI: InvertKey(core); return true;
-    case keys::kMinus: MinusKey(core, k); return true;
-    case keys::kEquals: EqualsKey(core, k); return true;
+    case keys::kMinus: StepKey(core, k, -1); return true;
+    case keys::kEquals: StepKey(core, k, +1); return true;
     case keys::kN: NKey(core, k); return true;
     case keys::kLeft: case keys::kUp: case keys::kRight: case keys::kDown: return !ArrowKey(core, k);
     default: LayoutKey(core, k.key, k.ctrl); return true;
@@ -67,7 +69,7 @@ int KeyDown(T3dCore& core, int x, int y, int key, int ctrl, int cmd, int shift, 
     return 0;
   }
   if (!KeyCommand(core, KeyPress{x, y, key, ctrl, cmd, shift})) return 0;
-  KeyPointerRefresh(core, x, y, ctrl, cmd, shift, control);
+  KeyPointerRefresh(core, ctrl, shift, control);
   core.RedrawUI();
   return 0;
 }

@@ -10,6 +10,7 @@
 #include "core/core3d.h"
 #include "core/view_state.h"
 #include "editor/input/key_commands.h"
+#include "editor/input/view_drag_start.h"
 #include "framework/control_ids.h"
 #include "model/editor_modes.h"
 #include "render/render_state.h"
@@ -20,28 +21,29 @@ namespace {
 
 constexpr int kLastBackground = 7;  // presets 0..7
 constexpr float kZoomStep = 0.1f, kSmallestScale = 0.0001f;
-constexpr float kViewHome = 130.0f;
+
+// The 2D view whose transform CurrentView moves: a mirrored view (back,
+// bottom, right) shares its base view's.
+int BaseView(int view) {
+  constexpr int kMirroredFirst = 105, kMirroredLast = 107, kMirrorOffset = 4;
+  return view >= kMirroredFirst && view <= kMirroredLast ? view - kMirrorOffset : view;
+}
 
 TTransform* ActiveTransform(T3dCore& core) {
-  switch (core.CurrentView) {
-    case 101: case 105: return &core.nFront;
-    case 102: case 106: return &core.nTop;
-    case 103: case 107: return &core.nLeft;
-    case 104: return &nFullxy;
-    default: return nullptr;
-  }
+  if (core.CurrentView == ID_VIEWS_GL_VIEW) return &nFullxy;
+  return PansOf(core, BaseView(core.CurrentView)).view;
 }
 
 void ResetActiveView(T3dCore& core) {
-  TTransform* t = ActiveTransform(core);
-  if (!t) return;
-  t->scale = 1.0f;
-  switch (core.CurrentView) {
-    case 101: case 105: t->x = 0, t->y = kViewHome; break;
-    case 102: case 106: t->x = 0, t->z = 0; break;
-    case 103: case 107: t->z = 0, t->y = kViewHome; break;
-    default: t->y = 1.0f; break;  // the 3D view keeps its x
+  if (core.CurrentView == ID_VIEWS_GL_VIEW) {
+    nFullxy.scale = 1.0f;
+    nFullxy.y = 1.0f;  // the 3D view keeps its x
+    return;
   }
+  const ViewPans pans = PansOf(core, BaseView(core.CurrentView));
+  if (!pans.view) return;
+  pans.view->scale = 1.0f;
+  ResetPans(pans);
 }
 
 void ZoomActiveView(T3dCore& core, float step) {
@@ -57,10 +59,6 @@ void StepBackground(int step) {
   if (BackgroundCol > kLastBackground) BackgroundCol = 0;
 }
 
-void LightToggle(T3dCore& core, int id, int on) {
-  if (TMControl* c = core.Control(core.FindControl(core.CurrentPage, id))) c->bSelected = on != 0 ? 1 : 0;
-}
-
 }  // namespace
 
 void FlipToggleKey(T3dCore& core, int id) {
@@ -71,14 +69,9 @@ void DKey(T3dCore& core, const KeyPress& k) {
   if (k.shift == 0) FlipToggleKey(core, ID_VIEWS_DEFERREDLIGHTSHADOW);
 }
 
-void GridKey(T3dCore& core) {
-  BackgroundGrid = BackgroundGrid != 0 ? 0 : 1;
-  LightToggle(core, ID_VIEWS_GRID, BackgroundGrid == 1);
-}
-
-void LightKey(T3dCore& core) {
-  GLLightOn = GLLightOn != 0 ? 0 : 1;
-  LightToggle(core, ID_VIEWS_LIGHT, GLLightOn == 1);
+void FlipFlagKey(T3dCore& core, int32_t& flag, int id) {
+  flag = flag != 0 ? 0 : 1;
+  if (TMControl* c = core.Control(core.FindControl(core.CurrentPage, id))) c->bSelected = flag;
 }
 
 void ZeroKey(T3dCore& core, const KeyPress& k) {
@@ -90,19 +83,11 @@ void ZeroKey(T3dCore& core, const KeyPress& k) {
   if (core.backgroundDark == 0) core.ShowFontGrid = core.ShowFontGrid != 0 ? 0 : 1;
 }
 
-void MinusKey(T3dCore& core, const KeyPress& k) {
+void StepKey(T3dCore& core, const KeyPress& k, int step) {
   if (k.cmd != 0) {
-    ZoomActiveView(core, -kZoomStep);
+    ZoomActiveView(core, float(step) * kZoomStep);
   } else {
-    StepBackground(-1);
-  }
-}
-
-void EqualsKey(T3dCore& core, const KeyPress& k) {
-  if (k.cmd != 0) {
-    ZoomActiveView(core, kZoomStep);
-  } else {
-    StepBackground(+1);
+    StepBackground(step);
   }
 }
 

@@ -17,6 +17,8 @@
 // current object) and end at the release (mouse_up.cpp, mouse_up_views.cpp).
 #pragma once
 
+#include "editor/input/view_tools.h"
+
 class T3dCore;
 class TMControl;
 
@@ -31,10 +33,6 @@ struct Move {
   int ctrl = 0, cmd = 0, shift = 0, down = 0;
   TMControl& control;
 };
-
-// Tool values of CurrentSelector, and its bit of the temporary hand.
-constexpr int kSelectTool = 0, kHandTool = 1, kZoomTool = 2, kRotateTool = 3;
-constexpr int kTemporaryHandBit = 16;
 
 // The press hook again with the move's point, keys and control.
 void RepeatPress(T3dCore& core, const Move& m);

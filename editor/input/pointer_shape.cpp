@@ -5,9 +5,11 @@
 #include "core/core3d.h"
 #include "editor/input/input_hooks.h"
 #include "editor/input/pointer_seam.h"
+#include "editor/input/view_tools.h"
 #include "framework/control_codes.h"
 #include "framework/control_ids.h"
 #include "model/editor_modes.h"
+#include "platform/cursor.h"
 #include "platform/keys.h"
 
 namespace cmds {
@@ -16,18 +18,15 @@ namespace {
 
 // Pointer codes (PointerCode): toolkit shapes from -600 up, the nine image
 // cursors -609..-601, the platform cursors below -700.
-constexpr int kArrow = 0, kSizeLeftRight = 8, kSizeUpDown = 9, kSizeAll = 10;
+constexpr int kArrow = platform::kShapeDefault;
 constexpr int kZoom = -601, kAdd = -602, kMinus = -603, kCross = -604, kCrossAdd = -605, kCrossMinus = -606;
 constexpr int kRotate = -607, kRotate2 = -608, kRotate3 = -609;
-constexpr int kOpenHand = -804, kClosedHand = -805, kTextBeam = -806;
 constexpr int kFirstImage = -601, kImageEnd = -700, kToolkitStart = -600;
 constexpr int kPlatformArrow = 1;  // outside SetExPointer's table: the arrow
 
-constexpr int kSelectTool = 0, kHandTool = 1, kZoomTool = 2, kRotateTool = 3;
-constexpr int kTemporaryHand = 16;
 constexpr int kAxisX = 1, kAxisY = 2, kAxisZ = 4;
 
-int Hand(int down) { return down != 0 ? kClosedHand : kOpenHand; }
+int Hand(int down) { return down != 0 ? platform::kPointerClosedHand : platform::kPointerOpenHand; }
 
 int GlViewCode(const T3dCore& core, int ctrl, int shift, int down) {
   switch (core.CurrentSelector) {
@@ -55,9 +54,9 @@ int GizmoShape(const T3dCore& core, int id, int c) {
     case ID_VIEWS_TOP: h = {core.AxisTop, kAxisX, kAxisZ}; break;
     default: return c;
   }
-  if (h.bits == h.horizontal) return kSizeLeftRight;
-  if (h.bits == h.vertical) return kSizeUpDown;
-  if (h.bits == (h.horizontal | h.vertical)) return kSizeAll;
+  if (h.bits == h.horizontal) return platform::kShapeSizeLeftRight;
+  if (h.bits == h.vertical) return platform::kShapeSizeUpDown;
+  if (h.bits == (h.horizontal | h.vertical)) return platform::kShapeSizeAll;
   return c;
 }
 
@@ -67,7 +66,7 @@ int View2dCode(const T3dCore& core, const TMControl& view, int ctrl, int shift, 
     const int c = ModifierShape(ctrl, shift, down);
     return VertexSelect != 0 || core.MoveObjectAxis != 0 ? GizmoShape(core, view.nID, c) : c;
   }
-  if (tool == kHandTool || (tool & kTemporaryHand) != 0) return Hand(down);
+  if (tool == kHandTool || (tool & kTemporaryHandBit) != 0) return Hand(down);
   return tool == kZoomTool ? kZoom : kArrow;
 }
 
@@ -89,7 +88,7 @@ int PointerCodeFor(const T3dCore& core, int ctrl, int shift, int down, const TMC
   if (SpaceHandOverView(core)) return Hand(core.AppMouseDown);
   if (!control) return kArrow;
   switch (control->nType) {
-    case ControlCodes::TextField: return kTextBeam;
+    case ControlCodes::TextField: return platform::kPointerIBeam;
     case ControlCodes::GLView: return GlViewCode(core, ctrl, shift, down);
     case ControlCodes::View2D: return View2dCode(core, *control, ctrl, shift, down);
     default: return kArrow;
@@ -109,13 +108,10 @@ void ApplyPointerCode(T3dCore& core, int code) {
   core.CurrentCursor = code;
 }
 
-void KeyPointerRefresh(T3dCore& core, int x, int y, int ctrl, int cmd, int shift, TMControl* control) {
+void KeyPointerRefresh(T3dCore& core, int ctrl, int shift, TMControl* control) {
   TMControl* pressed = core.SelectEnd.col != 0 && core.CurrentDownCtrl >= 0 ? core.Control(core.CurrentDownCtrl) : nullptr;
-  if (pressed) {
-    MouseCursor(core, x, y, ctrl, cmd, shift, 1, pressed);
-  } else {
-    MouseCursor(core, x, y, ctrl, cmd, shift, 0, control);
-  }
+  // The pointer hook reads neither the point nor the command key.
+  MouseCursor(core, 0, 0, ctrl, 0, shift, pressed ? 1 : 0, pressed ? pressed : control);
 }
 
 }  // namespace cmds

@@ -9,7 +9,7 @@
 //                                  shape followed, when CurrentCursor was
 //                                  below -600, by the platform arrow
 //                                  (SetExPointer 1); CurrentCursor = code
-//   KeyPointerRefresh(core, x, y, ctrl, cmd, shift, control)
+//   KeyPointerRefresh(core, ctrl, shift, control)
 //                                  the key hooks' refresh: with a band drawn
 //                                  (SelectEnd.col) and a control pressed, the
 //                                  pointer hook for the pressed control with
@@ -44,6 +44,6 @@ namespace cmds {
 
 int PointerCodeFor(const T3dCore& core, int ctrl, int shift, int down, const TMControl* control);
 void ApplyPointerCode(T3dCore& core, int code);
-void KeyPointerRefresh(T3dCore& core, int x, int y, int ctrl, int cmd, int shift, TMControl* control);
+void KeyPointerRefresh(T3dCore& core, int ctrl, int shift, TMControl* control);
 
 }  // namespace cmds

@@ -84,6 +84,8 @@
 // Number or kind of the controls served beside each.
 #pragma once
 
+#include <cstdint>
+
 #include "editor/input/press.h"
 
 class T3dCore;
@@ -107,6 +109,18 @@ void ColorBarPress(T3dCore& core, const Press& p);  // 100114..100118, 100160, 1
 void HueStripPress(T3dCore& core, const Press& p);  // 100198
 void ColorBlockPress(T3dCore& core, const Press& p);  // 100112
 void UsedColorSwatchPress(T3dCore& core, const Press& p);  // 100150
+
+// What a colour bar sets: the value it holds, its full scale (the value at
+// the right edge, also the top of its range), and what follows. No value
+// for a kind that is not a colour bar. The arrow keys step the same bars
+// (key_arrows.cpp).
+struct ColourBar {
+  int32_t* value = nullptr;
+  int scale = 255;
+  bool neutralLight = false;  // l back to 255 first
+  bool shown = false;         // the shown colour recomputed (GetLCol)
+};
+ColourBar ColourBarOf(T3dCore& core, int kind);
 
 // The swatch the colour selector edits (ColSRGB[ColorSelector]; entry 0
 // should the selector hold anything but 0 or 1).

@@ -16,30 +16,6 @@ namespace {
 
 namespace cc = ControlCodes;
 
-// What a bar sets: the value it holds, its full scale (the value at the
-// right edge, also the top of its range), and what follows.
-struct Bar {
-  int32_t* value = nullptr;
-  int scale = 255;
-  bool neutralLight = false;  // l back to 255 first
-  bool shown = false;         // the shown colour recomputed (GetLCol)
-};
-
-Bar BarOf(T3dCore& core, int kind) {
-  TRGBALColor& c = core.ColRGB;
-  switch (kind) {
-    case cc::RedBar: return {&c.r, 255, true, true};
-    case cc::GreenBar: return {&c.g, 255, true, true};
-    case cc::BlueBar: return {&c.b, 255, true, true};
-    case cc::LightnessBar: return {&c.l, 512, false, true};
-    case cc::AlphaBar: return {&c.a, 255, false, false};
-    case cc::SaturationBar: return {&c.s, 255, false, false};
-    case cc::ModifyLightnessBar: return {&core.ColModify, 255, false, false};
-    case cc::TintAmountBar: return {&core.ColorTint, 255, false, false};
-    default: return {};
-  }
-}
-
 // The hue strip: six segments of 128 steps of f, one channel running at 2 a step in each.
 std::array<double, 3> HueAt(double f) {
   if (f < 128) return {255, 2 * f, 0};
@@ -98,8 +74,23 @@ bool PickCell(T3dCore& core, views::PaletteCell cell) {
 
 }  // namespace
 
+ColourBar ColourBarOf(T3dCore& core, int kind) {
+  TRGBALColor& c = core.ColRGB;
+  switch (kind) {
+    case cc::RedBar: return {&c.r, 255, true, true};
+    case cc::GreenBar: return {&c.g, 255, true, true};
+    case cc::BlueBar: return {&c.b, 255, true, true};
+    case cc::LightnessBar: return {&c.l, 512, false, true};
+    case cc::AlphaBar: return {&c.a, 255, false, false};
+    case cc::SaturationBar: return {&c.s, 255, false, false};
+    case cc::ModifyLightnessBar: return {&core.ColModify, 255, false, false};
+    case cc::TintAmountBar: return {&core.ColorTint, 255, false, false};
+    default: return {};
+  }
+}
+
 void ColorBarPress(T3dCore& core, const Press& p) {
-  const Bar bar = BarOf(core, p.control.nDrawType);
+  const ColourBar bar = ColourBarOf(core, p.control.nDrawType);
   const int w = p.control.nWidth;
   if (!bar.value || w <= 0) return;
   *bar.value = int32_t(std::clamp<int64_t>(int64_t(p.x) * bar.scale / w, 0, bar.scale));

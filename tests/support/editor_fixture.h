@@ -39,6 +39,8 @@
 //                       panels carry a name field 413 or a list strip 929)
 //   CtlOfKind(id, kind) the same among the controls of that draw kind (a
 //                       view's rulers and corner carry its number)
+//   LitRun(first, count)  the numbers of the lit records among `count` records
+//                       from the first control numbered `first` on the current page
 //   ShowLayers(mask)    the current page's layer mask (LAYER_LIST, ...)
 //   ShowMainPage(tab)   the list, bone or texture page (ID_TOOLBAR_...) laid
 //                       out as pressing its toolbar tab does
@@ -93,6 +95,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "editor/editor.h"
 #include "editor/editor_startup.h"
@@ -236,6 +239,17 @@ class EditorTest : public StoreTest {
     }
     ADD_FAILURE() << "no control " << id << " of kind " << kind;
     return *app().Control(0);
+  }
+
+  // The numbers of the lit controls among `count` records from `first`.
+  std::vector<int> LitRun(int first, int count) {
+    std::vector<int> lit;
+    const int k = app().FindControl(app().CurrentPage, first);
+    for (int i = 0; i < count; ++i) {
+      const TMControl* c = app().Control(k + i);
+      if (c && c->bSelected != 0) lit.push_back(c->nID);
+    }
+    return lit;
   }
 
   void ShowLayers(int mask) { app().PageLayer[size_t(app().CurrentPage)] = mask; }

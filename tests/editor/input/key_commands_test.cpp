@@ -40,16 +40,6 @@ class KeyCommandsTest : public qvtest::EditorTest {
     EditorTest::TearDown();
   }
 
-  // The numbers of the lit controls among `count` records from `first`.
-  Ints Lit(int first, int count) {
-    Ints lit;
-    const int k = app().FindControl(app().CurrentPage, first);
-    for (int i = 0; i < count; ++i) {
-      const TMControl* c = app().Control(k + i);
-      if (c && c->bSelected != 0) lit.push_back(c->nID);
-    }
-    return lit;
-  }
   TVertexSel& V(int k) { return Vertexes[Models[size_t(model_)]->VertexStart + k]; }
   // Redraw requests made by one key press and release.
   int RedrawsOf(int key, int mods = 0) {
@@ -96,11 +86,11 @@ TEST_F(KeyCommandsTest, PickKeysLightOneMemberAndApplyThePickMode) {
   V(0).sel = 1;  // one corner of the only face: face mode takes the whole face
   Key('F');
   EXPECT_EQ(CurrentPick, 2);
-  EXPECT_EQ(Lit(ID_VIEWBAR_VERTEX, kPick), (Ints{ID_VIEWBAR_FACE}));
+  EXPECT_EQ(LitRun(ID_VIEWBAR_VERTEX, kPick), (Ints{ID_VIEWBAR_FACE}));
   EXPECT_EQ(V(2).sel, 1) << "CheckSelect ran for face picking";
   Key('V');
   EXPECT_EQ(CurrentPick, 0);
-  EXPECT_EQ(Lit(ID_VIEWBAR_VERTEX, kPick), (Ints{ID_VIEWBAR_VERTEX}));
+  EXPECT_EQ(LitRun(ID_VIEWBAR_VERTEX, kPick), (Ints{ID_VIEWBAR_VERTEX}));
 }
 
 // M, S and R choose move, scale and rotate in both groups; "maxis" keeps
@@ -117,8 +107,8 @@ TEST_F(KeyCommandsTest, ModifierKeysRelightBothGroups) {
     SCOPED_TRACE(r.key);
     Key(r.key);
     EXPECT_EQ(app().CurrentModifier, r.modifier);
-    EXPECT_EQ(Lit(ID_EDITOR_MOVE, 11), (Ints{r.panel, ID_EDITOR_MAXIS}));
-    EXPECT_EQ(Lit(ID_VIEWBAR_MOVE, 3), (Ints{r.toolbar}));
+    EXPECT_EQ(LitRun(ID_EDITOR_MOVE, 11), (Ints{r.panel, ID_EDITOR_MAXIS}));
+    EXPECT_EQ(LitRun(ID_VIEWBAR_MOVE, 3), (Ints{r.toolbar}));
   }
   EXPECT_EQ(app().MoveObjectAxis, 1);
   EXPECT_EQ(app().UseObjectAxis, 1);
@@ -140,8 +130,8 @@ TEST_F(KeyCommandsTest, ASwapsSelectAndRotate) {
     SCOPED_TRACE(r.mods);
     Key('A', r.mods);
     EXPECT_EQ(app().CurrentSelector, r.selector);
-    EXPECT_EQ(Lit(ID_VIEWS_SELECT, 2), r.lit);
-    EXPECT_EQ(Lit(ID_VIEWBAR_SELECT, 3), (Ints{ID_VIEWBAR_SELECT}));
+    EXPECT_EQ(LitRun(ID_VIEWS_SELECT, 2), r.lit);
+    EXPECT_EQ(LitRun(ID_VIEWBAR_SELECT, 3), (Ints{ID_VIEWBAR_SELECT}));
   }
 }
 

@@ -21,18 +21,8 @@ class ToolRadiosTest : public qvtest::EditorTest {
     StartAt(1120, 760);
   }
 
-  // The numbers of the lit controls among `count` records from `first`.
-  Ints Lit(int first, int count) {
-    Ints lit;
-    const int k = app().FindControl(app().CurrentPage, first);
-    for (int i = 0; i < count; ++i) {
-      const TMControl* c = app().Control(k + i);
-      if (c && c->bSelected != 0) lit.push_back(c->nID);
-    }
-    return lit;
-  }
-  Ints Panel() { return Lit(ID_EDITOR_MOVE, 11); }
-  Ints Toolbar() { return Lit(ID_VIEWBAR_MOVE, 3); }
+  Ints Panel() { return LitRun(ID_EDITOR_MOVE, 11); }
+  Ints Toolbar() { return LitRun(ID_VIEWBAR_MOVE, 3); }
 
   void PressPart(TMControl& c, int x, int y) { app().MMouseDown(x, y, 0, 0, 0, &c); }
 };
