@@ -40,19 +40,9 @@ constexpr float kStep = 0.1f, kFineStep = 0.1f * 0.1f;  // 0.1 x s, s 1 or 0.1
 
 int AxesOn(const TVertex& a) { return (a.x == 2.0f) + (a.y == 2.0f) + (a.z == 2.0f); }
 
-void Translate(T3dCore& core, const Move& m, int v, int mode) { core.ModMove(m.x, m.y, v, m.control, mode); }
-
 void Scale(T3dCore& core, const Move& m, int v, float s) {
   const int across = AxesOn(core.ModifierAxis) == 2 ? -m.y : m.x;
   core.ModScale(across, m.y, v, m.control, s, m.shift);
-}
-
-void Rotate(T3dCore& core, const Move& m, int v, int mode, float s) {
-  core.ModRotate(m.x, m.y, v, m.control, mode, s);
-}
-
-void Modify(T3dCore& core, const Move& m, int v, int mode, float s) {
-  core.ModModify(m.x, m.y, v, m.control, mode, s);
 }
 
 }  // namespace
@@ -62,17 +52,17 @@ bool DeformerStep(T3dCore& core, const Move& m, int v) {
   const float s = m.ctrl != 0 ? kFineStep : kStep;
   const int mode = core.CurrentModifier;
   switch (mode) {
-    case kMove: Translate(core, m, v, mode); return true;
-    case kPivot: Translate(core, m, v, mode); return true;
+    case kMove:
+    case kPivot: core.ModMove(m.x, m.y, v, m.control, mode); return true;
     case kScale: Scale(core, m, v, s); return true;
-    case kRotate: Rotate(core, m, v, mode, s); return true;
-    case kBend: Rotate(core, m, v, mode, s); return true;
-    case kTwist: Rotate(core, m, v, mode, s); return true;
-    case kShear: Modify(core, m, v, mode, s); return true;
-    case kLeftSquash: Modify(core, m, v, mode, s); return true;
-    case kRightSquash: Modify(core, m, v, mode, s); return true;
-    case kNoise: Modify(core, m, v, mode, s); return true;
-    case kPinch: Modify(core, m, v, mode, s); return true;
+    case kRotate:
+    case kBend:
+    case kTwist: core.ModRotate(m.x, m.y, v, m.control, mode, s); return true;
+    case kShear:
+    case kLeftSquash:
+    case kRightSquash:
+    case kNoise:
+    case kPinch: core.ModModify(m.x, m.y, v, m.control, mode, s); return true;
     default: return false;
   }
 }

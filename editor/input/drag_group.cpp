@@ -21,6 +21,7 @@
 #include "core/core3d.h"
 #include "core/view_state.h"
 #include "editor/input/move_drags.h"
+#include "editor/input/surface_target.h"
 #include "model/editor_modes.h"
 #include "model/store.h"
 
@@ -76,16 +77,11 @@ void Turn(T3dCore& core, const Move& m, TVertex& angles) {
   }
 }
 
-TGroup* SelectedMember(const T3dCore& core) {
-  TModel* obj = LiveModel(core.CurrentModel);
-  if (!obj || obj->GroupObjectSelect < 0 || size_t(obj->GroupObjectSelect) >= TGroupSlots::size()) return nullptr;
-  return obj->GroupObjects[size_t(obj->GroupObjectSelect)].get();
-}
-
 }  // namespace
 
 void GroupDrag3d(T3dCore& core, const Move& m) {
-  TGroup* g = SelectedMember(core);
+  TModel* obj = LiveModel(core.CurrentModel);
+  TGroup* g = obj ? SelectedMember(*obj) : nullptr;
   if (!g) return;
   switch (CurrentGroupModifier) {
     case kMoveMember: MoveMember(core, m, *g); break;

@@ -25,6 +25,7 @@
 // A view's set stays while the pointer is in another view.
 #include "core/core3d.h"
 #include "editor/input/move_drags.h"
+#include "editor/input/view_drag_start.h"
 #include "framework/control_ids.h"
 #include "model/editor_modes.h"
 #include "platform/trunc_int.h"
@@ -40,19 +41,14 @@ struct HoverView {
   int id;
   int T3dCore::*stored;        // the view's bit set
   TVertex T3dCore::*centre;    // the gizmo centre the drawing stored
-  TTransform T3dCore::*pans;   // the view's transform
-  float TTransform::*h, TTransform::*v;
   bool upward;                 // py counts upward
   int upBit, rightBit;         // bits of box A and box B
 };
 
 constexpr HoverView kViews[] = {
-    {ID_VIEWS_FRONT, &T3dCore::AxisFront, &T3dCore::ModifierFront, &T3dCore::nFront, &TTransform::x,
-     &TTransform::y, false, kY, kX},
-    {ID_VIEWS_LEFT, &T3dCore::AxisLeft, &T3dCore::ModifierLeft, &T3dCore::nLeft, &TTransform::z, &TTransform::y,
-     false, kY, kZ},
-    {ID_VIEWS_TOP, &T3dCore::AxisTop, &T3dCore::ModifierTop, &T3dCore::nTop, &TTransform::x, &TTransform::z, true,
-     kZ, kX},
+    {ID_VIEWS_FRONT, &T3dCore::AxisFront, &T3dCore::ModifierFront, false, kY, kX},
+    {ID_VIEWS_LEFT, &T3dCore::AxisLeft, &T3dCore::ModifierLeft, false, kY, kZ},
+    {ID_VIEWS_TOP, &T3dCore::AxisTop, &T3dCore::ModifierTop, true, kZ, kX},
 };
 
 const HoverView* ViewOf(int id) {
@@ -65,10 +61,10 @@ bool Between(float low, float p, float high) { return low < p && p < high; }
 
 int HandlesAt(T3dCore& core, const HoverView& v, const Move& m) {
   const TMControl& c = m.control;
-  const TTransform& t = core.*v.pans;
+  const ViewPans pans = PansOf(core, v.id);
   const TVertex& M = core.*v.centre;
-  const float px = float(platform::TruncInt(float(m.x - (c.nXMid - c.nX)) - t.*v.h));
-  const float down = float(m.y - (c.nYMid - c.nY)) - t.*v.v;
+  const float px = float(platform::TruncInt(float(m.x - (c.nXMid - c.nX)) - pans.view->*pans.h));
+  const float down = float(m.y - (c.nYMid - c.nY)) - pans.view->*pans.v;
   const float py = float(platform::TruncInt(v.upward ? -down : down));
   // Box A reaches up the screen: in the top view py grows that way.
   const bool inA = Between(M.x - 25, px, M.x + 50) &&
@@ -78,9 +74,7 @@ int HandlesAt(T3dCore& core, const HoverView& v, const Move& m) {
   return (inA ? v.upBit : 0) | (inB ? v.rightBit : 0);
 }
 
-float AxisOf(int bits, int bit, const HoverView& v) {
-  return (bit == v.upBit || bit == v.rightBit) && (bits & bit) != 0 ? kOn : kOff;
-}
+float AxisOf(int bits, int bit) { return (bits & bit) != 0 ? kOn : kOff; }
 
 }  // namespace
 
@@ -92,7 +86,7 @@ void GizmoHover(T3dCore& core, const Move& m) {
   const int bits = v ? HandlesAt(core, *v, m) : 0;
   if (v && bits != core.*v->stored) {
     core.*v->stored = bits;
-    core.ModifierAxis = TVertex(AxisOf(bits, kX, *v), AxisOf(bits, kY, *v), AxisOf(bits, kZ, *v));
+    core.ModifierAxis = TVertex(AxisOf(bits, kX), AxisOf(bits, kY), AxisOf(bits, kZ));
     if (m.down == 0 && bits != core.PrevAxis) core.RedrawUI();
   }
   core.PrevAxis = bits;

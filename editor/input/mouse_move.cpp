@@ -8,7 +8,8 @@
 // [SECTION] Step 0: a ruler keeps its drag
 // While a control of kind 100103 (a 2D view's left ruler, the list strips
 // 929 and 968) or 100101 (a top ruler) is pressed, it is the control of
-// every move, wherever the pointer is.
+// every move, wherever the pointer is. A ruler that is not pressed gets no
+// move at all.
 //
 // [SECTION] Step 1: by the control's kind (nType)
 //   kind                     button up         button down
@@ -85,10 +86,10 @@ void RepeatPress(T3dCore& core, const Move& m) {
   MouseDown(core, m.x, m.y, m.ctrl, m.cmd, m.shift, &m.control);
 }
 
-float ClampZoom(float s) { return s >= kMinZoom ? s : kMinZoom; }  // NaN fails the test too
-
 int MouseMove(T3dCore& core, int x, int y, int ctrl, int cmd, int shift, int down, TMControl* control) {
-  if (TMControl* pressed = core.Control(core.CurrentDownCtrl); IsRuler(pressed)) control = pressed;
+  TMControl* pressed = core.Control(core.CurrentDownCtrl);
+  if (IsRuler(pressed)) control = pressed;
+  else if (IsRuler(control)) return 0;
   if (!control) return 0;
   const Move m{x, y, ctrl, cmd, shift, down, *control};
   switch (control->nType) {

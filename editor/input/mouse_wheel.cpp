@@ -20,36 +20,34 @@
 // The 2D view's pan is set from the gesture base (gesture_start.cpp; a
 // ruler or strip press sets it too), not stepped: RulerY holds the wheel's
 // total at the base.
-#include <algorithm>
-
 #include "core/core3d.h"
 #include "editor/input/fader_mapping.h"
 #include "editor/input/input_hooks.h"
+#include "editor/input/move_drags.h"
 #include "editor/input/view_drag_start.h"
 #include "framework/control_codes.h"
 #include "framework/control_ids.h"
 #include "model/undo.h"
-#include "platform/trunc_int.h"
 
 namespace cmds {
 
 namespace {
 
 constexpr int kDown = 0, kUp = 1;
-constexpr int kMaterialStep = 4;        // slots per material-browser row
-constexpr int kLastMaterialStart = 52;  // the browser's last first slot
+
+// The wheel down steps on, up back, no change not at all.
+int RowStep(int direction) {
+  if (direction == kDown) return +1;
+  return direction == kUp ? -1 : 0;
+}
 
 void MaterialBrowserWheel(T3dCore& core, int direction) {
-  if (direction == kDown && core.materialBrowserStart < kLastMaterialStart) core.materialBrowserStart += kMaterialStep;
-  if (direction == kUp) core.materialBrowserStart = std::max(core.materialBrowserStart - kMaterialStep, 0);
+  StepMaterialBrowser(core, RowStep(direction));
   core.RedrawUI();
 }
 
 void ObjectListWheel(T3dCore& core, int direction, const TMControl& list) {
-  if (direction == kDown && core.ObjectListEnd > list.nHeight / T3dCore::ObjectListLine + 1) {
-    core.ObjectListOffset += 1;
-  }
-  if (direction == kUp) core.ObjectListOffset = std::max(core.ObjectListOffset - 1, 0);
+  StepObjectList(core, list, RowStep(direction));
   core.RedrawAnimControl();
   core.RedrawUI();
 }
@@ -72,9 +70,7 @@ void SliderWheel(T3dCore& core, int direction, TMControl& slider) {
 
 void ViewWheel(T3dCore& core, int z, TMControl& view) {
   core.RulerYPos = core.RulerYStart + (float(z) - core.RulerY);
-  view.nThumbY = platform::TruncInt(core.RulerYPos);
-  const ViewPans pans = PansOf(core, view.nID);
-  if (pans.view) pans.view->*pans.v = core.RulerYPos;
+  PanToRulerY(core, view);
   core.RedrawUI();
 }
 

@@ -37,6 +37,15 @@ struct Move {
 // The press hook again with the move's point, keys and control.
 void RepeatPress(T3dCore& core, const Move& m);
 
+// One row of the material browser or of the object list (list the list or
+// its strip, whose height says how many rows show), shared by the strips'
+// drags and the wheel: step +1 on (the wheel down; while the browser is
+// below its last first slot 52, while the list has rows past the shown
+// ones), -1 back (not below 0), 0 nothing. Neither redraws. Defined in
+// move_rulers.cpp.
+void StepMaterialBrowser(T3dCore& core, int step);
+void StepObjectList(T3dCore& core, const TMControl& list, int step);
+
 void View3dMove(T3dCore& core, const Move& m);
 void View2dMove(T3dCore& core, const Move& m);
 void LeftRulerMove(T3dCore& core, const Move& m);
@@ -59,6 +68,6 @@ void GroupDrag3d(T3dCore& core, const Move& m);
 // Zoom values never go below this, and a zoom that is not a number
 // becomes it.
 constexpr float kMinZoom = 0.0001f;
-float ClampZoom(float s);
+inline float ClampZoom(float s) { return s >= kMinZoom ? s : kMinZoom; }  // NaN fails the test too
 
 }  // namespace cmds

@@ -1,8 +1,9 @@
 // Drags on a 2D view's rulers and on the strips beside the object lists
 // (929) and the material browser (968). The press (press_views.cpp) set
 // the base: RulerXStart / RulerYStart the view's pan (the strips keep the
-// last base), RulerX / RulerY the pressed point. Nothing happens unless a
-// control of the same kind is pressed.
+// last base), RulerX / RulerY the pressed point. The move hook sends a
+// ruler its moves only while it is the pressed control (mouse_move.cpp,
+// step 0).
 //
 // [SECTION] Left ruler and strips (kind 100103)
 //   RulerYPos = RulerYStart + (y - RulerY); nThumbY = RulerYPos truncated
@@ -27,7 +28,6 @@
 #include "core/core3d.h"
 #include "editor/input/move_drags.h"
 #include "editor/input/view_drag_start.h"
-#include "framework/control_codes.h"
 #include "framework/control_ids.h"
 #include "platform/trunc_int.h"
 
@@ -39,60 +39,52 @@ constexpr int kMaterialStep = 4;        // slots per material-browser row
 constexpr int kLastMaterialStart = 52;  // the browser's last first slot
 constexpr float kMaterialPixels = 20;   // strip travel of one row
 
-bool PressedIsOfKind(const T3dCore& core, int kind) {
-  const TMControl* pressed = core.Control(core.CurrentDownCtrl);
-  return pressed && pressed->nType == kind;
-}
-
 void MaterialStrip(T3dCore& core) {
   const float pos = core.RulerYPos;
   if (pos > float(core.oldmaterialBrowserStart) + kMaterialPixels) {
-    core.materialBrowserStart = std::max(core.materialBrowserStart - kMaterialStep, 0);
+    StepMaterialBrowser(core, -1);
     core.oldmaterialBrowserStart = platform::TruncInt(pos);
   } else if (pos < float(core.oldmaterialBrowserStart) - kMaterialPixels) {
-    if (core.materialBrowserStart < kLastMaterialStart) core.materialBrowserStart += kMaterialStep;
+    StepMaterialBrowser(core, +1);
     core.oldmaterialBrowserStart = platform::TruncInt(pos);
   }
 }
 
 void ListStrip(T3dCore& core, const TMControl& strip) {
   const float pos = core.RulerYPos;
-  if (pos > float(core.oldObjectListOffset)) {
-    core.ObjectListOffset = std::max(core.ObjectListOffset - 1, 0);
-  } else if (pos < float(core.oldObjectListOffset) &&
-             core.ObjectListEnd > strip.nHeight / T3dCore::ObjectListLine + 1) {
-    core.ObjectListOffset += 1;
-  }
+  if (pos > float(core.oldObjectListOffset)) StepObjectList(core, strip, -1);
+  else if (pos < float(core.oldObjectListOffset)) StepObjectList(core, strip, +1);
   core.oldObjectListOffset = platform::TruncInt(pos);
-}
-
-void ViewVerticalPan(T3dCore& core, int id) {
-  const ViewPans pans = PansOf(core, id);
-  if (pans.view) pans.view->*pans.v = core.RulerYPos;
 }
 
 }  // namespace
 
+void StepMaterialBrowser(T3dCore& core, int step) {
+  if (step > 0 && core.materialBrowserStart < kLastMaterialStart) core.materialBrowserStart += kMaterialStep;
+  if (step < 0) core.materialBrowserStart = std::max(core.materialBrowserStart - kMaterialStep, 0);
+}
+
+void StepObjectList(T3dCore& core, const TMControl& list, int step) {
+  if (step > 0 && core.ObjectListEnd > list.nHeight / T3dCore::ObjectListLine + 1) core.ObjectListOffset += 1;
+  if (step < 0) core.ObjectListOffset = std::max(core.ObjectListOffset - 1, 0);
+}
+
 void LeftRulerMove(T3dCore& core, const Move& m) {
-  if (!PressedIsOfKind(core, ControlCodes::ViewRulerLeft)) return;
   TMControl& c = m.control;
   core.RulerYPos = core.RulerYStart + (float(m.y) - core.RulerY);
-  c.nThumbY = platform::TruncInt(core.RulerYPos);
+  PanToRulerY(core, c);  // the strips are no views: their thumb only
   switch (c.nID) {
     case ID_TEXTURE_SCROLL: MaterialStrip(core); break;
     case ID_LIST_SCROLL: ListStrip(core, c); break;
-    default: ViewVerticalPan(core, c.nID); break;
+    default: break;
   }
   core.RedrawUI();
 }
 
 void TopRulerMove(T3dCore& core, const Move& m) {
-  if (!PressedIsOfKind(core, ControlCodes::ViewRulerTop)) return;
   TMControl& c = m.control;
   core.RulerXPos = core.RulerXStart + (float(m.x) - core.RulerX);
-  c.nThumbX = platform::TruncInt(core.RulerXPos);
-  const ViewPans pans = PansOf(core, c.nID);
-  if (pans.view) pans.view->*pans.h = core.RulerXPos;
+  PanToRulerX(core, c);
   core.RedrawUI();
 }
 

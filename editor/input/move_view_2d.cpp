@@ -60,14 +60,14 @@ void ViewZoom(T3dCore& core, const Move& m) {
 
 void ToolDrag(T3dCore& core, const Move& m) {
   switch (core.CurrentSelector) {
-    case kSelectTool: BandOrEditDrag(core, m); break;
+    case kSelectTool:
     case kRotateTool: BandOrEditDrag(core, m); break;
-    case kHandTool: HandPan(core, m); break;
-    case kZoomTool: ViewZoom(core, m); break;
-    case kTemporaryHandBit + kSelectTool: HandPan(core, m); break;
-    case kTemporaryHandBit + kHandTool: HandPan(core, m); break;
-    case kTemporaryHandBit + kZoomTool: HandPan(core, m); break;
+    case kHandTool:
+    case kTemporaryHandBit + kSelectTool:
+    case kTemporaryHandBit + kHandTool:
+    case kTemporaryHandBit + kZoomTool:
     case kTemporaryHandBit + kRotateTool: HandPan(core, m); break;
+    case kZoomTool: ViewZoom(core, m); break;
     default: break;
   }
 }

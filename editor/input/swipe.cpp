@@ -12,7 +12,6 @@
 #include "core/core3d.h"
 #include "editor/input/view_drag_start.h"
 #include "framework/control_codes.h"
-#include "platform/trunc_int.h"
 
 namespace cmds {
 
@@ -20,8 +19,7 @@ int FullSwipe(T3dCore& core, int dx, TMControl* control) {
   if (!control || control->nType != ControlCodes::View2D) return 0;
   core.RulerX -= float(dx);
   core.RulerXPos = core.RulerXStart - core.RulerX;
-  control->nThumbX = platform::TruncInt(core.RulerXPos);
-  if (const ViewPans pans = PansOf(core, control->nID); pans.view) pans.view->*pans.h = core.RulerXPos;
+  PanToRulerX(core, *control);
   core.RedrawUI();
   return 0;
 }

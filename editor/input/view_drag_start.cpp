@@ -30,6 +30,16 @@ void ResetPans(const ViewPans& p) {
   p.view->*p.v = p.homeV;
 }
 
+void PanToRulerX(T3dCore& core, TMControl& c) {
+  c.nThumbX = platform::TruncInt(core.RulerXPos);
+  if (const ViewPans pans = PansOf(core, c.nID); pans.view) pans.view->*pans.h = core.RulerXPos;
+}
+
+void PanToRulerY(T3dCore& core, TMControl& c) {
+  c.nThumbY = platform::TruncInt(core.RulerYPos);
+  if (const ViewPans pans = PansOf(core, c.nID); pans.view) pans.view->*pans.v = core.RulerYPos;
+}
+
 PlanePoint PlaneAt(T3dCore& core, const TMControl& c, const ViewPans& p, int x, int y) {
   PlanePoint q;
   q.G = core.GetGrid(c, p.view->scale) * 10.0f;

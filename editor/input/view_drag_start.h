@@ -8,6 +8,11 @@
 //                           (130, 0 for the top view); no transform for any
 //                           other number
 //   ResetPans(p)            both pans to their home values
+//   PanToRulerX(core, c)    c's nThumbX = RulerXPos truncated, then the
+//                           horizontal pan of c's view (if c is one) =
+//                           RulerXPos; no redraw
+//   PanToRulerY(core, c)    the same for nThumbY, RulerYPos and the
+//                           vertical pan
 //   PlaneAt(core, c, p, x, y)   the pointer (x, y in the control, y down) in
 //                           the view's plane: G = GetGrid(c, scale) x 10
 //                           pixels per unit, a = (x - (w/2 + h pan)) / G,
@@ -50,6 +55,8 @@ struct PlanePoint {
 
 ViewPans PansOf(T3dCore& core, int id);
 void ResetPans(const ViewPans& p);
+void PanToRulerX(T3dCore& core, TMControl& c);
+void PanToRulerY(T3dCore& core, TMControl& c);
 PlanePoint PlaneAt(T3dCore& core, const TMControl& c, const ViewPans& p, int x, int y);
 int VoxelCell(float v);
 bool ModifierCentre(T3dCore& core, const TModel* m);
