@@ -30,6 +30,7 @@
 # defines scenario() and, if needed, prepare(). Keep it well under a minute.
 # Any helper that fails ends the run with a message. Helpers:
 #   need_sample PATH        skip the scenario unless <samples>/PATH exists
+#   skip LINE...            end the run as skipped, saying why in the lines
 #   copy_sample PATH        copy <samples>/PATH into the working folder (prepare)
 #   rect ID                 "x y w h" of the first drawn control numbered ID,
 #                           in window pixels (canvas y + the 20-pixel menu strip)
@@ -37,14 +38,23 @@
 #                           controls (for layouts a tab or a section moves)
 #   move ID [DX DY]         pointer to the control's middle, or DX, DY inside it
 #   click ID [DX DY]        move, button 1 down and up, let the redraw settle
+#   click_at X Y            button 1 down and up at window point X, Y; no
+#                           wait for the picture (0.2 s, and the next goes)
+#   press ID [DX DY]        click_at the control's middle, or DX, DY inside it
 #   mousedown ID [DX DY]    move and press button 1 (held)
 #   mouseup                 release button 1 where the pointer is
 #   key NAME                an xdotool key name ("Escape", "ctrl+z") to the window
 #   shot NAME               the window as <shots>/NAME.png
+#   picture NAME            settle, then shot NAME
 #   region_mean NAME ID     mean brightness (0..1) of control ID in shot NAME
 #   expect_differ A B [ID]  the shots A and B differ (only inside control ID)
 #   expect_same A B [ID]    they do not
 #   fail MESSAGE            end the run as failed
+#   with_table AWK COMMAND...  run COMMAND (a helper) with the control table
+#                           rewritten by the awk program AWK
+#   with_all_controls COMMAND...  with every control counted as drawn (those
+#                           a page has not drawn keep the places start-up
+#                           gave them)
 # Control numbers are the program's (framework/control_ids.h); the table of
 # the current run is $RECTS ("control index id drawKind type drawn x y w h text").
 set -uo pipefail
@@ -112,13 +122,15 @@ export LIBGL_ALWAYS_SOFTWARE=1
 # [SECTION] Helpers for scenarios
 RECTS="$WORK/rects"
 
+# The test command lists skipped tests from lines of this form: the
+# "Skipped" line, then the line that says why.
+skip() {
+  echo "$scenario_file: Skipped"
+  printf '%s\n' "$@"
+  exit 77
+}
 need_sample() {
-  if [ ! -e "$SAMPLES/$1" ]; then
-    # The test command lists skipped tests from lines of this form.
-    echo "$scenario_file: Skipped"
-    echo "needs the sample folder $SAMPLES (no $1 there)"
-    exit 77
-  fi
+  [ -e "$SAMPLES/$1" ] || skip "needs the sample folder $SAMPLES (no $1 there)"
 }
 copy_sample() { cp "$SAMPLES/$1" "$WORK/cwd/" || fail "cannot copy $SAMPLES/$1"; }
 
@@ -136,6 +148,16 @@ relayout() {
   for id in "$@"; do args+=(--press "$id"); done
   describe_controls "${args[@]}"
 }
+
+# The rewritten table is named after the current one, so nested calls
+# each have their own.
+with_table() {
+  awk "$1" "$RECTS" >"$RECTS+" || fail "cannot rewrite the control table with $1"
+  local RECTS="$RECTS+"
+  shift
+  "$@"
+}
+with_all_controls() { with_table '{ $6 = 1; print }' "$@"; }
 
 rect() {
   awk -v id="$1" '$3 == id && $6 == 1 { print $7, $8 + '"$MENU_STRIP"', $9, $10; exit }' "$RECTS"
@@ -189,6 +211,15 @@ mouseup() {
   xdotool mouseup 1 || fail "xdotool mouseup"
   settle
 }
+click_at() {
+  xdotool mousemove --window "$WID" "$1" "$2" || fail "xdotool mousemove"
+  xdotool click 1 || fail "xdotool click"
+  sleep 0.2
+}
+press() {
+  locate "$@"
+  click_at "$X" "$Y"
+}
 key() {
   xdotool key --window "$WID" "$1" || fail "xdotool key $1"
   settle
@@ -197,6 +228,10 @@ shot() {
   kill -0 "$editor_pid" 2>/dev/null || fail "the editor ended before shot $1"
   import -window "$WID" "$SHOTS/$1.png" || fail "import $1"
   echo "shot $SHOTS/$1.png (${SECONDS} s)"
+}
+picture() {
+  settle
+  shot "$1"
 }
 region_mean() {
   locate "$2"

@@ -52,11 +52,7 @@ differing() {
 }
 skip_unless_changed() {  # A B ID WHAT: skip the run when A and B look the same inside control ID
   count_differing "$1" "$2" "$3"
-  if [ "$DIFF" = 0 ]; then
-    echo "$scenario_file: Skipped"
-    echo "step not available yet: $4 (shots $1 and $2 are the same in control $3)"
-    exit 77
-  fi
+  [ "$DIFF" != 0 ] || skip "step not available yet: $4 (shots $1 and $2 are the same in control $3)"
 }
 
 scenario() {
@@ -120,9 +116,7 @@ scenario() {
   local green
   green="$(convert "$SHOTS/9-atlas.png" -crop "$CROP" +repage -channel G -separate -format '%[fx:mean]' info:)"
   if awk -v g="$green" 'BEGIN { exit !(g < 0.5) }'; then
-    echo "$scenario_file: Skipped"
-    echo 'step not available yet: "Load" (801) shows no atlas (green mean '"$green"')'
-    exit 77
+    skip 'step not available yet: "Load" (801) shows no atlas (green mean '"$green"')'
   fi
   tap 344 "$atlas" 1 $((W * 5 / 84)) $((H * 5 / 54))   # tile (2, 2)
   shot 10-cell

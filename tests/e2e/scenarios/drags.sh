@@ -67,8 +67,7 @@ scenario() {
 
   # [SECTION] 3. The gizmo's x handle: hovered, then dragged 60 pixels right
   move 101 $((OX + 70)) $((OY - 10))
-  settle
-  shot 4-handle-lit
+  picture 4-handle-lit
   expect_differ 3-selected 4-handle-lit 101
   drag_in 101 $((OX + 70)) $((OY - 10)) 60 0
   shot 5-moving
@@ -97,8 +96,7 @@ scenario() {
     xdotool click --window "$WID" 4 || fail "xdotool wheel"
     sleep 0.05
   done
-  settle
-  shot 10-wheeled
+  picture 10-wheeled
   expect_differ 9-before-wheel 10-wheeled 102
   expect_same 9-before-wheel 10-wheeled 101
 
@@ -119,8 +117,7 @@ scenario() {
   xdotool mouseup 1 || fail "xdotool mouseup"
   sleep 0.3
   xdotool keyup --window "$WID" space || fail "xdotool keyup space"
-  settle
-  shot 12-space-panned
+  picture 12-space-panned
   expect_differ 10-wheeled 12-space-panned 101
   yellow_in_front 10-wheeled
   local before=$YELLOW
@@ -132,8 +129,6 @@ scenario() {
   fi
 
   if [ ${#MISSING[@]} -gt 0 ]; then
-    echo "$scenario_file: Skipped"
-    printf 'not yet checked, for want of %s\n' "${MISSING[@]}"
-    exit 77
+    skip "$(printf 'not yet checked, for want of %s\n' "${MISSING[@]}")"
   fi
 }

@@ -16,12 +16,6 @@
 # Clicks are sent one after another and the picture awaited before a shot:
 # the editor handles (and draws) each click before it looks at the next.
 
-# A click at window point (X, Y), not waiting for the picture.
-tap_at() {
-  xdotool mousemove --window "$WID" "$1" "$2" || fail "xdotool mousemove"
-  xdotool click 1 || fail "xdotool click"
-  sleep 0.2
-}
 # "x y w h" of the first control the awk condition picks from the table.
 rect_where() { awk "$1"' { print $7, $8 + '"$MENU_STRIP"', $9, $10; exit }' "$RECTS"; }
 # The eye of row N (from 0) of the object list shown (each list section
@@ -31,7 +25,7 @@ row_eye() {
   local x y w h
   read -r x y w h <<<"$(rect_where '$4 == 100133 && $7 >= 0 && ($6 == 1 || $2 == 210)')"
   [ -n "$x" ] || fail "no object list"
-  tap_at $((x + 10)) $((y + 17 * $1 + 8))
+  click_at $((x + 10)) $((y + 17 * $1 + 8))
 }
 # The list page's section tab TAB (draw kind 100146: the bone maps carry
 # the groups tab's number too) pressed, and the controls described again as
@@ -42,32 +36,20 @@ section() {
   [ -n "$index" ] || fail "no section tab $1"
   local x y w h
   read -r x y w h <<<"$(rect_where '$2 == '"$index")"
-  tap_at $((x + w / 2)) $((y + h / 2))
+  click_at $((x + w / 2)) $((y + h / 2))
   describe_controls --press 712 --press-index "$index"
 }
 # Runs a runner helper with the drawn object list numbered "objlist" (the
 # lists carry 0 and -999, as labels do).
-with_list() {
-  awk '{ if ($4 == 100133 && $6 == 1 && $7 >= 0) $3 = "objlist"; print }' "$RECTS" >"$WORK/rects_list"
-  local RECTS="$WORK/rects_list"
-  "$@"
-}
-quick() {
-  locate "$@"
-  tap_at "$X" "$Y"
-}
-picture() {
-  settle
-  shot "$1"
-}
+with_list() { with_table '{ if ($4 == 100133 && $6 == 1 && $7 >= 0) $3 = "objlist"; print }' "$@"; }
 
 scenario() {
   # [SECTION] 1. Two primitives, shown
   shot 0-start
-  quick 567
-  quick 560
-  quick 567
-  quick 712
+  press 567
+  press 560
+  press 567
+  press 712
   row_eye 1
   row_eye 2
   picture 1-shown
@@ -75,9 +57,9 @@ scenario() {
 
   # [SECTION] 2. A group of both
   section 416
-  quick 450
+  press 450
   picture 2-new-group
-  quick 453
+  press 453
   picture 3-members
   with_list expect_differ 2-new-group 3-members objlist  # the member rows
   row_eye 1
@@ -89,7 +71,7 @@ scenario() {
 
   # [SECTION] 3. A text object whose "A" is the quad
   section 420
-  quick 1100
+  press 1100
   picture 6-new-font
   # The triangle left in the 3D view was the group's: with the text object
   # current (and the group hidden, as new objects are) it is gone.
@@ -99,13 +81,13 @@ scenario() {
   read -r gx gy gw gh <<<"$(rect 1105)"
   [ -n "$gh" ] || fail "no font grid"
   # "A" is character 33: column 9, row 2 of 12 by 8.
-  tap_at $((gx + gw * 9 / 12 + gw / 24)) $((gy + gh * 2 / 8 + gh / 16))
-  quick 1103
+  click_at $((gx + gw * 9 / 12 + gw / 24)) $((gy + gh * 2 / 8 + gh / 16))
+  press 1103
   row_eye 1
   picture 7-font-a
   expect_differ 6-new-font 7-font-a 104  # the quad, drawn as the font's "A"
   expect_differ 6-new-font 7-font-a 101
-  quick 1104
+  press 1104
   picture 8-removed
   expect_same 6-new-font 8-removed 104  # the empty scene again
 }

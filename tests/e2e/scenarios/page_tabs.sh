@@ -26,8 +26,7 @@ scenario() {
   shot 7-held
   mouseup
   move 711
-  settle
-  shot 8-released
+  picture 8-released
   expect_differ 6-object-editor 7-held 534
   expect_same 6-object-editor 8-released 534
 }

@@ -27,31 +27,21 @@
 readonly FRAME_STRIP=kind100226 TIMELINE=kind100227
 MISSING=()
 
-# Runs a runner helper with every control of the table counted as drawn:
-# the bone page's rig tab keeps the places start-up gave it, though
-# start-up drew none of it.
-with_all_controls() {
-  awk '{ $6 = 1; print }' "$RECTS" >"$WORK/rects_all"
-  local RECTS="$WORK/rects_all"
-  "$@"
-}
 # Runs a runner helper with the drawn controls numbered "kind<draw kind>":
 # the timeline and the frame strip carry the number 0, as labels do.
-with_kinds() {
-  awk '{ $3 = "kind" $4; print }' "$RECTS" >"$WORK/rects_kinds"
-  local RECTS="$WORK/rects_kinds"
-  "$@"
-}
-# A click with no wait for the picture.
+with_kinds() { with_table '{ $3 = "kind" $4; print }' "$@"; }
+# A click with no wait for the picture, the pointer resting on the control
+# 0.1 s first (move), which keeps two on one control (the leg bone, "Visible")
+# further apart than a double click. Every control of the table counts as
+# drawn: the bone page's rig tab keeps the places start-up gave it, though
+# start-up drew none of it.
 quick() {
   with_all_controls move "$@"
-  xdotool click 1 || fail "xdotool click"
-  sleep 0.2
+  click_at "$X" "$Y"
 }
 quick_kind() {
   with_kinds move "$@"
-  xdotool click 1 || fail "xdotool click"
-  sleep 0.2
+  click_at "$X" "$Y"
 }
 # The width and height of the first drawn control of a draw kind.
 size_of_kind() {
@@ -59,11 +49,6 @@ size_of_kind() {
   r="$(with_kinds rect "$1")"
   [ -n "$r" ] || fail "no drawn control of $1"
   read -r _ _ W H <<<"$r"
-}
-# The picture while something keeps redrawing it (no settling).
-snap() {
-  import -window "$WID" "$SHOTS/$1.png" || fail "import $1"
-  echo "shot $SHOTS/$1.png (${SECONDS} s)"
 }
 differs() {
   count_differing "$@"
@@ -78,20 +63,17 @@ scenario() {
   differs 0-start 1-first-create 101 || MISSING+=("the \"Create\" command")
   quick 560
   quick 567
-  settle
-  shot 2-second-create
+  picture 2-second-create
   differs 1-first-create 2-second-create 104 || MISSING+=("a second primitive unlike the first (the shape radios)")
 
   # [SECTION] 2. Rig, hub and two leg bones
   quick 714
   quick 923
-  settle
-  shot 3-new-rig
+  picture 3-new-rig
   quick 924
   quick 925
   quick 925
-  settle
-  shot 4-bones
+  picture 4-bones
   with_all_controls expect_differ 3-new-rig 4-bones 416
   expect_differ 3-new-rig 4-bones 101
 
@@ -104,11 +86,9 @@ scenario() {
   xdotool mousemove --window "$WID" $((mx + mw / 2 + 1)) $((my + mh * 28 / 50 + 1)) || fail "xdotool mousemove"
   sleep 0.1
   xdotool mousedown 1 || fail "xdotool mousedown"
-  settle
-  shot 5-grabbed
+  picture 5-grabbed
   xdotool mousemove --window "$WID" $((mx + mw * 7 / 10 + 1)) $((my + mh * 28 / 50 + 1)) || fail "xdotool mousemove"
-  settle
-  shot 6-dragged
+  picture 6-dragged
   xdotool mouseup 1 || fail "xdotool mouseup"
   with_all_controls differs 5-grabbed 6-dragged 416 || MISSING+=("the bone-box drag")
 
@@ -132,15 +112,14 @@ scenario() {
   quick_kind $FRAME_STRIP 2 $((H - 2))
   quick_kind $TIMELINE $((timeline_w - 2)) 2
   quick 1140
-  settle
-  shot 8-keys
+  picture 8-keys
 
   # [SECTION] 5. Play, then stop
   quick 1138
   sleep 0.5
-  snap 9-playing-a
+  shot 9-playing-a
   sleep 1
-  snap 9-playing-b
+  shot 9-playing-b
   expect_differ 9-playing-a 9-playing-b
   count_differing 9-playing-a 9-playing-b 104
   echo "3D view: $DIFF pixels differ between the playing shots"
@@ -148,12 +127,9 @@ scenario() {
     [ "$DIFF" -gt 0 ] || fail "the 3D view stood still while the animation played"
   fi
   quick 1138
-  settle
-  shot 10-stopped
+  picture 10-stopped
 
   if [ ${#MISSING[@]} -gt 0 ]; then
-    echo "$scenario_file: Skipped"
-    printf 'not yet checked, for want of %s\n' "${MISSING[@]}"
-    exit 77
+    skip "$(printf 'not yet checked, for want of %s\n' "${MISSING[@]}")"
   fi
 }

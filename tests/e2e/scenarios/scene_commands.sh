@@ -34,10 +34,6 @@ tap() { tap_by 3 "$@"; }
 choose_entry() { tap 300 40 $((1 + 22 * $1 + 11)); }
 # The name of row N (from 0) of the list page's object list (list index 210).
 choose_row() { tap_by 2 210 80 $((17 * $1 + 8)); }
-picture() {
-  settle
-  shot "$1"
-}
 
 scenario() {
   local folder="$WORK/cwd"

@@ -15,8 +15,7 @@ scenario() {
   mousedown 485 $((w / 3 + w / 5 + 1))
   shot 1-range-held-left
   move 485 $((w - 12))
-  settle
-  shot 2-range-held-right
+  picture 2-range-held-right
   mouseup
   shot 3-range-released
   expect_differ 1-range-held-left 2-range-held-right 485
@@ -36,8 +35,7 @@ scenario() {
   # The pointer back on the tab, where the later shots have it (a slider
   # under the pointer is framed).
   move 716
-  settle
-  shot 5-texture-dragged
+  picture 5-texture-dragged
   expect_differ 4-texture-start 5-texture-dragged 342
   click 712
   click 716

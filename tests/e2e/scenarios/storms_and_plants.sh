@@ -26,11 +26,7 @@ readonly GL_VIEW=104 STORM_EDITOR=849 PROFILE=889
 # Runs a runner helper with the object list on the screen numbered "list":
 # the lists carry numbers other controls carry too, and the sections' lists
 # off the screen (500 columns left) count as drawn.
-with_shown_list() {
-  awk '{ if ($4 == 100133 && $7 >= 0) $3 = "list"; print }' "$RECTS" >"$WORK/rects_list"
-  local RECTS="$WORK/rects_list"
-  "$@"
-}
+with_shown_list() { with_table '{ if ($4 == 100133 && $7 >= 0) $3 = "list"; print }' "$@"; }
 # The layouts of the list page's "Particles" and "Plant" sections, described
 # beside the run (each description starts an editor of its own) into
 # $WORK/layout_<name>; use_layout waits for one and makes it the table.
@@ -42,23 +38,11 @@ use_layout() {
   grep '^control ' "$WORK/layout_$1.out" >"$RECTS"
   [ -s "$RECTS" ] || fail "no layout of the $1 section: $(tail -n 5 "$WORK/layout_$1.out")"
 }
-# Runs a runner helper with every control of the table counted as drawn:
-# the list page's section tabs keep the places start-up gave them.
-with_all_controls() {
-  awk '{ $6 = 1; print }' "$RECTS" >"$WORK/rects_all"
-  local RECTS="$WORK/rects_all"
-  "$@"
-}
-# A click with no wait for the picture.
+# A click with no wait for the picture, the pointer resting on the control
+# 0.1 s first (move).
 quick() {
   move "$@"
-  xdotool click 1 || fail "xdotool click"
-  sleep 0.2
-}
-# The picture while something keeps redrawing it (no settling).
-snap() {
-  import -window "$WID" "$SHOTS/$1.png" || fail "import $1"
-  echo "shot $SHOTS/$1.png (${SECONDS} s)"
+  click_at "$X" "$Y"
 }
 
 scenario() {
@@ -75,10 +59,9 @@ scenario() {
 
   # [SECTION] 2. A storm, and the storm editor's colour ramp
   quick 712
-  with_all_controls quick 414
+  with_all_controls quick 414  # the section tabs keep their start-up places
   use_layout particles $particles
-  settle
-  shot 2-particles-page
+  picture 2-particles-page
   click 830
   shot 3-new-storm
   expect_differ 2-particles-page 3-new-storm $GL_VIEW
@@ -94,9 +77,9 @@ scenario() {
   # [SECTION] 3. Played: the particles move
   quick 825
   sleep 0.6
-  snap 5-playing-a
+  shot 5-playing-a
   sleep 0.7
-  snap 5-playing-b
+  shot 5-playing-b
   expect_differ 5-playing-a 5-playing-b $GL_VIEW
   quick 825
   settle
@@ -109,8 +92,7 @@ scenario() {
   read -r _ _ aw ah <<<"$(rect 857)"
   quick 857 $((aw - 3)) $((ah / 2))
   with_shown_list quick list 5 25
-  settle
-  shot 6-quad-shown
+  picture 6-quad-shown
   quick 854
   click 878
   shot 7-branch-added
@@ -130,8 +112,7 @@ scenario() {
   xdotool mousemove --window "$WID" $((px + pw / 10)) $((py + ph - 2)) || fail "xdotool mousemove"
   sleep 0.1
   xdotool mouseup 1 || fail "xdotool mouseup"
-  settle
-  shot 9-profile-dragged
+  picture 9-profile-dragged
   expect_differ 8-quad-hidden 9-profile-dragged $PROFILE
   expect_differ 8-quad-hidden 9-profile-dragged $GL_VIEW
 }
