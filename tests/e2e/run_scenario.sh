@@ -173,15 +173,25 @@ locate() {
   Y=$((y + ${3:-$((h / 2))}))
   CROP="${w}x${h}+${x}+${y}"
 }
+# A checksum of the window's picture, taken only while the editor runs: an
+# editor that has ended has no window left, and a grab of a vanished window
+# can wait for ever, so the run ends at once, saying so (here, not inside
+# the command substitution, where fail would end only a subshell).
+picture_sum() {
+  kill -0 "$editor_pid" 2>/dev/null || fail "the editor ended while its picture was awaited"
+  SUM="$(timeout 20 import -window "$WID" rgb:- 2>/dev/null | md5sum)"
+}
 # Waits until the window shows the same picture three times in a row, 0.25 s
 # apart (at most 20 s): the editor has handled what it was sent and drawn it.
 settle() {
   local previous current still=0
   sleep 0.25
-  previous="$(import -window "$WID" rgb:- 2>/dev/null | md5sum)"
+  picture_sum
+  previous="$SUM"
   for _ in $(seq 1 80); do
     sleep 0.25
-    current="$(import -window "$WID" rgb:- 2>/dev/null | md5sum)"
+    picture_sum
+    current="$SUM"
     if [ "$current" = "$previous" ]; then
       still=$((still + 1))
       [ "$still" -ge 2 ] && return 0
