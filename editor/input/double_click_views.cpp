@@ -2,13 +2,13 @@
 #include "core/core3d.h"
 #include "editor/input/double_click.h"
 #include "editor/input/view_drag_start.h"
+#include "editor/input/view_tools.h"
 #include "framework/control_ids.h"
 
 namespace cmds {
 
 namespace {
 
-constexpr int kSelectTool = 0, kZoomTool = 2;
 constexpr float kHomeTurn = 315;  // the 3D view's start rotation about y
 constexpr float kHomeZoom = 5;    // the 3D view's zoom after a reset
 

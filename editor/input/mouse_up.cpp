@@ -4,6 +4,7 @@
 
 #include "core/core3d.h"
 #include "editor/input/input_hooks.h"
+#include "editor/input/view_tools.h"
 #include "framework/control_codes.h"
 #include "model/bone.h"
 #include "model/editor_modes.h"
@@ -12,7 +13,6 @@
 namespace cmds {
 namespace {
 
-constexpr int kTemporaryHand = 16;
 constexpr int kToolBits = 15;
 
 void PoseMapRelease(T3dCore& core) {
@@ -66,7 +66,7 @@ void PressedRelease(T3dCore& core, TMControl& pressed, const Release& r) {
 int MouseUp(T3dCore& core, int x, int y, int ctrl, int cmd, int shift, TMControl* control) {
   const Release r{x, y, ctrl, cmd, shift, control};
   core.CurrentStartModifier = -1;
-  if ((core.CurrentSelector & kTemporaryHand) != 0) {
+  if ((core.CurrentSelector & kTemporaryHandBit) != 0) {
     MouseCursor(core, x, y, ctrl, cmd, shift, 1, control);
     core.RedrawUI();
   }

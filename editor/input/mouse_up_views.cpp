@@ -5,6 +5,7 @@
 
 #include "core/core3d.h"
 #include "editor/input/mouse_up.h"
+#include "editor/input/view_tools.h"
 #include "framework/control_ids.h"
 #include "model/editor_modes.h"
 #include "model/palette.h"
@@ -16,7 +17,6 @@ namespace cmds {
 namespace {
 
 constexpr int kPivotModifier = 10;
-constexpr int kSelectTool = 0, kRotateTool = 3;
 
 // A 2D view's plane as the band sees it: its centre in window pixels and
 // its pixels per grid step (a tenth of a model unit).

@@ -28,6 +28,7 @@
 
 #include "core/core3d.h"
 #include "editor/input/control_runs.h"
+#include "editor/input/view_tools.h"
 #include "framework/control_ids.h"
 #include "model/editor_modes.h"
 #include "render/render_state.h"
@@ -36,7 +37,6 @@ namespace cmds {
 
 namespace {
 
-constexpr int kSelectTool = 0, kRotateTool = 3;
 constexpr int kBackgrounds = 8;  // presets 0..7
 
 // The toolbar's "select" radio lit, "hand" and "zoom" after it unlit.

@@ -42,6 +42,7 @@
 #include "editor/input/input_hooks.h"
 #include "editor/input/press_views.h"
 #include "editor/input/view_drag_start.h"
+#include "editor/input/view_tools.h"
 #include "editor/views/pose_draw.h"
 #include "framework/control_ids.h"
 #include "model/bone_edit.h"
@@ -54,7 +55,6 @@ namespace cmds {
 
 namespace {
 
-constexpr int kTemporaryHand = 16;  // CurrentSelector bit of the held command key
 
 int HandleHover(const T3dCore& core, int id) {
   switch (id) {
@@ -134,7 +134,7 @@ void View2dPress(T3dCore& core, const Press& p) {
   core.SelectEnd.col = 0;
   core.CurrentStartModifier = -1;
   if (m) VertexStoreTemp(core.CurrentModel);
-  if (p.cmd != 0) core.CurrentSelector |= kTemporaryHand;
+  if (p.cmd != 0) core.CurrentSelector |= kTemporaryHandBit;
   const bool pivotCentre = ModifierCentre(core, m);
   if (m && (pivotCentre || core.CurrentModifier == kPivotModifier)) RecordPivotBase(*m);
   if (PansOf(core, c.nID).view) RecordViewPress(core, p, m);

@@ -21,12 +21,9 @@
 
 #include "core/core3d.h"
 #include "editor/input/view_drag_start.h"
+#include "editor/input/view_tools.h"
 
 namespace cmds {
-
-namespace {
-constexpr int kHandTool = 1, kZoomTool = 2;
-}  // namespace
 
 void ViewCornerPress(T3dCore& core, const Press& p) {
   const ViewPans pans = PansOf(core, p.control.nID);
