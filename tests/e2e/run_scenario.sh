@@ -181,18 +181,30 @@ picture_sum() {
   kill -0 "$editor_pid" 2>/dev/null || fail "the editor ended while its picture was awaited"
   SUM="$(timeout 20 import -window "$WID" rgb:- 2>/dev/null | md5sum)"
 }
+# The editor's CPU time so far, in clock ticks: an editor at rest waits for
+# events and uses none.
+cpu_ticks() {
+  CPU="$(awk '{ print $14 + $15 }' "/proc/$editor_pid/stat" 2>/dev/null || echo gone)"
+}
 # Waits until the window shows the same picture three times in a row, 0.25 s
-# apart (at most 20 s): the editor has handled what it was sent and drawn it.
+# apart, while the editor used (almost) no CPU time in between (at most
+# 40 s): the editor has handled what it was sent and drawn it. A still
+# picture alone is not enough: on a loaded machine one redraw can take
+# longer than the three pictures, and the window stands still while the
+# editor is busy with the events it was sent.
 settle() {
-  local previous current still=0
+  local previous current still=0 cpu_before
   sleep 0.25
   picture_sum
   previous="$SUM"
-  for _ in $(seq 1 80); do
+  cpu_ticks
+  for _ in $(seq 1 160); do
+    cpu_before="$CPU"
     sleep 0.25
     picture_sum
     current="$SUM"
-    if [ "$current" = "$previous" ]; then
+    cpu_ticks
+    if [ "$current" = "$previous" ] && [ "$CPU" != gone ] && [ $((CPU - cpu_before)) -le 1 ]; then
       still=$((still + 1))
       [ "$still" -ge 2 ] && return 0
     else
@@ -200,7 +212,7 @@ settle() {
     fi
     previous="$current"
   done
-  fail "the editor window did not settle within 20 s"
+  fail "the editor window did not settle within 40 s"
 }
 move() {
   locate "$@"
