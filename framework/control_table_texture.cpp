@@ -125,12 +125,17 @@ constexpr TControlValue kValues[] = {
     /* 683 */ I(cc::ObjectList), I(974), I(1), I(11), I(8), I(32), I(0), T("Object List"), T(""),
     I(cc::LayerMarker), I(LAYER_VIEWS),
     /* 684 */ I(cc::View2D), I(101), I(13), I(21), I(3), I(18), I(0), T("Front"), T("<SPACE> will allow instant view move. <CTRL+P> will toggle a big view. Swipe to move the view. Pinch to zoom. Double-click to reset the view (default scale and position)"),
-    /* 685 */ I(cc::ViewRulerTop), I(101), I(13), I(21), I(2), I(1), I(0), T("9"), T("Click and move to affect the X axis with the current modifier"),
+    // Row 2 from column 28 holds the view choice buttons: at these table
+    // places (the four-view layout) the front view's top ruler stops beside
+    // them and the left view's top ruler and corner wait outside the window,
+    // so that the buttons, earlier in the table, are neither drawn over nor
+    // hidden from the pointer. The other layouts place every ruler by frame.
+    /* 685 */ I(cc::ViewRulerTop), I(101), I(13), I(15), I(2), I(1), I(0), T("9"), T("Click and move to affect the X axis with the current modifier"),
     /* 686 */ I(cc::ViewCorner), I(101), I(12), I(1), I(2), I(1), I(0), T("9"), T("Doubleclick with the mouse to reset all the current views"),
     /* 687 */ I(cc::ViewRulerLeft), I(101), I(12), I(1), I(3), I(18), I(0), T("9"), T("Click and move to affect the Y axis with the current modifier"),
     /* 688 */ I(cc::View2D), I(103), I(35), I(21), I(3), I(18), I(0), T("Left"), T("<SPACE> will allow instant view move. <CTRL+P> will toggle a big view. Swipe to move the view. Pinch to zoom. Double-click to reset the view (default scale and position)"),
-    /* 689 */ I(cc::ViewRulerTop), I(103), I(35), I(21), I(2), I(1), I(0), T("9"), T("Click and move to affect the Z axis with the current modifier"),
-    /* 690 */ I(cc::ViewCorner), I(103), I(34), I(1), I(2), I(1), I(0), T("9"), T("Doubleclick with the mouse to reset all the current views"),
+    /* 689 */ I(cc::ViewRulerTop), I(103), I(60), I(21), I(2), I(1), I(0), T("9"), T("Click and move to affect the Z axis with the current modifier"),
+    /* 690 */ I(cc::ViewCorner), I(103), I(60), I(1), I(2), I(1), I(0), T("9"), T("Doubleclick with the mouse to reset all the current views"),
     /* 691 */ I(cc::ViewRulerLeft), I(103), I(34), I(1), I(3), I(18), I(0), T("9"), T("Click and move to affect the Y axis with the current modifier"),
     /* 692 */ I(cc::View2D), I(102), I(13), I(21), I(22), I(18), I(0), T("Top"), T("<SPACE> will allow instant view move. <CTRL+P> will toggle a big view. Swipe to move the view. Pinch to zoom. Double-click to reset the view (default scale and position)"),
     /* 693 */ I(cc::ViewRulerTop), I(102), I(13), I(21), I(21), I(1), I(0), T("9"), T("Click and move to affect the X axis with the current modifier"),

@@ -11,7 +11,8 @@
 //   M, R              modifier 0 / 2, both modifier groups relit
 //   S       ctrl      next snap step 0 1 2 4 5 10 15 20 0 (others kept)
 //   S                 modifier 1, both modifier groups relit
-//   A       cmd       select all: every vertex sel 1, weight 1
+//   A       cmd       select all: every vertex sel 1, weight 1; the
+//                     selection's colour kept for "Current" (GotVertexColor)
 //   A                 select <-> rotate tool (813/814), toolbar "select"
 //   Z       cmd       undo (face colours, then vertices); ends the hook
 //   I                 invert the selection

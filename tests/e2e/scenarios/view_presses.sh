@@ -1,9 +1,10 @@
 # Presses in and around the views, after "Create" has made a primitive
-# (a flat quad at the origin): the three layouts, the back view in the
-# front view's place, a face picked in the 3D view with the "face" pick
-# mode, the 3D camera reset by a double click, and a band dragged around
-# the primitive in the front view, which marks its vertices in the 2D
-# views and the 3D view.
+# (a flat quad at the origin): the back view in the front view's place in
+# the four-view layout, the three layouts, the back view there again in
+# the large place, a face picked in the 3D view with the "face" pick mode,
+# the 3D camera reset by a double click, and a band dragged around the
+# primitive in the front view, which marks its vertices in the 2D views
+# and the 3D view.
 
 # Two presses 80 ms apart on the control (within the 250 ms of a double click).
 double_click() {
@@ -24,6 +25,14 @@ scenario() {
   click 567  # "Create"
   shot 1-created
   expect_differ 0-start 1-created 101
+
+  # "Back" in the four-view layout, where the row of view buttons shares
+  # its row with the views' top rulers: the front view's place shows the
+  # back view (no objects, the label "Back").
+  click 589
+  shot 1-3view-back
+  expect_differ 1-created 1-3view-back 101
+  click 585  # "Front" again
 
   click 581  # "1view": the front view enlarged alone
   shot 2-1view

@@ -29,22 +29,11 @@ class DisplayButtonsTest : public qvtest::EditorTest {
   }
   int Lit(int id) { return Ctl(id).bSelected; }
 
-  // A click where the button can be reached. In the four-view layout the
-  // front and left views' top rulers, later in the table, lie over the
-  // view choice row and take its presses: there the button gets what a
-  // press would give it, the framework's radio step and then the hook.
+  // A click in the middle of the button, the redraws of the press counted.
   void PressButton(int id) {
-    const Point p = PointIn(id);
-    if (app().GetControl(app().CurrentPage, p.x, p.y) == Ctl(id).nArrayPos) {
-      MoveTo(id);
-      const int redraws = RedrawUIs();
-      Click(id);
-      hookRedraws_ = RedrawUIs() - redraws;
-      return;
-    }
+    MoveTo(id);
     const int redraws = RedrawUIs();
-    app().EventReturnPressed(0, 0, &Ctl(id), 0, 0, 0, 1);
-    PressHook(id);
+    Click(id);
     hookRedraws_ = RedrawUIs() - redraws;
   }
   int hookRedraws_ = 0;
@@ -203,6 +192,28 @@ TEST_F(DisplayButtonsTest, ViewChoiceInEachLayout) {
       EXPECT_EQ(p.y, e.y);
       EXPECT_EQ(p.w, e.w);
       EXPECT_EQ(p.h, e.h);
+    }
+  }
+}
+
+// No control drawn after a view choice button (so over it, and first under
+// the pointer) covers any of its pixels, in any layout: in the four-view
+// layout the views' top rulers share the buttons' row.
+TEST_F(DisplayButtonsTest, ViewChoiceButtonsAreUncoveredInEveryLayout) {
+  const int buttons[] = {ID_VIEWBAR_FRONT, ID_VIEWBAR_BACK, ID_VIEWBAR_LEFT,  ID_VIEWBAR_RIGHT,
+                         ID_VIEWBAR_TOP,   ID_VIEWBAR_3D,   ID_VIEWBAR_BOTTOM};
+  const int page = app().CurrentPage;
+  for (int layout : {ID_VIEWBAR_1VIEW, ID_VIEWBAR_13VIEW, ID_VIEWBAR_3VIEW}) {
+    Click(layout);
+    for (int id : buttons) {
+      const TMControl& b = Ctl(id);
+      for (int i = b.nArrayPos + 1; i <= app().ControlCount; ++i) {
+        const TMControl& c = *app().Control(i);
+        if (c.nWidth <= 0 || c.nHeight <= 0 || (c.bShown & app().PageLayer[size_t(page)]) == 0) continue;
+        const bool overlaps = c.nX < b.nX1 && b.nX < c.nX1 && c.nY < b.nY1 && b.nY < c.nY1;
+        EXPECT_FALSE(overlaps) << "layout " << layout << ": button " << id << " under control " << i << " ("
+                               << c.nID << ", kind " << c.nDrawType << ")";
+      }
     }
   }
 }

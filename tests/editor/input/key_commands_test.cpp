@@ -7,6 +7,7 @@
 #include "core/view_state.h"
 #include "editor/views/view_layouts.h"
 #include "model/editor_modes.h"
+#include "model/palette.h"
 #include "model/selection.h"
 #include "model/store.h"
 #include "platform/keys.h"
@@ -145,6 +146,23 @@ TEST_F(KeyCommandsTest, CtrlASelectsEveryVertexWithWeightOne) {
   }
   EXPECT_EQ(FaceSelect[size_t(Models[size_t(model_)]->FaceStart)].v1, 0) << "corner flags cleared";
   EXPECT_EQ(app().CurrentSelector, 0) << "the tool stays";
+}
+
+// After Ctrl+A, "Current" takes the colour of the whole object, as after a
+// band around it: an opaque colour, not the transparent black of no
+// selection yet.
+TEST_F(KeyCommandsTest, CtrlAGivesCurrentTheSelectionsColour) {
+  const int face = Models[size_t(model_)]->FaceStart;
+  const int32_t orange = AddColor(250, 120, 10, 255);
+  FaceCols[size_t(face)].col1 = FaceCols[size_t(face)].col2 = FaceCols[size_t(face)].col3 = orange;
+  ASSERT_EQ(app().GotVertexColor, 0);
+  Key('A', kCtrl);
+  EXPECT_EQ(app().GotVertexColor, 1);
+  const TMControl& current = CtlOfKind(ID_ASSIGN, ControlCodes::VertexColorSum);
+  ASSERT_EQ(app().GetControl(app().CurrentPage, PointIn(current).x, PointIn(current).y), current.nArrayPos);
+  ClickOn(current);
+  EXPECT_EQ(std::vector<int>({app().ColRGB.r, app().ColRGB.g, app().ColRGB.b, app().ColRGB.a}),
+            std::vector<int>({250, 120, 10, 255}));
 }
 
 TEST_F(KeyCommandsTest, CtrlZRestoresOnceAndRedrawsEachTime) {
