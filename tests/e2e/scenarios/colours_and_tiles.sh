@@ -1,8 +1,9 @@
 # Colours, texture tiles and materials on a created primitive: a hue-strip
 # press and "Assign" recolour it in the 2D and 3D views and "Undo" puts the
 # colours back; an atlas image loaded, a cell pressed and the tile applied
-# show the tile on it in the 3D view; a material added to the browser and
-# applied to a second object shows on that object.
+# show the tile on it in the 3D view, and "Apply UV -90" on its faces,
+# picked by a band in the top view, turns the tile there; a material added
+# to the browser and applied to a second object shows on that object.
 #
 # Steps that belong to other work are checked before they are relied on:
 # when one does nothing the run stops as skipped, naming it ("Create" and
@@ -123,6 +124,20 @@ scenario() {
   tap 356 "$button" 1             # "Apply Tile"
   shot 11-tiled
   expect_differ 10-cell 11-tiled "$view3d"
+
+  # [SECTION] UV: the tile moved onto the blue quarter's corner, so that
+  # it is not of one colour. The quad's vertices are still selected (Ctrl+A
+  # above), so face pick (F) marks both its faces; a press in the top view
+  # makes that view the one "Apply UV -90" projects in, and the tile turns
+  # on the quad in the 3D view.
+  at 344 "$atlas" 1
+  tap 344 "$atlas" 1 $((W * 41 / 84)) $((H * 25 / 54))   # tile (20, 12)
+  key f
+  click 102
+  shot 11a-faces
+  tap 352 "$button" 1             # "Apply UV -90"
+  shot 11b-turned
+  expect_differ 11a-faces 11b-turned "$view3d"
 
   # [SECTION] The stored material on a second object.
   click 711

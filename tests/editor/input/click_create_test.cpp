@@ -7,6 +7,7 @@
 // fails its row.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -128,6 +129,39 @@ TEST_F(ClickCreateTest, MeshButtonsNeedACurrentObject) {
     ClickOn(Ctl(id));
     EXPECT_EQ(ObjectCount, objects);
     EXPECT_EQ(Effect(m, objects), "(0,0)s (1,0)s (0,1)s (1,1)s 012 132 ");
+  }
+}
+
+// The mirrors work in the active view's plane: "h mirror" along its
+// horizontal axis (x, x, z), "v mirror" along its vertical one (y, z, y);
+// the 3D view mirrors nothing. The box spans 0..1 on every axis, so a
+// mirrored coordinate c becomes 1 - c.
+TEST_F(ClickCreateTest, MirrorsWorkInTheActiveView) {
+  struct Row {
+    int id, view;
+    std::array<float, 3> first;  // the first vertex, from (0, 0.2, 0.6)
+  };
+  const Row rows[] = {
+      {ID_EDITOR_H_MIRROR, 101, {1, 0.2f, 0.6f}}, {ID_EDITOR_H_MIRROR, 102, {1, 0.2f, 0.6f}},
+      {ID_EDITOR_H_MIRROR, 103, {0, 0.2f, 0.4f}}, {ID_EDITOR_V_MIRROR, 101, {0, 0.8f, 0.6f}},
+      {ID_EDITOR_V_MIRROR, 102, {0, 0.2f, 0.4f}}, {ID_EDITOR_V_MIRROR, 103, {0, 0.8f, 0.6f}},
+      {ID_EDITOR_H_MIRROR, 104, {0, 0.2f, 0.6f}}, {ID_EDITOR_V_MIRROR, 104, {0, 0.2f, 0.6f}},
+  };
+  StartAt(1120, 760);
+  for (const Row& r : rows) {
+    SCOPED_TRACE(testing::Message() << r.id << " in view " << r.view);
+    ResetModelStore();
+    const int m = Build("tri", ModelType::Polygon, {{0, 0.2f, 0.6f}, {1, 0, 0}, {0.5f, 1, 1}}, {{0, 1, 2, 0}});
+    for (int v = Models[m]->VertexStart; v <= Models[m]->VertexEnd; ++v) Vertexes[v].sel = 1;
+    RVertexMin = TVertex(0, 0, 0);
+    RVertexMax = TVertex(1, 1, 1);
+    app().CurrentModel = m;
+    app().CurrentView = r.view;
+    ClickOn(Ctl(r.id));
+    const TVertexSel& p = Vertexes[Models[m]->VertexStart];
+    EXPECT_NEAR(p.x, r.first[0], 1e-6);
+    EXPECT_NEAR(p.y, r.first[1], 1e-6);
+    EXPECT_NEAR(p.z, r.first[2], 1e-6);
   }
 }
 

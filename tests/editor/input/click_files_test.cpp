@@ -3,6 +3,7 @@
 // a save followed by a load giving the object back.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -13,6 +14,7 @@
 #include "model/palette.h"
 #include "render/render_state.h"
 #include "support/editor_fixture.h"
+#include "support/byte_builder.h"
 #include "support/image_fixtures.h"
 #include "support/temp_dir.h"
 
@@ -117,6 +119,37 @@ TEST_F(ClickFilesTest, LoadChoosesTheReaderByTheEnding) {
   Choose("pic.png", 1);
   EXPECT_EQ(ClickOn(ID_LOAD_LOAD), "");
   EXPECT_TRUE(TextureMapFilename.empty());
+}
+
+// A ".vox" file goes to the MagicaVoxel load: a file of two voxels gives
+// two voxel objects, the file's z up (no other reader takes these bytes).
+// A hidden current object gives way to the first visible one, here the
+// first voxel (the native load, which also knows the ending, keeps it).
+TEST_F(ClickFilesTest, VoxFileBecomesVoxels) {
+  Start();
+  Browsers();
+  app().CurrentModel = AddObject("hidden", ModelType::Polygon, false);
+  qvtest::ByteBuilder size, cells, children, file;
+  size.Int(8).Int(8).Int(8);
+  cells.Int(2).U8(1).U8(2).U8(3).U8(5).U8(4).U8(0).U8(0).U8(5);
+  children.Text("SIZE").Int(int32_t(size.Size())).Int(0).Add(size);
+  children.Text("XYZI").Int(int32_t(cells.Size())).Int(0).Add(cells);
+  file.Text("VOX ").Int(150).Text("MAIN").Int(0).Int(int32_t(children.Size())).Add(children);
+  Touch("cells.vox", std::string(file.d.begin(), file.d.end()));
+  const int objects = ObjectCount;
+  const std::string out = Load("cells.vox");
+  EXPECT_EQ(FirstLine(out), "vox load file cells.vox");
+  ASSERT_EQ(ObjectCount, objects + 2) << out;
+  EXPECT_EQ(app().CurrentModel, objects);
+  const std::array<float, 3> expect[] = {{0.1f, 0.3f, 0.2f}, {0.4f, 0.0f, 0.0f}};
+  for (int k = 0; k < 2; ++k) {
+    const TModel& voxel = *Models[objects + k];
+    EXPECT_EQ(voxel.nType, ModelType::Voxel);
+    const TVertexSel& at = Vertexes[voxel.VertexStart];
+    EXPECT_NEAR(at.x, expect[k][0], 1e-6);
+    EXPECT_NEAR(at.y, expect[k][1], 1e-6);
+    EXPECT_NEAR(at.z, expect[k][2], 1e-6);
+  }
 }
 
 // The atlas: its name and folder recorded, the 3D view's texture dropped,

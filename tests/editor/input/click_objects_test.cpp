@@ -2,11 +2,13 @@
 // Duplicate and the Delete family.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include "model/anim_timeline.h"
 #include "model/bone.h"
+#include "model/palette.h"
 #include "model/undo.h"
 #include "support/editor_fixture.h"
 
@@ -188,6 +190,35 @@ TEST_F(ClickObjectsTest, MergesDuplicateAndLock) {
   const int redraws = RedrawUIs();
   ClickOn(ID_BONE_RIG_LOCK);
   EXPECT_EQ(RedrawUIs(), redraws + 1);
+}
+
+// The voxel panel's "Merge Visible" darkens the corners that other voxels
+// crowd (50 per channel); the object panel's leaves every corner in the
+// voxel's colour. Two voxels touching along an edge have such corners.
+TEST_F(ClickObjectsTest, OnlyTheVoxelPanelsMergeShades) {
+  Start();
+  struct Row {
+    int id;
+    bool shaded;
+  };
+  for (const Row r : {Row{ID_LIST_OBJECTS_MERGE_VOXELS_SHADED, true}, Row{ID_LIST_OBJECTS_MERGE_VISIBLE, false}}) {
+    SCOPED_TRACE(r.id);
+    ResetModelStore();
+    app().CreateNewVoxel(0, 0, 0, 200, 40, 40, 255);
+    app().CreateNewVoxel(1, 1, 0, 200, 40, 40, 255);
+    const int objects = ObjectCount;
+    ClickOn(r.id);
+    ASSERT_EQ(ObjectCount, objects + 1);
+    const TModel& merged = *Models[objects];
+    ASSERT_EQ(merged.name, "Voxel merge");
+    std::set<int> colours;
+    for (int f = merged.FaceStart; f <= merged.FaceEnd; ++f) {
+      colours.insert({FaceCols[f].col1, FaceCols[f].col2, FaceCols[f].col3});
+    }
+    std::set<int> expect = {AddColor(200, 40, 40, 255)};
+    if (r.shaded) expect.insert(AddColor(150, 0, 0, 255));
+    EXPECT_EQ(colours, expect);
+  }
 }
 
 }  // namespace

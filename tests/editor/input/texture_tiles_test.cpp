@@ -203,6 +203,46 @@ TEST_F(TextureTileTest, ApplyUVFromTheThreeDViewChangesNoCoordinate) {
   EXPECT_NE(uv(), before);
 }
 
+// Each UV button runs its own projection: "Apply UV" and "Apply UV -90" in
+// the view last pressed, "Sphere UV" whatever the view. On a tilted triangle
+// (fractions along x 0, 1, 0.25; y 0, 1, 0.75; z 1, 0, 0.25) every button
+// and view gives other coordinates, so a button wired to another projection
+// or to a fixed view fails its row.
+TEST_F(TextureTileTest, EachUVButtonProjectsItsOwnWayInTheViewItUses) {
+  const int m = Build("tilted", ModelType::Polygon, {{0, 0, 4}, {2, 1, 0}, {0.5f, 0.75f, 1}}, {{0, 1, 2, 0}});
+  const int face = Models[m]->FaceStart;
+  app().CurrentModel = m;
+  CurrentPick = 2;
+  using UV = std::array<float, 6>;
+  // Around the vertical axis: x 0, z 4 lies on the seam (u 1); v = 1 - y
+  // fraction, held below 1.
+  const UV sphere = {1, 0.999f, 0.75f, 0, 0.926208f, 0.25f};
+  struct Row {
+    int id, view;
+    UV uv;
+  };
+  const Row rows[] = {
+      {ID_APPLY_UV, 101, {0, 1, 1, 0, 0.25f, 0.25f}},                 // u x, v 1 - y
+      {ID_APPLY_UV, 102, {0, 0, 1, 1, 0.25f, 0.75f}},                 // u x, v 1 - z
+      {ID_APPLY_UV, 103, {1, 1, 0, 0, 0.25f, 0.25f}},                 // u z, v 1 - y
+      {ID_TEXTURE_APPLY_UV_TURNED, 101, {0, 0, 1, 1, 0.75f, 0.25f}},  // u y, v x
+      {ID_TEXTURE_APPLY_UV_TURNED, 102, {1, 0, 0, 1, 0.25f, 0.25f}},  // u z, v x
+      {ID_TEXTURE_APPLY_UV_TURNED, 103, {0, 1, 1, 0, 0.75f, 0.25f}},  // u y, v z
+      {ID_TEXTURE_SPHERE_UV, 102, sphere},
+      {ID_TEXTURE_SPHERE_UV, 104, sphere},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(testing::Message() << r.id << " in view " << r.view);
+    TFaceVertex& f = FaceVerts[face];
+    f.tx1 = f.ty1 = f.tx2 = f.ty2 = f.tx3 = f.ty3 = 0.5f;
+    FaceSelect[face] = TFaceVertex{1, 1, 1};
+    app().CurrentView = r.view;
+    Output([&] { ClickOn(r.id); });
+    const UV got = {f.tx1, f.ty1, f.tx2, f.ty2, f.tx3, f.ty3};
+    for (size_t k = 0; k < got.size(); ++k) EXPECT_NEAR(got[k], r.uv[k], 1e-5) << "value " << k;
+  }
+}
+
 // [SECTION] Material switches
 
 TEST_F(TextureTileTest, SwitchesFlipTheirFlagOnTheObjectOrTheSelectedMember) {
