@@ -34,6 +34,14 @@ void DrawWindGizmo(int32_t wind) {
 }
 
 void DrawModelPass(int32_t current, platform::Canvas* canvas) {
+  // The renderers set no culling on entry and each leaves back faces culled,
+  // so a draw culls as the one before it left things. The interface draws
+  // into the same GL context between two frames and switches culling off:
+  // without this the first object of every frame would show its back faces,
+  // and how an object looks would hang on what is drawn before it.
+  gltk::GLApi& gl = gltk::Gl();
+  gl.Enable(gltk::kCullFace);
+  gl.CullFace(gltk::kBack);
   const int32_t count = ObjectCount;
   for (int32_t i = 5; i < count;) {
     if (!render::Shown(i, current)) {

@@ -19,7 +19,9 @@
 //     11. wind gizmo: with a wind object (p, q its vertices) from q - wind to q in (1, .5, 0),
 //         then p to q in (.5, .25, 0), points as (x, y, -z); without one, only when the wind
 //         is not 0, from -wind to the origin in (1, .5, 0)
-//     12. model pass, objects 5..ObjectCount-1 read once, each shown one: the per-model draw
+//     12. model pass, back faces culled from its start as every renderer leaves them (the
+//         interface, drawn into the same GL context between frames, switches culling off),
+//         objects 5..ObjectCount-1 read once, each shown one: the per-model draw
 //         (no offset, no turn, scale 1, tint 1), set 4 = (100, 0, -1, 1), DrawGLModelSelect;
 //         after a voxel, the voxels that can follow it in one draw (voxel_runs.h) at once
 //     13. model program off; gVoxelOn: DrawGLVoxelWire; depth test off
