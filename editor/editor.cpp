@@ -19,7 +19,6 @@ int T3dEditor::MGLResize(TMControl* control) { return views::GLResize(control); 
 int T3dEditor::MMouseDown(int x, int y, int ctrl, int cmd, int shift, TMControl* c) { return cmds::MouseDown(*this, x, y, ctrl, cmd, shift, c); }
 int T3dEditor::MMouseUp(int x, int y, int ctrl, int cmd, int shift, TMControl* c) { return cmds::MouseUp(*this, x, y, ctrl, cmd, shift, c); }
 int T3dEditor::MMouseClicked(int x, int y, int ctrl, int cmd, int shift, TMControl* c) { return cmds::MouseClicked(*this, x, y, ctrl, cmd, shift, c); }
-int T3dEditor::MMouseDragClicked(int x, int y, int ctrl, int cmd, int shift, TMControl* c) { return cmds::MouseDragClicked(*this, x, y, ctrl, cmd, shift, c); }
 int T3dEditor::MMouseMove(int x, int y, int ctrl, int cmd, int shift, int down, TMControl* c) { return cmds::MouseMove(*this, x, y, ctrl, cmd, shift, down, c); }
 int T3dEditor::MMouseCursor(int x, int y, int ctrl, int cmd, int shift, int down, TMControl* c) { return cmds::MouseCursor(*this, x, y, ctrl, cmd, shift, down, c); }
 int T3dEditor::MDoubleClick(int x, int y, TMControl* c) { return cmds::DoubleClick(*this, x, y, c); }

@@ -43,7 +43,6 @@ class T3dEditor final : public T3dCore {
   int MMouseDown(int x, int y, int ctrl, int cmd, int shift, TMControl* control) override;
   int MMouseUp(int x, int y, int ctrl, int cmd, int shift, TMControl* control) override;
   int MMouseClicked(int x, int y, int ctrl, int cmd, int shift, TMControl* control) override;
-  int MMouseDragClicked(int x, int y, int ctrl, int cmd, int shift, TMControl* control) override;
   int MMouseMove(int x, int y, int ctrl, int cmd, int shift, int down, TMControl* control) override;
   int MMouseCursor(int x, int y, int ctrl, int cmd, int shift, int down, TMControl* control) override;
   int MDoubleClick(int x, int y, TMControl* control) override;

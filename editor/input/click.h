@@ -42,9 +42,8 @@
 //
 // [SECTION] Trace for tests
 //   SetClickTrace(t)   t's callbacks hear of each kind action run, each
-//                      command run (its number) and each list click;
-//                      handlers not built yet call NotBuiltYet() (press.h),
-//                      which the press trace hears. Main thread only.
+//                      command run (its number) and each list click.
+//                      Main thread only.
 #pragma once
 
 #include <functional>

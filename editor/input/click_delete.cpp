@@ -4,7 +4,9 @@
 // 0): its slot, vertices and faces stay and nothing is renumbered.
 //
 // [SECTION] Which object, with c = CurrentModel (ObjectCount unchanged)
-//   c not a live object of the kind     nothing
+//   c not an object of the kind         nothing (a deleted one counts: a Delete
+//                                       that made it current moved onto it, and
+//                                       the next Delete marks it again and moves on)
 //   c a built-in slot (0..5)            nothing: built-ins are never deleted
 //   c + 1 < ObjectCount                 c deleted, c + 1 current (whatever it holds)
 //   c + 1 = ObjectCount and c > 6       c deleted, c - 1 current
@@ -23,8 +25,8 @@ namespace {
 
 // Deletes the current object if it is of `kind`; the deleted object, or null.
 TModel* DeleteCurrentOfKind(T3dCore& core, int kind) {
-  TModel* m = CurrentObject(core);
   const int c = core.CurrentModel;
+  TModel* m = LiveModel(c, WithDeleted::Yes);
   if (!m || m->nType != kind || c < kFirstUserSlot) return nullptr;
   int next = -1;
   if (c + 1 < ObjectCount) {

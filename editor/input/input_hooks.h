@@ -1,13 +1,13 @@
 // The editor's input hooks other than the press (press_frame.h), one file
 // each; T3dEditor's overrides forward here with the T3dCore part. Each
-// returns what the framework's base version returns, 0; the ones marked
-// "not built yet" do nothing else so far.
+// returns what the framework's base version returns, 0. A release after
+// vertical travel on the pressed control (MMouseDragClicked) runs no command:
+// the editor leaves the framework's hook, which does nothing.
 //
 //   MouseUp           mouse_up.cpp           release: ends drags, selection bands, pivot moves
 //                     (mouse_up.h; the 2D views' in mouse_up_views.cpp)
 //   MouseClicked      mouse_clicked.cpp      click on the pressed control: kind, number and list
 //                                            stages (click.h), commands in click_*.cpp
-//   MouseDragClicked  mouse_drag_clicked.cpp release after vertical travel on it (not built yet)
 //   MouseMove         mouse_move.cpp         pointer move: repeats the press for the drags below;
 //                                            view navigation, rulers, hover and edit drags
 //                                            (move_drags.h)
@@ -48,7 +48,6 @@ namespace cmds {
 
 int MouseUp(T3dCore& core, int x, int y, int ctrl, int cmd, int shift, TMControl* control);
 int MouseClicked(T3dCore& core, int x, int y, int ctrl, int cmd, int shift, TMControl* control);
-int MouseDragClicked(T3dCore& core, int x, int y, int ctrl, int cmd, int shift, TMControl* control);
 int MouseMove(T3dCore& core, int x, int y, int ctrl, int cmd, int shift, int down, TMControl* control);
 int MouseCursor(T3dCore& core, int x, int y, int ctrl, int cmd, int shift, int down, TMControl* control);
 int DoubleClick(T3dCore& core, int x, int y, TMControl* control);

@@ -24,9 +24,4 @@ struct Press {
 //   Through   the per-kind stage runs for the same control
 enum class Ending { Return, Handled, Through };
 
-// Marks a handler whose body a later piece of work fills in; the control
-// table's walk (tests/editor/input) tells such handlers from built ones by
-// it. Remove the call when the body is written.
-void NotBuiltYet();
-
 }  // namespace cmds

@@ -44,10 +44,6 @@ const PressTrace* g_trace = nullptr;
 
 void SetPressTrace(const PressTrace* trace) { g_trace = trace; }
 
-void NotBuiltYet() {
-  if (g_trace && g_trace->notBuilt) g_trace->notBuilt();
-}
-
 namespace {
 
 using Command = Ending (*)(T3dCore&, const Press&);

@@ -71,8 +71,8 @@
 //
 // [SECTION] Trace for tests
 //   SetPressTrace(t)   t's callbacks hear of each command run (its number and
-//                      ending), each kind handler entered and each handler not
-//                      built yet; nullptr: none. Main thread only.
+//                      ending) and each kind handler entered; nullptr: none.
+//                      Main thread only.
 #pragma once
 
 #include <functional>
@@ -88,7 +88,6 @@ int MouseDown(T3dCore& core, int x, int y, int ctrl, int cmd, int shift, TMContr
 struct PressTrace {
   std::function<void(int id, Ending ending)> command;  // after a command returned
   std::function<void(int kind)> kind;                  // before a kind handler runs
-  std::function<void()> notBuilt;                      // a handler not built yet ran
 };
 void SetPressTrace(const PressTrace* trace);
 

@@ -29,8 +29,9 @@
 # A scenario is tests/e2e/scenarios/<name>.sh, sourced by bash (set -u); it
 # defines scenario() and, if needed, prepare(). Keep it well under a minute.
 # Any helper that fails ends the run with a message. Helpers:
-#   need_sample PATH        skip the scenario unless <samples>/PATH exists
-#   skip LINE...            end the run as skipped, saying why in the lines
+#   need_sample PATH        skip the scenario unless <samples>/PATH exists:
+#                           the only way a run ends as skipped (a step that
+#                           changes nothing fails it, see expect_step)
 #   copy_sample PATH        copy <samples>/PATH into the working folder (prepare)
 #   rect ID                 "x y w h" of the first drawn control numbered ID,
 #                           in window pixels (canvas y + the 20-pixel menu strip)
@@ -49,6 +50,9 @@
 #   region_mean NAME ID     mean brightness (0..1) of control ID in shot NAME
 #   expect_differ A B [ID]  the shots A and B differ (only inside control ID)
 #   expect_same A B [ID]    they do not
+#   expect_step WHAT A B [ID]  the shots A and B differ (inside control ID),
+#                           else the run fails, naming the step WHAT that
+#                           should have changed them
 #   fail MESSAGE            end the run as failed
 #   with_table AWK COMMAND...  run COMMAND (a helper) with the control table
 #                           rewritten by the awk program AWK
@@ -122,15 +126,14 @@ export LIBGL_ALWAYS_SOFTWARE=1
 # [SECTION] Helpers for scenarios
 RECTS="$WORK/rects"
 
-# The test command lists skipped tests from lines of this form: the
-# "Skipped" line, then the line that says why.
-skip() {
-  echo "$scenario_file: Skipped"
-  printf '%s\n' "$@"
-  exit 77
-}
+# Only a missing samples folder skips a run. The test command lists skipped
+# tests from lines of this form: the "Skipped" line, then the line that says
+# why.
 need_sample() {
-  [ -e "$SAMPLES/$1" ] || skip "needs the sample folder $SAMPLES (no $1 there)"
+  [ -e "$SAMPLES/$1" ] && return 0
+  echo "$scenario_file: Skipped"
+  echo "needs the sample folder $SAMPLES (no $1 there)"
+  exit 77
 }
 copy_sample() { cp "$SAMPLES/$1" "$WORK/cwd/" || fail "cannot copy $SAMPLES/$1"; }
 
@@ -279,6 +282,12 @@ expect_differ() {
 expect_same() {
   count_differing "$@"
   [ "$DIFF" = 0 ] || fail "shots $1 and $2 differ${3:+ inside control $3} by $DIFF pixels"
+}
+expect_step() {
+  local what=$1
+  shift
+  count_differing "$@"
+  [ "$DIFF" -gt 0 ] || fail "$what (shots $1 and $2 are the same${3:+ inside control $3})"
 }
 
 # [SECTION] The run

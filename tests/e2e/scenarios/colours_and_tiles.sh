@@ -5,11 +5,10 @@
 # picked by a band in the top view, turns the tile there; a material added
 # to the browser and applied to a second object shows on that object.
 #
-# Steps that belong to other work are checked before they are relied on:
-# when one does nothing the run stops as skipped, naming it ("Create" and
-# "Undo" of the click commands, "Load" of the load page, select-all on
-# Ctrl+A, the material "Type" slider). The colour, tile and material steps
-# of this scenario fail when they show nothing.
+# Each step is checked before the next relies on it: one that changes
+# nothing ("Create", select-all on Ctrl+A, the hue strip, "Assign", "Undo",
+# the material "Type" slider, "Add", the atlas "Load", "Apply Tile",
+# "Apply Material") fails the run, naming it.
 #
 # The texture page's controls are addressed through the start-up layout
 # (`at`): a page tab lays the controls out again at the same window size,
@@ -51,10 +50,6 @@ differing() {
   DIFF="${DIFF%%.*}"
   [[ "$DIFF" =~ ^[0-9]+$ ]] || fail "cannot compare shots $1 and $2: $DIFF"
 }
-skip_unless_changed() {  # A B ID WHAT: skip the run when A and B look the same inside control ID
-  count_differing "$1" "$2" "$3"
-  [ "$DIFF" != 0 ] || skip "step not available yet: $4 (shots $1 and $2 are the same in control $3)"
-}
 
 scenario() {
   local view3d=104 front=101
@@ -67,7 +62,7 @@ scenario() {
   shot 0-start
   click 567                       # "Create"
   shot 1-created
-  skip_unless_changed 0-start 1-created "$view3d" '"Create" (567) makes no object'
+  expect_step '"Create" (567) makes no object' 0-start 1-created "$view3d"
 
   # [SECTION] Colour: the texture page's hue strip, "Assign", "Undo".
   click 716
@@ -76,7 +71,7 @@ scenario() {
   shot 2-texture-page
   key ctrl+a                      # select all
   shot 3-selected
-  skip_unless_changed 2-texture-page 3-selected "$front" "select-all (Ctrl+A) selects nothing"
+  expect_step "select-all (Ctrl+A) selects nothing" 2-texture-page 3-selected "$front"
   at 610 "$hue" 1
   tap 610 "$hue" 1 $((W * 300 / 768)) $((H / 2))   # green towards cyan, full strength
   shot 4-picked
@@ -85,11 +80,11 @@ scenario() {
   [ "$DIFF" -gt 0 ] || fail "the hue strip press changed nothing on the \"sel\" swatch"
   tap 650 "$assign" -1            # "Assign"
   shot 5-assigned
-  expect_differ 4-picked 5-assigned "$view3d"
-  expect_differ 4-picked 5-assigned "$front"
+  expect_step '"Assign" (650) recolours nothing in the 3D view' 4-picked 5-assigned "$view3d"
+  expect_step '"Assign" (650) recolours nothing in the front view' 4-picked 5-assigned "$front"
   click 707                       # "Undo"
   shot 6-undone
-  skip_unless_changed 5-assigned 6-undone "$front" '"Undo" (707) restores nothing'
+  expect_step '"Undo" (707) restores nothing' 5-assigned 6-undone "$front"
   # With "Reflect" at 0 the 3D view shows the colours as they are (a new
   # primitive reflects the sky, which shimmers with the program clock, and
   # would hide them).
@@ -103,7 +98,7 @@ scenario() {
   local left=$((W / 3 + 1)) right=$((W - 6))
   tap 332 "$slider" 1 $((left + (right - left) * 5 / 62)) $((H / 2))   # kind 2, "UV Checker"
   shot 7-checker
-  skip_unless_changed 6-undone 7-checker "$view3d" 'the material "Type" slider (332) changes nothing'
+  expect_step 'the material "Type" slider (332) changes nothing' 6-undone 7-checker "$view3d"
   tap 970 "$button" 1             # "Add"
   shot 8-added
   at 969 "$browser" 1
@@ -117,13 +112,13 @@ scenario() {
   local green
   green="$(convert "$SHOTS/9-atlas.png" -crop "$CROP" +repage -channel G -separate -format '%[fx:mean]' info:)"
   if awk -v g="$green" 'BEGIN { exit !(g < 0.5) }'; then
-    skip 'step not available yet: "Load" (801) shows no atlas (green mean '"$green"')'
+    fail '"Load" (801) shows no atlas (green mean '"$green"')'
   fi
   tap 344 "$atlas" 1 $((W * 5 / 84)) $((H * 5 / 54))   # tile (2, 2)
   shot 10-cell
   tap 356 "$button" 1             # "Apply Tile"
   shot 11-tiled
-  expect_differ 10-cell 11-tiled "$view3d"
+  expect_step '"Apply Tile" (356) shows no tile' 10-cell 11-tiled "$view3d"
 
   # [SECTION] UV: the tile moved onto the blue quarter's corner, so that
   # it is not of one colour. The quad's vertices are still selected (Ctrl+A
@@ -149,5 +144,5 @@ scenario() {
   tap 969 "$browser" 1 $((W / 8)) $((W / 4 + W / 8))   # cell 4: slot 0
   tap 972 "$button" 1             # "Apply Material"
   shot 13-applied
-  expect_differ 12-second 13-applied "$view3d"
+  expect_step '"Apply Material" (972) shows no material' 12-second 13-applied "$view3d"
 }

@@ -9,11 +9,8 @@
 #  4. The rotate tool: a drag in the 3D view orbits it.
 #  5. The wheel over the top view pans it.
 #  6. Space held with a drag in the front view pans that view; no band is
-#     drawn (counted by the band's yellow while dragging). The Space key's
-#     temporary hand is the keyboard's (another piece of work); while it is
-#     missing the drag makes a band instead, and the run ends skipped,
-#     naming it, after everything else has been checked.
-MISSING=()
+#     drawn (counted by the band's yellow while dragging). A drag that
+#     draws a band instead fails the run.
 
 # The front view's size and the point of its model origin: the view's
 # middle, lifted by the home pan of 130 pixels.
@@ -124,11 +121,6 @@ scenario() {
   yellow_in_front 11-space-dragging
   echo "yellow pixels in the front view: $before before, $YELLOW while dragging with Space held"
   if [ "$YELLOW" -gt $((before + 60)) ]; then
-    echo "the drag with Space held drew a band: it did not pan"
-    MISSING+=("the Space key's temporary hand (the keyboard's)")
-  fi
-
-  if [ ${#MISSING[@]} -gt 0 ]; then
-    skip "$(printf 'not yet checked, for want of %s\n' "${MISSING[@]}")"
+    fail "the drag with Space held drew a band: the Space key's temporary hand did not pan the front view"
   fi
 }

@@ -15,17 +15,14 @@
 #     the 3D view (the animation blends between the keys); a second press
 #     stops it, and the picture stands still.
 #
-# Steps that rest on handlers other pieces of work build (the "Create"
-# command, the shape radios, the bone-box drag) are checked when those
-# handlers act; when one does not, the run ends skipped, naming it, after
-# everything else has been checked.
+# A step that changes nothing ("Create", the shape radios, the bones, the
+# bone-box drag, playback) fails the run, naming it.
 #
 # Clicks whose effects need no picture in between are sent one after the
 # other and the picture is awaited once: each click is handled, and drawn,
 # before the next one's press is looked at.
 
 readonly FRAME_STRIP=kind100226 TIMELINE=kind100227
-MISSING=()
 
 # Runs a runner helper with the drawn controls numbered "kind<draw kind>":
 # the timeline and the frame strip carry the number 0, as labels do.
@@ -50,21 +47,17 @@ size_of_kind() {
   [ -n "$r" ] || fail "no drawn control of $1"
   read -r _ _ W H <<<"$r"
 }
-differs() {
-  count_differing "$@"
-  [ "$DIFF" -gt 0 ]
-}
 
 scenario() {
   # [SECTION] 1. Two primitives
   shot 0-start
   click 567
   shot 1-first-create
-  differs 0-start 1-first-create 101 || MISSING+=("the \"Create\" command")
+  expect_step '"Create" (567) makes no object' 0-start 1-first-create 101
   quick 560
   quick 567
   picture 2-second-create
-  differs 1-first-create 2-second-create 104 || MISSING+=("a second primitive unlike the first (the shape radios)")
+  expect_step 'the triangle shape (560) and "Create" make no second primitive unlike the first' 1-first-create 2-second-create 104
 
   # [SECTION] 2. Rig, hub and two leg bones
   quick 714
@@ -90,7 +83,7 @@ scenario() {
   xdotool mousemove --window "$WID" $((mx + mw * 7 / 10 + 1)) $((my + mh * 28 / 50 + 1)) || fail "xdotool mousemove"
   picture 6-dragged
   xdotool mouseup 1 || fail "xdotool mouseup"
-  with_all_controls differs 5-grabbed 6-dragged 416 || MISSING+=("the bone-box drag")
+  with_all_controls expect_step "the root's box does not follow the drag in the bone map" 5-grabbed 6-dragged 416
 
   # [SECTION] 4. A new animation with both primitives as keys 0 and 1
   quick 1123
@@ -123,13 +116,7 @@ scenario() {
   expect_differ 9-playing-a 9-playing-b
   count_differing 9-playing-a 9-playing-b 104
   echo "3D view: $DIFF pixels differ between the playing shots"
-  if [ ${#MISSING[@]} = 0 ]; then
-    [ "$DIFF" -gt 0 ] || fail "the 3D view stood still while the animation played"
-  fi
+  [ "$DIFF" -gt 0 ] || fail "the 3D view stood still while the animation played"
   quick 1138
   picture 10-stopped
-
-  if [ ${#MISSING[@]} -gt 0 ]; then
-    skip "$(printf 'not yet checked, for want of %s\n' "${MISSING[@]}")"
-  fi
 }

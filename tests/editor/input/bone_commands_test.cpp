@@ -176,22 +176,34 @@ TEST_F(BoneCommandsTest, FullRigAddsNoBone) {
   }
 }
 
-// A leg bone under a leg bone whose child slot holds X goes between them,
-// and X keeps its place in the map.
-TEST_F(BoneCommandsTest, LegBoneInsertedMidLimb) {
-  NewRigWithRoot();
-  ClickOn(ID_BONE_RIG_ADD_LEG_BONE);  // LUpperLeg2
-  ClickOn(ID_BONE_RIG_ADD_LEG_BONE);  // LLowerLeg3, X
-  const TBoneRef x = Bone(3);
-  const int xLeft = x->screenx, xTop = x->screeny;
-  Choose(2);
-  ClickOn(ID_BONE_RIG_ADD_LEG_BONE);
-  const TBoneRef inserted = Bone(4);
-  EXPECT_EQ(inserted->name, "LLowerLeg4");
-  EXPECT_EQ(Bone(2)->child, inserted);
-  EXPECT_EQ(inserted->child, x);
-  EXPECT_EQ(x->screenx, xLeft);
-  EXPECT_EQ(x->screeny, xTop);
+// A bone added above a child X of the chosen bone goes between them (P's
+// child slot the new bone, its child slot X): a leg bone under a leg bone
+// leaves X where it was in the map, a spine bone under a spine bone moves X
+// four cells to the left.
+TEST_F(BoneCommandsTest, BoneInsertedAboveAChild) {
+  struct Row {
+    int command;
+    const char* inserted;
+    int xMovedBy;
+  };
+  const Row rows[] = {{ID_BONE_RIG_ADD_LEG_BONE, "LLowerLeg4", 0}, {ID_BONE_RIG_ADD_SPINE_BONE, "Spine4", -4}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.inserted);
+    NewRigWithRoot();
+    ClickOn(r.command);  // LUpperLeg2 or Spine2: P
+    ClickOn(r.command);  // LLowerLeg3 or Spine3 in P's child slot: X
+    const TBoneRef x = Bone(3);
+    const int xLeft = x->screenx, xTop = x->screeny;
+    Choose(2);
+    ClickOn(r.command);
+    const TBoneRef inserted = Bone(4);
+    ASSERT_TRUE(inserted);
+    EXPECT_EQ(inserted->name, r.inserted);
+    EXPECT_EQ(Bone(2)->child, inserted);
+    EXPECT_EQ(inserted->child, x);
+    EXPECT_EQ(x->screenx, xLeft + r.xMovedBy);
+    EXPECT_EQ(x->screeny, xTop);
+  }
 }
 
 // Names come from the first characters of the current bone's name only;

@@ -12,6 +12,7 @@
 #include "framework/folder_listing.h"
 #include "model/editor_modes.h"
 #include "model/palette.h"
+#include "platform/image.h"
 #include "render/render_state.h"
 #include "support/editor_fixture.h"
 #include "support/byte_builder.h"
@@ -198,11 +199,20 @@ TEST_F(ClickFilesTest, SaveUnderTheTypedName) {
   EXPECT_EQ(RedrawUIs(), redraws);
   EXPECT_TRUE(std::filesystem::is_empty(dir_.path()));
 
+  // The thumbnail is as large as the save page's preview, whatever the 3D
+  // view it is grabbed from measures.
+  TMControl& preview = Ctl(ID_SAVE_GL_VIEW);
+  preview.nWidth = 96, preview.nHeight = 72;
+  ASSERT_NE(Ctl(ID_VIEWS_GL_VIEW).nWidth, preview.nWidth);
   const std::string out = Save("chair");
   EXPECT_NE(out.find("save model " + dir_.path() + "/chair.3do\n"), std::string::npos) << out;
   EXPECT_EQ(out.find("Error"), std::string::npos) << out;
   EXPECT_TRUE(Exists("chair.3do"));
-  EXPECT_TRUE(Exists("thumbs/chair.png")) << out;
+  ASSERT_TRUE(Exists("thumbs/chair.png")) << out;
+  const platform::ImageRef thumb = platform::LoadImage(dir_ / "thumbs/chair.png");
+  ASSERT_TRUE(thumb);
+  EXPECT_EQ(platform::ImageWidth(thumb), 96);
+  EXPECT_EQ(platform::ImageHeight(thumb), 72);
   EXPECT_EQ(RedrawUIs(), redraws + 1);
   const TMFolder& saves = *app().Folder[1];
   bool listed = false;

@@ -73,7 +73,7 @@ TEST_F(ClickFrameTest, StagesRunAsTheBehaviourTableSays) {
     TMControl& c = Ctl(r.id);
     ClickLog log(app());
     Output([&] { app().MMouseClicked(2, 2, 0, 0, 0, &c); });
-    EXPECT_EQ(log.Text(false), r.ran);
+    EXPECT_EQ(log.Text(), r.ran);
   }
   EXPECT_EQ(Ctl(ID_OBJECT_LIST).nType, ControlCodes::ObjectList);
 }
@@ -103,7 +103,7 @@ TEST_F(ClickFrameTest, SelectorsEndTheHookOtherKindsGoOn) {
     c.nWidth = c.nHeight = 40;
     ClickLog log(app());
     Output([&] { app().MMouseClicked(2, 2, 0, 0, 0, &c); });
-    EXPECT_EQ(log.Text(false), r.ran);
+    EXPECT_EQ(log.Text(), r.ran);
   }
 }
 

@@ -1,8 +1,7 @@
 // A click trace for the input tests: while it lives, every kind action, every
 // command and every list click the click hook runs is logged in order,
-// besides what the press log hears (handlers not built yet among it), each
-// with the redraw requests made by then: "kind 100178; stub", "cmd 611",
-// "list".
+// besides what the press log hears, each with the redraw requests made by
+// then: "kind 100178", "cmd 611", "list".
 #pragma once
 
 #include <string>

@@ -9,6 +9,7 @@
 #include "model/anim_timeline.h"
 #include "model/bone.h"
 #include "model/palette.h"
+#include "model/store.h"
 #include "model/undo.h"
 #include "support/editor_fixture.h"
 
@@ -51,6 +52,31 @@ TEST_F(ClickObjectsTest, UndoRestoresOnce) {
   EXPECT_EQ(CurrentUndoModel, 7);
 }
 
+// The colours an edit changed come back as well, once; a colour snapshot of
+// another object is not this one's.
+TEST_F(ClickObjectsTest, UndoRestoresTheColours) {
+  Start();
+  Polygons(2);
+  app().CurrentModel = 6;
+  TFaceColor& c = FaceCols[Models[6]->FaceStart];
+  const TFaceColor before = c;
+  const int32_t other = AddColor(9, 8, 7, 255);
+  ASSERT_NE(other, before.col1);
+  UndoColStore(6);
+  c.col1 = c.col2 = c.col3 = other;
+  ClickOn(ID_VIEWBAR_UNDO);
+  EXPECT_EQ(c.col1, before.col1);
+  EXPECT_EQ(c.col2, before.col2);
+  EXPECT_EQ(c.col3, before.col3);
+  c.col2 = other;
+  ClickOn(ID_VIEWBAR_UNDO);
+  EXPECT_EQ(c.col2, other) << "a second click restores nothing";
+  UndoColStore(7);
+  ClickOn(ID_VIEWBAR_UNDO);
+  EXPECT_EQ(c.col2, other);
+  EXPECT_EQ(CurrentUndoColModel, 7);
+}
+
 // Where each Delete leaves the scene, by (ObjectCount, current): the
 // deleted object keeps its slot, the next (or, for the last, the previous)
 // becomes current; slot 6 alone is never deleted, nor is a built-in.
@@ -81,7 +107,7 @@ TEST_F(ClickObjectsTest, DeleteMovesToTheNeighbour) {
     EXPECT_EQ(ObjectCount, r.objects);
   }
   // The next object already deleted becomes current; a further click marks
-  // it again and moves on.
+  // it again and moves on to the following one.
   ResetModelStore();
   Polygons(3);
   Models[7]->Deleted = 1, Models[7]->Visible = 0;
@@ -89,7 +115,10 @@ TEST_F(ClickObjectsTest, DeleteMovesToTheNeighbour) {
   ClickOn(ID_LIST_OBJECTS_DELETE);
   EXPECT_EQ(app().CurrentModel, 7);
   ClickOn(ID_LIST_OBJECTS_DELETE);
-  EXPECT_EQ(app().CurrentModel, 7) << "a deleted current object is none to delete";
+  EXPECT_EQ(app().CurrentModel, 8);
+  EXPECT_EQ(Models[7]->Deleted, 1);
+  EXPECT_EQ(Models[7]->Visible, 0);
+  EXPECT_EQ(Models[8]->Deleted, 0);
 }
 
 // Each member deletes its own kind only, and clears its references.

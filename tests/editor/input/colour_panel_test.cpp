@@ -48,7 +48,8 @@ class ColourPanelTest : public qvtest::EditorTest {
 // [SECTION] Panel buttons
 
 // Copy takes the colour as the swatch shows it (after light and saturation),
-// Paste gives it back with neutral light and full saturation; Voxel takes
+// Paste gives it back with neutral light and full saturation, also after the
+// colour being edited lost its saturation; Voxel takes
 // the snap cell's voxel colour opaque. Rows run in order on one editor.
 TEST_F(ColourPanelTest, CopyPasteAndVoxelGiveTheShownColour) {
   StartAt(1120, 760);
@@ -72,6 +73,15 @@ TEST_F(ColourPanelTest, CopyPasteAndVoxelGiveTheShownColour) {
        {100, 50, 25, 128, 255, 255},
        {200, 100, 50, 128, 128, 255}},
       {"then Paste", [] {}, {ID_EDITOR_COLOR_PASTE}, {100, 50, 25, 255, 255, 255}, {100, 50, 25, 128, 255, 255},
+       {100, 50, 25, 128, 255, 255}},
+      {"Paste after a desaturation: the copied saturation again",
+       [this] {
+         app().ColRGB.s = 0;
+         app().GetLCol();
+       },
+       {ID_EDITOR_COLOR_PASTE},
+       {100, 50, 25, 255, 255, 255},
+       {100, 50, 25, 128, 255, 255},
        {100, 50, 25, 128, 255, 255}},
       {"saturation 0",
        [this] {

@@ -1,10 +1,9 @@
 // The control table walked control by control, once pressed and once
 // clicked: every (draw kind, number) that a press can reach is dispatched by
-// the press frame (a command or a kind handler, built or not yet built) or
-// listed here as deliberately inert; likewise every (behaviour kind, number)
-// that a click reaches is run by the click hook's kind, number or list stage
-// or listed inert. When a later piece of work builds a handler, its entries
-// move from kStub to kBuilt; a new control needs an entry of its own.
+// the press frame (a command or a kind handler) or listed here as
+// deliberately inert; likewise every (behaviour kind, number) that a click
+// reaches is run by the click hook's kind, number or list stage or listed
+// inert. A new control needs an entry of its own.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -20,13 +19,12 @@
 
 namespace {
 
-enum class Dispatch { kBuilt, kStub, kInert };
+enum class Dispatch { kRun, kInert };
 constexpr int kAny = -100000;  // every number of the kind not listed on its own
 
 const char* Name(Dispatch p) {
   switch (p) {
-    case Dispatch::kBuilt: return "built";
-    case Dispatch::kStub: return "not built yet";
+    case Dispatch::kRun: return "run";
     case Dispatch::kInert: return "inert";
   }
   return "?";
@@ -41,125 +39,125 @@ struct Entry {
 
 // clang-format off
 const Entry kTable[] = {
-    // [SECTION] Built: page tabs, level of detail, caps, tile previews,
+    // [SECTION] Page tabs, level of detail, caps, tile previews,
     // primitive panel tabs, face visibility
-    {cc::PageButton, kAny, Dispatch::kBuilt},
-    {cc::CreationModeButton, kAny, Dispatch::kBuilt},
-    {cc::PictureButton, ID_LIST_OBJECTS_HIDE_FACES, Dispatch::kBuilt},
-    {cc::PictureButton, ID_LIST_OBJECTS_SHOW_ALL, Dispatch::kBuilt},
-    {cc::LevelOfDetailToggle, kAny, Dispatch::kBuilt},
-    {cc::TopStyleButton, kAny, Dispatch::kBuilt},
-    {cc::BottomStyleButton, kAny, Dispatch::kBuilt},
-    {cc::MainTilePreview, kAny, Dispatch::kBuilt},
-    {cc::DecalTilePreview, kAny, Dispatch::kBuilt},
+    {cc::PageButton, kAny, Dispatch::kRun},
+    {cc::CreationModeButton, kAny, Dispatch::kRun},
+    {cc::PictureButton, ID_LIST_OBJECTS_HIDE_FACES, Dispatch::kRun},
+    {cc::PictureButton, ID_LIST_OBJECTS_SHOW_ALL, Dispatch::kRun},
+    {cc::LevelOfDetailToggle, kAny, Dispatch::kRun},
+    {cc::TopStyleButton, kAny, Dispatch::kRun},
+    {cc::BottomStyleButton, kAny, Dispatch::kRun},
+    {cc::MainTilePreview, kAny, Dispatch::kRun},
+    {cc::DecalTilePreview, kAny, Dispatch::kRun},
     // Sliders; 846 to 848 also run the storm-mode command first.
-    {cc::HorizontalFader, kAny, Dispatch::kBuilt},
-    {cc::HorizontalFader, ID_LIST_STORM_XMOV, Dispatch::kBuilt},
-    {cc::HorizontalFader, ID_LIST_STORM_YMOV, Dispatch::kBuilt},
-    {cc::HorizontalFader, ID_LIST_STORM_ZMOV, Dispatch::kBuilt},
+    {cc::HorizontalFader, kAny, Dispatch::kRun},
+    {cc::HorizontalFader, ID_LIST_STORM_XMOV, Dispatch::kRun},
+    {cc::HorizontalFader, ID_LIST_STORM_YMOV, Dispatch::kRun},
+    {cc::HorizontalFader, ID_LIST_STORM_ZMOV, Dispatch::kRun},
 
-    // [SECTION] Built: views, their rulers and corners, tool and mode radios,
+    // [SECTION] Views, their rulers and corners, tool and mode radios,
     // section tabs and group tools, and the display and view-bar commands
-    {cc::ListSubPanelButton, kAny, Dispatch::kBuilt},
-    {cc::GroupToolButton, kAny, Dispatch::kBuilt},
-    {cc::GLView, kAny, Dispatch::kBuilt},
-    {cc::View2D, kAny, Dispatch::kBuilt},
-    {cc::DisplayModeButton, kAny, Dispatch::kBuilt},
-    {cc::PickModeButton, kAny, Dispatch::kBuilt},
-    {cc::VertexCloudButton, kAny, Dispatch::kBuilt},
-    {cc::ExtraObjectButton, kAny, Dispatch::kBuilt},
-    {cc::PrimitiveShapeButton, kAny, Dispatch::kBuilt},
-    {cc::PrimitiveBodyButton, kAny, Dispatch::kBuilt},
-    {cc::ModifierButton, kAny, Dispatch::kBuilt},
-    {cc::ProjectionButton, kAny, Dispatch::kBuilt},
-    {cc::ViewToolButton, kAny, Dispatch::kBuilt},
-    {cc::ViewCorner, kAny, Dispatch::kBuilt},
-    {cc::ViewRulerLeft, kAny, Dispatch::kBuilt},
-    {cc::ViewRulerTop, kAny, Dispatch::kBuilt},
-    {cc::PictureButton, ID_VIEWBAR_FRONT, Dispatch::kBuilt},
-    {cc::PictureButton, ID_VIEWBAR_BACK, Dispatch::kBuilt},
-    {cc::PictureButton, ID_VIEWBAR_LEFT, Dispatch::kBuilt},
-    {cc::PictureButton, ID_VIEWBAR_RIGHT, Dispatch::kBuilt},
-    {cc::PictureButton, ID_VIEWBAR_TOP, Dispatch::kBuilt},
-    {cc::PictureButton, ID_VIEWBAR_3D, Dispatch::kBuilt},
-    {cc::PictureButton, ID_VIEWBAR_BOTTOM, Dispatch::kBuilt},
-    {cc::ViewLayoutButton, ID_VIEWBAR_3VIEW, Dispatch::kBuilt},
-    {cc::ViewLayoutButton, ID_VIEWBAR_1VIEW, Dispatch::kBuilt},
-    {cc::ViewLayoutButton, ID_VIEWBAR_13VIEW, Dispatch::kBuilt},
-    {cc::ViewLayoutButton, ID_VIEWBAR_NUMBERS, Dispatch::kBuilt},
-    {cc::ViewLayoutButton, ID_EDITOR_AXIS, Dispatch::kBuilt},
-    {cc::ViewLayoutButton, ID_VIEWS_LIGHT, Dispatch::kBuilt},
-    {cc::ViewLayoutButton, ID_VIEWS_DEFERREDLIGHTSHADOW, Dispatch::kBuilt},
-    {cc::ViewLayoutButton, ID_VIEWS_OUTLINE, Dispatch::kBuilt},
-    {cc::ViewLayoutButton, ID_VIEWS_GRID, Dispatch::kBuilt},
-    {cc::ViewLayoutButton, ID_VIEWS_BG, Dispatch::kBuilt},
-    {cc::ViewLayoutButton, ID_VIEWS_SELECT, Dispatch::kBuilt},
-    {cc::ViewLayoutButton, ID_VIEWS_ROTATE, Dispatch::kBuilt},
-    {cc::ViewLayoutButton, ID_VIEWS_FADE, Dispatch::kBuilt},
+    {cc::ListSubPanelButton, kAny, Dispatch::kRun},
+    {cc::GroupToolButton, kAny, Dispatch::kRun},
+    {cc::GLView, kAny, Dispatch::kRun},
+    {cc::View2D, kAny, Dispatch::kRun},
+    {cc::DisplayModeButton, kAny, Dispatch::kRun},
+    {cc::PickModeButton, kAny, Dispatch::kRun},
+    {cc::VertexCloudButton, kAny, Dispatch::kRun},
+    {cc::ExtraObjectButton, kAny, Dispatch::kRun},
+    {cc::PrimitiveShapeButton, kAny, Dispatch::kRun},
+    {cc::PrimitiveBodyButton, kAny, Dispatch::kRun},
+    {cc::ModifierButton, kAny, Dispatch::kRun},
+    {cc::ProjectionButton, kAny, Dispatch::kRun},
+    {cc::ViewToolButton, kAny, Dispatch::kRun},
+    {cc::ViewCorner, kAny, Dispatch::kRun},
+    {cc::ViewRulerLeft, kAny, Dispatch::kRun},
+    {cc::ViewRulerTop, kAny, Dispatch::kRun},
+    {cc::PictureButton, ID_VIEWBAR_FRONT, Dispatch::kRun},
+    {cc::PictureButton, ID_VIEWBAR_BACK, Dispatch::kRun},
+    {cc::PictureButton, ID_VIEWBAR_LEFT, Dispatch::kRun},
+    {cc::PictureButton, ID_VIEWBAR_RIGHT, Dispatch::kRun},
+    {cc::PictureButton, ID_VIEWBAR_TOP, Dispatch::kRun},
+    {cc::PictureButton, ID_VIEWBAR_3D, Dispatch::kRun},
+    {cc::PictureButton, ID_VIEWBAR_BOTTOM, Dispatch::kRun},
+    {cc::ViewLayoutButton, ID_VIEWBAR_3VIEW, Dispatch::kRun},
+    {cc::ViewLayoutButton, ID_VIEWBAR_1VIEW, Dispatch::kRun},
+    {cc::ViewLayoutButton, ID_VIEWBAR_13VIEW, Dispatch::kRun},
+    {cc::ViewLayoutButton, ID_VIEWBAR_NUMBERS, Dispatch::kRun},
+    {cc::ViewLayoutButton, ID_EDITOR_AXIS, Dispatch::kRun},
+    {cc::ViewLayoutButton, ID_VIEWS_LIGHT, Dispatch::kRun},
+    {cc::ViewLayoutButton, ID_VIEWS_DEFERREDLIGHTSHADOW, Dispatch::kRun},
+    {cc::ViewLayoutButton, ID_VIEWS_OUTLINE, Dispatch::kRun},
+    {cc::ViewLayoutButton, ID_VIEWS_GRID, Dispatch::kRun},
+    {cc::ViewLayoutButton, ID_VIEWS_BG, Dispatch::kRun},
+    {cc::ViewLayoutButton, ID_VIEWS_SELECT, Dispatch::kRun},
+    {cc::ViewLayoutButton, ID_VIEWS_ROTATE, Dispatch::kRun},
+    {cc::ViewLayoutButton, ID_VIEWS_FADE, Dispatch::kRun},
 
-    // [SECTION] Built: colours, materials and texture tiles
-    {cc::MaterialBrowser, kAny, Dispatch::kBuilt},
-    {cc::TextureMap, kAny, Dispatch::kBuilt},
-    {cc::ColorList, kAny, Dispatch::kBuilt},
-    {cc::TintButton, kAny, Dispatch::kBuilt},
-    {cc::ModifyButton, kAny, Dispatch::kBuilt},
-    {cc::RandomColorButton, kAny, Dispatch::kBuilt},
-    {cc::ColorAssignButton, kAny, Dispatch::kBuilt},
-    {cc::VertexColorSum, kAny, Dispatch::kBuilt},
-    {cc::RedBar, kAny, Dispatch::kBuilt},
-    {cc::GreenBar, kAny, Dispatch::kBuilt},
-    {cc::BlueBar, kAny, Dispatch::kBuilt},
-    {cc::SaturationBar, kAny, Dispatch::kBuilt},
-    {cc::ModifyLightnessBar, kAny, Dispatch::kBuilt},
-    {cc::AlphaBar, kAny, Dispatch::kBuilt},
-    {cc::TintAmountBar, kAny, Dispatch::kBuilt},
-    {cc::LightnessBar, kAny, Dispatch::kBuilt},
-    {cc::HueBlock, kAny, Dispatch::kBuilt},
-    {cc::ColorBlock, kAny, Dispatch::kBuilt},
-    {cc::PictureButton, ID_TEXTURE_COPY, Dispatch::kBuilt},
-    {cc::PictureButton, ID_TEXTURE_PASTE, Dispatch::kBuilt},
-    {cc::PictureButton, ID_COPY, Dispatch::kBuilt},
-    {cc::PictureButton, ID_PASTE, Dispatch::kBuilt},
-    {cc::PictureButton, ID_TEXTURE_APPLY_COLOR, Dispatch::kBuilt},
-    {cc::PictureButton, ID_ADD, Dispatch::kBuilt},
-    {cc::PictureButton, ID_REMOVE, Dispatch::kBuilt},
-    {cc::PictureButton, ID_APPLY_MATERIAL, Dispatch::kBuilt},
-    {cc::PictureButton, ID_TEXTURE_SHOW_MATERIALS, Dispatch::kBuilt},
-    {cc::PictureButton, ID_TEXTURE_UV_TEXTURE, Dispatch::kBuilt},
-    {cc::ViewLayoutButton, ID_TEXTURE_OBJECTLIST, Dispatch::kBuilt},
-    {cc::PictureButton, ID_EDITOR_COLOR_RGB, Dispatch::kBuilt},
-    {cc::PictureButton, ID_EDITOR_COLOR_USER, Dispatch::kBuilt},
-    {cc::PictureButton, ID_EDITOR_COLOR_COPY, Dispatch::kBuilt},
-    {cc::PictureButton, ID_EDITOR_COLOR_TO_CURRENT, Dispatch::kBuilt},
-    {cc::ColorPasteButton, ID_EDITOR_COLOR_PASTE, Dispatch::kBuilt},
-    {cc::ColorSpreadButton, ID_EDITOR_COLOR_START, Dispatch::kBuilt},
-    {cc::VoxelColorGrabButton, ID_EDITOR_COLOR_VOXEL, Dispatch::kBuilt},
+    // [SECTION] Colours, materials and texture tiles
+    {cc::MaterialBrowser, kAny, Dispatch::kRun},
+    {cc::TextureMap, kAny, Dispatch::kRun},
+    {cc::ColorList, kAny, Dispatch::kRun},
+    {cc::TintButton, kAny, Dispatch::kRun},
+    {cc::ModifyButton, kAny, Dispatch::kRun},
+    {cc::RandomColorButton, kAny, Dispatch::kRun},
+    {cc::ColorAssignButton, kAny, Dispatch::kRun},
+    {cc::VertexColorSum, kAny, Dispatch::kRun},
+    {cc::RedBar, kAny, Dispatch::kRun},
+    {cc::GreenBar, kAny, Dispatch::kRun},
+    {cc::BlueBar, kAny, Dispatch::kRun},
+    {cc::SaturationBar, kAny, Dispatch::kRun},
+    {cc::ModifyLightnessBar, kAny, Dispatch::kRun},
+    {cc::AlphaBar, kAny, Dispatch::kRun},
+    {cc::TintAmountBar, kAny, Dispatch::kRun},
+    {cc::LightnessBar, kAny, Dispatch::kRun},
+    {cc::HueBlock, kAny, Dispatch::kRun},
+    {cc::ColorBlock, kAny, Dispatch::kRun},
+    {cc::PictureButton, ID_TEXTURE_COPY, Dispatch::kRun},
+    {cc::PictureButton, ID_TEXTURE_PASTE, Dispatch::kRun},
+    {cc::PictureButton, ID_COPY, Dispatch::kRun},
+    {cc::PictureButton, ID_PASTE, Dispatch::kRun},
+    {cc::PictureButton, ID_TEXTURE_APPLY_COLOR, Dispatch::kRun},
+    {cc::PictureButton, ID_ADD, Dispatch::kRun},
+    {cc::PictureButton, ID_REMOVE, Dispatch::kRun},
+    {cc::PictureButton, ID_APPLY_MATERIAL, Dispatch::kRun},
+    {cc::PictureButton, ID_TEXTURE_SHOW_MATERIALS, Dispatch::kRun},
+    {cc::PictureButton, ID_TEXTURE_UV_TEXTURE, Dispatch::kRun},
+    {cc::ViewLayoutButton, ID_TEXTURE_OBJECTLIST, Dispatch::kRun},
+    {cc::PictureButton, ID_EDITOR_COLOR_RGB, Dispatch::kRun},
+    {cc::PictureButton, ID_EDITOR_COLOR_USER, Dispatch::kRun},
+    {cc::PictureButton, ID_EDITOR_COLOR_COPY, Dispatch::kRun},
+    {cc::PictureButton, ID_EDITOR_COLOR_TO_CURRENT, Dispatch::kRun},
+    {cc::ColorPasteButton, ID_EDITOR_COLOR_PASTE, Dispatch::kRun},
+    {cc::ColorSpreadButton, ID_EDITOR_COLOR_START, Dispatch::kRun},
+    {cc::VoxelColorGrabButton, ID_EDITOR_COLOR_VOXEL, Dispatch::kRun},
 
-    // [SECTION] Built: playback, the timeline, frame strip and rig tabs, the
+    // [SECTION] Playback, the timeline, frame strip and rig tabs, the
     // bone maps and bone tools
-    {cc::ViewLayoutButton, ID_LIST_ANIM_RUN, Dispatch::kBuilt},
-    {cc::ViewLayoutButton, ID_TEXTURE_ANIM, Dispatch::kBuilt},
-    {cc::ViewLayoutButton, ID_LIST_STORM_ANIM, Dispatch::kBuilt},
-    {cc::ViewLayoutButton, ID_BONE_ANIM_ANIM, Dispatch::kBuilt},
-    {cc::Timeline, kAny, Dispatch::kBuilt},
-    {cc::FrameStrip, kAny, Dispatch::kBuilt},
-    {cc::RigModeButton, kAny, Dispatch::kBuilt},
-    {cc::PoseMap, kAny, Dispatch::kBuilt},
-    {cc::BoneMap, kAny, Dispatch::kBuilt},
-    {cc::BoneReferenceButton, kAny, Dispatch::kBuilt},
-    {cc::BoneTransformButton, kAny, Dispatch::kBuilt},
-    {cc::FontCharacterGrid, kAny, Dispatch::kBuilt},
+    {cc::ViewLayoutButton, ID_LIST_ANIM_RUN, Dispatch::kRun},
+    {cc::ViewLayoutButton, ID_TEXTURE_ANIM, Dispatch::kRun},
+    {cc::ViewLayoutButton, ID_LIST_STORM_ANIM, Dispatch::kRun},
+    {cc::ViewLayoutButton, ID_BONE_ANIM_ANIM, Dispatch::kRun},
+    {cc::Timeline, kAny, Dispatch::kRun},
+    {cc::FrameStrip, kAny, Dispatch::kRun},
+    {cc::RigModeButton, kAny, Dispatch::kRun},
+    {cc::PoseMap, kAny, Dispatch::kRun},
+    {cc::BoneMap, kAny, Dispatch::kRun},
+    {cc::BoneReferenceButton, kAny, Dispatch::kRun},
+    {cc::BoneTransformButton, kAny, Dispatch::kRun},
+    {cc::FontCharacterGrid, kAny, Dispatch::kRun},
 
-    // [SECTION] Built: the storm editor, its mode selector (a command on
+    // [SECTION] The storm editor, its mode selector (a command on
     // kinds without a handler) and the plant panel's part selector and
     // profile editor
-    {cc::StormEditor, kAny, Dispatch::kBuilt},
-    {cc::StormParticleAPreview, ID_LIST_STORM_PARTICLE_A, Dispatch::kBuilt},
-    {cc::StormParticleBPreview, ID_LIST_STORM_PARTICLE_B, Dispatch::kBuilt},
-    {cc::StormColorStrip, ID_LIST_STORM_COLOR, Dispatch::kBuilt},
-    {cc::StormCurveStrip, kAny, Dispatch::kBuilt},  // 843, 819, 844, 845
-    {cc::PlantProfile, kAny, Dispatch::kBuilt},
-    {cc::PlantPartButton, kAny, Dispatch::kBuilt},
+    {cc::StormEditor, kAny, Dispatch::kRun},
+    {cc::StormParticleAPreview, ID_LIST_STORM_PARTICLE_A, Dispatch::kRun},
+    {cc::StormParticleBPreview, ID_LIST_STORM_PARTICLE_B, Dispatch::kRun},
+    {cc::StormColorStrip, ID_LIST_STORM_COLOR, Dispatch::kRun},
+    {cc::StormCurveStrip, kAny, Dispatch::kRun},  // 843, 819, 844, 845
+    {cc::PlantProfile, kAny, Dispatch::kRun},
+    {cc::PlantPartButton, kAny, Dispatch::kRun},
 
     // [SECTION] Inert: kinds whose press does nothing of the editor's own
     // (labels, backgrounds, read-outs, the framework's controls, and the
@@ -218,10 +216,9 @@ Dispatch Expected(int kind, int id, bool& listed) {
   return any ? any->dispatch : Dispatch::kInert;
 }
 
-// What a trace heard: a handler not built yet, something built, or nothing.
+// What a trace heard: a command, handler or list click, or nothing.
 Dispatch Observed(const qvtest::PressLog& log) {
-  if (log.Has("stub")) return Dispatch::kStub;
-  return log.entries.empty() ? Dispatch::kInert : Dispatch::kBuilt;
+  return log.entries.empty() ? Dispatch::kInert : Dispatch::kRun;
 }
 
 using ControlWalkTest = qvtest::EditorTest;
@@ -279,173 +276,173 @@ TEST_F(ControlWalkTest, EverySliderHasAFaderRowAndEveryRowASlider) {
 // clang-format off
 const Entry kClicks[] = {
     // [SECTION] Kind stage and list stage
-    {cc::MainTilePreview, kAny, Dispatch::kBuilt},  // " TextureA"
-    {cc::DecalTilePreview, kAny, Dispatch::kBuilt},  // " TextureB"
-    {cc::StormEditor, kAny, Dispatch::kBuilt},  // the storm colour bar
-    {cc::VoxelReferencesToggle, kAny, Dispatch::kBuilt},  // "Show"
-    {cc::ObjectList, kAny, Dispatch::kBuilt},
+    {cc::MainTilePreview, kAny, Dispatch::kRun},  // " TextureA"
+    {cc::DecalTilePreview, kAny, Dispatch::kRun},  // " TextureB"
+    {cc::StormEditor, kAny, Dispatch::kRun},  // the storm colour bar
+    {cc::VoxelReferencesToggle, kAny, Dispatch::kRun},  // "Show"
+    {cc::ObjectList, kAny, Dispatch::kRun},
 
     // [SECTION] Colour: desaturate, swatch swap
-    {kAny, ID_EDITOR_COLOR_DESATURATE, Dispatch::kBuilt},
-    {kAny, ID_SEL, Dispatch::kBuilt},
+    {kAny, ID_EDITOR_COLOR_DESATURATE, Dispatch::kRun},
+    {kAny, ID_SEL, Dispatch::kRun},
 
     // [SECTION] Key-frame animations and poses (the Delete buttons below)
-    {kAny, ID_BONE_ANIM_NEW, Dispatch::kBuilt},
-    {kAny, ID_BONE_ANIM_DUPLICATE, Dispatch::kBuilt},
-    {kAny, ID_BONE_ANIM_VISIBLE, Dispatch::kBuilt},
+    {kAny, ID_BONE_ANIM_NEW, Dispatch::kRun},
+    {kAny, ID_BONE_ANIM_DUPLICATE, Dispatch::kRun},
+    {kAny, ID_BONE_ANIM_VISIBLE, Dispatch::kRun},
     {kAny, ID_BONE_ANIM_POSE, Dispatch::kInert},  // "Pose": no command
-    {kAny, ID_BONE_ANIM_REMOVE_FROM_FRAME, Dispatch::kBuilt},
-    {kAny, ID_BONE_ANIM_ADDFRAME, Dispatch::kBuilt},
-    {kAny, ID_BONE_ANIM_REMOVE_FRAME, Dispatch::kBuilt},
-    {kAny, ID_BONE_ANIM_LOOP, Dispatch::kBuilt},
-    {kAny, ID_BONE_ANIM_RESCALE, Dispatch::kBuilt},
-    {kAny, ID_BONE_POSE_NEW, Dispatch::kBuilt},
-    {kAny, ID_BONE_POSE_DUPLICATE, Dispatch::kBuilt},
-    {kAny, ID_BONE_POSE_LINK_VISIBLE_RIG, Dispatch::kBuilt},
-    {kAny, ID_BONE_POSE_UNLINK, Dispatch::kBuilt},
+    {kAny, ID_BONE_ANIM_REMOVE_FROM_FRAME, Dispatch::kRun},
+    {kAny, ID_BONE_ANIM_ADDFRAME, Dispatch::kRun},
+    {kAny, ID_BONE_ANIM_REMOVE_FRAME, Dispatch::kRun},
+    {kAny, ID_BONE_ANIM_LOOP, Dispatch::kRun},
+    {kAny, ID_BONE_ANIM_RESCALE, Dispatch::kRun},
+    {kAny, ID_BONE_POSE_NEW, Dispatch::kRun},
+    {kAny, ID_BONE_POSE_DUPLICATE, Dispatch::kRun},
+    {kAny, ID_BONE_POSE_LINK_VISIBLE_RIG, Dispatch::kRun},
+    {kAny, ID_BONE_POSE_UNLINK, Dispatch::kRun},
 
     // [SECTION] Animation channels
-    {kAny, ID_LIST_ANIM_COPY, Dispatch::kBuilt},
-    {kAny, ID_LIST_ANIM_PASTE, Dispatch::kBuilt},
-    {kAny, ID_LIST_ANIM_COPY_ALL, Dispatch::kBuilt},
-    {kAny, ID_LIST_ANIM_PASTE_ALL, Dispatch::kBuilt},
-    {kAny, ID_LIST_ANIM_CHANNEL_1, Dispatch::kBuilt},
-    {kAny, ID_LIST_ANIM_CHANNEL_2, Dispatch::kBuilt},
-    {kAny, ID_LIST_ANIM_CHANNEL_3, Dispatch::kBuilt},
-    {kAny, ID_LIST_ANIM_CHANNEL_4, Dispatch::kBuilt},
-    {kAny, ID_LIST_ANIM_CHANNEL_5, Dispatch::kBuilt},
-    {kAny, ID_LIST_ANIM_SAWUP, Dispatch::kBuilt},
-    {kAny, ID_LIST_ANIM_SAWDOWN, Dispatch::kBuilt},
-    {kAny, ID_LIST_ANIM_TRIANGLE, Dispatch::kBuilt},
-    {kAny, ID_LIST_ANIM_SQUARE, Dispatch::kBuilt},
-    {kAny, ID_LIST_ANIM_REVERSE, Dispatch::kBuilt},
-    {kAny, ID_LIST_ANIM_OFF, Dispatch::kBuilt},
-    {kAny, ID_LIST_ANIM_Y_ROT, Dispatch::kBuilt},
-    {kAny, ID_LIST_ANIM_Z_ROT, Dispatch::kBuilt},
-    {kAny, ID_LIST_ANIM_X_POS, Dispatch::kBuilt},
-    {kAny, ID_LIST_ANIM_Y_POS, Dispatch::kBuilt},
-    {kAny, ID_LIST_ANIM_Z_POS, Dispatch::kBuilt},
-    {kAny, ID_LIST_ANIM_XSIZE, Dispatch::kBuilt},
-    {kAny, ID_LIST_ANIM_YSIZE, Dispatch::kBuilt},
-    {kAny, ID_LIST_ANIM_ZSIZE, Dispatch::kBuilt},
-    {kAny, ID_LIST_ANIM_XZSIZE, Dispatch::kBuilt},
-    {kAny, ID_LIST_ANIM_SIZE, Dispatch::kBuilt},
-    {kAny, ID_LIST_ANIM_COLOR_LIGHT, Dispatch::kBuilt},
-    {kAny, ID_LIST_ANIM_LIGHT, Dispatch::kBuilt},
-    {kAny, ID_LIST_ANIM_X_ROT, Dispatch::kBuilt},
-    {kAny, ID_LIST_ANIM_YZSIZE, Dispatch::kBuilt},
+    {kAny, ID_LIST_ANIM_COPY, Dispatch::kRun},
+    {kAny, ID_LIST_ANIM_PASTE, Dispatch::kRun},
+    {kAny, ID_LIST_ANIM_COPY_ALL, Dispatch::kRun},
+    {kAny, ID_LIST_ANIM_PASTE_ALL, Dispatch::kRun},
+    {kAny, ID_LIST_ANIM_CHANNEL_1, Dispatch::kRun},
+    {kAny, ID_LIST_ANIM_CHANNEL_2, Dispatch::kRun},
+    {kAny, ID_LIST_ANIM_CHANNEL_3, Dispatch::kRun},
+    {kAny, ID_LIST_ANIM_CHANNEL_4, Dispatch::kRun},
+    {kAny, ID_LIST_ANIM_CHANNEL_5, Dispatch::kRun},
+    {kAny, ID_LIST_ANIM_SAWUP, Dispatch::kRun},
+    {kAny, ID_LIST_ANIM_SAWDOWN, Dispatch::kRun},
+    {kAny, ID_LIST_ANIM_TRIANGLE, Dispatch::kRun},
+    {kAny, ID_LIST_ANIM_SQUARE, Dispatch::kRun},
+    {kAny, ID_LIST_ANIM_REVERSE, Dispatch::kRun},
+    {kAny, ID_LIST_ANIM_OFF, Dispatch::kRun},
+    {kAny, ID_LIST_ANIM_Y_ROT, Dispatch::kRun},
+    {kAny, ID_LIST_ANIM_Z_ROT, Dispatch::kRun},
+    {kAny, ID_LIST_ANIM_X_POS, Dispatch::kRun},
+    {kAny, ID_LIST_ANIM_Y_POS, Dispatch::kRun},
+    {kAny, ID_LIST_ANIM_Z_POS, Dispatch::kRun},
+    {kAny, ID_LIST_ANIM_XSIZE, Dispatch::kRun},
+    {kAny, ID_LIST_ANIM_YSIZE, Dispatch::kRun},
+    {kAny, ID_LIST_ANIM_ZSIZE, Dispatch::kRun},
+    {kAny, ID_LIST_ANIM_XZSIZE, Dispatch::kRun},
+    {kAny, ID_LIST_ANIM_SIZE, Dispatch::kRun},
+    {kAny, ID_LIST_ANIM_COLOR_LIGHT, Dispatch::kRun},
+    {kAny, ID_LIST_ANIM_LIGHT, Dispatch::kRun},
+    {kAny, ID_LIST_ANIM_X_ROT, Dispatch::kRun},
+    {kAny, ID_LIST_ANIM_YZSIZE, Dispatch::kRun},
 
     // [SECTION] Texture tiles and UV mapping
-    {kAny, ID_TEXTURE_APPLY_TILE, Dispatch::kBuilt},
-    {kAny, ID_TEXTURE_CLEAR_TILE, Dispatch::kBuilt},
-    {kAny, ID_TEXTURE_CLEAR_DECAL, Dispatch::kBuilt},
-    {kAny, ID_TEXTURE_APPLY_DECAL, Dispatch::kBuilt},
-    {kAny, ID_APPLY_UV, Dispatch::kBuilt},
-    {kAny, ID_TEXTURE_SPHERE_UV, Dispatch::kBuilt},
-    {kAny, ID_TEXTURE_APPLY_UV_TURNED, Dispatch::kBuilt},
+    {kAny, ID_TEXTURE_APPLY_TILE, Dispatch::kRun},
+    {kAny, ID_TEXTURE_CLEAR_TILE, Dispatch::kRun},
+    {kAny, ID_TEXTURE_CLEAR_DECAL, Dispatch::kRun},
+    {kAny, ID_TEXTURE_APPLY_DECAL, Dispatch::kRun},
+    {kAny, ID_APPLY_UV, Dispatch::kRun},
+    {kAny, ID_TEXTURE_SPHERE_UV, Dispatch::kRun},
+    {kAny, ID_TEXTURE_APPLY_UV_TURNED, Dispatch::kRun},
 
     // [SECTION] Material switches
-    {kAny, ID_TEXTURE_ALPHA_ON, Dispatch::kBuilt},
-    {kAny, ID_TEXTURE_ISLIGHT, Dispatch::kBuilt},
-    {kAny, ID_TEXTURE_ISFAUX, Dispatch::kBuilt},
-    {kAny, ID_TEXTURE_ISGLASS, Dispatch::kBuilt},
-    {kAny, ID_TEXTURE_IS2SIDED, Dispatch::kBuilt},
-    {kAny, ID_TEXTURE_CASTSHADOW, Dispatch::kBuilt},
+    {kAny, ID_TEXTURE_ALPHA_ON, Dispatch::kRun},
+    {kAny, ID_TEXTURE_ISLIGHT, Dispatch::kRun},
+    {kAny, ID_TEXTURE_ISFAUX, Dispatch::kRun},
+    {kAny, ID_TEXTURE_ISGLASS, Dispatch::kRun},
+    {kAny, ID_TEXTURE_IS2SIDED, Dispatch::kRun},
+    {kAny, ID_TEXTURE_CASTSHADOW, Dispatch::kRun},
 
     // [SECTION] Rig and bones
-    {kAny, ID_BONE_RIG_DELETE_BONE, Dispatch::kBuilt},
-    {kAny, ID_BONE_PART_ADD_VISIBLE, Dispatch::kBuilt},
-    {kAny, ID_BONE_PART_REMOVE, Dispatch::kBuilt},
-    {kAny, ID_BONE_RIG_NEW, Dispatch::kBuilt},
-    {kAny, ID_BONE_RIG_HUB, Dispatch::kBuilt},
-    {kAny, ID_BONE_RIG_ADD_LEG_BONE, Dispatch::kBuilt},
-    {kAny, ID_BONE_RIG_ADD_ARM_BONE, Dispatch::kBuilt},
-    {kAny, ID_BONE_RIG_ADD_SPINE_BONE, Dispatch::kBuilt},
+    {kAny, ID_BONE_RIG_DELETE_BONE, Dispatch::kRun},
+    {kAny, ID_BONE_PART_ADD_VISIBLE, Dispatch::kRun},
+    {kAny, ID_BONE_PART_REMOVE, Dispatch::kRun},
+    {kAny, ID_BONE_RIG_NEW, Dispatch::kRun},
+    {kAny, ID_BONE_RIG_HUB, Dispatch::kRun},
+    {kAny, ID_BONE_RIG_ADD_LEG_BONE, Dispatch::kRun},
+    {kAny, ID_BONE_RIG_ADD_ARM_BONE, Dispatch::kRun},
+    {kAny, ID_BONE_RIG_ADD_SPINE_BONE, Dispatch::kRun},
 
     // [SECTION] Text objects
-    {kAny, ID_LIST_FONT_NEW, Dispatch::kBuilt},
-    {kAny, ID_LIST_FONT_DUPLICATE, Dispatch::kBuilt},
-    {kAny, ID_LIST_FONT_ADD_VISIBLE_CHAR, Dispatch::kBuilt},
-    {kAny, ID_LIST_FONT_REMOVE_CHAR, Dispatch::kBuilt},
-    {kAny, ID_LIST_FONT_ADD_VISIBLE_BOLD, Dispatch::kBuilt},
-    {kAny, ID_LIST_FONT_REMOVE_BOLD, Dispatch::kBuilt},
+    {kAny, ID_LIST_FONT_NEW, Dispatch::kRun},
+    {kAny, ID_LIST_FONT_DUPLICATE, Dispatch::kRun},
+    {kAny, ID_LIST_FONT_ADD_VISIBLE_CHAR, Dispatch::kRun},
+    {kAny, ID_LIST_FONT_REMOVE_CHAR, Dispatch::kRun},
+    {kAny, ID_LIST_FONT_ADD_VISIBLE_BOLD, Dispatch::kRun},
+    {kAny, ID_LIST_FONT_REMOVE_BOLD, Dispatch::kRun},
 
     // [SECTION] Storms and plants
-    {kAny, ID_LIST_STORM_NEW, Dispatch::kBuilt},
-    {kAny, ID_LIST_STORM_DUPLICATE, Dispatch::kBuilt},
-    {kAny, ID_LIST_STORM_ADD, Dispatch::kBuilt},
-    {kAny, ID_LIST_STORM_FACING, Dispatch::kBuilt},
-    {kAny, ID_LIST_STORM_FLAT, Dispatch::kBuilt},
-    {kAny, ID_LIST_PLANT_NEW, Dispatch::kBuilt},
-    {kAny, ID_LIST_PLANT_ADD_VISIBLE, Dispatch::kBuilt},
-    {kAny, ID_LIST_PLANT_REMOVE, Dispatch::kBuilt},
+    {kAny, ID_LIST_STORM_NEW, Dispatch::kRun},
+    {kAny, ID_LIST_STORM_DUPLICATE, Dispatch::kRun},
+    {kAny, ID_LIST_STORM_ADD, Dispatch::kRun},
+    {kAny, ID_LIST_STORM_FACING, Dispatch::kRun},
+    {kAny, ID_LIST_STORM_FLAT, Dispatch::kRun},
+    {kAny, ID_LIST_PLANT_NEW, Dispatch::kRun},
+    {kAny, ID_LIST_PLANT_ADD_VISIBLE, Dispatch::kRun},
+    {kAny, ID_LIST_PLANT_REMOVE, Dispatch::kRun},
     {kAny, ID_LIST_PLANT_DUPLICATE, Dispatch::kInert},  // the plant's "Duplicate": no command
     {kAny, ID_LIST_PLANT_DELETE, Dispatch::kInert},     // the plant's "Delete": no command
 
     // [SECTION] Groups and members
-    {kAny, ID_LIST_GROUPS_NEW, Dispatch::kBuilt},
-    {kAny, ID_LIST_GROUPS_DUPLICATE_GROUP, Dispatch::kBuilt},
-    {kAny, ID_LIST_GROUPS_ADD_VISIBLE, Dispatch::kBuilt},
-    {kAny, ID_LIST_GROUPS_DUPLICATE_MEMBER, Dispatch::kBuilt},
-    {kAny, ID_LIST_GROUPS_REMOVE, Dispatch::kBuilt},
-    {kAny, ID_LIST_GROUPS_COPY, Dispatch::kBuilt},
-    {kAny, ID_LIST_GROUPS_PASTE, Dispatch::kBuilt},
+    {kAny, ID_LIST_GROUPS_NEW, Dispatch::kRun},
+    {kAny, ID_LIST_GROUPS_DUPLICATE_GROUP, Dispatch::kRun},
+    {kAny, ID_LIST_GROUPS_ADD_VISIBLE, Dispatch::kRun},
+    {kAny, ID_LIST_GROUPS_DUPLICATE_MEMBER, Dispatch::kRun},
+    {kAny, ID_LIST_GROUPS_REMOVE, Dispatch::kRun},
+    {kAny, ID_LIST_GROUPS_COPY, Dispatch::kRun},
+    {kAny, ID_LIST_GROUPS_PASTE, Dispatch::kRun},
 
     // [SECTION] Files, undo, lock, merges, duplicate
-    {kAny, ID_VIEWBAR_UNDO, Dispatch::kBuilt},
-    {kAny, ID_BONE_RIG_LOCK, Dispatch::kBuilt},
-    {kAny, ID_SAVE_SAVE_OBJECT, Dispatch::kBuilt},
-    {kAny, ID_LOAD_LOAD, Dispatch::kBuilt},
-    {kAny, ID_LIST_OBJECTS_MERGE_VISIBLE, Dispatch::kBuilt},
-    {kAny, ID_LIST_OBJECTS_MERGE_VOXELS_SHADED, Dispatch::kBuilt},
-    {kAny, ID_LIST_OBJECTS_FRONT_MERGE, Dispatch::kBuilt},
-    {kAny, ID_LIST_OBJECTS_DUPLICATE, Dispatch::kBuilt},
+    {kAny, ID_VIEWBAR_UNDO, Dispatch::kRun},
+    {kAny, ID_BONE_RIG_LOCK, Dispatch::kRun},
+    {kAny, ID_SAVE_SAVE_OBJECT, Dispatch::kRun},
+    {kAny, ID_LOAD_LOAD, Dispatch::kRun},
+    {kAny, ID_LIST_OBJECTS_MERGE_VISIBLE, Dispatch::kRun},
+    {kAny, ID_LIST_OBJECTS_MERGE_VOXELS_SHADED, Dispatch::kRun},
+    {kAny, ID_LIST_OBJECTS_FRONT_MERGE, Dispatch::kRun},
+    {kAny, ID_LIST_OBJECTS_DUPLICATE, Dispatch::kRun},
 
     // [SECTION] The Delete family
-    {kAny, ID_LIST_OBJECTS_DELETE, Dispatch::kBuilt},
-    {kAny, ID_LIST_GROUPS_DELETE, Dispatch::kBuilt},
-    {kAny, ID_LIST_STORM_DELETE, Dispatch::kBuilt},
-    {kAny, ID_LIST_FONT_DELETE, Dispatch::kBuilt},
-    {kAny, ID_BONE_ANIM_DELETE, Dispatch::kBuilt},
-    {kAny, ID_BONE_POSE_DELETE, Dispatch::kBuilt},
-    {kAny, ID_BONE_RIG_DELETE_RIG, Dispatch::kBuilt},
+    {kAny, ID_LIST_OBJECTS_DELETE, Dispatch::kRun},
+    {kAny, ID_LIST_GROUPS_DELETE, Dispatch::kRun},
+    {kAny, ID_LIST_STORM_DELETE, Dispatch::kRun},
+    {kAny, ID_LIST_FONT_DELETE, Dispatch::kRun},
+    {kAny, ID_BONE_ANIM_DELETE, Dispatch::kRun},
+    {kAny, ID_BONE_POSE_DELETE, Dispatch::kRun},
+    {kAny, ID_BONE_RIG_DELETE_RIG, Dispatch::kRun},
 
     // [SECTION] Primitive panel: creations, grid presets, extras choice, list strips
-    {kAny, ID_EDITOR_PRIM_CREATE, Dispatch::kBuilt},
-    {kAny, ID_EDITOR_CUSTOM_CREATE, Dispatch::kBuilt},
-    {kAny, ID_EDITOR_GRID_CREATE, Dispatch::kBuilt},
-    {kAny, ID_EDITOR_VERTEX_CREATE, Dispatch::kBuilt},
-    {kAny, ID_LIST_SCROLL, Dispatch::kBuilt},
-    {kAny, ID_EDITOR_EXTRAS_QUOR, Dispatch::kBuilt},
-    {kAny, ID_EDITOR_EXTRAS_LIGHT, Dispatch::kBuilt},
-    {kAny, ID_EDITOR_EXTRAS_WIND, Dispatch::kBuilt},
-    {kAny, ID_EDITOR_EXTRAS_CREATE, Dispatch::kBuilt},
-    {kAny, ID_EDITOR_GRID_2X2, Dispatch::kBuilt},
-    {kAny, ID_EDITOR_GRID_10X10, Dispatch::kBuilt},
-    {kAny, ID_EDITOR_GRID_2X1_BOTH_POINTS, Dispatch::kBuilt},
-    {kAny, ID_EDITOR_GRID_2X2_BOTH_POINTS, Dispatch::kBuilt},
-    {kAny, ID_EDITOR_GRID_2X3_TOP_POINT, Dispatch::kBuilt},
-    {kAny, ID_EDITOR_GRID_3X2_BOTH_POINTS, Dispatch::kBuilt},
+    {kAny, ID_EDITOR_PRIM_CREATE, Dispatch::kRun},
+    {kAny, ID_EDITOR_CUSTOM_CREATE, Dispatch::kRun},
+    {kAny, ID_EDITOR_GRID_CREATE, Dispatch::kRun},
+    {kAny, ID_EDITOR_VERTEX_CREATE, Dispatch::kRun},
+    {kAny, ID_LIST_SCROLL, Dispatch::kRun},
+    {kAny, ID_EDITOR_EXTRAS_QUOR, Dispatch::kRun},
+    {kAny, ID_EDITOR_EXTRAS_LIGHT, Dispatch::kRun},
+    {kAny, ID_EDITOR_EXTRAS_WIND, Dispatch::kRun},
+    {kAny, ID_EDITOR_EXTRAS_CREATE, Dispatch::kRun},
+    {kAny, ID_EDITOR_GRID_2X2, Dispatch::kRun},
+    {kAny, ID_EDITOR_GRID_10X10, Dispatch::kRun},
+    {kAny, ID_EDITOR_GRID_2X1_BOTH_POINTS, Dispatch::kRun},
+    {kAny, ID_EDITOR_GRID_2X2_BOTH_POINTS, Dispatch::kRun},
+    {kAny, ID_EDITOR_GRID_2X3_TOP_POINT, Dispatch::kRun},
+    {kAny, ID_EDITOR_GRID_3X2_BOTH_POINTS, Dispatch::kRun},
 
     // [SECTION] Mesh operations
-    {kAny, ID_SWAPFACE, Dispatch::kBuilt},
-    {kAny, ID_EDITOR_CSUBDIVIDE, Dispatch::kBuilt},
-    {kAny, ID_EDITOR_H_MIRROR, Dispatch::kBuilt},
-    {kAny, ID_EDITOR_SUBDIVIDE, Dispatch::kBuilt},
-    {kAny, ID_EDITOR_TDUPLICATE, Dispatch::kBuilt},
-    {kAny, ID_DUPLICATE, Dispatch::kBuilt},
-    {kAny, ID_EDITOR_V_MIRROR, Dispatch::kBuilt},
-    {kAny, ID_EDITOR_LINEDIVIDE, Dispatch::kBuilt},
-    {kAny, ID_INVERT_VERTEX_SELECTION, Dispatch::kBuilt},
-    {kAny, ID_INVERT_FACE_NORMALS, Dispatch::kBuilt},
-    {kAny, ID_EDITOR_BEND_SELECTION, Dispatch::kBuilt},
-    {kAny, ID_CLOSE, Dispatch::kBuilt},
-    {kAny, ID_EDITOR_EXTRUDE1, Dispatch::kBuilt},
-    {kAny, ID_EDITOR_EXTRUDE2, Dispatch::kBuilt},
-    {kAny, ID_EDITOR_EXTRUDE3, Dispatch::kBuilt},
-    {kAny, ID_EDITOR_EXTRUDE4, Dispatch::kBuilt},
-    {kAny, ID_EDITOR_EXTRUDE5, Dispatch::kBuilt},
-    {kAny, ID_EDITOR_CLOSE2, Dispatch::kBuilt},
+    {kAny, ID_SWAPFACE, Dispatch::kRun},
+    {kAny, ID_EDITOR_CSUBDIVIDE, Dispatch::kRun},
+    {kAny, ID_EDITOR_H_MIRROR, Dispatch::kRun},
+    {kAny, ID_EDITOR_SUBDIVIDE, Dispatch::kRun},
+    {kAny, ID_EDITOR_TDUPLICATE, Dispatch::kRun},
+    {kAny, ID_DUPLICATE, Dispatch::kRun},
+    {kAny, ID_EDITOR_V_MIRROR, Dispatch::kRun},
+    {kAny, ID_EDITOR_LINEDIVIDE, Dispatch::kRun},
+    {kAny, ID_INVERT_VERTEX_SELECTION, Dispatch::kRun},
+    {kAny, ID_INVERT_FACE_NORMALS, Dispatch::kRun},
+    {kAny, ID_EDITOR_BEND_SELECTION, Dispatch::kRun},
+    {kAny, ID_CLOSE, Dispatch::kRun},
+    {kAny, ID_EDITOR_EXTRUDE1, Dispatch::kRun},
+    {kAny, ID_EDITOR_EXTRUDE2, Dispatch::kRun},
+    {kAny, ID_EDITOR_EXTRUDE3, Dispatch::kRun},
+    {kAny, ID_EDITOR_EXTRUDE4, Dispatch::kRun},
+    {kAny, ID_EDITOR_EXTRUDE5, Dispatch::kRun},
+    {kAny, ID_EDITOR_CLOSE2, Dispatch::kRun},
 
     // [SECTION] Every other control: a click does nothing (the tabs and the
     // face buttons act on the press)
@@ -468,7 +465,7 @@ Dispatch ExpectedClick(int kind, int id) {
   return other ? other->dispatch : Dispatch::kInert;
 }
 
-TEST_F(ControlWalkTest, EveryClickIsRunStubbedOrListedInert) {
+TEST_F(ControlWalkTest, EveryClickIsRunOrListedInert) {
   StartAt(1120, 760);
   std::set<std::pair<int, int>> seen;
   std::set<int> numbers;

@@ -211,12 +211,14 @@ TEST_F(GroupCommandsTest, AddVisibleTakesNoOtherKind) {
 }
 
 // A removed slot is refilled before an absent one and keeps its record's
-// alpha, tint and last emission; the absent slot gets a new record.
+// alpha, tint and last emission, but is shown even when the removed member
+// was hidden; the absent slot gets a new record.
 TEST_F(GroupCommandsTest, AddVisibleRefillsARemovedSlotFirst) {
   TModel& g = NewGroup();
   for (int s = 0; s < 3; ++s) Member(g, s, 5);
   TGroup& removed = Member(g, 3, 5);
   removed.Deleted = 1;
+  removed.Visible = 0;
   removed.alpha = 0.5f;
   removed.red3 = 0.2f;
   removed.green3 = 0.3f;
@@ -230,6 +232,7 @@ TEST_F(GroupCommandsTest, AddVisibleRefillsARemovedSlotFirst) {
   ASSERT_EQ(g.GroupObjects[3].get(), &removed);
   EXPECT_EQ(removed.Model, a);
   EXPECT_EQ(removed.Deleted, 0);
+  EXPECT_EQ(removed.Visible, 1);
   EXPECT_EQ(removed.alpha, 0.5f);
   EXPECT_EQ(removed.red3, 0.2f);
   EXPECT_EQ(removed.green3, 0.3f);
@@ -310,14 +313,16 @@ TEST_F(GroupCommandsTest, RemoveLeavesNoSelection) {
 
 // Duplicate fills the first free slot (a removed slot 2 before the absent
 // slot 5, then slot 5) from the selected member, which stays selected:
-// Visible 1, transforms and channels by value, material values; a refilled
-// slot keeps its alpha, tint and last emission and the channels the source
-// lacks; ListOpen 1 and the count raised each time.
+// Visible 1 (also in the slot of a member removed while hidden, and from a
+// hidden source), transforms and channels by value, material values; a
+// refilled slot keeps its alpha, tint and last emission and the channels the
+// source lacks; ListOpen 1 and the count raised each time.
 TEST_F(GroupCommandsTest, MemberDuplicateFillsTheFreeSlotsInOrder) {
   TModel& g = NewGroup();
   for (int s = 0; s < 5; ++s) Member(g, s, 5);
   TGroup& removed = *g.GroupObjects[2];
   removed.Deleted = 1;
+  removed.Visible = 0;
   removed.alpha = 0.5f;
   removed.blue3 = 0.25f;
   removed.StormLastEmit = 99;

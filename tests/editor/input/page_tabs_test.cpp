@@ -75,6 +75,29 @@ TEST_F(PageTabsTest, EachTabSetsItsPage) {
   }
 }
 
+// The object editor's modifier buttons and primitive panel, shown by its
+// tab on the views' layer, are hidden again by every tab whose page has no
+// place for them (the list, bone and texture pages show the views too).
+TEST_F(PageTabsTest, OnlyTheObjectEditorKeepsItsPanels) {
+  struct Row {
+    int tab;
+    bool modifiers, primitives;
+  };
+  const Row rows[] = {
+      {ID_TOOLBAR_OBJECT_EDITOR, true, true}, {ID_TOOLBAR_LIST, false, false},
+      {ID_TOOLBAR_BONE, false, false},        {ID_TOOLBAR_TEXTURE, false, false},
+      {ID_TOOLBAR_LOAD, false, false},        {ID_TOOLBAR_SAVE, false, false},
+  };
+  StartAt(1120, 760);
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.tab);
+    Click(ID_TOOLBAR_OBJECT_EDITOR);
+    Click(r.tab);
+    for (int id : {ID_EDITOR_MOVE, ID_EDITOR_NOISE}) EXPECT_EQ(Drawn(Ctl(id)), r.modifiers) << id;
+    EXPECT_EQ(Drawn(Ctl(ID_EDITOR_PRIM_CREATE)), r.primitives);
+  }
+}
+
 // "save" names the file field after the last model file, without its folder
 // and extension; no file gives an empty field.
 TEST_F(PageTabsTest, SaveFillsTheNameField) {

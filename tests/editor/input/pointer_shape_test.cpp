@@ -147,6 +147,31 @@ TEST_F(PointerShapeTest, SpaceBarHandOverATwoDView) {
   EXPECT_EQ(app().CurrentSelector, 3);
 }
 
+// A key pressed or let go while a band is dragged keeps the band's pointer
+// (the pressed view, the button held), with the key's modifier shape: Shift
+// gives the cross-add, Alt (the control key) the cross-minus.
+TEST_F(PointerShapeTest, KeysDuringABandKeepTheBandPointer) {
+  struct Row {
+    int key, mods, code;
+  };
+  const Row rows[] = {{platform::kKeyShift, platform::kModShift, -605},
+                      {platform::kKeyAlt, platform::kModControl, -606},
+                      {platform::kKeyShift, platform::kModShift | platform::kModControl, -605}};
+  app().CurrentSelector = 0;
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.mods);
+    Press(ID_VIEWS_FRONT, 20, 20);
+    MoveTo(ID_VIEWS_FRONT, 60, 50);
+    ASSERT_EQ(app().SelectEnd.col, 1) << "no band";
+    EXPECT_EQ(app().CurrentCursor, -604);
+    KeyDown(r.key, r.mods);
+    EXPECT_EQ(app().CurrentCursor, r.code);
+    KeyUp(r.key);
+    EXPECT_EQ(app().CurrentCursor, -604) << "the key let go: the plain band pointer";
+    Release();
+  }
+}
+
 TEST_F(PointerShapeTest, TypingIntoTheNameFieldRenamesTheCurrentObject) {
   const int m = AddObject("box", ModelType::Polygon);
   app().CurrentModel = m;

@@ -110,7 +110,7 @@ TEST_F(PressFrameTest, CommandsThenTheirKindOrNothingAfter) {
     SCOPED_TRACE(r.id);
     PressLog log(app());
     PressHook(r.id);
-    EXPECT_EQ(log.Text(false), r.ran);
+    EXPECT_EQ(log.Text(), r.ran);
   }
   EXPECT_EQ(Ctl(513).nDrawType, ControlCodes::ModifierButton);
   EXPECT_EQ(Ctl(703).nDrawType, ControlCodes::DisplayModeButton);
@@ -163,7 +163,7 @@ TEST_F(PressFrameTest, HeadAndKindsWithoutHandler) {
 TEST_F(PressFrameTest, BehaviourTableRows) {
   struct Row {
     int id;
-    const char* ran;  // commands and kinds, stubs left out
+    const char* ran;  // commands and kinds
     int joinRedraws;
     bool flagsKept;
   };
@@ -187,7 +187,7 @@ TEST_F(PressFrameTest, BehaviourTableRows) {
     PressLog log(app());
     const int before = RedrawUIs();
     PressHook(r.id);
-    EXPECT_EQ(log.Text(false), r.ran);
+    EXPECT_EQ(log.Text(), r.ran);
     if (r.id == kPushButton) {
       EXPECT_EQ(Ctl(r.id).bSelected, 1);  // the head shows it pressed, with one redraw
       EXPECT_EQ(RedrawUIs() - before, 1);

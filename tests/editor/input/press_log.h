@@ -1,6 +1,6 @@
 // A press trace for the input tests: while it lives, every command the
-// press frame runs, every kind handler it enters and every handler not
-// built yet is logged in order, each with the redraw requests made by then.
+// press frame runs and every kind handler it enters is logged in order,
+// each with the redraw requests made by then.
 #pragma once
 
 #include <string>
@@ -16,7 +16,6 @@ class PressLog {
   explicit PressLog(const T3dCore& core) : core_(core) {
     trace_.command = [this](int id, cmds::Ending e) { Add("cmd " + std::to_string(id) + " " + Name(e)); };
     trace_.kind = [this](int kind) { Add("kind " + std::to_string(kind)); };
-    trace_.notBuilt = [this] { Add("stub"); };
     cmds::SetPressTrace(&trace_);
   }
   ~PressLog() { cmds::SetPressTrace(nullptr); }
@@ -29,12 +28,10 @@ class PressLog {
   };
   std::vector<Entry> entries;
 
-  // "stub; cmd 846 Through; kind 100138; stub"; without the stubs when asked.
-  std::string Text(bool stubs = true) const {
+  // "cmd 846 Through; kind 100138".
+  std::string Text() const {
     std::string all;
-    for (const Entry& e : entries) {
-      if (stubs || e.what != "stub") all += (all.empty() ? "" : "; ") + e.what;
-    }
+    for (const Entry& e : entries) all += (all.empty() ? "" : "; ") + e.what;
     return all;
   }
   bool Has(const std::string& what) const {

@@ -35,9 +35,21 @@ class View2dPressTest : public qvtest::EditorTest {
   }
   // Pixels per model unit at scale 1: ten grid steps of min(w - 80, h - 80) / 10.
   float G(int id) { return float(std::min(View(id).nWidth, View(id).nHeight) - 80); }
-  // The control point of plane point (a, b) while the view's pans are 0.
-  int X(int id, float a) { return int(std::lround(View(id).nWidth * 0.5f + a * G(id))); }
-  int Y(int id, float b) { return int(std::lround(View(id).nHeight * 0.5f - b * G(id))); }
+  // The control point of plane point (a, b), the view's pans (pixels) added.
+  int X(int id, float a) {
+    const cmds::ViewPans p = cmds::PansOf(app(), id);
+    return int(std::lround(View(id).nWidth * 0.5f + p.view->*p.h + a * G(id)));
+  }
+  int Y(int id, float b) {
+    const cmds::ViewPans p = cmds::PansOf(app(), id);
+    return int(std::lround(View(id).nHeight * 0.5f + p.view->*p.v - b * G(id)));
+  }
+  // Pans the view by h pixels sideways and v down.
+  void Pan(int id, float h, float v) {
+    const cmds::ViewPans p = cmds::PansOf(app(), id);
+    p.view->*p.h = h;
+    p.view->*p.v = v;
+  }
 
   // One press at plane point (a, b); returns what it printed.
   std::string PressAt(int id, float a = kA, float b = kB, int mods = 0) {
@@ -84,21 +96,24 @@ TEST(ViewCellTest, CellsOfPlaneCoordinates) {
   for (const Row& r : rows) EXPECT_EQ(cmds::VoxelCell(r.v), r.cell) << r.v;
 }
 
-// The box collapses onto the pressed cell in the view's plane; the third
-// axis keeps its corners. One redraw.
+// The box collapses onto the pressed cell in the view's plane, panned or
+// not; the third axis keeps its corners. One redraw.
 TEST_F(View2dPressTest, VoxelModeCollapsesTheBoxOntoThePressedCell) {
   struct Row {
     int view;
+    float panH, panV;
     int32_t x, x1, y, y1, z, z1;
   };
   const Row rows[] = {
-      {kFront, 2, 2, -4, -4, 50, 50},
-      {kLeft, 50, 50, -4, -4, 2, 2},
-      {kTop, 2, 2, 50, 50, -4, -4},
+      {kFront, 0, 0, 2, 2, -4, -4, 50, 50},   {kLeft, 0, 0, 50, 50, -4, -4, 2, 2},
+      {kTop, 0, 0, 2, 2, 50, 50, -4, -4},     {kFront, 47, 0, 2, 2, -4, -4, 50, 50},
+      {kLeft, -53, 0, 50, 50, -4, -4, 2, 2},  {kTop, 61, 0, 2, 2, 50, 50, -4, -4},
+      {kFront, -38, 29, 2, 2, -4, -4, 50, 50}, {kTop, 0, -44, 2, 2, 50, 50, -4, -4},
   };
   gVoxelOn = 1;
   for (const Row& r : rows) {
-    SCOPED_TRACE(r.view);
+    SCOPED_TRACE(testing::Message() << r.view << " panned " << r.panH << ", " << r.panV);
+    Pan(r.view, r.panH, r.panV);
     SetBox(50);
     const int redraws = RedrawUIs();
     PressAt(r.view);
@@ -109,6 +124,7 @@ TEST_F(View2dPressTest, VoxelModeCollapsesTheBoxOntoThePressedCell) {
     EXPECT_EQ(gSnapZ, r.z);
     EXPECT_EQ(gSnapZ1, r.z1);
     EXPECT_EQ(RedrawUIs() - redraws, 1);
+    Pan(r.view, 0, 0);
   }
 }
 
@@ -254,6 +270,63 @@ TEST_F(View2dPressTest, RigToolsAtThePlanePoint) {
   PressAt(kFront);
   EXPECT_EQ(root.movex, 0.0f) << "no tree, no bone call";
   EXPECT_EQ(app().CurrentView, kFront);
+}
+
+// Each bone tool changes its own fields of the current bone, with the view
+// panned sideways and down: the turn tools (align, "setmin", "setmax") the
+// front view's key angle, its lower or its upper limit, from the pointer's
+// direction about the joint last drawn; "move" and "amend" put the joint at
+// the plane point, and "amend" leaves the bone hanging from it where it was.
+TEST_F(View2dPressTest, EachBoneToolActsOnItsOwnFields) {
+  struct Row {
+    int tool;
+    bool key, min, max, joint, childStays;
+  };
+  const Row rows[] = {
+      {0, true, false, false, false, false}, {1, false, true, false, false, false},
+      {2, false, false, true, false, false}, {3, false, false, false, true, false},
+      {4, false, false, false, true, true},
+  };
+  TBone& root = RigWithRoot();
+  const int rig = app().CurrentModel;
+  auto child = std::make_shared<TBone>();
+  child->refNumber = 2;
+  child->parent = Models[rig]->BoneSystem;
+  root.child = child;
+  const float tolerance = 1.5f / G(kFront);
+  Pan(kFront, 37, -21);
+  const TMControl& front = View(kFront);
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.tool);
+    root.keyz = 90, root.keyzmin = root.keyzmax = 0;
+    root.movex = root.movey = 0.5f;
+    child->movex = child->movey = 0.2f;
+    // The joint as the last drawing left it: the plane's origin, in window pixels.
+    boneFrontX = float(front.nX + X(kFront, 0));
+    boneFrontY = float(front.nY + Y(kFront, 0));
+    CurrentBoneModifier = r.tool;
+    PressAt(kFront);
+    EXPECT_EQ(root.keyz != 90, r.key) << root.keyz;
+    EXPECT_EQ(root.keyzmin != 0, r.min) << root.keyzmin;
+    EXPECT_EQ(root.keyzmax != 0, r.max) << root.keyzmax;
+    if (r.joint) {
+      EXPECT_NEAR(Base(rig).x + root.movex, kA, tolerance);
+      EXPECT_NEAR(Base(rig).y + root.movey, kB, tolerance);
+    } else {
+      EXPECT_EQ(root.movex, 0.5f);
+      EXPECT_EQ(root.movey, 0.5f);
+    }
+    // The child's joint, root.move + child.move from the base: kept by
+    // "amend", carried along by "move".
+    const float childX = root.movex + child->movex, childY = root.movey + child->movey;
+    if (r.childStays) {
+      EXPECT_NEAR(childX, 0.7f, 1e-5f);
+      EXPECT_NEAR(childY, 0.7f, 1e-5f);
+    } else {
+      EXPECT_EQ(child->movex, 0.2f);
+      EXPECT_EQ(child->movey, 0.2f);
+    }
+  }
 }
 
 // Voxel mode wins over bone editing: only the box changes.

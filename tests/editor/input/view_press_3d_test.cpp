@@ -8,7 +8,10 @@
 #include "core/face_pick.h"
 #include "editor/input/press_views.h"
 #include "model/editor_modes.h"
+#include "model/palette.h"
 #include "model/selection.h"
+#include "model/store.h"
+#include "platform/keys.h"
 #include "render/pick_renders.h"
 #include "support/editor_fixture.h"
 
@@ -157,6 +160,107 @@ TEST_F(View3dPressTest, EdgeConnectedAndObjectModes) {
   VertexSelectOff(quads_, 0);
   PressWith(Face(3));
   EXPECT_EQ(Selected(), (Ints{0, 1, 2, 3, 4, 5, 6, 7}));
+}
+
+// Object mode takes the face rule on the corners ("toggle, +ctrl off,
+// +shift on"), then the whole object follows any vertex left selected.
+TEST_F(View3dPressTest, ObjectModeKeys) {
+  struct Row {
+    Ints before;
+    int mods;
+    Ints after;
+  };
+  const Ints all{0, 1, 2, 3, 4, 5, 6, 7}, corners{0, 1, 2};
+  constexpr int kShift = platform::kModShift, kCtrl = platform::kModControl;
+  const Row rows[] = {
+      {corners, 0, {}},    {corners, kShift, all}, {corners, kCtrl, {}}, {corners, kShift | kCtrl, all},
+      {{}, 0, all},        {{}, kShift, all},      {{}, kCtrl, {}},
+  };
+  CurrentPick = 3;
+  for (const Row& r : rows) {
+    SCOPED_TRACE(testing::Message() << "mods " << r.mods << ", " << r.before.size() << " selected before");
+    VertexSelectOff(quads_, 0);
+    for (int v : r.before) V(v).sel = 1;
+    PressWith(Face(0), r.mods);
+    EXPECT_EQ(Selected(), r.after);
+    EXPECT_EQ(app().GotVertexColor, r.after.empty() ? 0 : 1);
+  }
+}
+
+// A press on empty space clears every vertex in vertex and edge modes; the
+// other modes keep the vertices. The plain press clears the face flags in
+// every mode.
+TEST_F(View3dPressTest, EmptySpaceByPickMode) {
+  struct Row {
+    int pick;
+    bool clears;
+  };
+  for (const Row r : {Row{0, true}, Row{1, true}, Row{2, false}, Row{3, false}, Row{4, false}}) {
+    SCOPED_TRACE(r.pick);
+    CurrentPick = r.pick;
+    VertexSelectOff(quads_, 0);
+    V(1).sel = V(6).sel = 1;
+    FlagFace(2);
+    PressWith(kNothing);
+    EXPECT_EQ(Selected(), r.clears ? Ints{} : (Ints{1, 6}));
+    EXPECT_EQ(Flagged(), Ints{});
+    EXPECT_EQ(app().GotVertexColor, r.clears ? 0 : 1);
+  }
+}
+
+// A face picked in face mode selects no vertex, yet the colour panel takes
+// the selection's colour from it.
+TEST_F(View3dPressTest, FaceOnlyPickGivesTheSelectionsColour) {
+  const int red = AddColor(200, 40, 30, 255);
+  for (int32_t f = Models[quads_]->FaceStart; f <= Models[quads_]->FaceEnd; ++f) {
+    FaceCols[f].col1 = FaceCols[f].col2 = FaceCols[f].col3 = red;
+  }
+  CurrentPick = 2;
+  app().GotVertexColor = 0;
+  app().ColVertexRGBA = TRGBAColor();
+  PressWith(Face(3));
+  ASSERT_EQ(Selected(), Ints{});
+  ASSERT_EQ(Flagged(), (Ints{3}));
+  EXPECT_EQ(app().GotVertexColor, 1);
+  EXPECT_NEAR(app().ColVertexRGBA.r, 200.0f, 1.0f);
+  EXPECT_NEAR(app().ColVertexRGBA.g, 40.0f, 1.0f);
+  EXPECT_NEAR(app().ColVertexRGBA.b, 30.0f, 1.0f);
+  EXPECT_NEAR(app().ColVertexRGBA.a, 255.0f, 1.0f);
+}
+
+// The release after a pick gives the picked selection its weights: the
+// next arrow nudge in a 2D view moves what was picked, not what the weights
+// of an earlier selection named.
+TEST_F(View3dPressTest, ReleaseWeighsThePickForTheNextNudge) {
+  struct Row {
+    int pick, face;
+    Ints stale, moved;  // weighted before the press; moved by the nudge
+  };
+  const int rings = CurrentVertexWeight;
+  CurrentVertexWeight = 0;
+  for (const Row& r : {Row{0, 0, {4, 5, 6, 7}, {0, 1, 2}}, Row{2, 2, {0, 1, 2, 3}, {4, 5, 6}}}) {
+    SCOPED_TRACE(r.pick);
+    CurrentPick = r.pick;
+    VertexSelectOff(quads_, 0);
+    for (int v = 0; v < 8; ++v) V(v).weight = 0;
+    for (int v : r.stale) V(v).weight = 1;
+    g_code = Face(r.face);
+    Output([&] {
+      Press(kView);
+      Release();
+    });
+    app().CurrentView = ID_VIEWS_FRONT;  // as the "Front" button leaves it
+    float before[8];
+    for (int v = 0; v < 8; ++v) before[v] = V(v).x;
+    Output([&] { Key(platform::kKeyRight, platform::kModShift); });
+    Ints moved;
+    for (int v = 0; v < 8; ++v) {
+      if (V(v).x != before[v]) moved.push_back(v);
+    }
+    EXPECT_EQ(moved, r.moved);
+    EXPECT_NEAR(V(r.moved.front()).x - before[r.moved.front()], 0.1f, 1e-5f);
+  }
+  CurrentVertexWeight = rings;
 }
 
 // A handle hit grabs its axis and keeps the others; anything else sets all
