@@ -5,19 +5,34 @@
 //   bench_import <file.vox | file.obj>
 //   bench_import --block <n>     a .vox made here: n voxels filling the
 //                                32 x 32 cells of each layer in turn
+//   bench_import --against <baseline> [--rounds r] <file | --block n>
+//                                the first import paired with a build of this
+//                                program from another commit (see below)
 //
 // Prints one line: file, size, objects built, seconds, milliseconds per
 // megabyte, the page faults of the import (memory touched for the first
 // time, which is most of a large .vox import and steadier than the clock on
-// a busy machine), and peak resident memory after start-up and after the
-// import. Then the same import repeated on the store as the first left it
-// (emptied back to the start-up scene, its memory kept by the process):
-// the median of five, and first / repeated.
+// a busy machine) and what they come to per object built, and peak resident
+// memory after start-up and after the import. Then the same import repeated
+// on the store as the first left it (emptied back to the start-up scene, its
+// memory kept by the process): the median of five, and first / repeated.
+//
+// --against runs both programs r times (default 7) in turn, each time in a
+// fresh process (a first import only happens once per process), swapping
+// which goes first every round, and prints for each the median page faults
+// and bytes per object, and the median of the rounds' time ratios, this
+// build / the baseline: a ratio against the baseline in one paired run, as
+// absolute times on a shared machine mislead. The baseline needs only to
+// print the first line above (objects, seconds, page faults), so any build
+// with --block will do:
+//   git worktree add ../old <commit> && cmake ... (in ../old) --target bench_import
+//   bench_import --against ../old/build-bench/bin/bench_import --block 36608
 //
 // With tinyobjloader installed (Debian: libtinyobjloader-dev), a .obj file is
 // also loaded by its loader in the same run, alternating with ours, seven
 // times each: the medians and our throughput as a fraction of its.
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -27,6 +42,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 #if QV_HAVE_TINYOBJ
 #include <tiny_obj_loader.h>
@@ -40,36 +56,9 @@
 #include "platform/filesys.h"
 #include "platform/paths.h"
 #include "platform/text_convert.h"
+#include "vox_block.h"
 
 namespace {
-
-// A .vox file of n voxels, x fastest, then y, then the layer z.
-std::vector<uint8_t> Block(int32_t n) {
-  std::vector<uint8_t> b;
-  auto text = [&b](const char* t) { b.insert(b.end(), t, t + 4); };
-  auto int32 = [&b](int32_t v) {
-    for (int k = 0; k < 4; ++k) b.push_back(static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * k)));
-  };
-  text("VOX ");
-  int32(150);
-  text("SIZE");
-  int32(12);
-  int32(0);
-  int32(32);
-  int32(32);
-  int32(n / 1024 + 1);
-  text("XYZI");
-  int32(4 + 4 * n);
-  int32(0);
-  int32(n);
-  for (int32_t i = 0; i < n; ++i) {
-    b.push_back(static_cast<uint8_t>(i % 32));
-    b.push_back(static_cast<uint8_t>(i / 32 % 32));
-    b.push_back(static_cast<uint8_t>(i / 1024));
-    b.push_back(static_cast<uint8_t>(1 + i % 255));
-  }
-  return b;
-}
 
 rusage Usage() {
   rusage usage{};
@@ -90,6 +79,105 @@ double Median(std::vector<double> v) {
   return v.empty() ? 0 : v[v.size() / 2];
 }
 
+double BytesPerObject(long faults, int32_t objects) {
+  return objects > 0 ? static_cast<double>(faults) * static_cast<double>(sysconf(_SC_PAGESIZE)) / objects : 0;
+}
+
+// The first line of a run: objects built, seconds and page faults of the
+// first import, read from the fields "<n> objects", "<t> s" and
+// "<n> page faults" between double spaces.
+struct FirstImport {
+  int32_t objects = 0;
+  double seconds = 0;
+  long faults = 0;
+};
+
+std::optional<FirstImport> ParseFirstLine(const std::string& line) {
+  FirstImport f;
+  int found = 0;
+  for (size_t at = 0; at < line.size();) {
+    const size_t end = std::min(line.find("  ", at), line.size());
+    const std::string field = line.substr(at, end - at);
+    auto endsWith = [&field](const char* tail) {
+      const std::string t = tail;
+      return field.size() > t.size() && field.compare(field.size() - t.size(), t.size(), t) == 0;
+    };
+    if (endsWith(" objects")) f.objects = std::atoi(field.c_str()), found |= 1;
+    if (endsWith(" s")) f.seconds = std::atof(field.c_str()), found |= 2;
+    if (field.find(" page faults") != std::string::npos) f.faults = std::atol(field.c_str()), found |= 4;
+    at = end + 2;
+  }
+  if (found != 7) return std::nullopt;
+  return f;
+}
+
+std::string Quoted(const std::string& s) {
+  std::string q = "'";
+  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return q + "'";
+}
+
+// One run of a program in a fresh process: the first line it printed.
+std::optional<FirstImport> RunOnce(const std::string& program, const std::string& args) {
+  std::FILE* p = popen((Quoted(program) + " " + args + " 2>/dev/null").c_str(), "r");
+  if (!p) return std::nullopt;
+  std::string first;
+  char buffer[512];
+  bool firstDone = false;
+  while (std::fgets(buffer, sizeof buffer, p)) {
+    if (!firstDone) first += buffer;
+    if (!first.empty() && first.back() == '\n') firstDone = true;
+  }
+  if (pclose(p) != 0) return std::nullopt;
+  return ParseFirstLine(first);
+}
+
+int Paired(const std::string& baseline, int rounds, const std::string& args) {
+  const std::string self = "/proc/self/exe";
+  char own[4096] = {0};
+  const ssize_t n = readlink(self.c_str(), own, sizeof own - 1);
+  const std::string ours = n > 0 ? std::string(own, size_t(n)) : self;
+  std::vector<double> ourFaults, theirFaults, ourSeconds, theirSeconds, ratios;
+  FirstImport last{};
+  for (int r = 0; r < rounds; ++r) {
+    std::optional<FirstImport> a, b;
+    if (r % 2 == 0) {
+      b = RunOnce(baseline, args);
+      a = RunOnce(ours, args);
+    } else {
+      a = RunOnce(ours, args);
+      b = RunOnce(baseline, args);
+    }
+    if (!a || !b) {
+      std::fprintf(stderr, "round %d: %s did not print its first import\n", r + 1,
+                   !a ? ours.c_str() : baseline.c_str());
+      return 1;
+    }
+    if (a->objects != b->objects) {
+      std::fprintf(stderr, "the two builds built %d and %d objects\n", a->objects, b->objects);
+      return 1;
+    }
+    ourFaults.push_back(double(a->faults));
+    theirFaults.push_back(double(b->faults));
+    ourSeconds.push_back(a->seconds);
+    theirSeconds.push_back(b->seconds);
+    ratios.push_back(a->seconds / b->seconds);
+    last = *a;
+  }
+  auto line = [&](const char* who, const std::vector<double>& faults, const std::vector<double>& seconds) {
+    const double f = Median(faults);
+    std::printf("  %-9s %8.0f page faults  %6.0f bytes (%.2f KB) per object  %.4f s\n", who, f,
+                BytesPerObject(long(f), last.objects), BytesPerObject(long(f), last.objects) / 1024.0,
+                Median(seconds));
+  };
+  std::printf("first import, %d objects, medians of %d rounds in fresh processes, in turn\n", last.objects, rounds);
+  line("this", ourFaults, ourSeconds);
+  line("baseline", theirFaults, theirSeconds);
+  std::printf("  time this / baseline %.2f (rounds %.2f to %.2f)\n", Median(ratios),
+              *std::min_element(ratios.begin(), ratios.end()), *std::max_element(ratios.begin(), ratios.end()));
+  return 0;
+}
+
 #if QV_HAVE_TINYOBJ
 size_t TinyObjLoad(const std::string& path) {
   tinyobj::attrib_t attrib;
@@ -104,9 +192,22 @@ size_t TinyObjLoad(const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc >= 4 && std::string(argv[1]) == "--against") {
+    const std::string baseline = argv[2];
+    int rounds = 7, next = 3;
+    if (argc >= 6 && std::string(argv[3]) == "--rounds") rounds = std::max(1, std::atoi(argv[4])), next = 5;
+    std::string args;
+    for (int i = next; i < argc; ++i) {
+      if (!args.empty()) args += ' ';
+      args += Quoted(argv[i]);
+    }
+    return Paired(baseline, rounds, args);
+  }
   const bool block = argc == 3 && std::string(argv[1]) == "--block";
   if (argc != 2 && !block) {
-    std::fprintf(stderr, "usage: %s <file.vox | file.obj> | --block <voxels>\n", argv[0]);
+    std::fprintf(stderr,
+                 "usage: %s [--against <baseline> [--rounds r]] <file.vox | file.obj> | --block <voxels>\n",
+                 argv[0]);
     return 2;
   }
   const std::string path = block ? "block.vox" : argv[1];
@@ -116,11 +217,11 @@ int main(int argc, char** argv) {
     return 2;
   }
   const int32_t voxels = block ? std::atoi(argv[2]) : 0;
-  if (block && (voxels < 1 || voxels > 32 * 32 * 128)) {
-    std::fprintf(stderr, "--block takes 1 to %d voxels\n", 32 * 32 * 128);
+  if (block && (voxels < 1 || voxels > bench::kMostBlockVoxels)) {
+    std::fprintf(stderr, "--block takes 1 to %d voxels\n", bench::kMostBlockVoxels);
     return 2;
   }
-  const std::vector<uint8_t> made = block ? Block(voxels) : std::vector<uint8_t>{};
+  const std::vector<uint8_t> made = block ? bench::VoxBlock(voxels) : std::vector<uint8_t>{};
   const int64_t bytes = block ? static_cast<int64_t>(made.size()) : platform::FileSize(path);
   SetImportLog(nullptr);
   InitModelData();
@@ -136,26 +237,30 @@ int main(int argc, char** argv) {
     return 1;
   }
   const double megabytes = static_cast<double>(bytes) / (1024.0 * 1024.0);
-  std::printf("%s  %lld bytes  %d objects  %.4f s  %.1f ms/MB  %ld page faults  peak %.1f MB (start-up %.1f MB)\n",
-              platform::StripDir(path).c_str(), static_cast<long long>(bytes), r.built, seconds.count(),
-              seconds.count() * 1000.0 / megabytes, after.ru_minflt - before.ru_minflt, PeakMegabytes(after),
-              PeakMegabytes(before));
+  const long faults = after.ru_minflt - before.ru_minflt;
+  std::printf(
+      "%s  %lld bytes  %d objects  %.4f s  %.1f ms/MB  %ld page faults  %.0f bytes (%.2f KB) per object  "
+      "peak %.1f MB (start-up %.1f MB)\n",
+      platform::StripDir(path).c_str(), static_cast<long long>(bytes), r.built, seconds.count(),
+      seconds.count() * 1000.0 / megabytes, faults, BytesPerObject(faults, r.built),
+      BytesPerObject(faults, r.built) / 1024.0, PeakMegabytes(after), PeakMegabytes(before));
+  std::fflush(stdout);
 
   auto import = [&] {
     const ImportResult again = block ? ImportVOXData(made, path) : ext == "vox" ? ImportVOX(path) : ImportOBJ(path);
     if (again.built != r.built) std::fprintf(stderr, "the import again built %d objects: %s\n", again.built, again.error.c_str());
   };
   std::vector<double> repeated;
-  long faults = 0;
+  long again = 0;
   for (int k = 0; k < 5; ++k) {
     ResetModelStore(true);
     const rusage b = Usage();
     repeated.push_back(Seconds(import));
-    faults += Usage().ru_minflt - b.ru_minflt;
+    again += Usage().ru_minflt - b.ru_minflt;
   }
   const double warm = Median(repeated);
   std::printf("  repeated on the emptied store: %.4f s (median of 5, %ld page faults each)  first / repeated %.2f\n",
-              warm, faults / 5, seconds.count() / warm);
+              warm, again / 5, seconds.count() / warm);
 #if QV_HAVE_TINYOBJ
   if (ext == "obj") {
     std::vector<double> ours, theirs;

@@ -36,8 +36,9 @@ struct Cell {
   bool operator==(const Cell&) const = default;
 };
 
+// Cheap and not throwing, so the index's nodes keep no copy of it.
 struct CellHash {
-  size_t operator()(const Cell& c) const {
+  size_t operator()(const Cell& c) const noexcept {
     uint64_t h = uint32_t(c.x);
     h = h * 0x9E3779B97F4A7C15ull ^ uint32_t(c.y);
     h = h * 0x9E3779B97F4A7C15ull ^ uint32_t(c.z);
@@ -47,13 +48,21 @@ struct CellHash {
 
 Cell CellOf(const TVertexSel& v) { return {CorrectVoxelPos(v.x), CorrectVoxelPos(v.y), CorrectVoxelPos(v.z)}; }
 
+// The voxels filed under one cell, in ascending slot order. The first is held
+// apart: a cell almost always holds one voxel, and a list of its own cost
+// every voxel another block of memory.
+struct CellSlots {
+  int32_t first;
+  std::vector<int32_t> more;  // ascending, each above first
+};
+
 // Every voxel object with a position, filed under its cell.
 class VoxelCellIndex {
  public:
   int32_t Find(const Cell& c) {
     Refresh();
     auto it = cells_.find(c);
-    return it == cells_.end() ? -1 : it->second.front();
+    return it == cells_.end() ? -1 : it->second.first;
   }
 
  private:
@@ -74,6 +83,8 @@ class VoxelCellIndex {
       next_ = kFirstVoxelSlot;
       built_ = true;
     }
+    // Many slots at once (a load): room for them in one step, not by doubling.
+    if (size_t(ObjectCount) > filed_.capacity()) filed_.reserve(std::max(size_t(ObjectCount), 2 * filed_.capacity()));
     for (; next_ < ObjectCount; ++next_) File(next_);
     seen_ = now;
   }
@@ -83,24 +94,35 @@ class VoxelCellIndex {
     const TModel* m = VoxelWithPosition(i);
     if (!m) return;
     const Cell c = CellOf(Vertexes[m->VertexStart]);
-    std::vector<int32_t>& list = cells_[c];
-    list.insert(std::upper_bound(list.begin(), list.end(), i), i);
+    auto [it, made] = cells_.try_emplace(c, CellSlots{i, {}});
+    if (!made) {
+      CellSlots& s = it->second;
+      const int32_t later = std::max(i, s.first);
+      s.first = std::min(i, s.first);
+      s.more.insert(std::upper_bound(s.more.begin(), s.more.end(), later), later);
+    }
     filed_[size_t(i)] = c;
   }
 
   void Refile(int32_t i) {
     if (size_t(i) < filed_.size() && filed_[size_t(i)]) {
       auto it = cells_.find(*filed_[size_t(i)]);
-      std::vector<int32_t>& list = it->second;
-      list.erase(std::find(list.begin(), list.end(), i));
-      if (list.empty()) cells_.erase(it);
+      CellSlots& s = it->second;
+      if (s.first != i) {
+        s.more.erase(std::find(s.more.begin(), s.more.end(), i));
+      } else if (s.more.empty()) {
+        cells_.erase(it);
+      } else {
+        s.first = s.more.front();
+        s.more.erase(s.more.begin());
+      }
       filed_[size_t(i)].reset();
     }
     File(i);
   }
 
-  std::unordered_map<Cell, std::vector<int32_t>, CellHash> cells_;  // never an empty list
-  std::vector<std::optional<Cell>> filed_;                           // by slot: where it is filed
+  std::unordered_map<Cell, CellSlots, CellHash> cells_;
+  std::vector<std::optional<Cell>> filed_;  // by slot: where it is filed
   std::vector<int32_t> marked_;
   int32_t next_ = kFirstVoxelSlot;  // slots below are filed
   uint64_t seen_ = 0;               // the mark count at the last look

@@ -15,7 +15,9 @@
 //   SetGl(api), ScopedGl          put a backend in place (nullptr: the real one again)
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -178,6 +180,15 @@ class GLApi {
   virtual uint32_t GenBuffer() = 0;                                       // a new buffer name; 0 when GL has none
   virtual void BufferData(uint32_t buffer, std::span<const float> vertices) = 0;  // (re)fill with vertices
   virtual void IndexData(uint32_t buffer, std::span<const uint32_t> indices) = 0;  // (re)fill with indices
+  // (Re)fill with `count` values made part by part, so that no list of them all is
+  // held outside GL (a voxel run of 36k cubes is 16 MB): fill(first, part) writes the
+  // values first .. first + part.size() - 1 of the whole. Parts come in order, each
+  // starting at a multiple of `unit` values (0 fills nothing); records as BufferData
+  // and IndexData of `count` values do.
+  using FloatParts = std::function<void(size_t first, std::span<float> part)>;
+  using IndexParts = std::function<void(size_t first, std::span<uint32_t> part)>;
+  virtual void BufferDataByParts(uint32_t buffer, size_t count, size_t unit, const FloatParts& fill) = 0;
+  virtual void IndexDataByParts(uint32_t buffer, size_t count, size_t unit, const IndexParts& fill) = 0;
   virtual void DrawArrays(uint32_t buffer, const VertexLayout& layout, GLEnum mode, int first,
                           int count) = 0;                                 // count vertices from `first` on
   virtual void DrawElements(uint32_t buffer, const VertexLayout& layout, uint32_t indices, GLEnum mode,

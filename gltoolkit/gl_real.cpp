@@ -2,6 +2,7 @@
 
 #include <GL/glew.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/gl_loader.h"
@@ -487,7 +488,34 @@ void Fill(GLenum target, uint32_t buffer, size_t bytes, const void* values) {
   data(target, GLsizeiptr(bytes), values, GL_STATIC_DRAW);
 }
 
+// Sized first, then written a part at a time from a list of about 256 KB;
+// without glBufferSubData the whole list is made and sent at once.
+template <class T, class Parts>
+void FillByParts(GLenum target, uint32_t buffer, size_t count, size_t unit, const Parts& fill) {
+  auto data = CoreOrArb(glBufferData, glBufferDataARB);
+  auto sub = CoreOrArb(glBufferSubData, glBufferSubDataARB);
+  if (buffer == 0 || !data || unit == 0) return;
+  BoundBuffer bound(target, buffer);
+  const size_t step = sub ? std::max<size_t>(1, (size_t{256} << 10) / (unit * sizeof(T))) * unit : count;
+  if (sub) data(target, GLsizeiptr(count * sizeof(T)), nullptr, GL_STATIC_DRAW);
+  std::vector<T> part;
+  for (size_t first = 0; first < count; first += step) {
+    part.resize(std::min(step, count - first));
+    fill(first, std::span<T>(part));
+    if (sub) sub(target, GLintptr(first * sizeof(T)), GLsizeiptr(part.size() * sizeof(T)), part.data());
+  }
+  if (!sub) data(target, GLsizeiptr(count * sizeof(T)), part.empty() ? nullptr : part.data(), GL_STATIC_DRAW);
+}
+
 }  // namespace
+
+void RealGL::BufferDataByParts(uint32_t buffer, size_t count, size_t unit, const FloatParts& fill) {
+  FillByParts<float>(GL_ARRAY_BUFFER, buffer, count, unit, fill);
+}
+
+void RealGL::IndexDataByParts(uint32_t buffer, size_t count, size_t unit, const IndexParts& fill) {
+  FillByParts<uint32_t>(GL_ELEMENT_ARRAY_BUFFER, buffer, count, unit, fill);
+}
 
 void RealGL::BufferData(uint32_t buffer, std::span<const float> vertices) {
   Fill(GL_ARRAY_BUFFER, buffer, vertices.size_bytes(), vertices.data());

@@ -97,6 +97,8 @@ class RealGL final : public GLApi {
   uint32_t GenBuffer() override;
   void BufferData(uint32_t buffer, std::span<const float> vertices) override;
   void IndexData(uint32_t buffer, std::span<const uint32_t> indices) override;
+  void BufferDataByParts(uint32_t buffer, size_t count, size_t unit, const FloatParts& fill) override;
+  void IndexDataByParts(uint32_t buffer, size_t count, size_t unit, const IndexParts& fill) override;
   void DrawArrays(uint32_t buffer, const VertexLayout& layout, GLEnum mode, int first, int count) override;
   void DrawElements(uint32_t buffer, const VertexLayout& layout, uint32_t indices, GLEnum mode, int count) override;
   void DeleteBuffer(uint32_t buffer) override;

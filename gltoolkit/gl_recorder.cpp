@@ -486,6 +486,30 @@ void RecordingGL::IndexData(uint32_t buffer, std::span<const uint32_t> indices) 
   index_buffers_[buffer].assign(indices.begin(), indices.end());
 }
 
+// One unit to a part, the smallest the real layer may hand out, so a filler
+// that loses its place in the whole shows at once.
+void RecordingGL::BufferDataByParts(uint32_t buffer, size_t count, size_t unit, const FloatParts& fill) {
+  Record(GLOp::BufferData, {float(buffer), float(count)});
+  if (buffer == 0 || unit == 0) return;
+  index_buffers_.erase(buffer);
+  std::vector<float>& data = vertex_buffers_[buffer];
+  data.assign(count, 0.0f);
+  for (size_t first = 0; first < count; first += unit) {
+    fill(first, std::span<float>(data).subspan(first, std::min(unit, count - first)));
+  }
+}
+
+void RecordingGL::IndexDataByParts(uint32_t buffer, size_t count, size_t unit, const IndexParts& fill) {
+  Record(GLOp::IndexData, {float(buffer), float(count)});
+  if (buffer == 0 || unit == 0) return;
+  vertex_buffers_.erase(buffer);
+  std::vector<uint32_t>& data = index_buffers_[buffer];
+  data.assign(count, 0);
+  for (size_t first = 0; first < count; first += unit) {
+    fill(first, std::span<uint32_t>(data).subspan(first, std::min(unit, count - first)));
+  }
+}
+
 void RecordingGL::RecordDraw(GLOp op, std::initializer_list<float> args, const VertexLayout& layout) {
   const int modelview = ModelViewSnapshot();
   GLCall& c = Record(op, args);

@@ -32,6 +32,9 @@
 #include "model/import_vox.h"
 
 #include <array>
+#include <cstdlib>
+#include <memory>
+#include <new>
 #include <unordered_set>
 #include <vector>
 
@@ -117,6 +120,14 @@ std::string ParseVox(std::span<const uint8_t> bytes, VoxFile& f) {
   return "";
 }
 
+// Where a voxel stands in the scene: the file's z is the scene's up axis.
+struct Place {
+  float x, y, z;
+};
+Place PlaceOf(const VoxVoxel& v) {
+  return {static_cast<float>(v.x) * 0.1f, static_cast<float>(v.z) * 0.1f, static_cast<float>(v.y) * 0.1f};
+}
+
 // Voxel objects by cell, over the cells a file's voxels can reach (scene
 // x 0..31, y 0..127, z 0..31): per cell the object's index + 1, 0 for none.
 // An existing voxel outside those cells can never be landed on. One table
@@ -125,6 +136,8 @@ std::string ParseVox(std::span<const uint8_t> bytes, VoxFile& f) {
 // memory per voxel than the voxel's own vertices.
 class CellTable {
  public:
+  static constexpr size_t kCells = size_t{kCellsX} * kCellsZ * kCellsY;
+
   CellTable() : cells_(Table()) {}
   ~CellTable() {
     for (uint32_t i : written_) cells_[i] = 0;
@@ -137,21 +150,46 @@ class CellTable {
     if (x < 0 || x >= kX || y < 0 || y >= kY || z < 0 || z >= kZ) return nullptr;
     return &cells_[(static_cast<size_t>(y) * kZ + static_cast<size_t>(z)) * kX + static_cast<size_t>(x)];
   }
+  int32_t* At(const Place& p) { return At(CorrectVoxelPos(p.x), CorrectVoxelPos(p.y), CorrectVoxelPos(p.z)); }
+  size_t Offset(const int32_t* cell) const { return static_cast<size_t>(cell - cells_); }
   void Set(int32_t* cell, int32_t index) {
-    if (*cell == 0) written_.push_back(static_cast<uint32_t>(cell - cells_.data()));
+    if (*cell == 0) written_.push_back(static_cast<uint32_t>(Offset(cell)));
     *cell = index + 1;
   }
 
  private:
   // Scene axes: the file's z is the scene's y.
   static constexpr int32_t kX = kCellsX, kY = kCellsZ, kZ = kCellsY;
-  static std::vector<int32_t>& Table() {
-    static std::vector<int32_t> table(size_t{kX} * kY * kZ, 0);
-    return table;
+  // Zeroed by calloc: the system's fresh pages are zero already, so only the
+  // pages of cells a file reaches are ever touched (a small model used to
+  // pay for all 512 KB).
+  static int32_t* Table() {
+    static const std::unique_ptr<int32_t, decltype(&std::free)> table(
+        static_cast<int32_t*>(std::calloc(kCells, sizeof(int32_t))), &std::free);
+    if (!table) throw std::bad_alloc();
+    return table.get();
   }
-  std::vector<int32_t>& cells_;
+  int32_t* cells_;
   std::vector<uint32_t> written_;
 };
+
+// The objects the import will build: one per cell that no voxel stands on
+// yet, however many of the file's voxels land there, and one per voxel
+// outside the table.
+int64_t NewObjects(CellTable& cells, const std::vector<VoxVoxel>& voxels) {
+  std::vector<bool> counted(CellTable::kCells);
+  int64_t n = 0;
+  for (const VoxVoxel& v : voxels) {
+    const int32_t* cell = cells.At(PlaceOf(v));
+    if (!cell) {
+      ++n;
+    } else if (*cell == 0 && !counted[cells.Offset(cell)]) {
+      counted[cells.Offset(cell)] = true;
+      ++n;
+    }
+  }
+  return n;
+}
 
 // Voxel objects already in the scene, the highest index winning.
 void AddSceneVoxels(CellTable& cells) {
@@ -167,15 +205,16 @@ void AddSceneVoxels(CellTable& cells) {
 ImportResult ApplyVox(const VoxFile& f, const std::string& path) {
   if (f.voxels.empty()) return ImportFailed(path, "no voxel inside the 32 x 32 x 128 cells");
 
-  // One object per voxel at most, each of two vertices and one face: the
-  // arrays are sized once (the count was checked against the chunk's size;
-  // voxels sharing a cell build fewer, and the rest stays for later).
-  const int64_t most = static_cast<int64_t>(f.voxels.size());
-  ModelData.Reserve(most, 2 * most, most);
   CellTable cells;
   HideAllVoxels();
   const int32_t last = ObjectCount - 1;  // objects above this are built by this import
   AddSceneVoxels(cells);
+  // The arrays are sized once for the objects to build, each of two vertices
+  // and one face: as long as building them one by one leaves them. Sized by
+  // the file's voxel count, a model halved to fit (many voxels to a cell)
+  // made and zeroed room for four times the objects it built.
+  const int64_t built = NewObjects(cells, f.voxels);
+  ModelData.Reserve(built, 2 * built, built);
   std::unordered_set<int32_t> recoloured;
   std::array<int32_t, 256> paletteIndex;
   paletteIndex.fill(-1);
@@ -188,12 +227,10 @@ ImportResult ApplyVox(const VoxFile& f, const std::string& path) {
       const VoxColor c = f.hasPalette ? f.palette[entry] : VoxDefaultColor(entry + 1);
       colour = AddColor(c.r, c.g, c.b, 255);
     }
-    const float px = static_cast<float>(v->x) * 0.1f;
-    const float py = static_cast<float>(v->z) * 0.1f;
-    const float pz = static_cast<float>(v->y) * 0.1f;
-    int32_t* cell = cells.At(CorrectVoxelPos(px), CorrectVoxelPos(py), CorrectVoxelPos(pz));
+    const Place p = PlaceOf(*v);
+    int32_t* cell = cells.At(p);
     if (!cell || *cell == 0) {
-      const int32_t index = BuildVoxelObject(px, py, pz, colour);
+      const int32_t index = BuildVoxelObject(p.x, p.y, p.z, colour);
       if (cell) cells.Set(cell, index);
       result.built += 1;
       result.model = index;

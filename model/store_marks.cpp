@@ -20,10 +20,20 @@ std::vector<std::pair<uint64_t, int32_t>> g_journal;
 uint64_t g_journalFloor = 0;
 
 void Journal(uint64_t mark, int64_t i) {
+  // The builder marks a new object five times in a row (its record, its
+  // vertex and face ranges): one entry, moved up to the newest mark, names
+  // it just as well. An import of 36k voxels made 183k entries and overran
+  // the journal, which then no longer reached back to the import's start.
+  if (!g_journal.empty() && g_journal.back().second == int32_t(i)) {
+    g_journal.back().first = mark;
+    return;
+  }
   if (g_journal.size() >= 2 * kJournalKept) {
     g_journalFloor = g_journal[kJournalKept - 1].first;
     g_journal.erase(g_journal.begin(), g_journal.begin() + kJournalKept);
   }
+  // Its most at once, so it never grows by copies; pages untouched cost nothing.
+  if (g_journal.capacity() == 0) g_journal.reserve(2 * kJournalKept);
   g_journal.push_back({mark, int32_t(i)});
 }
 
@@ -36,7 +46,8 @@ void MarkObjectChanged(int64_t i) {
     MarkStoreChanged();
     return;
   }
-  if (size_t(i) >= g_objectMarks.size()) g_objectMarks.resize(size_t(i) + 1, 0);
+  // As long as Models at once: an import sizes Models for all it builds.
+  if (size_t(i) >= g_objectMarks.size()) g_objectMarks.resize(size_t(Models.Length()), 0);
   g_objectMarks[size_t(i)] = ++g_lastMark;
   Journal(g_lastMark, i);
 }

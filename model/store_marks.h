@@ -20,10 +20,11 @@
 //   MarkSelectionChanged() some selection flag or weight, of any object, was written
 //   SelectionChangeMark()  a number that grows with every selection mark
 //   MarkCount()            the last mark given, of any kind
-//   ObjectsMarkedSince(n, out)  the objects marked after mark n, in order (one may repeat),
+//   ObjectsMarkedSince(n, out)  the objects marked after mark n, in order (one may repeat, but
+//                          not in a row: marks of one object in a row are one entry at the last),
 //                          for an index kept over the store (the voxel cells, core/voxel_cells.h);
 //                          false when that is no longer known: a store mark came after n, or
-//                          n is older than the journal's last 65536 object marks
+//                          n is older than the journal's last 65536 entries
 //
 // Marked today. Geometry: the builder (a new object, or a write into an
 // earlier object's range), the deformers, undo, the corner-colour tools, the

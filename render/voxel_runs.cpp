@@ -1,6 +1,8 @@
 #include "render/voxel_runs.h"
 
+#include <algorithm>
 #include <cstring>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -77,30 +79,44 @@ void Delete(TRun& run, unsigned generation) {
   if (run.indices != 0) gl.DeleteBuffer(run.indices);
 }
 
-// The cubes' corners and each fan as triangles (first vertex, each next pair).
-void Upload(const TRun& run) {
-  static std::vector<float> vertices;
-  static std::vector<uint32_t> indices;
-  vertices.clear();
-  indices.clear();
-  vertices.reserve(run.keys.size() * kCubeCorners * kStride);
-  indices.reserve(run.keys.size() * 36);
-  for (const TVoxelKey& k : run.keys) {
-    const uint32_t base = uint32_t(vertices.size() / kStride);
+constexpr size_t kVoxelFloats = kCubeCorners * kStride;
+constexpr size_t kVoxelIndices = 2 * (kVoxelFanVertices - 2) * 3;
+
+// The corners of the cubes of keys[first / kVoxelFloats] on, one cube per
+// kVoxelFloats values of part.
+void WriteCorners(const std::vector<TVoxelKey>& keys, size_t first, std::span<float> part) {
+  for (size_t v = first / kVoxelFloats, at = 0; at + kVoxelFloats <= part.size(); ++v) {
+    const TVoxelKey& k = keys[v];
     for (const gltk::Vec3& c : VoxelCubeCorners({k.x, k.y, k.z})) {
-      const float v[kStride] = {c.x, c.y, c.z, k.s, k.t, k.r, k.g, k.b, k.a};
-      vertices.insert(vertices.end(), v, v + kStride);
+      const float corner[kStride] = {c.x, c.y, c.z, k.s, k.t, k.r, k.g, k.b, k.a};
+      std::copy(corner, corner + kStride, part.begin() + at);
+      at += kStride;
     }
+  }
+}
+
+// Each fan of the cubes from first / kVoxelIndices on as triangles: its first
+// vertex with each next pair, as GL splits a fan.
+void WriteIndices(size_t first, std::span<uint32_t> part) {
+  for (size_t v = first / kVoxelIndices, at = 0; at + kVoxelIndices <= part.size(); ++v) {
+    const uint32_t base = uint32_t(v * kCubeCorners);
     for (int fan = 0; fan < 2; ++fan) {
       const int* f = kVoxelFanCorners + fan * kVoxelFanVertices;
       for (int n = 1; n + 1 < kVoxelFanVertices; ++n) {
-        for (const int corner : {f[0], f[n], f[n + 1]}) indices.push_back(base + uint32_t(corner));
+        for (const int corner : {f[0], f[n], f[n + 1]}) part[at++] = base + uint32_t(corner);
       }
     }
   }
+}
+
+// Written straight into GL a part at a time: lists of our own holding a whole
+// run (16 MB for 36k voxels) were touched for every upload and kept for good.
+void Upload(const TRun& run) {
   gltk::GLApi& gl = gltk::Gl();
-  gl.BufferData(run.vertices, vertices);
-  gl.IndexData(run.indices, indices);
+  const std::vector<TVoxelKey>& keys = run.keys;
+  gl.BufferDataByParts(run.vertices, keys.size() * kVoxelFloats, kVoxelFloats,
+                       [&keys](size_t first, std::span<float> part) { WriteCorners(keys, first, part); });
+  gl.IndexDataByParts(run.indices, keys.size() * kVoxelIndices, kVoxelIndices, WriteIndices);
 }
 
 // The run's buffers holding `keys`: kept, or made and filled. False when GL has none.
@@ -156,7 +172,7 @@ int32_t DrawVoxelsAfter(int32_t lead, int32_t count, int32_t current) {
   SendRotationAttribute(0, 0, 0);
   OpenFamilyDraw(*first, a, AlphaBlend::AlphaOnOnly);
   SendMaterialAttributes(MaterialAttributes(a.mat, TextureMapImage != nullptr, Set7Q::PackedBounceSmooth));
-  gl.DrawElements(run.vertices, kLayout, run.indices, gltk::kTriangles, int(voxels * 36));
+  gl.DrawElements(run.vertices, kLayout, run.indices, gltk::kTriangles, int(voxels * kVoxelIndices));
   gl.TexCoord(lastS, lastT);
   CloseFamilyDraw();
   gl.MultiTexCoord(4, 100, 0, -1, 1);

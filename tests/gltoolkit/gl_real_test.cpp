@@ -5,7 +5,9 @@
 #include <GL/glu.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -225,6 +227,51 @@ TEST_F(GltoolkitRealGL, BufferDrawsPutTheStreamsPixelsAndLeaveNothingBound) {
   stream();
   EXPECT_EQ(ReadAll(), streamed) << "streamed after the buffer draws";
   gl_->DeleteBuffer(buffer);
+  gl_->DeleteBuffer(indices);
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+// Filled a part at a time, a buffer holds exactly the list it stands for:
+// lists over several parts (about 256 KB each), and a last part shorter
+// than the others.
+TEST_F(GltoolkitRealGL, BuffersFilledByPartsHoldTheWholeList) {
+  struct Case {
+    const char* what;
+    size_t count, unit;
+  };
+  const Case cases[] = {
+      {"one part", 90, 9},
+      {"several parts, the last one short", 300'009, 9},
+      {"a part of whole units that do not divide it", 200'000, 72},
+  };
+  const uint32_t vertices = gl_->GenBuffer(), indices = gl_->GenBuffer();
+  ASSERT_NE(vertices, 0u);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<float> floats(c.count);
+    std::vector<uint32_t> values(c.count);
+    for (size_t k = 0; k < c.count; ++k) floats[k] = float(k) * 0.5f, values[k] = uint32_t(c.count - k);
+    std::vector<size_t> starts;
+    gl_->BufferDataByParts(vertices, c.count, c.unit, [&](size_t first, std::span<float> part) {
+      starts.push_back(first);
+      std::copy(floats.begin() + long(first), floats.begin() + long(first + part.size()), part.begin());
+    });
+    gl_->IndexDataByParts(indices, c.count, c.unit, [&](size_t first, std::span<uint32_t> part) {
+      std::copy(values.begin() + long(first), values.begin() + long(first + part.size()), part.begin());
+    });
+    for (const size_t first : starts) EXPECT_EQ(first % c.unit, 0u) << first;
+    std::vector<float> heldFloats(c.count);
+    std::vector<uint32_t> heldValues(c.count);
+    glBindBuffer(GL_ARRAY_BUFFER, vertices);
+    glGetBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(c.count * sizeof(float)), heldFloats.data());
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
+    glGetBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, GLsizeiptr(c.count * sizeof(uint32_t)), heldValues.data());
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+    EXPECT_EQ(heldFloats, floats);
+    EXPECT_EQ(heldValues, values);
+  }
+  gl_->DeleteBuffer(vertices);
   gl_->DeleteBuffer(indices);
   EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }

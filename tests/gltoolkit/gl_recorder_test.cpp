@@ -2,6 +2,7 @@
 // order, the layer's own matrix stacks, and the answers it gives to queries.
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -220,6 +221,26 @@ TEST(GltoolkitRecorder, ScopedBackendPutsThePreviousOneBack) {
 }  // namespace
 
 namespace {
+
+// Filled part by part, a buffer records and holds what one list would.
+TEST(GltoolkitRecorder, BuffersFilledByPartsRecordAsOneList) {
+  RecordingGL rec;
+  gltk::GLApi& gl = rec;
+  rec.SetBufferObjects(true);
+  const uint32_t vertices = gl.GenBuffer(), indices = gl.GenBuffer();
+  rec.Clear();
+  std::vector<size_t> starts;
+  gl.BufferDataByParts(vertices, 7, 3, [&](size_t first, std::span<float> part) {
+    starts.push_back(first);
+    for (size_t k = 0; k < part.size(); ++k) part[k] = float(first + k) + 0.5f;
+  });
+  gl.IndexDataByParts(indices, 4, 2, [](size_t first, std::span<uint32_t> part) {
+    for (size_t k = 0; k < part.size(); ++k) part[k] = uint32_t(10 * (first + k));
+  });
+  EXPECT_EQ(rec.Lines(), (std::vector<std::string>{"BufferData 1 7", "IndexData 2 4"}));
+  EXPECT_EQ(starts, (std::vector<size_t>{0, 3, 6}));
+  EXPECT_EQ(rec.BufferFloats(vertices), (std::vector<float>{0.5f, 1.5f, 2.5f, 3.5f, 4.5f, 5.5f, 6.5f}));
+}
 
 TEST(GltoolkitRecorder, BufferObjectsAreRecordedAndTheirDrawsReadBack) {
   RecordingGL rec;

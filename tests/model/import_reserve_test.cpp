@@ -33,6 +33,24 @@ Bytes VoxWithCount(int32_t count, int32_t held) {
   return f;
 }
 
+// A .vox of `voxels` voxels on the first `cells` cells of a row, in turn:
+// voxel i lands on cell i % cells.
+Bytes VoxOnCells(int32_t voxels, int32_t cells) {
+  Bytes c;
+  c.Int(voxels);
+  for (int32_t i = 0; i < voxels; ++i) {
+    const int32_t k = i % cells;
+    c.U8(k % 32).U8(k / 32 % 32).U8(k / 1024).U8(1 + i % 7);
+  }
+  return Chunk("XYZI", c);
+}
+
+Bytes Vox(const Bytes& chunks) {
+  Bytes f;
+  f.Text("VOX ").Int(150).Add(chunks);
+  return f;
+}
+
 using Capacities = std::tuple<int32_t, int32_t, int32_t>;
 Capacities Now() { return {MAX_MODELS, MAX_VERTEXES, MAX_FACES}; }
 
@@ -76,6 +94,42 @@ TEST_F(ImportReserveTest, VoxCountsThatLie) {
     }
     EXPECT_EQ(r.built, c.built);
     EXPECT_EQ(ObjectCount, before.objects + c.built);
+    EXPECT_EQ(Now(), expected);
+    EXPECT_EQ(CheckStoreInvariants(), "");
+  }
+}
+
+// The arrays are sized for the objects built, not for the file's voxels:
+// many voxels to a cell (a model halved to fit) or voxels landing on the
+// scene's own build fewer objects, and sizing by the voxel count made and
+// zeroed room for all of them.
+TEST_F(ImportReserveTest, VoxSizesTheArraysForTheObjectsItBuilds) {
+  struct Case {
+    const char* what;
+    Bytes scene;  // imported first, not measured
+    Bytes file;
+    int32_t built;
+  };
+  const Case cases[] = {
+      {"one voxel to a cell", {}, Vox(VoxOnCells(1500, 1500)), 1500},
+      {"three voxels to a cell", {}, Vox(VoxOnCells(1500, 500)), 500},
+      {"halved from 64 cells across: eight to a cell",
+       {},
+       Vox(Chunk("SIZE", Bytes().Int(64).Int(64).Int(4)).Add(VoxOnCells(4096, 4096))),
+       512},
+      {"every voxel on one the scene has", Vox(VoxOnCells(800, 800)), Vox(VoxOnCells(1600, 800)), 0},
+      {"half of them on the scene's", Vox(VoxOnCells(700, 700)), Vox(VoxOnCells(1400, 1400)), 700},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetModelStore(true);
+    if (c.scene.Size() > 0) {
+      ASSERT_TRUE(ImportVOXData(c.scene.d, "scene.vox").Loaded());
+    }
+    const Capacities expected = GrownOneByOne(c.built, 2 * c.built, c.built);
+    const ImportResult r = ImportVOXData(c.file.d, "cells.vox");
+    ASSERT_TRUE(r.Loaded());
+    EXPECT_EQ(r.built, c.built);
     EXPECT_EQ(Now(), expected);
     EXPECT_EQ(CheckStoreInvariants(), "");
   }

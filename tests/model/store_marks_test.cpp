@@ -90,13 +90,46 @@ TEST_F(StoreMarks, TheJournalNamesTheObjectsMarkedSince) {
   MarkObjectChanged(-1);
   EXPECT_FALSE(ObjectsMarkedSince(middle, since));
   EXPECT_TRUE(ObjectsMarkedSince(MarkCount(), since));
-  // A journal that no longer reaches back that far.
+  // A journal that no longer reaches back that far (two objects in turn:
+  // marks of one object in a row share one entry).
   const uint64_t old = MarkCount();
-  for (int k = 0; k < 140000; ++k) MarkObjectChanged(a);
+  for (int k = 0; k < 140000; ++k) MarkObjectChanged(k % 2 ? a : b);
   EXPECT_FALSE(ObjectsMarkedSince(old, since));
   const uint64_t recent = MarkCount() - 10;
   EXPECT_TRUE(ObjectsMarkedSince(recent, since));
   EXPECT_EQ(since.size(), 10u);
+}
+
+// A new object is marked by each step of its building (record, vertex and
+// face ranges): the journal names it once, so an import of tens of thousands
+// of voxels holds one entry per voxel and the journal still reaches back.
+TEST_F(StoreMarks, MarksOfOneObjectInARowAreOneJournalEntry) {
+  const int32_t first = BuildStrip(3);
+  const uint64_t start = MarkCount();
+  std::vector<int32_t> built;
+  for (int k = 0; k < 3; ++k) built.push_back(BuildVoxelObject(0.1f * float(k), 0, 0, 0));
+  std::vector<int32_t> since;
+  ASSERT_TRUE(ObjectsMarkedSince(start, since));
+  EXPECT_EQ(since, built);
+  // In a row, each mark still counts: a reader that looked in between sees the later one.
+  const uint64_t between = MarkCount();
+  MarkObjectChanged(built.back());
+  ASSERT_TRUE(ObjectsMarkedSince(between, since));
+  EXPECT_EQ(since, (std::vector<int32_t>{built.back()}));
+  EXPECT_GT(ObjectChangeMark(built.back()), between);
+  // Not in a row: both stay.
+  MarkObjectChanged(first);
+  MarkObjectChanged(built.back());
+  ASSERT_TRUE(ObjectsMarkedSince(between, since));
+  EXPECT_EQ(since, (std::vector<int32_t>{built.back(), first, built.back()}));
+  // 30,000 objects marked as the builder marks them, five times each, in
+  // turn: the journal keeps one entry for each and still reaches back.
+  const uint64_t before = MarkCount();
+  for (int k = 0; k < 30000; ++k) {
+    for (int step = 0; step < 5; ++step) MarkObjectChanged(built[size_t(k) % built.size()]);
+  }
+  EXPECT_TRUE(ObjectsMarkedSince(before, since));
+  EXPECT_EQ(since.size(), 30000u);
 }
 
 }  // namespace
