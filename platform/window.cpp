@@ -185,6 +185,14 @@ void KeepFreedMemory() {
 
 }  // namespace
 
+bool StartVideo() {
+  // One reference for the run, taken again only after SDL was shut down.
+  static bool held = false;
+  if (held && SDL_WasInit(SDL_INIT_VIDEO) != 0) return true;
+  held = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;  // a failure is reported by the window's opening
+  return held;
+}
+
 bool CreateAppWindow(const std::string& title, int x, int y, int w, int h, int style) {
   if (W().window) FreeAppWindow();
   KeepFreedMemory();
