@@ -200,7 +200,9 @@ TEST_F(EventLoopTest, CloseEndsTheLoopLeavingLaterEventsQueued) {
 class DragRecorder : public TOstrel2 {
  public:
   std::vector<std::string> log;
-  void Log(const char* name, int value) { log.push_back(std::string(name) + " " + std::to_string(value) + " drawn " + std::to_string(RedrawUIDrawn)); }
+  void Log(const char* name, int value) {
+    log.push_back(std::string(name) + " " + std::to_string(value) + " drawn " + std::to_string(RedrawUIDrawn));
+  }
   int EventMouseMove(int x, int, int, int, int, int) override { Log("move", x); RedrawUIAfterMoves(); return 0; }
   int EventMouseDown(int x, int, int, int, int) override { Log("down", x); return 0; }
   int EventKeyDown(int, int, int k, int, int, int, int) override { Log("key", k); return 0; }
@@ -208,7 +210,8 @@ class DragRecorder : public TOstrel2 {
 };
 
 // The moves queued behind one another share one redraw, made after the last
-// of them and before whatever comes next; each move is still handled.
+// of them and before whatever comes next (a lone move's, right after it);
+// each move is still handled.
 TEST_F(EventLoopTest, QueuedMovesOfADragShareOneRedraw) {
   DragRecorder drag;
   drag.AppWidth = 960;
@@ -229,8 +232,7 @@ TEST_F(EventLoopTest, QueuedMovesOfADragShareOneRedraw) {
                                                 "key 65 drawn 2", "move 40 drawn 2", "down 40 drawn 3",
                                                 "move 50 drawn 3", "move 60 drawn 3"}));
   EXPECT_EQ(drag.RedrawUIDrawn, 4);
-  // Outside the loop, and for a move with nothing queued behind it, the
-  // request draws at once.
+  // Outside the loop the request draws at once.
   drag.RedrawUIAfterMoves();
   EXPECT_EQ(drag.RedrawUIDrawn, 5);
 }

@@ -74,7 +74,8 @@ TEST(QueuedClicks, ClicksQueuedBehindASlowRedrawKeepTheirSpacing) {
     platform::Delay(400);
     app.log.clear();
     int releases = 0;
-    for (const uint32_t give_up = platform::Millisecs() + 5000; releases < 2 && int32_t(give_up - platform::Millisecs()) > 0;) {
+    const uint32_t give_up = platform::Millisecs() + 5000;
+    while (releases < 2 && int32_t(give_up - platform::Millisecs()) > 0) {
       if (platform::PollEvent() == 0) {
         platform::Delay(1);
         continue;
