@@ -100,6 +100,8 @@ int EditorStartup(T3dEditor& app, const StartupStep& step) {
   auto done = [&step](const char* name) {
     if (step) step(name);
   };
+  // Before the picture threads: SDL's video start may fork.
+  platform::StartVideo();
   PrefetchPictures();
   app.MStartupIni("Quorvel/ProgramSetup.ini");
   done("settings");

@@ -16,6 +16,12 @@ int TVUIDraw2::RedrawUI() {
   return 0;
 }
 
+int TVUIDraw2::RedrawUIAfterMoves() {
+  if (!movesMergeRedraws_) return RedrawUI();
+  moveRunRedrawOwed_ = true;
+  return 0;
+}
+
 namespace {
 
 void DrawGridLines(const TVUIDraw2& ui) {
@@ -50,6 +56,8 @@ TMControl* GLViewShown(const TVUIDraw2& ui) {
 
 int TVUIDraw2::RedrawPage(int page) {
   if (AppWidth < 30 || AppHeight < 30) return 0;
+  ++RedrawUIDrawn;
+  moveRunRedrawOwed_ = false;  // this redraw shows what the moves so far changed
   AppRedrawingUI = 1;
   AppGLDraw = -1;
   int w = AppWidth, h = AppHeight;

@@ -1,5 +1,9 @@
 // [SECTION] The event loop: one event at a time, each handled completely,
 // then a 2 ms pause. Nothing is drawn per turn; handlers ask for redraws.
+// The redraws a drag asks for with RedrawUIAfterMoves are made once after
+// the move, or after the last of the moves queued behind one another: every
+// move is still handled, and a press, release, key or any other event finds
+// the picture drawn (the object list applies its clicks while it is drawn).
 #include <bit>
 #include <cstdio>
 
@@ -66,6 +70,7 @@ int TOstrel2::HandleEvent() {
   const int cmd = mods & platform::kModCommand;
   const int shift = mods & platform::kModShift;
   auto asFloat = [](int bits) { return std::bit_cast<float>(bits); };
+  if (id != platform::kEventMouseMove) RedrawOwedByMoves();
   switch (id) {
     case platform::kEventAppTerminate:
     case platform::kEventWindowClose:
@@ -111,7 +116,7 @@ int TOstrel2::HandleEvent() {
       EventMouseWheel(loop_x_, loop_y_, myMouseZ, ctrl, cmd, shift);
       break;
     case platform::kEventMouseMove:
-      HandleMouseMove();
+      HandleMoveOfRun();
       break;
     case platform::kEventKeyChar:
       if (platform::EventData() == 167) {
@@ -176,6 +181,19 @@ int TOstrel2::HandleEvent() {
       break;
   }
   return 0;
+}
+
+void TOstrel2::RedrawOwedByMoves() {
+  if (!moveRunRedrawOwed_) return;
+  moveRunRedrawOwed_ = false;
+  RedrawUI();
+}
+
+void TOstrel2::HandleMoveOfRun() {
+  movesMergeRedraws_ = true;
+  HandleMouseMove();
+  movesMergeRedraws_ = false;
+  if (platform::PeekEventID() != platform::kEventMouseMove) RedrawOwedByMoves();
 }
 
 int TOstrel2::HandleMouseMove() {

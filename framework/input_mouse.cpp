@@ -10,8 +10,10 @@
 // A push button B (kind 1) and a plain control C, event by event; the press
 // translator's test walks these rows. "down" is CurrentDownCtrl and "prev"
 // PrevDownCtrl after the event, "sel" is B's bSelected, "draw" a RedrawUI
-// request, "-" none. Presses are timed from the clock; a press less than
-// 250 ms after the previous press is a double click, wherever either landed.
+// request, "-" none. Presses are timed from the clock (a real press from
+// when the display server stamped it: platform/press_stamps.h); a press
+// less than 250 ms after the previous press is a double click, wherever
+// either landed.
 //
 //    ms  | event                          | down | prev | sel | calls, in order
 //  ------+--------------------------------+------+------+-----+---------------------------------------
@@ -39,6 +41,7 @@
 #include "framework/input_common.h"
 #include "framework/input_value_steps.h"
 #include "platform/clock.h"
+#include "platform/events.h"
 
 namespace {
 
@@ -55,7 +58,12 @@ void PressLook(TOstrel2& app, TMControl& c) {
 
 }  // namespace
 
-uint32_t TOstrel2::ClickClock() { return platform::Millisecs(); }
+// A press is timed when the user made it, if the display server said so:
+// presses handled late, back to back, keep their real spacing.
+uint32_t TOstrel2::ClickClock() {
+  const platform::Event& e = platform::CurrentEvent();
+  return e.id == platform::kEventMouseDown && e.timed ? e.when : platform::Millisecs();
+}
 
 int TOstrel2::EventMouseDown(int x, int y, int ctrl, int cmd, int shift) {
   CurrentMoveCtrl = -1;

@@ -5,7 +5,8 @@
 //
 // A redraw happens only on request (RedrawUI, RedrawGL); requests made while
 // a redraw runs, before the main loop starts, or while the window is under
-// 30 pixels either way are ignored.
+// 30 pixels either way are ignored. A drag asks with RedrawUIAfterMoves: the
+// pointer moves queued behind one another then share one redraw.
 #pragma once
 
 #include <array>
@@ -104,12 +105,21 @@ class TVUIDraw2 : public TOstrelControl {
   virtual int ResetGLWindow();
   virtual int ResetGlGesture();  // trackpad bridge for the GL canvas (input_*.cpp)
   virtual int RedrawUI();
+  // RedrawUI for a drag's moves: while the loop handles a pointer move the
+  // request waits, and the loop redraws once after the move, or, when more
+  // moves are queued behind it, after the last of them (before any other
+  // event). A whole-window redraw per move would leave a drag seconds
+  // behind the pointer. Only for drags whose moves read nothing a redraw
+  // works out.
+  int RedrawUIAfterMoves();
   virtual int RedrawPage(int page);
   virtual int RedrawGL();
   // Requests made so far, ignored ones included (tests count them); a page
-  // redraw's own 3D redraw is not a request.
+  // redraw's own 3D redraw is not a request, and a run of queued moves asks
+  // once.
   int RedrawUIRequests = 0;
   int RedrawGLRequests = 0;
+  int RedrawUIDrawn = 0;  // page redraws done
   virtual int RedrawStatus(int n);
   virtual int InitTrackpad();    // trackpad bridge for the main canvas (input_*.cpp)
   // Takes the window size, chooses font level and status height, lays out again.
@@ -165,6 +175,10 @@ class TVUIDraw2 : public TOstrelControl {
   int LayoutSurfaceWidth() override;
   int LayoutSurfaceHeight() override;
   int LayoutStatusHeight() override;
+  // The event loop's side of RedrawUIAfterMoves: on while it handles a
+  // move; the redraw owed meanwhile.
+  bool movesMergeRedraws_ = false;
+  bool moveRunRedrawOwed_ = false;
 
  private:
   bool pageGL_ = false;  // true while a page redraw runs its own 3D redraw

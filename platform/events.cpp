@@ -145,6 +145,12 @@ uint32_t PollEvent() {
   return e.id;
 }
 
+uint32_t PeekEventID() {
+  QueueState& s = State();
+  std::lock_guard<std::mutex> lock(s.mutex);
+  return s.queue.empty() ? 0 : s.queue.front().id;
+}
+
 const Event& CurrentEvent() {
   // Only the main thread changes the current event, and only it reads it.
   return State().current;

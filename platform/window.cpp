@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/canvas.h"
+#include "platform/clock.h"
 #include "platform/cursor.h"
 #include "platform/draw2d.h"
 #include "platform/event_translate.h"
@@ -22,6 +23,7 @@
 #include "platform/key_state.h"
 #include "platform/keys.h"
 #include "platform/menu_strip.h"
+#include "platform/press_stamps.h"
 
 namespace platform {
 
@@ -38,6 +40,7 @@ struct WindowState {
   std::unique_ptr<GlDraw2D> gfx;
   bool shown_once = false;  // something was composited, so an expose can repaint it
   bool ignore_pointer = false;  // tests: only posted pointer events count
+  PressStamps stamps;
 };
 
 WindowState& W() {
@@ -55,9 +58,27 @@ void Wake() {
 }
 
 // [SECTION] Pump: SDL events -> menus or numbered events
+// Gives the translated press the time its server press was stamped with.
+void TimePress(uint32_t when, std::vector<Event>& out) {
+  for (Event& ev : out) {
+    if (ev.id != kEventMouseDown) continue;
+    ev.when = when;
+    ev.timed = true;
+  }
+}
+
 void Handle(const SDL_Event& e) {
   WindowState& w = W();
   if (e.type == w.wake_type) return;
+  int button = 0;
+  uint32_t stamp = 0;
+  if (ServerPress(e, &button, &stamp)) {
+    NotePressStamp(w.stamps, button, stamp);
+    return;
+  }
+  if (e.type == SDL_SYSWMEVENT) return;
+  uint32_t when = 0;
+  const bool timed = e.type == SDL_MOUSEBUTTONDOWN && TakePressTime(w.stamps, e.button.button, Millisecs(), &when);
   if (w.ignore_pointer && (e.type == SDL_MOUSEMOTION || e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP ||
                            e.type == SDL_MOUSEWHEEL || e.type == SDL_MULTIGESTURE)) {
     return;
@@ -116,6 +137,7 @@ void Handle(const SDL_Event& e) {
   }
   std::vector<Event> out;
   TranslateSdlEvent(e, st, out);
+  if (timed) TimePress(when, out);
   for (const Event& ev : out) EmitEvent(ev);
 }
 
@@ -185,6 +207,14 @@ void KeepFreedMemory() {
 
 }  // namespace
 
+bool StartVideo() {
+  // One reference for the run, taken again only after SDL was shut down.
+  static bool held = false;
+  if (held && SDL_WasInit(SDL_INIT_VIDEO) != 0) return true;
+  held = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;  // a failure is reported by the window's opening
+  return held;
+}
+
 bool CreateAppWindow(const std::string& title, int x, int y, int w, int h, int style) {
   if (W().window) FreeAppWindow();
   KeepFreedMemory();
@@ -227,6 +257,7 @@ bool CreateAppWindow(const std::string& title, int x, int y, int w, int h, int s
   }
   SDL_EventState(SDL_DROPFILE, SDL_DISABLE);
   SDL_EventState(SDL_DROPTEXT, SDL_DISABLE);
+  SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);  // the server's press times
 
   s.gfx = std::make_unique<GlDraw2D>();
   s.gfx->SetFlipHook([](int) { PresentWindow(); });

@@ -4,6 +4,8 @@
 // the strip's height taller than the program asked for. Sizes beyond what
 // SDL accepts (16384 a side, strip included) are cut to it.
 //
+//   StartVideo()                          SDL's video open for the rest of the run; before any
+//                                         thread starts (see below); false when it cannot open
 //   CreateAppWindow(title,x,y,w,h,style)  open the window with a w x h canvas; false on failure
 //   FreeAppWindow()                       close it and the GL context
 //   AppWindowOpen()
@@ -30,6 +32,12 @@
 //   MouseButtonHeld(b)                    polled state of a button (1 left, 2 right, 3 middle)
 //   (polled key state: KeyHeld in key_state.h, fed by the window's pump)
 //
+// SDL's video start can fork (D-Bus launching a session bus when none runs),
+// and a child forked while another thread holds the allocator's lock hangs
+// for good, holding the program's output. A program opens the video first,
+// while it is still one thread; the window, the desktop queries and SDL's
+// later starts then find it open.
+//
 // Window style bits as the program passes them: 1 title bar, 2 resizable,
 // 32 client coordinates (always the case here), 128 accepts dropped files
 // (no event carries drops yet, so it has no effect); other bits are ignored.
@@ -44,6 +52,7 @@ constexpr int kWindowResizable = 2;
 constexpr int kWindowClientCoords = 32;
 constexpr int kWindowAcceptFiles = 128;
 
+bool StartVideo();
 bool CreateAppWindow(const std::string& title, int x, int y, int w, int h, int style);
 void FreeAppWindow();
 bool AppWindowOpen();

@@ -9,12 +9,14 @@
 //   1. SelectEnd.col 0
 //   2. CurrentStartModifier -1 or -2, the band: the pointer of a held button
 //      (the cursor hook, down 1); SelectEnd = the pointer in window pixels,
-//      col 1; RedrawUI only when the band began in this view
+//      col 1; a redraw only when the band began in this view
 //      (SelectStart.col = the control's nArrayPos)
 //   3. otherwise, a handle was grabbed: only while the move concerns the
 //      pressed view, DeformerStep with the view's number, and when a
-//      deformer ran the current object's identity is renewed; RedrawUI in
+//      deformer ran the current object's identity is renewed; a redraw in
 //      every case
+// The redraws are RedrawUIAfterMoves: the band and the deformers work from
+// the press, so the moves queued behind one another share one redraw.
 #include "core/core3d.h"
 #include "editor/input/input_hooks.h"
 #include "editor/input/move_drags.h"
@@ -30,13 +32,13 @@ void BandOrEditDrag(T3dCore& core, const Move& m) {
     core.SelectEnd.x = float(c.nX + m.x);
     core.SelectEnd.y = float(c.nY + m.y);
     core.SelectEnd.col = 1;
-    if (core.SelectStart.col == c.nArrayPos) core.RedrawUI();
+    if (core.SelectStart.col == c.nArrayPos) core.RedrawUIAfterMoves();
     return;
   }
   if (core.CurrentDownCtrl == c.nArrayPos && DeformerStep(core, m, c.nID)) {
     if (TModel* obj = LiveModel(core.CurrentModel)) obj->SetGuid();
   }
-  core.RedrawUI();
+  core.RedrawUIAfterMoves();
 }
 
 }  // namespace cmds

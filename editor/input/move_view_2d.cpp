@@ -3,7 +3,7 @@
 // in this order; a step marked "ends" ends the call.
 //
 // [SECTION] Steps of one call
-//   1. button down, gVoxelOn: VoxelBoxDrag, RedrawUI; ends
+//   1. button down, gVoxelOn: VoxelBoxDrag, redraw; ends
 //   2. button down, the current object a pose with its pose record, or a rig
 //      under bone editing whose root bone is its CurrentBoneRef: the press
 //      again (the bone tools follow the pointer); ends
@@ -17,6 +17,8 @@
 //        other                  nothing
 // Pan and zoom work from nModTrans, which the press filled with the view's
 // scale and pans, and redraw once (also for a number that is no view).
+// The drags' redraws are RedrawUIAfterMoves: the moves queued behind one
+// another share one redraw (they read nothing a redraw works out).
 //
 // [SECTION] Pans by view (PansOf, view_drag_start.h)
 //   101 front   nFront.x += dx, nFront.y += dy
@@ -49,13 +51,13 @@ void HandPan(T3dCore& core, const Move& m) {
     pans.view->*pans.h = core.nModTrans.x + float(m.x - core.MouseDownX);
     pans.view->*pans.v = core.nModTrans.y + float(m.y - core.MouseDownY);
   }
-  core.RedrawUI();
+  core.RedrawUIAfterMoves();
 }
 
 void ViewZoom(T3dCore& core, const Move& m) {
   const ViewPans pans = PansOf(core, m.control.nID);
   if (pans.view) pans.view->scale = ClampZoom(core.nModTrans.scale - float(m.y - core.MouseDownY) / kZoomPixels);
-  core.RedrawUI();
+  core.RedrawUIAfterMoves();
 }
 
 void ToolDrag(T3dCore& core, const Move& m) {
@@ -78,7 +80,7 @@ void View2dMove(T3dCore& core, const Move& m) {
   const bool held = m.down != 0;
   if (held && gVoxelOn != 0) {
     VoxelBoxDrag(core, m);
-    core.RedrawUI();
+    core.RedrawUIAfterMoves();
     return;
   }
   if (held && DragsBones(core)) {

@@ -1,7 +1,11 @@
 // The editor's start-up, a scripted run of the event loop and the shutdown,
 // under Xvfb with the build's resources.
 #include <gtest/gtest.h>
+#include <pthread.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <algorithm>
 
 #include <cstdlib>
 #include <filesystem>
@@ -249,6 +253,42 @@ TEST_F(EditorStartupTest, MissingShaderSourceEndsTheRunWithAFailureAndNoSettings
       testing::ExitedWithCode(EXIT_FAILURE), " Vertex file '.*nothing.c' Not Exist!");
   // Start-up leaves an empty settings file; only the shutdown fills it.
   EXPECT_EQ(ReadSettings().find("Width="), std::string::npos) << ReadSettings();
+}
+
+// Threads of this process, counted before each fork it makes.
+int g_most_threads_at_fork = 0;
+void CountThreadsBeforeFork() {
+  int threads = 0;
+  for ([[maybe_unused]] const auto& task : fs::directory_iterator("/proc/self/task")) ++threads;
+  g_most_threads_at_fork = std::max(g_most_threads_at_fork, threads);
+}
+
+// SDL's video start may fork (D-Bus launching a session bus when none runs).
+// A child forked while another thread holds the allocator's lock hangs for
+// good, holding the parent's output pipes: nothing forks while start-up's
+// picture threads run. A picture that is a pipe nobody writes keeps its
+// decoding thread running through the whole start.
+TEST_F(EditorStartupTest, NothingForksWhileAnotherThreadRuns) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        unsetenv("DBUS_SESSION_BUS_ADDRESS");
+        const fs::path folder = config_ / "pictures";
+        fs::create_directories(folder / "resources");
+        if (mkfifo((folder / "resources" / "zoom.png").c_str(), 0600) != 0) _exit(2);
+        fs::current_path(folder);
+        pthread_atfork(CountThreadsBeforeFork, nullptr, nullptr);
+        NewApp();
+        Output([&] {
+          EditorStartup(app(), [](const char* step) {
+            if (std::string(step) != "window and context") return;
+            std::fprintf(stderr, "most threads at a fork: %d\n", g_most_threads_at_fork);
+            _exit(g_most_threads_at_fork <= 1 ? 0 : 1);  // the pipe's reader is never joined
+          });
+        });
+        _exit(3);
+      },
+      testing::ExitedWithCode(0), "most threads at a fork: [01]\n");
 }
 
 }  // namespace

@@ -195,4 +195,46 @@ TEST_F(EventLoopTest, CloseEndsTheLoopLeavingLaterEventsQueued) {
   EXPECT_EQ(platform::PendingEvents(), 1);
 }
 
+// A drag as the editor's drags ask: every delivered move wants a redraw
+// through RedrawUIAfterMoves; every hook logs the page redraws done before it.
+class DragRecorder : public TOstrel2 {
+ public:
+  std::vector<std::string> log;
+  void Log(const char* name, int value) {
+    log.push_back(std::string(name) + " " + std::to_string(value) + " drawn " + std::to_string(RedrawUIDrawn));
+  }
+  int EventMouseMove(int x, int, int, int, int, int) override { Log("move", x); RedrawUIAfterMoves(); return 0; }
+  int EventMouseDown(int x, int, int, int, int) override { Log("down", x); return 0; }
+  int EventKeyDown(int, int, int k, int, int, int, int) override { Log("key", k); return 0; }
+  int InitTrackpad() override { return 0; }
+};
+
+// The moves queued behind one another share one redraw, made after the last
+// of them and before whatever comes next (a lone move's, right after it);
+// each move is still handled.
+TEST_F(EventLoopTest, QueuedMovesOfADragShareOneRedraw) {
+  DragRecorder drag;
+  drag.AppWidth = 960;
+  drag.AppHeight = 640;
+  drag.AddPage(0);
+  for (const Event& e : {Ev(platform::kEventMouseMove, 0, 0, 10, 5), Ev(platform::kEventMouseMove, 0, 0, 20, 5),
+                         Ev(platform::kEventMouseMove, 0, 0, 30, 5), Ev(platform::kEventKeyDown, 65),
+                         Ev(platform::kEventMouseMove, 0, 0, 40, 5), Ev(platform::kEventMouseDown, 1),
+                         Ev(platform::kEventMouseMove, 0, 0, 50, 5), Ev(platform::kEventMouseMove, 0, 0, 60, 5),
+                         Ev(platform::kEventWindowClose)}) {
+    platform::PostEvent(e);
+  }
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(drag.ProgMain(), 0);
+  testing::internal::GetCapturedStdout();
+  // The loop's first frame is redraw 1.
+  EXPECT_EQ(drag.log, (std::vector<std::string>{"move 10 drawn 1", "move 20 drawn 1", "move 30 drawn 1",
+                                                "key 65 drawn 2", "move 40 drawn 2", "down 40 drawn 3",
+                                                "move 50 drawn 3", "move 60 drawn 3"}));
+  EXPECT_EQ(drag.RedrawUIDrawn, 4);
+  // Outside the loop the request draws at once.
+  drag.RedrawUIAfterMoves();
+  EXPECT_EQ(drag.RedrawUIDrawn, 5);
+}
+
 }  // namespace

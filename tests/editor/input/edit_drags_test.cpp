@@ -193,6 +193,38 @@ TEST_F(EditDragsTest, BandDragSelects) {
   EXPECT_EQ(selected, (std::set<int>{0, 1, 2}));
 }
 
+// A busy program finds a drag's moves queued behind one another: taken in
+// one go, a press, 50 moves and a release leave the band's end at the last
+// move and its selection made, with a few whole-window redraws rather than
+// one or two per move (which left a real drag seconds behind the pointer).
+TEST_F(EditDragsTest, QueuedBandMovesShareOneRedraw) {
+  const int m = OneVertex();
+  VertexSelectOff(m, 0);
+  BeginLoop();
+  auto post = [](uint32_t id, Point p) { platform::PostEvent({id, nullptr, platform::kMouseLeft, 0, p.x, p.y}); };
+  const Point from = PointIn(kFront, X(kFront, -0.25f), Y(kFront, 0.6f));
+  const Point to = PointIn(kFront, X(kFront, 0.6f), Y(kFront, -0.25f));
+  post(platform::kEventMouseMove, from);
+  post(platform::kEventMouseDown, from);
+  constexpr int kMoves = 50;
+  for (int i = 1; i <= kMoves; ++i) {
+    post(platform::kEventMouseMove, {from.x + (to.x - from.x) * i / kMoves, from.y + (to.y - from.y) * i / kMoves});
+  }
+  post(platform::kEventMouseUp, to);
+  const int drawn = app().RedrawUIDrawn;
+  Output([&] {
+    while (platform::PollEvent() != 0 && platform::EventID() != platform::kEventMouseUp) app().HandleEvent();
+    app().HandleEvent();  // the release; what the window system queued meanwhile is left
+  });
+  EXPECT_EQ(app().SelectEnd.x, float(to.x));
+  EXPECT_EQ(app().SelectEnd.y, float(to.y));
+  std::set<int> selected;
+  for (int v = Models[m]->VertexStart; v <= Models[m]->VertexEnd; ++v)
+    if (Vertexes[v].sel) selected.insert(v - Models[m]->VertexStart);
+  EXPECT_EQ(selected, (std::set<int>{0, 1, 2}));
+  EXPECT_LE(app().RedrawUIDrawn - drawn, 4);
+}
+
 // Through the events: hover the x handle of the drawn gizmo, press, drag one
 // unit right: the selection moves one unit along x only, and undo puts it back.
 TEST_F(EditDragsTest, HandleDragMovesTheSelection) {

@@ -3,11 +3,16 @@
 // slider step, which is the arrow keys' step.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
+#include <string>
+
 #include "core/view_state.h"
 #include "editor/input/fader_mapping.h"
 #include "model/undo.h"
 #include "render/render_state.h"
 #include "support/editor_fixture.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -171,6 +176,46 @@ TEST_F(WheelGesturesTest, WheelStepsASliderAsTheArrows) {
   EXPECT_EQ(slider.nPos, slider.nMax);
   EXPECT_EQ(RedrawUIs(), ui + 1);
   app().EditControl = 0;
+}
+
+// The load page's file list takes the framework's wheel step: a step up
+// selects the next entry, a step down the previous one (none before the
+// first, so from the top a step down shows no change), and the drawing
+// scrolls by whole columns to keep the selection in view, marked as the
+// current file while the pointer is over the list.
+TEST_F(WheelGesturesTest, WheelStepsTheLoadPagesFileList) {
+  qvtest::TempDir dir;
+  for (int i = 0; i < 150; ++i) {
+    char name[16];
+    std::snprintf(name, sizeof name, "f%03d.obj", i);
+    std::ofstream(dir / name) << "v 0 0 0\n";
+  }
+  Click(ID_TOOLBAR_LOAD);
+  app().Folder[0]->SetDir(dir.path() + "/");
+  TMControl& list = Ctl(ID_LOAD_FILE_LIST);
+  MoveTo(ID_LOAD_FILE_LIST);
+  Redraw();
+  const struct {
+    int steps, pos;
+  } rows[] = {{-1, 0}, {1, 1}, {1, 2}, {-1, 1}};
+  for (const auto& r : rows) {
+    Wheel(ID_LOAD_FILE_LIST, r.steps);  // each step redraws
+    EXPECT_EQ(list.nPos, r.pos) << r.steps;
+  }
+  EXPECT_EQ(app().Folder[0]->CurrFile, "f001.obj");
+  // From the last entry of the first page, one step shows the next column.
+  const int page = list.nThumbX * list.nThumbY;
+  ASSERT_GT(list.nThumbY, 0);
+  ASSERT_LT(page, 150);
+  list.nPos = page - 1;
+  Redraw();
+  EXPECT_EQ(list.nUser1, 0);
+  Wheel(ID_LOAD_FILE_LIST, 1);
+  EXPECT_EQ(list.nPos, page);
+  EXPECT_EQ(list.nUser1, list.nThumbY);
+  char expected[16];
+  std::snprintf(expected, sizeof expected, "f%03d.obj", page);
+  EXPECT_EQ(app().Folder[0]->CurrFile, expected);
 }
 
 }  // namespace

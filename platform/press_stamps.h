@@ -1,0 +1,39 @@
+// When the user pressed a mouse button, as the display server stamped it.
+//
+// The program handles input in order but may handle it late: while a slow
+// redraw runs, presses wait in the queue and then come out back to back.
+// Timed at handling, two clicks 300 ms apart would look like a double click.
+// The X server stamps each press when it happens; SDL hands the stamped
+// server event over before its own button event (with the focus and motion
+// events the press makes in between), so the window pump notes the stamp
+// and gives it to the next press of that button.
+#pragma once
+
+#include <cstdint>
+
+union SDL_Event;
+
+namespace platform {
+
+struct PressStamps {
+  bool pending = false;  // a server press seen, its SDL press not yet
+  int button = 0;        // SDL's numbering (1 left, 2 middle, 3 right)
+  uint32_t stamp = 0;    // server milliseconds
+  bool synced = false;
+  uint32_t offset = 0;   // Millisecs minus server time, taken at the first press
+};
+
+// The server's press inside a window-system event: its button in SDL's
+// numbering and its time. False for anything else (a press without a time
+// among it, and anything off X11).
+bool ServerPress(const SDL_Event& e, int* button, uint32_t* stamp);
+
+void NotePressStamp(PressStamps& s, int button, uint32_t stamp);
+// The time of the SDL press of button, on Millisecs' clock (now is
+// Millisecs as the pump takes the press), when its server press was noted
+// before it.
+// Consumes the note either way. One offset serves the whole run, so the
+// spacing of presses is the server's.
+bool TakePressTime(PressStamps& s, int button, uint32_t now, uint32_t* when);
+
+}  // namespace platform
