@@ -18,9 +18,8 @@ prepare() {
 # chooses which are drawn), so their rectangles come from the table taken
 # then (column 3 the control's number, column 2 its list index) rather than
 # from a new description after each tab. Each click is let settle before
-# the next: the editor times presses when it handles them, so two clicks
-# queued behind a slow redraw would make a double click (a fifth argument
-# 2 clicks twice, 80 ms apart, for one on purpose).
+# the next, so that each shot shows what its click did (a fifth argument 2
+# clicks twice, 80 ms apart, for a double click on purpose).
 tap_by() {
   local x y w h
   read -r x y w h <<<"$(awk -v c="$1" -v v="$2" '$c == v { print $7, $8 + '"$MENU_STRIP"', $9, $10; exit }' "$RECTS")"
