@@ -358,6 +358,36 @@ TEST_F(GlDraw2DTest, AViewsOutlinesPastItsEdgesShareADrawAndDrawWhatTheyDrawOneB
   EXPECT_LE(n.draws, 2);
 }
 
+// glBufferData, counted while a test puts CountBufferStores in its place.
+PFNGLBUFFERDATAPROC g_buffer_data = nullptr;
+int g_buffer_stores = 0;
+void GLAPIENTRY CountBufferStores(GLenum target, GLsizeiptr size, const void* data, GLenum usage) {
+  ++g_buffer_stores;
+  g_buffer_data(target, size, data, usage);
+}
+
+TEST_F(GlDraw2DTest, LaterFramesWriteIntoTheStoreTheFirstGaveTheUploadBuffer) {
+  // A frame's uploads differ in size. A store given afresh to each is memory
+  // a software renderer allocates afresh, every frame.
+  ASSERT_NE(early_font_, nullptr);
+  auto frame = [&] {
+    gfx_->BeginBatch();
+    DrawControlRow(*gfx_, early_image_, early_font_);
+    gfx_->Flush();
+    DrawOutlineRows(*gfx_);
+    gfx_->EndBatch();
+    gfx_->DrawRect(0, 0, 4, 4);  // outside a batch: an upload of its own
+  };
+  frame();
+  g_buffer_stores = 0;
+  g_buffer_data = __glewBufferData;
+  __glewBufferData = CountBufferStores;
+  frame();
+  frame();
+  __glewBufferData = g_buffer_data;
+  EXPECT_EQ(g_buffer_stores, 0);
+}
+
 TEST_F(GlDraw2DTest, SceneScreenshot) {
   ASSERT_NE(early_font_, nullptr);
   gfx_->SetClsColor(70, 70, 70);
