@@ -8,7 +8,7 @@
 //   first 3D view frame  the kept voxel runs (render/voxel_runs.h) are made
 //   next 3D view frame   drawn from them
 //   first whole window   every control, the 2D views and the list as well
-//   next whole window
+//   next whole window    three times: a later redraw should touch no fresh page
 //
 //   bench_voxel_load <file.vox>
 //   bench_voxel_load --block <n>    a .vox of n voxels (vox_block.h)
@@ -128,9 +128,11 @@ int main(int argc, char** argv) {
   app->RedrawUI();
   bench::FinishDrawing();
   stage("first whole window", false);
-  app->RedrawUI();
-  bench::FinishDrawing();
-  stage("next whole window", false);
+  for (int i = 0; i < 3; ++i) {
+    app->RedrawUI();
+    bench::FinishDrawing();
+    stage("next whole window", false);
+  }
   const int32_t objects = ObjectCount - before;
   std::fprintf(out, "  %d voxel objects; load, lookup and first 3D frame: %ld page faults, %.0f bytes (%.2f KB) each\n",
                objects, sum, double(sum) * page / std::max(1, objects), double(sum) * page / std::max(1, objects) / 1024);

@@ -126,9 +126,7 @@ bool DrawBatcher::Overlaps(const Batch& b, const BatchBox& box, int* tests) cons
   return false;
 }
 
-void DrawBatcher::Add(const BatchKey& shape_key, const ViewportRect& clip, const ShapeVertex* vertices,
-                      size_t count) {
-  BatchKey key = shape_key;
+void DrawBatcher::Add(const BatchKey& key, const ViewportRect& clip, const ShapeVertex* vertices, size_t count) {
   if (count == 0) return;
   ++counts_.shapes;
   // A line strip's box would cover what it encloses (a frame's inside): each
@@ -151,27 +149,40 @@ void DrawBatcher::Add(const BatchKey& shape_key, const ViewportRect& clip, const
     // The shape is drawn with its clip: it colours nothing outside it, so
     // what it may overlap is only the part inside.
     needs = clip;
-    for (BatchBox& b : boxes_) b = Cut(b, clip);
+    bool seen = false;
+    for (BatchBox& b : boxes_) {
+      b = Cut(b, clip);
+      seen = seen || (b.x0 < b.x1 && b.y0 < b.y1);
+    }
+    // Nothing of it lies inside its clip (a 2D view's outlines of a model
+    // far larger than the view): it would colour nothing, so it is not
+    // drawn. GL's scissor drops such a shape before rasterising, the
+    // per-vertex clip only pixel by pixel after.
+    if (!seen) return;
     box = Cut(box, clip);
   }
-  // A shape its clip cuts takes the clip with its vertices, and any batch of
-  // such shapes of its key will do.
+  // A shape its clip cuts joins, as any shape, a batch of its state drawn
+  // with that one clip (a 2D view's outlines, inside the view or cut by it,
+  // stay one draw); failing that, where the sink clips per vertex, any batch
+  // of such shapes of its state, which take their clips with their vertices
+  // (controls' frames of different clips).
   const bool per_vertex = batching_ && clip_per_vertex_ && needs;
-  key.clipped = per_vertex;
+  BatchKey carried = key;
+  carried.clipped = true;
   Batch* into = nullptr;
   if (batching_) {
     int tests = 0;
     for (size_t i = pending_, looked = 0; i-- > 0 && looked < size_t(kLookBack); ++looked) {
       Batch& b = batches_[i];
-      if (b.key == key && (per_vertex || Fits(b, needs, box))) {
+      if ((b.key == key && Fits(b, needs, box)) || (per_vertex && b.key == carried)) {
         into = &b;
         break;
       }
       if (Overlaps(b, box, &tests)) break;
     }
   }
-  if (!into) into = &Open(key);
-  if (per_vertex) {
+  if (!into) into = &Open(per_vertex ? carried : key);
+  if (into->key.clipped) {
     into->clips.insert(into->clips.end(), count, *needs);
   } else if (needs) {
     into->clip = needs;

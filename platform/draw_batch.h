@@ -7,10 +7,13 @@
 //   smoothing, blend mode, and for lines and points their width or size.
 //   The clip rectangle is not part of the key: a shape that lies wholly
 //   inside its clip does not need it, so shapes of different clips share a
-//   draw whenever the one clip the draw is given cuts none of them. A sink
-//   that clips per vertex (SetClipPerVertex) gets each shape's clip with its
-//   vertices instead: shapes their clip cuts share a draw whatever their
-//   clips (the sink's per-vertex clipping on for it), the rest as above.
+//   draw whenever the one clip the draw is given cuts none of them, and a
+//   shape its clip cuts joins a draw given that same clip (a 2D view's
+//   outlines, inside the view or cut by its edges). Failing that, a sink
+//   that clips per vertex (SetClipPerVertex) gets the shape's clip with its
+//   vertices instead: such shapes share a draw whatever their clips (the
+//   sink's per-vertex clipping on for it). A shape its clip leaves nothing
+//   of is not drawn at all.
 //
 // [SECTION] Order
 //   A shape joins the latest pending batch of its key unless a batch drawn

@@ -208,6 +208,7 @@ void GlDraw2D::Sink::Upload(const ShapeVertex* v, size_t count) {
     glGenBuffers(1, &name);
     buffer_ = name;
     generation_ = GLGeneration();
+    store_ = 0;
   }
   // The clips UploadClips wrote after where the vertices go, if they are theirs.
   const bool clips = program_ && clip_count_ == count;
@@ -221,7 +222,16 @@ void GlDraw2D::Sink::Upload(const ShapeVertex* v, size_t count) {
   clips_offset_ = clips ? count * sizeof(Out) : 0;
   clip_count_ = 0;
   glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(out_.size()), out_.data(), GL_STREAM_DRAW);
+  // The buffer's store is kept and only grows: the uploads of a frame differ
+  // in size, and a store made afresh for each is memory the GL allocates
+  // afresh (a software renderer's store for a window full of outlines is
+  // large enough that the C library maps it anew each time, so every frame
+  // faulted all its pages in).
+  if (out_.size() > store_) {
+    store_ = std::max(out_.size(), store_ + store_ / 2);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(store_), nullptr, GL_STREAM_DRAW);
+  }
+  glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(out_.size()), out_.data());
   const GLsizei stride = sizeof(Out);
   glVertexPointer(2, GL_FLOAT, stride, reinterpret_cast<const void*>(offsetof(Out, x)));
   glColorPointer(4, GL_FLOAT, stride, reinterpret_cast<const void*>(offsetof(Out, r)));

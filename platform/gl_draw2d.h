@@ -95,6 +95,7 @@ class GlDraw2D final : public Draw2D {
     bool textured_ = false, arrays_ = false, texcoords_ = false;
     int saved_buffer_ = 0, saved_vertex_array_ = 0;
     unsigned buffer_ = 0, generation_ = 0;  // the stream of vertices, made on first use
+    size_t store_ = 0;                       // the size of its store, which only grows
     std::vector<unsigned char> out_;         // the vertices as they are uploaded, then their clips
     size_t clip_count_ = 0;                  // clips UploadClips left in out_ (GL window coordinates)
     unsigned program_ = 0;                   // the clipping program, 0: none

@@ -205,6 +205,63 @@ TEST(DrawBatchClipPerVertex, FramesTheirClipsCutShareOneDrawWithTheirClipsPerVer
   for (size_t i = 18; i < 30; ++i) EXPECT_EQ(sink.clips[i], controls[(i - 18) / 4]) << i;
 }
 
+// A 2D view's voxel outlines, each a closed strip 8 pixels square (8
+// vertices as segments), in three rows across the view's clip (x 52 to 112),
+// each left to right: three wholly left of it, one its left edge cuts, five
+// inside, one its right edge cuts, two wholly right of it. Neighbours lie
+// close enough that each may colour the other's edge pixels.
+void DrawOutlineRows(platform::DrawBatcher& batcher, platform::Draw2DState& s) {
+  s.viewport = {52, 20, 60, 40};
+  for (int row = 0; row < 3; ++row) {
+    for (int i = 0; i < 12; ++i) {
+      const float x = float(20 + 10 * i), y = float(26 + 10 * row);
+      const platform::ShapeVertex strip[5] = {{x, y}, {x + 8, y}, {x + 8, y + 8}, {x, y + 8}, {x, y}};
+      batcher.Shape(s, platform::ShapeKind::LineStrip, strip, 5, false, 0);
+    }
+  }
+  s.viewport = {0, 0, s.target_w, s.target_h};
+}
+
+TEST(DrawBatchViewOutlines, OutlinesTheViewCutsShareTheViewsDrawAndThoseOutsideItAreNotDrawn) {
+  // With per-vertex clips (as the GL backend batches) and without: the cut
+  // outlines join the inside ones under the view's one clip, as when all
+  // went to GL's scissor, instead of alternating with them into two draws a
+  // row; outlines that would colour nothing are not sent at all.
+  for (const bool per_vertex : {true, false}) {
+    SCOPED_TRACE(per_vertex ? "clips per vertex" : "scissor only");
+    ClipSink sink;
+    platform::DrawBatcher batcher(sink);
+    platform::Draw2DState s;
+    s.target_w = 200, s.target_h = 100;
+    s.viewport = {0, 0, 200, 100};
+    batcher.SetClipPerVertex(per_vertex);
+    batcher.TakeTarget(s);
+    sink.log.clear();
+    batcher.Begin();
+    DrawOutlineRows(batcher, s);
+    batcher.End(s);
+    EXPECT_EQ(batcher.Counts().shapes, 36);
+    // The seven outlines a row that reach into the view.
+    ASSERT_FALSE(sink.log.empty());
+    EXPECT_EQ(sink.log.front(), "upload 168");
+    // Only the very first, cut, may have opened a draw of clips per vertex.
+    EXPECT_LE(batcher.Counts().draws, per_vertex ? 2 : 1);
+  }
+  // Outside a batch an outline that would colour nothing is not sent either.
+  ClipSink sink;
+  platform::DrawBatcher batcher(sink);
+  platform::Draw2DState s;
+  s.target_w = 200, s.target_h = 100;
+  batcher.TakeTarget(s);
+  sink.log.clear();
+  s.viewport = {52, 20, 60, 40};
+  batcher.LayerClip(s.viewport);
+  const platform::ShapeVertex away[5] = {{0, 0}, {8, 0}, {8, 8}, {0, 8}, {0, 0}};
+  batcher.Shape(s, platform::ShapeKind::LineStrip, away, 5, false, 0);
+  EXPECT_EQ(sink.log, std::vector<std::string>{"scissor"});
+  EXPECT_EQ(batcher.Counts().draws, 0);
+}
+
 TEST_F(DrawBatchTest, OutsideABatchEachShapeIsDrawnAtOnceAndGlRests) {
   batcher_.Rect(state_, 0, 0, 10, 10);
   batcher_.Rect(state_, 0, 0, 10, 10);

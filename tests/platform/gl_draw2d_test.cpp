@@ -321,6 +321,73 @@ TEST_F(GlDraw2DTest, ABatchOfShapesOfManyClipsDrawsWhatTheyDrawOneByOne) {
   EXPECT_LE(n.draws, 6);
 }
 
+// A 2D view's voxel outlines, four lines each as the views draw them, in
+// rows running past both edges of the view's clip; neighbours share a column
+// and alternate colours, half transparent, so the order shows where they meet.
+void DrawOutlineRows(platform::Draw2D& gfx) {
+  gfx.SetViewport(52, 20, 60, 40);
+  gfx.SetAlpha(0.75f);
+  for (int row = 0; row < 3; ++row) {
+    for (int i = 0; i < 14; ++i) {
+      const float x = float(8 + 8 * i), y = float(24 + 8 * row), right = x + 8, bottom = y + 8;
+      gfx.SetColor(i % 2 ? 250 : 40, 120, i % 2 ? 40 : 250);
+      gfx.DrawLine(x, y, right, y);
+      gfx.DrawLine(right, y, right, bottom);
+      gfx.DrawLine(right, bottom, x, bottom);
+      gfx.DrawLine(x, bottom, x, y);
+    }
+  }
+  gfx.SetAlpha(1.0f);
+  const platform::Draw2DState& s = gfx.State();
+  gfx.SetViewport(0, 0, s.target_w, s.target_h);
+}
+
+TEST_F(GlDraw2DTest, AViewsOutlinesPastItsEdgesShareADrawAndDrawWhatTheyDrawOneByOne) {
+  DrawOutlineRows(*gfx_);
+  const std::vector<uint8_t> one_by_one = ReadAll();
+  Clear(0, 0, 0);
+  gfx_->ResetCounts();
+  gfx_->BeginBatch();
+  DrawOutlineRows(*gfx_);
+  gfx_->EndBatch();
+  const platform::Draw2DCounts n = gfx_->Counts();
+  EXPECT_EQ(ReadAll(), one_by_one);
+  EXPECT_EQ(n.shapes, 3 * 14 * 4);
+  // Inside the view or cut by its edges, they go out under its one clip (the
+  // first cut one may open a draw of its own), not two draws a row.
+  EXPECT_LE(n.draws, 2);
+}
+
+// glBufferData, counted while a test puts CountBufferStores in its place.
+PFNGLBUFFERDATAPROC g_buffer_data = nullptr;
+int g_buffer_stores = 0;
+void GLAPIENTRY CountBufferStores(GLenum target, GLsizeiptr size, const void* data, GLenum usage) {
+  ++g_buffer_stores;
+  g_buffer_data(target, size, data, usage);
+}
+
+TEST_F(GlDraw2DTest, LaterFramesWriteIntoTheStoreTheFirstGaveTheUploadBuffer) {
+  // A frame's uploads differ in size. A store given afresh to each is memory
+  // a software renderer allocates afresh, every frame.
+  ASSERT_NE(early_font_, nullptr);
+  auto frame = [&] {
+    gfx_->BeginBatch();
+    DrawControlRow(*gfx_, early_image_, early_font_);
+    gfx_->Flush();
+    DrawOutlineRows(*gfx_);
+    gfx_->EndBatch();
+    gfx_->DrawRect(0, 0, 4, 4);  // outside a batch: an upload of its own
+  };
+  frame();
+  g_buffer_stores = 0;
+  g_buffer_data = __glewBufferData;
+  __glewBufferData = CountBufferStores;
+  frame();
+  frame();
+  __glewBufferData = g_buffer_data;
+  EXPECT_EQ(g_buffer_stores, 0);
+}
+
 TEST_F(GlDraw2DTest, SceneScreenshot) {
   ASSERT_NE(early_font_, nullptr);
   gfx_->SetClsColor(70, 70, 70);
