@@ -308,8 +308,12 @@ bool WindowCanBeSeen() {
   if (driver != "offscreen" && driver != "dummy") return true;
   // Asked for by name (SDL takes a comma-separated list): the user wants no window.
   const char* asked = SDL_getenv("SDL_VIDEODRIVER");
-  const std::string list = asked ? "," + std::string(asked) + "," : "";
-  return list.find("," + driver + ",") != std::string::npos;
+  // Built by appending: GCC 12 warns falsely (-Wrestrict) on "," + string.
+  std::string list = ",", wanted = ",";
+  if (asked) list.append(asked);
+  list.append(",");
+  wanted.append(driver).append(",");
+  return asked && list.find(wanted) != std::string::npos;
 }
 
 // [SECTION] Title, place and size
