@@ -4,18 +4,30 @@
 //   StartEditor(step)      units, the application object, EditorStartup (step as
 //                          there); the working folder is the source tree's (pointer
 //                          images); null when no window could be opened
+//   StartLoopedEditor(config)  as main() runs it up to its loop, with the settings
+//                          in the folder config, no import lines, and the model and
+//                          particle programs from beside the sources; null when no
+//                          window could be opened
 //   FinishDrawing()        waits until GL has drawn everything sent so far
 //   Millis()               a steady clock in milliseconds
-//   Median(v)              the median of a list of figures (the list is sorted)
+//   Median(v)              (bench_common.h) the median of a list of figures
 #pragma once
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <memory>
+#include <string>
 #include <vector>
 
+#include "bench_common.h"
 #include "editor/editor.h"
 #include "editor/editor_startup.h"
+#include "framework/settings_file.h"
+#include "gltoolkit/shader.h"
+#include "model/import_common.h"
+#include "render/shader_files.h"
 #include "platform/canvas.h"
 #include "platform/draw2d.h"
 
@@ -29,6 +41,22 @@ inline T3dEditor* StartEditor(const StartupStep& step = {}) {
   return editor3d.get();
 }
 
+inline std::unique_ptr<T3dEditor> StartLoopedEditor(const std::filesystem::path& config) {
+  setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+  std::filesystem::current_path(QV_SOURCE_DIR);
+  SetImportLog(nullptr);
+  EditorUnitsStartup();
+  SettingsStartup();
+  auto app = std::make_unique<T3dEditor>();
+  if (EditorStartup(*app) != 0) return nullptr;
+  // The programs from beside the sources, not beside the bench.
+  ShaderDir = std::string(QV_SOURCE_DIR) + "/resources/shaders/";
+  SetShaders("shaderVert2.c", "shaderFrag2.c");
+  SetParticleShaders("particleVert2.c", "particleFrag2.c");
+  app->ProgMainBegin();
+  return app;
+}
+
 inline void FinishDrawing() {
   platform::Canvas* was = platform::CurrentGraphics();
   platform::SetGraphics(platform::MainCanvas());
@@ -38,13 +66,6 @@ inline void FinishDrawing() {
 
 inline double Millis() {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-inline double Median(std::vector<double> v) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  const size_t n = v.size();
-  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
 }  // namespace bench

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "bench_common.h"
+#include "editor_run.h"
 #include "editor/editor.h"
 #include "editor/editor_startup.h"
 #include "framework/settings_file.h"
@@ -103,22 +104,11 @@ int main(int argc, char** argv) {
   const std::filesystem::path config =
       std::filesystem::temp_directory_path() / ("qv_bench_redraw_" + std::to_string(getpid()));
   std::filesystem::create_directories(config);
-  setenv("XDG_CONFIG_HOME", config.c_str(), 1);
-  std::filesystem::current_path(QV_SOURCE_DIR);
-  SetImportLog(nullptr);
-
-  EditorUnitsStartup();
-  SettingsStartup();
-  auto app = std::make_unique<T3dEditor>();
-  if (EditorStartup(*app) != 0) {
+  auto app = bench::StartLoopedEditor(config);
+  if (!app) {
     std::fprintf(stderr, "no window (is there a display?)\n");
     return 1;
   }
-  // The programs from beside the sources, not beside the bench.
-  ShaderDir = std::string(QV_SOURCE_DIR) + "/resources/shaders/";
-  SetShaders("shaderVert2.c", "shaderFrag2.c");
-  SetParticleShaders("particleVert2.c", "particleFrag2.c");
-  app->ProgMainBegin();
   std::printf("%d redraws per case, medians\n", redraws);
   std::printf("%-24s %9s %12s %8s\n", "case", "tris", "ms/redraw", "ratio");
   Bench bench(redraws);

@@ -79,20 +79,11 @@ int main(int argc, char** argv) {
   // The editor's progress lines go nowhere; the figures to the real output.
   std::FILE* out = fdopen(dup(1), "w");
   if (!out || !std::freopen("/dev/null", "w", stdout)) return 1;
-  setenv("XDG_CONFIG_HOME", config.c_str(), 1);
-  std::filesystem::current_path(QV_SOURCE_DIR);
-  SetImportLog(nullptr);
-  EditorUnitsStartup();
-  SettingsStartup();
-  auto app = std::make_unique<T3dEditor>();
-  if (EditorStartup(*app) != 0 || !app->Folder[0]) {
+  auto app = bench::StartLoopedEditor(config);
+  if (!app || !app->Folder[0]) {
     std::fprintf(stderr, "no window (is there a display?)\n");
     return 1;
   }
-  ShaderDir = std::string(QV_SOURCE_DIR) + "/resources/shaders/";
-  SetShaders("shaderVert2.c", "shaderFrag2.c");
-  SetParticleShaders("particleVert2.c", "particleFrag2.c");
-  app->ProgMainBegin();
   app->RedrawUI();  // the start-up page drawn as it is before any load
   app->RedrawUI();
   bench::FinishDrawing();
