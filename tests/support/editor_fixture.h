@@ -79,6 +79,8 @@
 //   PressHook(id, dx, dy, mods)  MMouseDown called directly on the control,
 //                          without the framework's press behaviour
 //   RedrawUIs(), RedrawGLs()     redraw requests made so far
+//   HandlePending()        every queued event handled, but the focus changes that
+//                          other programs' windows on the display cause
 //   SetClock(ms), AdvanceClock(ms)   the program's millisecond clock (presses,
 //                          playback, identities) held by the test from then on
 // SetUp seeds the random generator with kSeed.
@@ -410,6 +412,16 @@ class EditorTest : public StoreTest {
   int RedrawUIs() { return app().RedrawUIRequests; }
   int RedrawGLs() { return app().RedrawGLRequests; }
 
+  // The focus comes and goes as the test programs that share the display
+  // open their windows, at any moment of a test: the test drives the input
+  // itself, so those events are left out (each would redraw, and a resume
+  // forgets the keys held).
+  void HandlePending() {
+    for (uint32_t id; (id = platform::PollEvent()) != 0;) {
+      if (id != platform::kEventAppSuspend && id != platform::kEventAppResume) app().HandleEvent();
+    }
+  }
+
   static void SetClock(uint32_t ms) {
     clock_ = ms;
     platform::SetClockSource([] { return clock_; });
@@ -447,6 +459,7 @@ class EditorTest : public StoreTest {
   std::filesystem::path config_;
   std::filesystem::path saved_cwd_;
 
+
  private:
   static constexpr uint32_t kPressGap = 1000;        // between presses the harness makes
   static constexpr uint32_t kDoubleClickGap = 100;  // within a double click
@@ -456,9 +469,9 @@ class EditorTest : public StoreTest {
   // before (the window's own events, the pointer's place as it was) goes
   // first, so that it cannot land between a move and a press.
   void Deliver(const platform::Event& e) {
-    while (platform::PollEvent() != 0) app().HandleEvent();
+    HandlePending();
     platform::PostEvent(e);
-    while (platform::PollEvent() != 0) app().HandleEvent();
+    HandlePending();
   }
 
   std::unique_ptr<T3dEditor> app_;

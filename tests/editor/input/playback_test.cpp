@@ -184,7 +184,7 @@ TEST_F(PlaybackTest, OvertakenTicksAreSkipped) {
     e.data = r.tick;
     const int gl = RedrawGLs();
     platform::PostEvent(e);
-    while (platform::PollEvent() != 0) app().HandleEvent();
+    HandlePending();
     EXPECT_EQ(RedrawGLs() - gl, r.redraws);
   }
 }
