@@ -5,10 +5,10 @@
 
 #include "core/core3d.h"
 #include "editor/input/control_runs.h"
+#include "editor/input/press_colour.h"
 #include "editor/input/view_tools.h"
 #include "framework/control_ids.h"
 #include "model/editor_modes.h"
-#include "model/palette.h"
 #include "model/selection.h"
 #include "model/store.h"
 #include "model/undo.h"
@@ -39,9 +39,7 @@ void SelectAll(T3dCore& core) {
   if (!m) return;
   VertexSelectOff(core.CurrentModel, 1);  // every sel 1, face flags off, the selection marked
   for (int v = m->VertexStart; v <= m->VertexEnd; ++v) Vertexes[v].weight = 1.0f;
-  // The new selection's colour, for "Current", as a band or a pick leaves it.
-  core.GotVertexColor = VertexSelected(core.CurrentModel) != 0 ? 1 : 0;
-  if (core.GotVertexColor != 0) core.ColVertexRGBA = GetVertexColors(core.CurrentModel);
+  KeepSelectionColour(core, VertexSelected(core.CurrentModel) != 0);  // for "Current", as a band leaves it
 }
 
 // "select" and "rotate" are neighbouring records and act as a pair.

@@ -5,10 +5,10 @@
 
 #include "core/core3d.h"
 #include "editor/input/mouse_up.h"
+#include "editor/input/press_colour.h"
 #include "editor/input/view_tools.h"
 #include "framework/control_ids.h"
 #include "model/editor_modes.h"
-#include "model/palette.h"
 #include "model/selection.h"
 #include "model/store.h"
 #include "platform/trunc_int.h"
@@ -80,12 +80,7 @@ void EndBand(T3dCore& core, const TMControl& view, const Release& r) {
   core.SelectEnd.col = 0;
   if (core.CurrentSelector == kSelectTool || core.CurrentSelector == kRotateTool) {
     SelectBand(core, view, r);
-    if (LiveModel(core.CurrentModel) && VertexSelected(core.CurrentModel) != 0) {
-      core.GotVertexColor = 1;
-      core.ColVertexRGBA = GetVertexColors(core.CurrentModel);
-    } else {
-      core.GotVertexColor = 0;
-    }
+    KeepSelectionColour(core, LiveModel(core.CurrentModel) && VertexSelected(core.CurrentModel) != 0);
   }
   core.GetVertexWeight(core.CurrentModel);
   core.RedrawUI();

@@ -66,6 +66,10 @@
 //   mode nothing happens without a live current object.
 //   100129 Current: ColRGB r, g, b, a := trunc(ColVertexRGBA), l = 255, GetLCol.
 //   One RedrawUI each.
+//   What Current takes is kept by whatever changes the selection (a band, a
+//   3D pick, select all) through KeepSelectionColour: GotVertexColor :=
+//   selected, and when selected ColVertexRGBA := GetVertexColors of the
+//   current object (else the last colour stays).
 //
 // [SECTION] Used-colour swatches (100150)
 // The list is the current object's corner colours in order of first use
@@ -121,6 +125,10 @@ struct ColourBar {
   bool shown = false;         // the shown colour recomputed (GetLCol)
 };
 ColourBar ColourBarOf(T3dCore& core, int kind);
+
+// Notes whether the current object has a selection and, if so, its colour,
+// for "Current" and the colour panel.
+void KeepSelectionColour(T3dCore& core, bool selected);
 
 // The swatch the colour selector edits (ColSRGB[ColorSelector]; entry 0
 // should the selector hold anything but 0 or 1).

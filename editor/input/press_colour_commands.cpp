@@ -58,6 +58,11 @@ void ColorAssignPress(T3dCore& core, const Press&) {
       core, [&] { core.VoxelColorAssign(); }, [&](int m) { VertexColorAssign(m, c.r, c.g, c.b, core.ColRGB.a); });
 }
 
+void KeepSelectionColour(T3dCore& core, bool selected) {
+  core.GotVertexColor = selected ? 1 : 0;
+  if (selected) core.ColVertexRGBA = GetVertexColors(core.CurrentModel);
+}
+
 void ColorFromSelectionPress(T3dCore& core, const Press&) {
   const TRGBAColor& mean = core.ColVertexRGBA;
   core.ColRGB.r = platform::TruncInt(mean.r);

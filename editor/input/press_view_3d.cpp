@@ -41,11 +41,11 @@
 //   4 connected  every face's corners sel, sel2 0 and flags 0; sel2 of the
 //                hit face's corners 1; UpdateVertexes spreads and selects
 #include "core/core3d.h"
+#include "editor/input/press_colour.h"
 #include "editor/input/press_views.h"
 #include "editor/input/view_drag_start.h"
 #include "framework/control_ids.h"
 #include "model/editor_modes.h"
-#include "model/palette.h"
 #include "model/selection.h"
 #include "model/store.h"
 #include "model/store_marks.h"
@@ -127,8 +127,7 @@ void PickFace(T3dCore& core, const Press& p, const TModel& m) {
   if (r >= m.FaceStart && r <= m.FaceEnd) SelectHitFace(core, p, m, r);
   const int32_t anyVertex = VertexSelected(core.CurrentModel);
   const int32_t anyFace = FaceSelected(core.CurrentModel);
-  core.GotVertexColor = anyVertex != 0 || anyFace != 0 ? 1 : 0;
-  if (core.GotVertexColor != 0) core.ColVertexRGBA = GetVertexColors(core.CurrentModel);
+  KeepSelectionColour(core, anyVertex != 0 || anyFace != 0);
 }
 
 void PickGroupAxis(T3dCore& core, const Press& p) {
