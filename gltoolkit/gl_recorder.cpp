@@ -472,6 +472,20 @@ uint32_t RecordingGL::GenBuffer() {
   return name;
 }
 
+namespace {
+
+// One unit to a part, the smallest the real layer may hand out, so a filler
+// that loses its place in the whole shows at once.
+template <class T, class Parts>
+void FillByUnits(std::vector<T>& data, size_t count, size_t unit, const Parts& fill) {
+  data.assign(count, T{});
+  for (size_t first = 0; first < count; first += unit) {
+    fill(first, std::span<T>(data).subspan(first, std::min(unit, count - first)));
+  }
+}
+
+}  // namespace
+
 void RecordingGL::BufferData(uint32_t buffer, std::span<const float> vertices) {
   Record(GLOp::BufferData, {float(buffer), float(vertices.size())});
   if (buffer == 0) return;
@@ -486,28 +500,18 @@ void RecordingGL::IndexData(uint32_t buffer, std::span<const uint32_t> indices) 
   index_buffers_[buffer].assign(indices.begin(), indices.end());
 }
 
-// One unit to a part, the smallest the real layer may hand out, so a filler
-// that loses its place in the whole shows at once.
 void RecordingGL::BufferDataByParts(uint32_t buffer, size_t count, size_t unit, const FloatParts& fill) {
   Record(GLOp::BufferData, {float(buffer), float(count)});
   if (buffer == 0 || unit == 0) return;
   index_buffers_.erase(buffer);
-  std::vector<float>& data = vertex_buffers_[buffer];
-  data.assign(count, 0.0f);
-  for (size_t first = 0; first < count; first += unit) {
-    fill(first, std::span<float>(data).subspan(first, std::min(unit, count - first)));
-  }
+  FillByUnits(vertex_buffers_[buffer], count, unit, fill);
 }
 
 void RecordingGL::IndexDataByParts(uint32_t buffer, size_t count, size_t unit, const IndexParts& fill) {
   Record(GLOp::IndexData, {float(buffer), float(count)});
   if (buffer == 0 || unit == 0) return;
   vertex_buffers_.erase(buffer);
-  std::vector<uint32_t>& data = index_buffers_[buffer];
-  data.assign(count, 0);
-  for (size_t first = 0; first < count; first += unit) {
-    fill(first, std::span<uint32_t>(data).subspan(first, std::min(unit, count - first)));
-  }
+  FillByUnits(index_buffers_[buffer], count, unit, fill);
 }
 
 void RecordingGL::RecordDraw(GLOp op, std::initializer_list<float> args, const VertexLayout& layout) {
