@@ -13,13 +13,11 @@
 //   Median(v)              (bench_common.h) the median of a list of figures
 #pragma once
 
-#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "bench_common.h"
 #include "editor/editor.h"

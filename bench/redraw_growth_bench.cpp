@@ -24,9 +24,6 @@
 #include "bench_common.h"
 #include "editor_run.h"
 #include "editor/editor.h"
-#include "editor/editor_startup.h"
-#include "framework/settings_file.h"
-#include "gltoolkit/shader.h"
 #include "model/builder.h"
 #include "model/import_common.h"
 #include "model/import_obj.h"
@@ -35,7 +32,6 @@
 #include "model/store.h"
 #include "platform/paths.h"
 #include "platform/text_convert.h"
-#include "render/shader_files.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include <chrono>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -30,14 +30,9 @@
 
 #include "core/voxel_cells.h"
 #include "editor/editor.h"
-#include "editor/editor_startup.h"
 #include "editor_run.h"
 #include "framework/folder_listing.h"
-#include "framework/settings_file.h"
-#include "gltoolkit/shader.h"
-#include "model/import_common.h"
 #include "model/store.h"
-#include "render/shader_files.h"
 #include "vox_block.h"
 
 namespace {

@@ -42,6 +42,12 @@
 #   click_at X Y            button 1 down and up at window point X, Y; no
 #                           wait for the picture (0.2 s, and the next goes)
 #   press ID [DX DY]        click_at the control's middle, or DX, DY inside it
+#   tap_by COL VALUE [DX DY [N]]  click the first control of the table taken
+#                           at start whose column COL is VALUE (3 its number,
+#                           2 its list index), drawn then or not (a page only
+#                           chooses which are drawn; its places stay), in its
+#                           middle or DX, DY inside; N clicks 80 ms apart
+#                           (2 a double click); let the redraw settle
 #   mousedown ID [DX DY]    move and press button 1 (held)
 #   mouseup                 release button 1 where the pointer is
 #   key NAME                an xdotool key name ("Escape", "ctrl+z") to the window
@@ -244,6 +250,14 @@ click_at() {
 press() {
   locate "$@"
   click_at "$X" "$Y"
+}
+tap_by() {
+  local x y w h
+  read -r x y w h <<<"$(awk -v c="$1" -v v="$2" '$c == v { print $7, $8 + '"$MENU_STRIP"', $9, $10; exit }' "$RECTS")"
+  [ -n "$x" ] || fail "no control with $2 in column $1"
+  xdotool mousemove --window "$WID" $((x + ${3:-$((w / 2))})) $((y + ${4:-$((h / 2))})) || fail "xdotool mousemove"
+  xdotool click --repeat "${5:-1}" --delay 80 1 || fail "xdotool click"
+  settle
 }
 key() {
   xdotool key --window "$WID" "$1" || fail "xdotool key $1"

@@ -173,15 +173,24 @@ class ClipSink final : public platform::BatchSink {
   std::vector<platform::ViewportRect> clips;
 };
 
-TEST(DrawBatchClipPerVertex, FramesTheirClipsCutShareOneDrawWithTheirClipsPerVertex) {
+// A batcher over a ClipSink, its target 200 x 100 taken and the sink's log
+// cleared; `s` the layer's state, viewport the whole target.
+struct ClipBatch {
+  explicit ClipBatch(bool per_vertex) {
+    s.target_w = 200, s.target_h = 100;
+    s.viewport = {0, 0, 200, 100};
+    batcher.SetClipPerVertex(per_vertex);
+    batcher.TakeTarget(s);
+    sink.log.clear();
+  }
   ClipSink sink;
-  platform::DrawBatcher batcher(sink);
+  platform::DrawBatcher batcher{sink};
   platform::Draw2DState s;
-  s.target_w = 200, s.target_h = 100;
-  s.viewport = {0, 0, 200, 100};
-  batcher.SetClipPerVertex(true);
-  batcher.TakeTarget(s);
-  sink.log.clear();
+};
+
+TEST(DrawBatchClipPerVertex, FramesTheirClipsCutShareOneDrawWithTheirClipsPerVertex) {
+  ClipBatch b(true);
+  auto& [sink, batcher, s] = b;
   batcher.Begin();
   // Three controls: a background inside its clip, a frame its clip cuts.
   const platform::ViewportRect controls[3] = {{0, 0, 30, 20}, {40, 0, 30, 20}, {80, 0, 30, 20}};
@@ -229,14 +238,8 @@ TEST(DrawBatchViewOutlines, OutlinesTheViewCutsShareTheViewsDrawAndThoseOutsideI
   // row; outlines that would colour nothing are not sent at all.
   for (const bool per_vertex : {true, false}) {
     SCOPED_TRACE(per_vertex ? "clips per vertex" : "scissor only");
-    ClipSink sink;
-    platform::DrawBatcher batcher(sink);
-    platform::Draw2DState s;
-    s.target_w = 200, s.target_h = 100;
-    s.viewport = {0, 0, 200, 100};
-    batcher.SetClipPerVertex(per_vertex);
-    batcher.TakeTarget(s);
-    sink.log.clear();
+    ClipBatch b(per_vertex);
+    auto& [sink, batcher, s] = b;
     batcher.Begin();
     DrawOutlineRows(batcher, s);
     batcher.End(s);
@@ -248,12 +251,8 @@ TEST(DrawBatchViewOutlines, OutlinesTheViewCutsShareTheViewsDrawAndThoseOutsideI
     EXPECT_LE(batcher.Counts().draws, per_vertex ? 2 : 1);
   }
   // Outside a batch an outline that would colour nothing is not sent either.
-  ClipSink sink;
-  platform::DrawBatcher batcher(sink);
-  platform::Draw2DState s;
-  s.target_w = 200, s.target_h = 100;
-  batcher.TakeTarget(s);
-  sink.log.clear();
+  ClipBatch b(false);
+  auto& [sink, batcher, s] = b;
   s.viewport = {52, 20, 60, 40};
   batcher.LayerClip(s.viewport);
   const platform::ShapeVertex away[5] = {{0, 0}, {8, 0}, {8, 8}, {0, 8}, {0, 0}};

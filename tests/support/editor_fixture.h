@@ -81,6 +81,7 @@
 //   RedrawUIs(), RedrawGLs()     redraw requests made so far
 //   HandlePending()        every queued event handled, but the focus changes that
 //                          other programs' windows on the display cause
+//   HandlePending(id)      the same, up to and including the first event id
 //   SetClock(ms), AdvanceClock(ms)   the program's millisecond clock (presses,
 //                          playback, identities) held by the test from then on
 // SetUp seeds the random generator with kSeed.
@@ -416,9 +417,10 @@ class EditorTest : public StoreTest {
   // open their windows, at any moment of a test: the test drives the input
   // itself, so those events are left out (each would redraw, and a resume
   // forgets the keys held).
-  void HandlePending() {
+  void HandlePending(uint32_t until = 0) {
     for (uint32_t id; (id = platform::PollEvent()) != 0;) {
       if (id != platform::kEventAppSuspend && id != platform::kEventAppResume) app().HandleEvent();
+      if (id == until) return;
     }
   }
 

@@ -9,6 +9,21 @@ namespace {
 
 ::Display* Dpy(void* d) { return static_cast<::Display*>(d); }
 
+// What a motion and a button event both carry, as the server would fill it.
+template <class E>
+E PointerEvent(void* display, unsigned long window, int type, int x, int y, uint32_t time) {
+  E e{};
+  e.type = type;
+  e.display = Dpy(display);
+  e.window = window;
+  e.root = DefaultRootWindow(Dpy(display));
+  e.time = time;
+  e.x = x;
+  e.y = y;
+  e.same_screen = True;
+  return e;
+}
+
 }  // namespace
 
 ServerPointer::ServerPointer() {
@@ -22,29 +37,15 @@ ServerPointer::ServerPointer() {
 
 void ServerPointer::Move(int x, int y, uint32_t time) const {
   XEvent e{};
-  e.xmotion.type = MotionNotify;
-  e.xmotion.display = Dpy(display_);
-  e.xmotion.window = window_;
-  e.xmotion.root = DefaultRootWindow(Dpy(display_));
-  e.xmotion.time = time;
-  e.xmotion.x = x;
-  e.xmotion.y = y;
-  e.xmotion.same_screen = True;
+  e.xmotion = PointerEvent<XMotionEvent>(display_, window_, MotionNotify, x, y, time);
   XSendEvent(Dpy(display_), window_, True, PointerMotionMask, &e);
 }
 
 void ServerPointer::Button(bool down, int x, int y, uint32_t time) const {
   XEvent e{};
-  e.xbutton.type = down ? ButtonPress : ButtonRelease;
-  e.xbutton.display = Dpy(display_);
-  e.xbutton.window = window_;
-  e.xbutton.root = DefaultRootWindow(Dpy(display_));
-  e.xbutton.time = time;
-  e.xbutton.x = x;
-  e.xbutton.y = y;
+  e.xbutton = PointerEvent<XButtonEvent>(display_, window_, down ? ButtonPress : ButtonRelease, x, y, time);
   e.xbutton.button = Button1;
   e.xbutton.state = down ? 0 : Button1Mask;
-  e.xbutton.same_screen = True;
   XSendEvent(Dpy(display_), window_, True, down ? ButtonPressMask : ButtonReleaseMask, &e);
 }
 

@@ -132,7 +132,7 @@ scenario() {
   shot 11a-faces
   tap 352 "$button" 1             # "Apply UV -90"
   shot 11b-turned
-  expect_differ 11a-faces 11b-turned "$view3d"
+  expect_step '"Apply UV -90" (352) turns no tile in the 3D view' 11a-faces 11b-turned "$view3d"
 
   # [SECTION] The stored material on a second object.
   click 711

@@ -16,18 +16,9 @@ prepare() {
 # [SECTION] Helpers of this scenario
 # The pages' controls are laid out at start like every other (a page only
 # chooses which are drawn), so their rectangles come from the table taken
-# then (column 3 the control's number, column 2 its list index) rather than
-# from a new description after each tab. Each click is let settle before
-# the next, so that each shot shows what its click did (a fifth argument 2
-# clicks twice, 80 ms apart, for a double click on purpose).
-tap_by() {
-  local x y w h
-  read -r x y w h <<<"$(awk -v c="$1" -v v="$2" '$c == v { print $7, $8 + '"$MENU_STRIP"', $9, $10; exit }' "$RECTS")"
-  [ -n "$x" ] || fail "no control with $2 in column $1"
-  xdotool mousemove --window "$WID" $((x + ${3:-$((w / 2))})) $((y + ${4:-$((h / 2))})) || fail "xdotool mousemove"
-  xdotool click --repeat "${5:-1}" --delay 80 1 || fail "xdotool click"
-  settle
-}
+# then (tap_by) rather than from a new description after each tab. Each
+# click is let settle before the next, so that each shot shows what its
+# click did (a fifth argument 2 for a double click on purpose).
 tap() { tap_by 3 "$@"; }
 # Entry N (from 0) of the load page's file list (300): 22-pixel rows.
 choose_entry() { tap 300 40 $((1 + 22 * $1 + 11)); }

@@ -13,17 +13,9 @@
 # which draws nothing, current).
 
 # [SECTION] Helpers of this scenario
-# Taps by the control table taken at start (column 3 the number, column 2
-# the list index), each let settle: the pages lay their controls out at
-# start like every other, so the rectangles stay valid on every page.
-tap_by() {
-  local x y w h
-  read -r x y w h <<<"$(awk -v c="$1" -v v="$2" '$c == v { print $7, $8 + '"$MENU_STRIP"', $9, $10; exit }' "$RECTS")"
-  [ -n "$x" ] || fail "no control with $2 in column $1"
-  xdotool mousemove --window "$WID" $((x + ${3:-$((w / 2))})) $((y + ${4:-$((h / 2))})) || fail "xdotool mousemove"
-  xdotool click 1 || fail "xdotool click"
-  settle
-}
+# Taps by the control table taken at start (tap_by), each let settle: the
+# pages lay their controls out at start like every other, so the
+# rectangles stay valid on every page.
 tap() { tap_by 3 "$@"; }
 # Row N (from 0) of the list page's object list (list index 210): its eye
 # (x below 22) or its name.

@@ -212,10 +212,7 @@ TEST_F(EditDragsTest, QueuedBandMovesShareOneRedraw) {
   }
   post(platform::kEventMouseUp, to);
   const int drawn = app().RedrawUIDrawn;
-  Output([&] {
-    while (platform::PollEvent() != 0 && platform::EventID() != platform::kEventMouseUp) app().HandleEvent();
-    app().HandleEvent();  // the release; what the window system queued meanwhile is left
-  });
+  Output([&] { HandlePending(platform::kEventMouseUp); });  // what the window system queued after is left
   EXPECT_EQ(app().SelectEnd.x, float(to.x));
   EXPECT_EQ(app().SelectEnd.y, float(to.y));
   std::set<int> selected;

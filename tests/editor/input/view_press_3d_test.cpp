@@ -236,7 +236,8 @@ TEST_F(View3dPressTest, ReleaseWeighsThePickForTheNextNudge) {
     int pick, face;
     Ints stale, moved;  // weighted before the press; moved by the nudge
   };
-  const int rings = CurrentVertexWeight;
+  // No rings: the weights are the pick's alone. The next test starts the
+  // editor modes afresh, so nothing is put back.
   CurrentVertexWeight = 0;
   for (const Row& r : {Row{0, 0, {4, 5, 6, 7}, {0, 1, 2}}, Row{2, 2, {0, 1, 2, 3}, {4, 5, 6}}}) {
     SCOPED_TRACE(r.pick);
@@ -260,7 +261,6 @@ TEST_F(View3dPressTest, ReleaseWeighsThePickForTheNextNudge) {
     EXPECT_EQ(moved, r.moved);
     EXPECT_NEAR(V(r.moved.front()).x - before[r.moved.front()], 0.1f, 1e-5f);
   }
-  CurrentVertexWeight = rings;
 }
 
 // A handle hit grabs its axis and keeps the others; anything else sets all
