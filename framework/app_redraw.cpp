@@ -11,15 +11,27 @@
 int TVUIDraw2::RedrawUI() {
   ++RedrawUIRequests;
   if (AppRedrawingUI != 0) return 0;
+  if (redrawsHeld_) {
+    pageOwed_ = true;
+    return 0;
+  }
   UIUpdate = 0;
   RedrawPage(CurrentPage);
   return 0;
 }
 
-int TVUIDraw2::RedrawUIAfterMoves() {
-  if (!movesMergeRedraws_) return RedrawUI();
-  moveRunRedrawOwed_ = true;
-  return 0;
+void TVUIDraw2::DrawHeld() {
+  redrawsHeld_ = false;
+  const bool page = pageOwed_, gl = glOwed_;
+  pageOwed_ = glOwed_ = false;
+  if (page) {
+    if (AppRedrawingUI == 0) {
+      UIUpdate = 0;
+      RedrawPage(CurrentPage);
+    }
+  } else if (gl) {
+    Draw3DView(false);
+  }
 }
 
 namespace {
@@ -57,7 +69,6 @@ TMControl* GLViewShown(const TVUIDraw2& ui) {
 int TVUIDraw2::RedrawPage(int page) {
   if (AppWidth < 30 || AppHeight < 30) return 0;
   ++RedrawUIDrawn;
-  moveRunRedrawOwed_ = false;  // this redraw shows what the moves so far changed
   AppRedrawingUI = 1;
   AppGLDraw = -1;
   int w = AppWidth, h = AppHeight;
@@ -91,9 +102,7 @@ int TVUIDraw2::RedrawPage(int page) {
   // two. The page goes out at once while the 3D view has not been shown yet:
   // its first frame (programs, textures) is slow.
   if (!GLViewShown(*this) || !glPresented_) platform::Flip(0);
-  pageGL_ = true;
-  RedrawGL();
-  pageGL_ = false;
+  Draw3DView(true);
   AppRedrawingUI = 0;
   return 0;
 }
@@ -128,9 +137,19 @@ int TVUIDraw2::RedrawStatus(int) {
 }
 
 int TVUIDraw2::RedrawGL() {
-  if (!pageGL_) ++RedrawGLRequests;
+  ++RedrawGLRequests;
+  if (redrawsHeld_) {
+    glOwed_ = true;
+    return 0;
+  }
+  Draw3DView(false);
+  return 0;
+}
+
+void TVUIDraw2::Draw3DView(bool inPage) {
+  if (!inPage) ++RedrawGLDrawn;
   TMControl* view = GLViewShown(*this);
-  if (!view) return 0;
+  if (!view) return;
   platform::SetGraphics(AppGlCanvas);
   platform::SetViewport(0, 0, AppGlCanvas->Width(), AppGlCanvas->Height());
   KitEnableAlphaTest();
@@ -138,7 +157,6 @@ int TVUIDraw2::RedrawGL() {
   platform::Flip(0);
   glPresented_ = true;
   if (AppCanvas) platform::SetGraphics(AppCanvas);
-  return 0;
 }
 
 int TVUIDraw2::DestroyGL() {

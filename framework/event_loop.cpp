@@ -1,9 +1,12 @@
 // [SECTION] The event loop: one event at a time, each handled completely,
 // then a 2 ms pause. Nothing is drawn per turn; handlers ask for redraws.
-// The redraws a drag asks for with RedrawUIAfterMoves are made once after
-// the move, or after the last of the moves queued behind one another: every
-// move is still handled, and a press, release, key or any other event finds
-// the picture drawn (the object list applies its clicks while it is drawn).
+// A run: pointer moves and key repeats queued behind one another (a held
+// key's repeats come between a drag's moves, as Space's do under the hand).
+// Every event of a run is handled, with the redraws it asks for held; they
+// are drawn once, after the last event of the run, so the picture follows
+// the hand one redraw behind, however slow a redraw is. Any other event
+// finds the picture drawn (the object list applies its clicks while it is
+// drawn).
 #include <bit>
 #include <cstdio>
 
@@ -70,7 +73,12 @@ int TOstrel2::HandleEvent() {
   const int cmd = mods & platform::kModCommand;
   const int shift = mods & platform::kModShift;
   auto asFloat = [](int bits) { return std::bit_cast<float>(bits); };
-  if (id != platform::kEventMouseMove) RedrawOwedByMoves();
+  const bool run = InRun(id);
+  if (run) {
+    HoldRedraws();
+  } else {
+    DrawHeld();
+  }
   switch (id) {
     case platform::kEventAppTerminate:
     case platform::kEventWindowClose:
@@ -116,7 +124,7 @@ int TOstrel2::HandleEvent() {
       EventMouseWheel(loop_x_, loop_y_, myMouseZ, ctrl, cmd, shift);
       break;
     case platform::kEventMouseMove:
-      HandleMoveOfRun();
+      HandleMouseMove();
       break;
     case platform::kEventKeyChar:
       if (platform::EventData() == 167) {
@@ -180,21 +188,11 @@ int TOstrel2::HandleEvent() {
       if (id != 0 && id == EVENT_CUSTOMEVENT) EventSong();
       break;
   }
+  if (run && !InRun(platform::PeekEventID())) DrawHeld();
   return 0;
 }
 
-void TOstrel2::RedrawOwedByMoves() {
-  if (!moveRunRedrawOwed_) return;
-  moveRunRedrawOwed_ = false;
-  RedrawUI();
-}
-
-void TOstrel2::HandleMoveOfRun() {
-  movesMergeRedraws_ = true;
-  HandleMouseMove();
-  movesMergeRedraws_ = false;
-  if (platform::PeekEventID() != platform::kEventMouseMove) RedrawOwedByMoves();
-}
+bool TOstrel2::InRun(uint32_t id) { return id == platform::kEventMouseMove || id == platform::kEventKeyRepeat; }
 
 int TOstrel2::HandleMouseMove() {
   const int x = platform::EventX();

@@ -214,10 +214,8 @@ class TOstrel2 : public TVUIDraw2 {
 
  private:
   int HandleMouseMove();
-  // A move, with the redraws it asks through RedrawUIAfterMoves held until
-  // it and the moves queued behind it are handled; the held redraw, drawn.
-  void HandleMoveOfRun();
-  void RedrawOwedByMoves();
+  // Events of this kind make up a run, whose redraws wait for its end.
+  static bool InRun(uint32_t id);
   void TakeModifiers(int mods);
   // The loop's own pointer position: presses, wheel steps and keys are located here.
   int loop_x_ = 0;

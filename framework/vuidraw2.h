@@ -5,8 +5,9 @@
 //
 // A redraw happens only on request (RedrawUI, RedrawGL); requests made while
 // a redraw runs, before the main loop starts, or while the window is under
-// 30 pixels either way are ignored. A drag asks with RedrawUIAfterMoves: the
-// pointer moves queued behind one another then share one redraw.
+// 30 pixels either way are ignored. While the event loop handles a run of
+// pointer moves and key repeats queued behind one another, the requests wait
+// and the run shares one redraw (HoldRedraws).
 #pragma once
 
 #include <array>
@@ -105,21 +106,26 @@ class TVUIDraw2 : public TOstrelControl {
   virtual int ResetGLWindow();
   virtual int ResetGlGesture();  // trackpad bridge for the GL canvas (input_*.cpp)
   virtual int RedrawUI();
-  // RedrawUI for a drag's moves: while the loop handles a pointer move the
-  // request waits, and the loop redraws once after the move, or, when more
-  // moves are queued behind it, after the last of them (before any other
-  // event). A whole-window redraw per move would leave a drag seconds
-  // behind the pointer. Only for drags whose moves read nothing a redraw
-  // works out.
-  int RedrawUIAfterMoves();
   virtual int RedrawPage(int page);
   virtual int RedrawGL();
-  // Requests made so far, ignored ones included (tests count them); a page
-  // redraw's own 3D redraw is not a request, and a run of queued moves asks
-  // once.
+  // While held, RedrawUI and RedrawGL only note what they owe; DrawHeld
+  // draws it (the whole window, else the 3D view alone) and ends the hold.
+  // The event loop holds them over a run of queued moves and key repeats: a
+  // redraw per move, with a model that takes a good part of a second to
+  // draw, left every drag seconds behind the pointer. A handler that reads
+  // what a redraw works out must not run under a hold without working it
+  // out itself (PageRedrawHeld tells when the page's may be stale).
+  void HoldRedraws() { redrawsHeld_ = true; }
+  void DrawHeld();
+  bool RedrawsHeld() const { return redrawsHeld_; }
+  bool PageRedrawHeld() const { return pageOwed_; }
+  // Requests made so far, ignored and held ones included (tests count them);
+  // a page redraw's own 3D redraw and the drawing of held requests are not
+  // requests.
   int RedrawUIRequests = 0;
   int RedrawGLRequests = 0;
   int RedrawUIDrawn = 0;  // page redraws done
+  int RedrawGLDrawn = 0;  // 3D view redraws made on their own (not as part of a page's)
   virtual int RedrawStatus(int n);
   virtual int InitTrackpad();    // trackpad bridge for the main canvas (input_*.cpp)
   // Takes the window size, chooses font level and status height, lays out again.
@@ -175,12 +181,13 @@ class TVUIDraw2 : public TOstrelControl {
   int LayoutSurfaceWidth() override;
   int LayoutSurfaceHeight() override;
   int LayoutStatusHeight() override;
-  // The event loop's side of RedrawUIAfterMoves: on while it handles a
-  // move; the redraw owed meanwhile.
-  bool movesMergeRedraws_ = false;
-  bool moveRunRedrawOwed_ = false;
 
  private:
-  bool pageGL_ = false;  // true while a page redraw runs its own 3D redraw
+  bool redrawsHeld_ = false;
+  bool pageOwed_ = false;  // a whole-window redraw was asked while held
+  bool glOwed_ = false;    // a 3D view redraw was asked while held
+  // The 3D view drawn and shown, when the page has one; inPage: as the end
+  // of a page redraw.
+  void Draw3DView(bool inPage);
   bool glPresented_ = false;  // the GL canvas has been shown once (its first 3D frame is slow)
 };

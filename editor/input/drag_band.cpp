@@ -15,8 +15,9 @@
 //      pressed view, DeformerStep with the view's number, and when a
 //      deformer ran the current object's identity is renewed; a redraw in
 //      every case
-// The redraws are RedrawUIAfterMoves: the band and the deformers work from
-// the press, so the moves queued behind one another share one redraw.
+// The band and the deformers work from the press, so they read nothing a
+// redraw works out: the moves queued behind one another may share one
+// redraw (the event loop's hold).
 #include "core/core3d.h"
 #include "editor/input/input_hooks.h"
 #include "editor/input/move_drags.h"
@@ -32,13 +33,13 @@ void BandOrEditDrag(T3dCore& core, const Move& m) {
     core.SelectEnd.x = float(c.nX + m.x);
     core.SelectEnd.y = float(c.nY + m.y);
     core.SelectEnd.col = 1;
-    if (core.SelectStart.col == c.nArrayPos) core.RedrawUIAfterMoves();
+    if (core.SelectStart.col == c.nArrayPos) core.RedrawUI();
     return;
   }
   if (core.CurrentDownCtrl == c.nArrayPos && DeformerStep(core, m, c.nID)) {
     if (TModel* obj = LiveModel(core.CurrentModel)) obj->SetGuid();
   }
-  core.RedrawUIAfterMoves();
+  core.RedrawUI();
 }
 
 }  // namespace cmds

@@ -10,7 +10,9 @@
 //      the layout key's; any other key nothing
 //   4. common end: the pointer refreshed (KeyPointerRefresh), RedrawUI once
 // Ended early, without the common end: Cmd+Z (its own redraw), an arrow on
-// the voxel box, a slider or a colour bar (their own redraw). Every other
+// the voxel box, a slider or a colour bar (their own redraw), and a repeat
+// of Space while the hand is on (it changes nothing, so nothing is drawn:
+// those repeats come between the moves of a pan and would each redraw). Every other
 // key, one that does nothing included, redraws once, at the common end: the
 // commands make no redraw of their own, so a layout key, a pick key or
 // select-all is drawn once, not twice.
@@ -19,6 +21,7 @@
 #include "editor/input/key_arrows.h"
 #include "editor/input/key_commands.h"
 #include "editor/input/pointer_shape.h"
+#include "editor/input/view_tools.h"
 #include "editor/views/view_layouts.h"
 #include "framework/control_ids.h"
 #include "model/editor_modes.h"
@@ -62,12 +65,13 @@ bool KeyCommand(T3dCore& core, const KeyPress& k) {
 
 }  // namespace
 
-int KeyDown(T3dCore& core, int x, int y, int key, int ctrl, int cmd, int shift, int, TMControl* control) {
+int KeyDown(T3dCore& core, int x, int y, int key, int ctrl, int cmd, int shift, int repeat, TMControl* control) {
   if (IsArrowKey(key) && LiveModel(core.CurrentModel)) UndoStore(core.CurrentModel);
   if (core.EditControl != 0) {
     core.RedrawUI();
     return 0;
   }
+  if (repeat != 0 && key == keys::kSpace && (core.CurrentSelector & kTemporaryHandBit) != 0) return 0;
   if (!KeyCommand(core, KeyPress{x, y, key, ctrl, cmd, shift})) return 0;
   KeyPointerRefresh(core, ctrl, shift, control);
   core.RedrawUI();

@@ -28,6 +28,7 @@
 #include "core/core3d.h"
 #include "editor/input/move_drags.h"
 #include "editor/input/view_drag_start.h"
+#include "editor/views/object_list.h"
 #include "framework/control_ids.h"
 #include "platform/trunc_int.h"
 
@@ -65,6 +66,9 @@ void StepMaterialBrowser(T3dCore& core, int step) {
 }
 
 void StepObjectList(T3dCore& core, const TMControl& list, int step) {
+  // The list's end is what its last drawing found; a step made since, with
+  // that drawing held, moved it.
+  if (step > 0 && core.PageRedrawHeld()) views::WorkOutObjectLists(core);
   if (step > 0 && core.ObjectListEnd > list.nHeight / T3dCore::ObjectListLine + 1) core.ObjectListOffset += 1;
   if (step < 0) core.ObjectListOffset = std::max(core.ObjectListOffset - 1, 0);
 }

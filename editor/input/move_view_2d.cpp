@@ -17,8 +17,8 @@
 //        other                  nothing
 // Pan and zoom work from nModTrans, which the press filled with the view's
 // scale and pans, and redraw once (also for a number that is no view).
-// The drags' redraws are RedrawUIAfterMoves: the moves queued behind one
-// another share one redraw (they read nothing a redraw works out).
+// The drags read nothing a redraw works out, so the moves queued behind one
+// another may share one redraw (the event loop's hold).
 //
 // [SECTION] Pans by view (PansOf, view_drag_start.h)
 //   101 front   nFront.x += dx, nFront.y += dy
@@ -51,13 +51,13 @@ void HandPan(T3dCore& core, const Move& m) {
     pans.view->*pans.h = core.nModTrans.x + float(m.x - core.MouseDownX);
     pans.view->*pans.v = core.nModTrans.y + float(m.y - core.MouseDownY);
   }
-  core.RedrawUIAfterMoves();
+  core.RedrawUI();
 }
 
 void ViewZoom(T3dCore& core, const Move& m) {
   const ViewPans pans = PansOf(core, m.control.nID);
   if (pans.view) pans.view->scale = ClampZoom(core.nModTrans.scale - float(m.y - core.MouseDownY) / kZoomPixels);
-  core.RedrawUIAfterMoves();
+  core.RedrawUI();
 }
 
 void ToolDrag(T3dCore& core, const Move& m) {
@@ -80,7 +80,7 @@ void View2dMove(T3dCore& core, const Move& m) {
   const bool held = m.down != 0;
   if (held && gVoxelOn != 0) {
     VoxelBoxDrag(core, m);
-    core.RedrawUIAfterMoves();
+    core.RedrawUI();
     return;
   }
   if (held && DragsBones(core)) {

@@ -27,7 +27,8 @@
 //   7. r a face: the selection by CurrentPick (below); a handle changes none
 //   8. GotVertexColor = VertexSelected or FaceSelected (both asked),
 //      ColVertexRGBA = GetVertexColors when it is 1
-//   9. redraw tail: the object drawn once (DrawGL3dModel), RedrawGL, RedrawUI
+//   9. redraw tail: RedrawGL and RedrawUI asked for, drawn as one whole-window
+//      redraw
 //
 // [SECTION] ModifierAxis from TriangleHit's r
 //   -2 x := 2, -3 y := 2, -4 z := 2 (the others kept); -1 or a face: (1, 1, 1)
@@ -139,14 +140,15 @@ void PickGroupAxis(T3dCore& core, const Press& p) {
   if (GroupModifierActive == 4) core.ModifierAxis.z = kGrabbed;
 }
 
+// The 3D view and the whole window are asked for, and drawn once: the
+// window's redraw draws the 3D view too. (Drawing the object, the view and
+// then the window, each over the last, cost three frames per press.)
 void RedrawTail(T3dCore& core) {
-  if (core.AppGlCanvas) {
-    platform::SetGraphics(core.AppGlCanvas);
-    DrawGL3dModel(core.CurrentModel, core.AppGlCanvas, CurrentViewType, nFullxy.x, nFullxy.y, 0, nFullrot.x,
-                  nFullrot.y, nFullxy.scale, 0, float(CurrentVertexWeight), 1);
-  }
+  const bool held = core.RedrawsHeld();
+  core.HoldRedraws();
   core.RedrawGL();
   core.RedrawUI();
+  if (!held) core.DrawHeld();
 }
 
 }  // namespace

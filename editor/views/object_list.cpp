@@ -6,10 +6,12 @@
 #include "editor/views/object_list_walk.h"
 #include "editor/views/painters.h"
 #include "editor/views/rig_marks.h"
+#include "framework/control_codes.h"
 #include "framework/kit_images.h"
 #include "framework/kit_shapes.h"
 #include "model/store.h"
 #include "platform/draw2d.h"
+#include "platform/recording_draw2d.h"
 
 namespace views {
 
@@ -216,6 +218,23 @@ int DrawObjectList(T3dCore& app, const TMControl& c) {
 }
 
 void PaintObjectList(T3dCore& app, const TMControl& c) { DrawObjectList(app, c); }
+
+void WorkOutObjectLists(T3dCore& app) {
+  const int page = app.CurrentPage;
+  if (page < 0 || page >= T3dCore::kPageSlots) return;
+  platform::Draw2D& was = platform::Gfx();
+  platform::RecordingDraw2D nowhere;
+  nowhere.SetKeepRecords(false);
+  platform::SetGfx(&nowhere);
+  for (int i = app.PageStart[size_t(page)]; i <= app.PageEnd[size_t(page)]; ++i) {
+    const TMControl* c = app.Control(i);
+    if (!c || c->nWidth <= 0 || c->nHeight <= 0 || c->bPage < 0 || c->bPage >= T3dCore::kPageSlots) continue;
+    const int mask = app.PageLayer[size_t(c->bPage)];
+    const int kind = c->nDrawType == -999 ? c->nType : c->nDrawType;
+    if (kind == ControlCodes::ObjectList && (c->bShown & mask) != 0) DrawObjectList(app, *c);
+  }
+  platform::SetGfx(&was);
+}
 
 }  // namespace views
 

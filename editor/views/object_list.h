@@ -5,6 +5,10 @@
 //   DrawObjectList(app, control)   draw and apply; always 0. T3dCore::DrawObjectList
 //                                  forwards here. Also run by the click handler
 //                                  outside a redraw for an immediate select.
+//   WorkOutObjectLists(app)        the passes of the object lists the next redraw
+//                                  of the current page draws, drawing nothing: the
+//                                  results below as that redraw will leave them, for
+//                                  a handler that runs while the redraw is held
 //
 // [SECTION] Rows
 //   Row k of the whole list (object rows and sub-rows alike, numbered in
@@ -40,5 +44,6 @@ class TMControl;
 namespace views {
 
 int DrawObjectList(T3dCore& app, const TMControl& control);
+void WorkOutObjectLists(T3dCore& app);
 
 }  // namespace views

@@ -195,46 +195,73 @@ TEST_F(EventLoopTest, CloseEndsTheLoopLeavingLaterEventsQueued) {
   EXPECT_EQ(platform::PendingEvents(), 1);
 }
 
-// A drag as the editor's drags ask: every delivered move wants a redraw
-// through RedrawUIAfterMoves; every hook logs the page redraws done before it.
+// A drag as the editor's drags ask: every delivered move wants a redraw of
+// the whole window, or (gl_moves) of the 3D view alone; every hook logs the
+// page redraws done before it.
 class DragRecorder : public TOstrel2 {
  public:
   std::vector<std::string> log;
+  bool gl_moves = false;
   void Log(const char* name, int value) {
     log.push_back(std::string(name) + " " + std::to_string(value) + " drawn " + std::to_string(RedrawUIDrawn));
   }
-  int EventMouseMove(int x, int, int, int, int, int) override { Log("move", x); RedrawUIAfterMoves(); return 0; }
+  int EventMouseMove(int x, int, int, int, int, int) override {
+    Log("move", x);
+    gl_moves ? RedrawGL() : RedrawUI();
+    return 0;
+  }
   int EventMouseDown(int x, int, int, int, int) override { Log("down", x); return 0; }
-  int EventKeyDown(int, int, int k, int, int, int, int) override { Log("key", k); return 0; }
+  int EventKeyDown(int, int, int k, int, int, int, int repeat) override {
+    Log(repeat ? "repeat" : "key", k);
+    return 0;
+  }
   int InitTrackpad() override { return 0; }
 };
 
-// The moves queued behind one another share one redraw, made after the last
-// of them and before whatever comes next (a lone move's, right after it);
-// each move is still handled.
+// The moves and key repeats queued behind one another share one redraw,
+// made after the last of them and before whatever comes next (a lone
+// move's, right after it); each is still handled, and each request counts.
 TEST_F(EventLoopTest, QueuedMovesOfADragShareOneRedraw) {
   DragRecorder drag;
   drag.AppWidth = 960;
   drag.AppHeight = 640;
   drag.AddPage(0);
   for (const Event& e : {Ev(platform::kEventMouseMove, 0, 0, 10, 5), Ev(platform::kEventMouseMove, 0, 0, 20, 5),
-                         Ev(platform::kEventMouseMove, 0, 0, 30, 5), Ev(platform::kEventKeyDown, 65),
-                         Ev(platform::kEventMouseMove, 0, 0, 40, 5), Ev(platform::kEventMouseDown, 1),
-                         Ev(platform::kEventMouseMove, 0, 0, 50, 5), Ev(platform::kEventMouseMove, 0, 0, 60, 5),
-                         Ev(platform::kEventWindowClose)}) {
+                         Ev(platform::kEventKeyRepeat, 32), Ev(platform::kEventMouseMove, 0, 0, 30, 5),
+                         Ev(platform::kEventKeyDown, 65), Ev(platform::kEventMouseMove, 0, 0, 40, 5),
+                         Ev(platform::kEventMouseDown, 1), Ev(platform::kEventMouseMove, 0, 0, 50, 5),
+                         Ev(platform::kEventMouseMove, 0, 0, 60, 5), Ev(platform::kEventWindowClose)}) {
     platform::PostEvent(e);
   }
   testing::internal::CaptureStdout();
   EXPECT_EQ(drag.ProgMain(), 0);
   testing::internal::GetCapturedStdout();
   // The loop's first frame is redraw 1.
-  EXPECT_EQ(drag.log, (std::vector<std::string>{"move 10 drawn 1", "move 20 drawn 1", "move 30 drawn 1",
-                                                "key 65 drawn 2", "move 40 drawn 2", "down 40 drawn 3",
-                                                "move 50 drawn 3", "move 60 drawn 3"}));
+  EXPECT_EQ(drag.log, (std::vector<std::string>{"move 10 drawn 1", "move 20 drawn 1", "repeat 32 drawn 1",
+                                                "move 30 drawn 1", "key 65 drawn 2", "move 40 drawn 2",
+                                                "down 40 drawn 3", "move 50 drawn 3", "move 60 drawn 3"}));
   EXPECT_EQ(drag.RedrawUIDrawn, 4);
-  // Outside the loop the request draws at once.
-  drag.RedrawUIAfterMoves();
+  EXPECT_EQ(drag.RedrawUIRequests, 1 + 6);
+  // Outside the loop a request draws at once.
+  drag.RedrawUI();
   EXPECT_EQ(drag.RedrawUIDrawn, 5);
+}
+
+// A run whose events ask for the 3D view alone redraws only that, once.
+TEST_F(EventLoopTest, AQueuedRunOfThreeDRedrawsDrawsTheViewOnce) {
+  DragRecorder drag;
+  drag.gl_moves = true;
+  drag.AppWidth = 960;
+  drag.AppHeight = 640;
+  drag.AddPage(0);
+  for (int x : {10, 20, 30}) platform::PostEvent(Ev(platform::kEventMouseMove, 0, 0, x, 5));
+  platform::PostEvent(Ev(platform::kEventWindowClose));
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(drag.ProgMain(), 0);
+  testing::internal::GetCapturedStdout();
+  EXPECT_EQ(drag.RedrawUIDrawn, 1);  // the loop's first frame only
+  EXPECT_EQ(drag.RedrawGLRequests, 3);
+  EXPECT_EQ(drag.RedrawGLDrawn, 1);
 }
 
 }  // namespace

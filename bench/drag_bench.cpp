@@ -1,0 +1,286 @@
+// Drags on a big model as a hand makes them: another thread posts a press,
+// moves 10 ms apart (an ordinary mouse's rate) and a release, while the
+// editor's loop takes the events as it does when running. Per drag kind it
+// reports the whole-window and 3D view redraws made, and how long after
+// the last move the editor was idle (the picture still). The target: idle
+// within one whole-window redraw of the last move.
+//
+//   bench_drags [--moves n] [--side n] [--per-move] [kind...]
+//
+// --side: the wavy sheet's side in quads (default 249: 124,002 triangles);
+// --moves: moves per drag (default 200); --per-move: the baseline, drawn
+// after every event as if each move drew the window at once (slow: use
+// few moves); kinds: a part of their names (default all).
+// Needs a display (Xvfb will do); the settings are kept in a folder of its
+// own. The window is 1260 x 860 with the four views.
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "editor/editor.h"
+#include "editor/input/key_commands.h"
+#include "editor_run.h"
+#include "framework/control_codes.h"
+#include "framework/control_ids.h"
+#include "model/bone.h"
+#include "model/editor_modes.h"
+#include "model/selection.h"
+#include "model/store.h"
+#include "platform/clock.h"
+#include "platform/events.h"
+#include "platform/window.h"
+
+namespace {
+
+namespace cc = ControlCodes;
+using platform::Event;
+
+struct Options {
+  int moves = 200;
+  int side = 249;
+  bool perMove = false;
+  std::vector<std::string> kinds;
+};
+
+// One drag kind: the page and state it needs, its control, where it goes.
+struct Drag {
+  const char* name;
+  int tab;                       // toolbar tab clicked first
+  std::function<void(T3dEditor&)> setup;
+  int kind, id;                  // the control: draw kind and number (id kAny: the first shown)
+  float fromX, fromY, toX, toY;  // fractions of the control's size
+  bool space = false;            // Space held, its repeats between the moves
+};
+
+constexpr int kAny = -1000000;
+
+TMControl* Shown(T3dEditor& app, int kind, int id) {
+  const int page = app.CurrentPage;
+  for (int i = app.PageStart[size_t(page)]; i <= app.PageEnd[size_t(page)]; ++i) {
+    TMControl* c = app.Control(i);
+    if (!c || c->nType != kind || (id != kAny && c->nID != id) || c->nWidth <= 0) continue;
+    if ((c->bShown & app.PageLayer[size_t(c->bPage)]) == 0) continue;
+    if (app.GetControl(page, c->nX + c->nWidth / 2, c->nY + c->nHeight / 2) != i) continue;
+    return c;
+  }
+  return nullptr;
+}
+
+// The loop as ProgMain runs it, until `done` and nothing is queued.
+void Loop(T3dEditor& app, const std::atomic<bool>& done, bool perMove) {
+  for (;;) {
+    if (done.load() && platform::PendingEvents() == 0) return;
+    if (platform::PollEvent() == 0) {
+      platform::Delay(1);
+      continue;
+    }
+    app.HandleEvent();
+    if (perMove) app.DrawHeld();
+  }
+}
+
+void Click(T3dEditor& app, int id) {
+  const int i = app.FindControl(app.CurrentPage, id);
+  TMControl* c = app.Control(i);
+  if (i < 0 || !c) return;
+  const int x = c->nX + c->nWidth / 2, y = c->nY + c->nHeight / 2;
+  static uint32_t gap = 0;
+  platform::Delay(600 + (gap++ % 2));  // never a double click with the drag's press
+  for (Event e : {Event{platform::kEventMouseMove, nullptr, 0, 0, x, y},
+                  Event{platform::kEventMouseDown, nullptr, platform::kMouseLeft, 0, x, y},
+                  Event{platform::kEventMouseUp, nullptr, platform::kMouseLeft, 0, x, y}}) {
+    platform::PostEvent(e);
+  }
+  std::atomic<bool> done{true};
+  Loop(app, done, false);
+  app.DrawHeld();
+}
+
+struct Result {
+  int page = 0, view = 0;
+  double lagMs = 0, totalMs = 0;
+};
+
+Result Run(T3dEditor& app, const Drag& d, const Options& o) {
+  TMControl* c = Shown(app, d.kind, d.id);
+  Result r;
+  if (!c) {
+    r.page = -1;
+    return r;
+  }
+  auto at = [&](float fx, float fy) {
+    return std::pair<int, int>{c->nX + int(fx * float(c->nWidth)), c->nY + int(fy * float(c->nHeight))};
+  };
+  const auto [x0, y0] = at(d.fromX, d.fromY);
+  const auto [x1, y1] = at(d.toX, d.toY);
+  const int page0 = app.RedrawUIDrawn, view0 = app.RedrawGLDrawn;
+  std::atomic<bool> done{false};
+  std::atomic<double> lastMove{0};
+  const double start = bench::Millis();
+  std::thread hand([&] {
+    auto post = [](uint32_t id, int data, int x, int y) { platform::PostEvent(Event{id, nullptr, data, 0, x, y}); };
+    const int space = cmds::keys::kSpace;
+    if (d.space) post(platform::kEventKeyDown, space, 0, 0);
+    post(platform::kEventMouseMove, 0, x0, y0);
+    post(platform::kEventMouseDown, platform::kMouseLeft, x0, y0);
+    double next = bench::Millis();
+    double repeat = next + 55;  // a held key repeats about 18 times a second
+    for (int i = 1; i <= o.moves; ++i) {
+      next += 10;
+      while (bench::Millis() < next) std::this_thread::sleep_for(std::chrono::microseconds(200));
+      if (d.space && bench::Millis() >= repeat) {
+        post(platform::kEventKeyRepeat, space, 0, 0);
+        repeat += 55;
+      }
+      post(platform::kEventMouseMove, 0, x0 + (x1 - x0) * i / o.moves, y0 + (y1 - y0) * i / o.moves);
+    }
+    lastMove = bench::Millis();
+    post(platform::kEventMouseUp, platform::kMouseLeft, x1, y1);
+    if (d.space) post(platform::kEventKeyUp, space, 0, 0);
+    done = true;
+  });
+  Loop(app, done, o.perMove);
+  hand.join();
+  app.DrawHeld();
+  bench::FinishDrawing();
+  const double idle = bench::Millis();
+  r.page = app.RedrawUIDrawn - page0;
+  r.view = app.RedrawGLDrawn - view0;
+  r.lagMs = idle - lastMove.load();
+  r.totalMs = idle - start;
+  return r;
+}
+
+bool Wanted(const Options& o, const std::string& name) {
+  if (o.kinds.empty()) return true;
+  for (const std::string& k : o.kinds) {
+    if (name.find(k) != std::string::npos) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options o;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--moves" && i + 1 < argc) o.moves = std::max(1, std::atoi(argv[++i]));
+    else if (a == "--side" && i + 1 < argc) o.side = std::max(2, std::atoi(argv[++i]));
+    else if (a == "--per-move") o.perMove = true;
+    else o.kinds.push_back(a);
+  }
+  const std::filesystem::path config =
+      std::filesystem::temp_directory_path() / ("qv_bench_drags_" + std::to_string(getpid()));
+  std::filesystem::create_directories(config / "Quorvel");
+  std::ofstream(config / "Quorvel" / "ProgramSetup.ini", std::ios::binary)
+      << "[AppWindow]\r\nWidth=\"1260\"\r\nHeight=\"860\"\r\n";
+  // The editor's progress lines go nowhere; the figures to the real output.
+  std::FILE* out = fdopen(dup(1), "w");
+  if (!out || !std::freopen("/dev/null", "w", stdout)) return 1;
+  auto app = bench::StartLoopedEditor(config);
+  if (!app) {
+    std::fprintf(stderr, "no window (is there a display?)\n");
+    return 1;
+  }
+  platform::IgnoreSystemPointer(true);
+  T3dEditor& a = *app;
+  const int sheet = bench::Sheet(o.side);
+  a.CurrentModel = sheet;
+
+  // One whole-window and one 3D view redraw with the model, for scale.
+  a.RedrawUI();
+  bench::FinishDrawing();
+  std::vector<double> page, view;
+  for (int k = 0; k < 3; ++k) {
+    double t = bench::Millis();
+    a.RedrawUI();
+    bench::FinishDrawing();
+    page.push_back(bench::Millis() - t);
+    t = bench::Millis();
+    a.RedrawGL();
+    bench::FinishDrawing();
+    view.push_back(bench::Millis() - t);
+  }
+  const double pageMs = bench::Median(page);
+
+  auto editor = [sheet](T3dEditor& e) {
+    e.CurrentModel = sheet;
+    e.CurrentSelector = 0;
+    e.CurrentModifier = 0;
+    nFullrot = TTransform{1, -60, 30, 0};
+    nFullxy = TTransform{2, 0, 0, 0};
+    VertexSelectOff(sheet, 1);
+  };
+  auto tool = [editor](int selector) {
+    return [editor, selector](T3dEditor& e) {
+      editor(e);
+      e.CurrentSelector = selector;
+    };
+  };
+  auto listOpen = [sheet](T3dEditor& e) {
+    e.CurrentModel = sheet;
+    Models[sheet]->ListOpen = 1;
+    e.ObjectListOffset = 0;
+  };
+  auto rig = [](T3dEditor& e) {
+    ModelData.ModelBegin(ModelData.ModelPtr - 1, "rig", ModelType::Rig);
+    const int slot = ModelData.ModelPtr;
+    ModelData.ModelEnd();
+    ModelData.ModelPtr += 1;
+    auto bone = std::make_shared<TBone>();
+    bone->refNumber = 1;
+    bone->kind = 1;
+    bone->screenwidth = bone->screenheight = 6;
+    bone->isMoving = 1;
+    Models[slot]->BoneSystem = bone;
+    Models[slot]->CurrentBone = bone;
+    Models[slot]->CurrentBoneRef = 1;
+    e.CurrentModel = slot;
+  };
+  const Drag drags[] = {
+      {"Reflect slider", ID_TOOLBAR_TEXTURE, editor, cc::HorizontalFader, ID_TEXTURE_REFLECT, 0.3f, 0.5f, 0.9f, 0.5f},
+      {"red colour bar", ID_TOOLBAR_TEXTURE, editor, cc::RedBar, kAny, 0.1f, 0.5f, 0.9f, 0.5f},
+      {"list scroll bar", ID_TOOLBAR_LIST, listOpen, cc::ViewRulerLeft, ID_LIST_SCROLL, 0.5f, 0.9f, 0.5f, 0.1f},
+      {"list rows", ID_TOOLBAR_LIST, listOpen, cc::ObjectList, kAny, 0.5f, 0.9f, 0.5f, 0.1f},
+      {"bone map box", ID_TOOLBAR_BONE, rig, cc::BoneMap, kAny, 0.5f, 0.5f, 0.8f, 0.2f},
+      {"top ruler", ID_TOOLBAR_OBJECT_EDITOR, editor, cc::ViewRulerTop, ID_VIEWS_FRONT, 0.2f, 0.5f, 0.8f, 0.5f},
+      {"3D select (move)", ID_TOOLBAR_OBJECT_EDITOR, editor, cc::GLView, ID_VIEWS_GL_VIEW, 0.5f, 0.5f, 0.7f, 0.4f},
+      {"3D rotate", ID_TOOLBAR_OBJECT_EDITOR, tool(3), cc::GLView, ID_VIEWS_GL_VIEW, 0.3f, 0.5f, 0.7f, 0.4f},
+      {"3D hand", ID_TOOLBAR_OBJECT_EDITOR, tool(1), cc::GLView, ID_VIEWS_GL_VIEW, 0.3f, 0.5f, 0.7f, 0.4f},
+      {"3D zoom", ID_TOOLBAR_OBJECT_EDITOR, tool(2), cc::GLView, ID_VIEWS_GL_VIEW, 0.5f, 0.3f, 0.5f, 0.6f},
+      {"2D band", ID_TOOLBAR_OBJECT_EDITOR, editor, cc::View2D, ID_VIEWS_FRONT, 0.05f, 0.05f, 0.6f, 0.7f},
+      {"2D hand with Space", ID_TOOLBAR_OBJECT_EDITOR, editor, cc::View2D, ID_VIEWS_TOP, 0.3f, 0.3f, 0.7f, 0.6f,
+       true},
+  };
+  std::fprintf(out, "%d triangles, window 1260 x 860, %d moves 10 ms apart%s\n", int(Models[sheet]->FaceEnd -
+               Models[sheet]->FaceStart + 1), o.moves, o.perMove ? ", drawn after every event (baseline)" : "");
+  std::fprintf(out, "one whole-window redraw %.0f ms, one 3D view redraw %.0f ms (medians of 3)\n\n", pageMs,
+               bench::Median(view));
+  std::fprintf(out, "| drag | window redraws | 3D view redraws | last move to idle | in window redraws |\n");
+  std::fprintf(out, "|---|---|---|---|---|\n");
+  for (const Drag& d : drags) {
+    if (!Wanted(o, d.name)) continue;
+    Click(a, d.tab);
+    d.setup(a);
+    a.RedrawUI();
+    const Result r = Run(a, d, o);
+    if (r.page < 0) {
+      std::fprintf(out, "| %s | not shown | | | |\n", d.name);
+    } else {
+      std::fprintf(out, "| %s | %d | %d | %.0f ms | %.2f |\n", d.name, r.page, r.view, r.lagMs, r.lagMs / pageMs);
+    }
+    std::fflush(out);
+  }
+  std::filesystem::remove_all(config);
+  return 0;
+}
