@@ -5,8 +5,8 @@
 //
 //   key     modifier  command                                       file
 //   Space             temporary hand: CurrentSelector OR 16         key_commands.cpp
-//   Esc               band off, current object unselected,
-//                     GotVertexColor 0
+//   Esc               band off, current object unselected (sel, face
+//                     flags and weights 0), GotVertexColor 0
 //   V, F              pick mode 0 / 2, lit in the pick group, CheckSelect
 //   M, R              modifier 0 / 2, both modifier groups relit
 //   S       ctrl      next snap step 0 1 2 4 5 10 15 20 0 (others kept)

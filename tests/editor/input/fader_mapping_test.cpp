@@ -9,9 +9,11 @@
 #include "editor/input/fader_mapping.h"
 #include "editor/input/fader_rows.h"
 #include "editor/views/pre_draw.h"
+#include "framework/kit_slider.h"
 #include "model/bone.h"
 #include "model/editor_modes.h"
 #include "model/store.h"
+#include "platform/keys.h"
 #include "render/render_state.h"
 #include "support/editor_fixture.h"
 
@@ -441,6 +443,38 @@ TEST_F(FaderMappingTest, PressAndDragOnASlider) {
   drag(-60);
   EXPECT_EQ(Current().smooth, -1);
   app().CurrentDownCtrl = -1;
+}
+
+// The UV window's end sliders on the texture page, clicked and stepped as a
+// user does. The track begins a third of the way in, right of the value
+// box: a click where 5 would sit were the box part of the track lands at
+// the track's origin and gives 1, the minimum.
+TEST_F(FaderMappingTest, UVEndSlidersFollowTheTrackRightOfTheValueBox) {
+  StartAt(1120, 760);
+  BeginLoop();
+  app().CurrentModel = AddFullObject();
+  Click(ID_TOOLBAR_TEXTURE);
+  Click(ID_TEXTURE_UV_TEXTURE);  // the texture map panel in place of the material browser
+  const struct {
+    int id;
+    int T3dCore::*field;
+  } sliders[] = {{ID_TEXTURE_UV_X_END, &T3dCore::UVXEnd}, {ID_TEXTURE_UV_Y_END, &T3dCore::UVYEnd}};
+  for (const auto& s : sliders) {
+    SCOPED_TRACE(s.id);
+    const TMControl& c = Ctl(s.id);
+    ASSERT_EQ(c.nPos, 10);
+    const int y = c.nHeight / 2;
+    const int five = GetHFaderPos(c.nX + c.nWidth / 3 + 1, c.nX1 - 6, c.nMin, c.nMax, 5) - c.nX + 1;
+    Click(s.id, five, y);
+    EXPECT_EQ(c.nPos, 5);
+    EXPECT_EQ(app().*s.field, 5);
+    Key(platform::kKeyRight);
+    EXPECT_EQ(c.nPos, 6);
+    EXPECT_EQ(app().*s.field, 6);
+    Click(s.id, (5 - c.nMin) * c.nWidth / (c.nMax - c.nMin), y);
+    EXPECT_EQ(c.nPos, 1);
+    EXPECT_EQ(app().*s.field, 1);
+  }
 }
 
 // Presses on the custom primitive's sliders: the frame clears the preview

@@ -10,8 +10,10 @@
 #include "model/palette.h"
 #include "model/selection.h"
 #include "model/store.h"
+#include "model/undo.h"
 #include "platform/keys.h"
 #include "render/render_state.h"
+#include "render/selection_overlay.h"
 #include "support/editor_fixture.h"
 
 namespace {
@@ -286,6 +288,49 @@ TEST_F(KeyCommandsTest, EscapeInvertAndNormals) {
   EXPECT_EQ(V(2).sel, 0);
   EXPECT_EQ(app().SelectEnd.col, 0);
   EXPECT_EQ(app().GotVertexColor, 0);
+}
+
+// Ctrl+A gives every vertex weight 1 besides sel; Esc must take both away,
+// or the 2D views still box the object with its gizmo, the 3D view still
+// marks its vertices and a deformer drag still moves them all.
+TEST_F(KeyCommandsTest, EscapeAfterSelectAllLeavesNothingSelected) {
+  Output([&] { Click(ID_EDITOR_PRIM_CREATE); });
+  const int m = app().CurrentModel;
+  ASSERT_NE(m, model_);
+  const TModel& quad = *Models[size_t(m)];
+  MoveTo(ID_VIEWS_FRONT);
+  Key('A', kCtrl);
+  Redraw();
+  ASSERT_EQ(VertexSelect, 1) << "the views box the selection";
+  ASSERT_FALSE(render::NothingSelected(m));
+
+  Key(platform::kKeyEscape);
+  for (int v = quad.VertexStart; v <= quad.VertexEnd; ++v) {
+    EXPECT_EQ(Vertexes[size_t(v)].sel, 0) << v;
+    EXPECT_EQ(Vertexes[size_t(v)].weight, 0.0f) << v;
+  }
+  EXPECT_TRUE(render::NothingSelected(m)) << "the 3D view's marks";
+  Redraw();
+  EXPECT_EQ(VertexSelect, 0) << "the 2D views' corner marks and gizmo";
+  Key('V');
+  Redraw();
+  EXPECT_TRUE(render::NothingSelected(m));
+  EXPECT_EQ(VertexSelect, 0);
+
+  // A move drag in the 3D view with the select tool, handle x grabbed.
+  std::vector<float> xs;
+  for (int v = quad.VertexStart; v <= quad.VertexEnd; ++v) xs.push_back(Vertexes[size_t(v)].x);
+  TMControl& gl = CtlOfKind(ID_VIEWS_GL_VIEW, ControlCodes::GLView);
+  VertexStoreTemp(m);
+  app().CurrentSelector = 0;
+  app().CurrentModifier = 0;
+  app().ModifierAxis = TVertex(2, 1, 1);
+  app().MouseDownX = app().MouseDownY = 10;
+  app().CurrentDownCtrl = gl.nArrayPos;
+  app().MMouseMove(200, 10, 0, 0, 0, 1, &gl);
+  app().CurrentDownCtrl = -1;
+  for (int v = quad.VertexStart; v <= quad.VertexEnd; ++v)
+    EXPECT_EQ(Vertexes[size_t(v)].x, xs[size_t(v - quad.VertexStart)]) << "vertex " << v << " moved";
 }
 
 // Space adds the temporary hand on press and repeat; the release of any
