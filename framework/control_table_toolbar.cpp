@@ -28,7 +28,10 @@ constexpr TControlValue kValues[] = {
     /*   9 */ I(cc::SidePanelBackground), I(0), I(0), I(12), I(2), I(38), I(0), T("bg"), T(""),
     /*  10 */ I(cc::BrowserDetailsBackground), I(0), I(12), I(44), I(32), I(7), I(0), T("bg"), T(""),
     /*  11 */ I(cc::FooterBackground), I(0), I(0), I(12), N(38.5f), N(1.5f), I(0), T(""), T(""),
-    /*  12 */ I(cc::FolderSlot), I(0), I(0), I(1), I(0), I(1), I(0), T(""), T(""),
+    // The folder slots (12 and 32) show nothing and only choose the browser
+    // that the page's later controls show; they wait outside the window, so
+    // that they, later in the table, do not take the load tab's presses.
+    /*  12 */ I(cc::FolderSlot), I(0), I(60), I(1), I(0), I(1), I(0), T(""), T(""),
     /*  13 */ I(cc::PlacesList), I(3), I(0), I(12), I(2), I(35), I(2), T(""), T("Favorites Browser"),
     /*  14 */ I(cc::RemoveFavoriteButton), I(3), I(8), I(3), N(38.5f), N(1.5f), I(3), T("Remove"), T("Remove the selected folder from the favorites list"),
     /*  15 */ I(cc::AddFavoriteButton), I(3), I(1), I(3), N(38.5f), N(1.5f), I(3), T("Add"), T("Add the current folder to the favorites list"),
@@ -49,7 +52,7 @@ constexpr TControlValue kValues[] = {
     /*  29 */ I(cc::SidePanelBackground), I(0), I(0), I(12), I(2), I(38), I(0), T("bg"), T(""),
     /*  30 */ I(cc::BrowserDetailsBackground), I(0), I(12), I(44), I(32), I(7), I(0), T("bg"), T(""),
     /*  31 */ I(cc::FooterBackground), I(0), I(0), I(12), N(38.5f), N(1.5f), I(0), T(""), T(""),
-    /*  32 */ I(cc::FolderSlot), I(1), I(0), I(1), I(0), I(1), I(0), T(""), T(""),
+    /*  32 */ I(cc::FolderSlot), I(1), I(60), I(1), I(0), I(1), I(0), T(""), T(""),
     /*  33 */ I(cc::SavePageButton), I(0), I(2), I(2), I(0), I(2), I(3), T("save"), T("Show the save file browser"), I(84),
     /*  34 */ I(cc::ParentFolderButton), I(3), I(13), I(3), I(39), I(1), I(0), T(" Back"), T("go to previous folder"),
     /*  35 */ I(cc::PathBar), I(3), I(17), I(35), I(39), I(1), I(0), T(""), T(""),

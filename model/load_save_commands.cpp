@@ -106,12 +106,17 @@ int32_t ModelFileCommands::ObjectSave(int32_t slot, const std::string& name, int
   if (!ValidModel(slot, WithDeleted::Yes)) return 0;
   bool withPath = false;
   const char* line = SaveLine(Models[slot]->nType, withPath);
-  if (!line) return 0;  // no model file, so no thumbnail either
-  if (!SaveModel(slot, path)) return 0;  // SaveModel printed why
-  ImportLog() << line << (withPath ? path : std::string()) << "\n";
-  SaveForceReload = true;
+  int32_t written = 0;
+  if (line) {
+    if (!SaveModel(slot, path)) return 0;  // SaveModel printed why
+    ImportLog() << line << (withPath ? path : std::string()) << "\n";
+    SaveForceReload = true;
+    written = 1;
+  }
+  // A kind with no model file (a rig, a light, voxels) still gets its
+  // picture under the typed name.
   SaveThumbnail(name, control, width, height);
-  return 1;
+  return written;
 }
 
 void ModelFileCommands::SaveThumbnail(const std::string& name, int32_t control, int32_t width,

@@ -6,7 +6,7 @@
 //   ObjectLoad(name)         native model file      ObjectOBJLoad(name)   Wavefront .obj
 //   ObjectB3dLoad(name)      .b3d                   ObjectMy3dLoad(name)  .my3d
 //   ObjectFBXLoad(name)      .fbx (imports nothing) ObjectVOXLoad(name)   MagicaVoxel .vox
-//   ObjectSave(slot, name, control, w, h)  the model file, then its thumbnail
+//   ObjectSave(slot, name, control, w, h)  the model file (five kinds), then the thumbnail (all)
 //   GetFirstModel()          first visible, undeleted object from slot 5 on, -1 none
 //   SaveFileName(typed)      the typed name with ".3do" added unless it ends so
 //   ThumbnailPath(dir, name) dir + "thumbs/" + name with its last three characters made "png"
@@ -44,7 +44,9 @@ class ModelFileCommands {
   int32_t ObjectFBXLoad(const std::string& name);
   int32_t ObjectVOXLoad(const std::string& name);
   // 1 when the model file was written, 0 when not (one error line printed,
-  // or nothing for kinds that have no model file).
+  // or no line for kinds that have no model file). The thumbnail is written
+  // for every kind, unless the name is refused, the slot is empty or the
+  // model file could not be written.
   int32_t ObjectSave(int32_t slot, const std::string& name, int32_t control, int32_t width, int32_t height);
 
  private:

@@ -91,11 +91,17 @@ TEST_F(LoadSaveCommandsTest, WhatEachKindPrintsAndWrites) {
 
   EXPECT_EQ(files.ObjectSave(group, "g.3do", 1, 2, 2), 1);
   EXPECT_TRUE(Has("save group\n"));
+  // A light has no model file: no save line, no file and no new listing,
+  // but its thumbnail all the same.
   log.str("");
+  files.SaveForceReload = false;
   EXPECT_EQ(files.ObjectSave(lamp, "lamp.3do", 1, 2, 2), 0);
-  EXPECT_EQ(log.str(), "");
+  const std::string thumb = dir / "thumbs/lamp.png";
+  EXPECT_EQ(log.str(), "Saving thumb: " + thumb + "\nSaving ctrl: 1\nPNG Saved " + thumb + "\n");
   EXPECT_EQ(platform::FileType(dir / "lamp.3do"), platform::FILETYPE_NONE);
-  EXPECT_EQ(platform::FileType(dir / "thumbs/lamp.png"), platform::FILETYPE_NONE);
+  EXPECT_EQ(platform::FileType(thumb), platform::FILETYPE_FILE);
+  EXPECT_FALSE(files.SaveForceReload);
+  EXPECT_EQ(files.SaveFile, dir / "lamp.3do");
 }
 
 TEST_F(LoadSaveCommandsTest, FailedSavesSayOneLineAndNoSuccess) {

@@ -1,7 +1,8 @@
-# The six page tabs of the toolbar, each shown in a screenshot, and a push
+# The six page tabs of the toolbar, each shown in a screenshot, a push
 # button held down with the pointer (shows pressed) and let go (shows
-# released). The working folder holds a MagicaVoxel file, which the load
-# page's browser lists.
+# released), and the load tab pressed near its corner from the save page.
+# The working folder holds a MagicaVoxel file, which the load page's
+# browser lists.
 
 prepare() {
   need_sample vox/chr_knight.vox
@@ -29,4 +30,13 @@ scenario() {
   picture 8-released
   expect_differ 6-object-editor 7-held 534
   expect_same 6-object-editor 8-released 534
+
+  # The load tab pressed near its top-left corner from the save page, where
+  # nothing else may take the press: "Save Object" (800) gives way to
+  # "Load" in its place (the status line changes either way).
+  click 713
+  shot 9-save-again
+  click 710 4 4
+  shot 10-load-by-corner
+  with_all_controls expect_step "load tab pressed near its top-left corner" 9-save-again 10-load-by-corner 800
 }

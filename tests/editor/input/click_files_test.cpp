@@ -240,6 +240,46 @@ TEST_F(ClickFilesTest, SaveUnderTheTypedName) {
   EXPECT_FALSE(Exists("none.3do"));
 }
 
+// Kinds with no model file (a rig, voxels, a light) print no save line and
+// write no model file, but still leave the thumbnail under the typed name.
+// The rig is made on the bone page as a user makes it.
+TEST_F(ClickFilesTest, KindsWithoutAModelFileStillWriteTheThumbnail) {
+  StartAt(1260, 860);
+  BeginLoop();
+  Browsers();
+  Click(ID_TOOLBAR_BONE);
+  Click(ID_BONE_RIG_NEW);
+  Click(ID_BONE_RIG_HUB);
+  Click(ID_BONE_RIG_ADD_LEG_BONE);
+  const int rig = app().CurrentModel;
+  ASSERT_EQ(Models[rig]->nType, ModelType::Rig);
+  Click(ID_TOOLBAR_SAVE);
+  TMControl& preview = Ctl(ID_SAVE_GL_VIEW);
+  preview.nWidth = 40, preview.nHeight = 30;
+  struct Row {
+    const char* name;
+    int object;
+  };
+  const Row rows[] = {{"rig", rig},
+                      {"cells", AddObject("cells", ModelType::Voxel)},
+                      {"lamp", AddObject("lamp", ModelType::Light)}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    app().CurrentModel = r.object;
+    const int redraws = RedrawUIs();
+    const std::string out = Save(r.name);
+    const std::string thumb = dir_.path() + "/thumbs/" + r.name + ".png";
+    EXPECT_EQ(out.find("save "), std::string::npos) << out;
+    EXPECT_NE(out.find("Saving thumb: " + thumb + "\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("PNG Saved " + thumb + "\n"), std::string::npos) << out;
+    EXPECT_FALSE(Exists(std::string(r.name) + ".3do"));
+    const platform::ImageRef picture = platform::LoadImage(thumb);
+    ASSERT_TRUE(picture) << out;
+    EXPECT_EQ(std::tuple(platform::ImageWidth(picture), platform::ImageHeight(picture)), std::tuple(40, 30));
+    EXPECT_EQ(RedrawUIs(), redraws + 1);
+  }
+}
+
 // Saved by "Save Object" and loaded by "Load": a polygon model, a group
 // (with its member) and a particle storm come back with equal geometry and
 // records, as the current object.

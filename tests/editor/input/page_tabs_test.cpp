@@ -4,6 +4,7 @@
 
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "gltoolkit/gl_api.h"
@@ -72,6 +73,55 @@ TEST_F(PageTabsTest, EachTabSetsItsPage) {
     EXPECT_EQ(app().MainSectionPage, r.page);
     EXPECT_EQ(app().BoneEditing, r.boneEditing);
     EXPECT_EQ(Ctl(r.tab).bSelected, 1);
+  }
+}
+
+// A tab takes a press anywhere in the rectangle it draws, whichever page is
+// shown: pressed through the pointer at its corners, a quarter in and its
+// middle, it runs the page tab's press and shows its page. (The browser
+// pages' slot selectors, which draw nothing, once lay over the load tab's
+// top-left quarter and took those presses.)
+TEST_F(PageTabsTest, EveryTabTakesPressesAllOverItFromEveryPage) {
+  struct Tab {
+    int id, page;
+  };
+  const Tab tabs[] = {{ID_TOOLBAR_LOAD, 0}, {ID_TOOLBAR_SAVE, 1}, {ID_TOOLBAR_OBJECT_EDITOR, 2},
+                      {ID_TOOLBAR_LIST, 3}, {ID_TOOLBAR_BONE, 4}, {ID_TOOLBAR_TEXTURE, 5}};
+  StartAt(1260, 860);
+  qvtest::PressLog log(app());
+  for (const Tab& from : tabs) {
+    for (const Tab& to : tabs) {
+      const TMControl& tab = Ctl(to.id);
+      const int w = tab.nWidth, h = tab.nHeight;
+      const std::pair<int, int> points[] = {{0, 0},         {w / 4, h / 4}, {w / 2, h / 2},
+                                            {w - 1, 0},     {0, h - 1},     {w - 1, h - 1}};
+      for (const auto& [dx, dy] : points) {
+        SCOPED_TRACE(testing::Message() << "page " << from.page << ", tab " << to.id << " at +" << dx << ",+" << dy);
+        const TMControl& back = Ctl(from.id);
+        Click(from.id, back.nWidth - 2, back.nHeight - 2);
+        ASSERT_EQ(app().MainSectionPage, from.page);
+        log.Clear();
+        Click(to.id, dx, dy);
+        EXPECT_EQ(log.Text().rfind("kind 100122", 0), 0u) << log.Text();
+        EXPECT_EQ(app().MainSectionPage, to.page);
+        EXPECT_EQ(tab.bSelected, 1);
+      }
+    }
+  }
+}
+
+// The browser pages' slot selectors, placed where no press reaches them,
+// are still drawn with their page: the load page's redraw makes slot 0 the
+// one its browser controls show, the save page's slot 1.
+TEST_F(PageTabsTest, BrowserPagesStillChooseTheirFolderSlot) {
+  StartAt(1260, 860);
+  BeginLoop();
+  for (const auto& [tab, slot] : {std::pair(ID_TOOLBAR_SAVE, 1), std::pair(ID_TOOLBAR_LOAD, 0),
+                                  std::pair(ID_TOOLBAR_SAVE, 1)}) {
+    SCOPED_TRACE(tab);
+    Output([&] { Click(tab); });
+    EXPECT_EQ(app().CurrentFolder, slot);
+    EXPECT_NE(app().Folder[size_t(slot)], nullptr);
   }
 }
 
