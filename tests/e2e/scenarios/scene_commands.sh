@@ -56,11 +56,8 @@ scenario() {
 
   # The load page's browser still lists the folder as it was when it read
   # it: the place "Home" (the runner's folder; second row of the places
-  # list, list index 13) and a double click on "cwd" there read it again. On
-  # the save page the browser slot control (a cell at the window's top-left
-  # corner, drawn as nothing) lies over the load tab's upper left part: the
-  # tab is clicked below and right of it.
-  tap 710 28 24
+  # list, list index 13) and a double click on "cwd" there read it again.
+  tap 710
   tap_by 2 13 60 33
   local cwd_entry
   cwd_entry="$(find "$WORK" -mindepth 1 -maxdepth 1 ! -name '.*' -printf '%f\n' | LC_ALL=C sort -f | grep -nx cwd | cut -d: -f1)"
