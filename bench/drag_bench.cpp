@@ -5,12 +5,13 @@
 // the last move the editor was idle (the picture still). The target: idle
 // within one whole-window redraw of the last move.
 //
-//   bench_drags [--moves n] [--side n] [--per-move] [kind...]
+//   bench_drags [--moves n] [--side n] [--per-move] [--trace] [kind...]
 //
 // --side: the wavy sheet's side in quads (default 249: 124,002 triangles);
 // --moves: moves per drag (default 200); --per-move: the baseline, drawn
 // after every event as if each move drew the window at once (slow: use
-// few moves); kinds: a part of their names (default all).
+// few moves); --trace: per event kind, the events handled and their time;
+// kinds: a part of their names (default all).
 // Needs a display (Xvfb will do); the settings are kept in a folder of its
 // own. The window is 1260 x 860 with the four views.
 #include <unistd.h>
@@ -48,6 +49,7 @@ struct Options {
   int moves = 200;
   int side = 249;
   bool perMove = false;
+  bool trace = false;
   std::vector<std::string> kinds;
 };
 
@@ -75,16 +77,46 @@ TMControl* Shown(T3dEditor& app, int kind, int id) {
   return nullptr;
 }
 
+// Where the loop's time went: per event kind, the events and their time,
+// and of that the time of those that drew.
+struct Trace {
+  struct Kind {
+    int events = 0, drew = 0;
+    double ms = 0, drawMs = 0;
+  };
+  std::vector<std::pair<uint32_t, Kind>> kinds;
+  Kind& Of(uint32_t id) {
+    for (auto& [k, v] : kinds) {
+      if (k == id) return v;
+    }
+    kinds.push_back({id, {}});
+    return kinds.back().second;
+  }
+};
+Trace* g_trace = nullptr;
+
 // The loop as ProgMain runs it, until `done` and nothing is queued.
 void Loop(T3dEditor& app, const std::atomic<bool>& done, bool perMove) {
   for (;;) {
     if (done.load() && platform::PendingEvents() == 0) return;
-    if (platform::PollEvent() == 0) {
+    const uint32_t id = platform::PollEvent();
+    if (id == 0) {
       platform::Delay(1);
       continue;
     }
+    // Xvfb's focus changes come at any moment; a user's drag meets none.
+    if (id == platform::kEventAppSuspend || id == platform::kEventAppResume) continue;
+    const int drawn = app.RedrawUIDrawn + app.RedrawGLDrawn;
+    const double t = bench::Millis();
     app.HandleEvent();
     if (perMove) app.DrawHeld();
+    if (g_trace) {
+      Trace::Kind& k = g_trace->Of(id);
+      const double ms = bench::Millis() - t;
+      ++k.events;
+      k.ms += ms;
+      if (app.RedrawUIDrawn + app.RedrawGLDrawn != drawn) ++k.drew, k.drawMs += ms;
+    }
   }
 }
 
@@ -177,6 +209,7 @@ int main(int argc, char** argv) {
     if (a == "--moves" && i + 1 < argc) o.moves = std::max(1, std::atoi(argv[++i]));
     else if (a == "--side" && i + 1 < argc) o.side = std::max(2, std::atoi(argv[++i]));
     else if (a == "--per-move") o.perMove = true;
+    else if (a == "--trace") o.trace = true;
     else o.kinds.push_back(a);
   }
   const std::filesystem::path config =
@@ -264,20 +297,40 @@ int main(int argc, char** argv) {
   };
   std::fprintf(out, "%d triangles, window 1260 x 860, %d moves 10 ms apart%s\n", int(Models[sheet]->FaceEnd -
                Models[sheet]->FaceStart + 1), o.moves, o.perMove ? ", drawn after every event (baseline)" : "");
-  std::fprintf(out, "one whole-window redraw %.0f ms, one 3D view redraw %.0f ms (medians of 3)\n\n", pageMs,
-               bench::Median(view));
-  std::fprintf(out, "| drag | window redraws | 3D view redraws | last move to idle | in window redraws |\n");
-  std::fprintf(out, "|---|---|---|---|---|\n");
+  std::fprintf(out, "on the start page: one whole-window redraw %.0f ms, one 3D view redraw %.0f ms (medians of 3)\n\n",
+               pageMs, bench::Median(view));
+  std::fprintf(out,
+               "| drag | window redraws | 3D view redraws | one window redraw at the end | last move to idle | "
+               "in such redraws |\n");
+  std::fprintf(out, "|---|---|---|---|---|---|\n");
   for (const Drag& d : drags) {
     if (!Wanted(o, d.name)) continue;
     Click(a, d.tab);
     d.setup(a);
     a.RedrawUI();
+    Trace trace;
+    g_trace = o.trace ? &trace : nullptr;
     const Result r = Run(a, d, o);
+    g_trace = nullptr;
+    // The window's redraw as the drag left it: the page and the state
+    // decide its cost (the texture page draws its material previews too).
+    std::vector<double> ends;
+    for (int k = 0; k < 3; ++k) {
+      const double t = bench::Millis();
+      a.RedrawUI();
+      bench::FinishDrawing();
+      ends.push_back(bench::Millis() - t);
+    }
+    const double endMs = bench::Median(ends);
     if (r.page < 0) {
-      std::fprintf(out, "| %s | not shown | | | |\n", d.name);
+      std::fprintf(out, "| %s | not shown | | | | |\n", d.name);
     } else {
-      std::fprintf(out, "| %s | %d | %d | %.0f ms | %.2f |\n", d.name, r.page, r.view, r.lagMs, r.lagMs / pageMs);
+      std::fprintf(out, "| %s | %d | %d | %.0f ms | %.0f ms | %.2f |\n", d.name, r.page, r.view, endMs, r.lagMs,
+                   r.lagMs / endMs);
+    }
+    for (const auto& [id, k] : trace.kinds) {
+      std::fprintf(out, "    event %u: %d handled in %.0f ms; %d drew, in %.0f ms\n", id, k.events, k.ms, k.drew,
+                   k.drawMs);
     }
     std::fflush(out);
   }

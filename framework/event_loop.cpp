@@ -6,7 +6,8 @@
 // are drawn once, after the last event of the run, so the picture follows
 // the hand one redraw behind, however slow a redraw is. Any other event
 // finds the picture drawn (the object list applies its clicks while it is
-// drawn).
+// drawn), but for the release that ends a drag: it is handled first, and
+// the one redraw shows both.
 #include <bit>
 #include <cstdio>
 
@@ -74,7 +75,10 @@ int TOstrel2::HandleEvent() {
   const int shift = mods & platform::kModShift;
   auto asFloat = [](int bits) { return std::bit_cast<float>(bits); };
   const bool run = InRun(id);
-  if (run) {
+  // The release that ends a drag joins the redraw its moves are owed: one
+  // picture for both, not two in a row.
+  const bool joins = id == platform::kEventMouseUp && RedrawOwed();
+  if (run || joins) {
     HoldRedraws();
   } else {
     DrawHeld();
@@ -188,7 +192,12 @@ int TOstrel2::HandleEvent() {
       if (id != 0 && id == EVENT_CUSTOMEVENT) EventSong();
       break;
   }
-  if (run && !InRun(platform::PeekEventID())) DrawHeld();
+  if (joins) {
+    DrawHeld();
+  } else if (run) {
+    const uint32_t next = platform::PeekEventID();
+    if (!InRun(next) && next != platform::kEventMouseUp) DrawHeld();
+  }
   return 0;
 }
 

@@ -119,6 +119,7 @@ class TVUIDraw2 : public TOstrelControl {
   void DrawHeld();
   bool RedrawsHeld() const { return redrawsHeld_; }
   bool PageRedrawHeld() const { return pageOwed_; }
+  bool RedrawOwed() const { return pageOwed_ || glOwed_; }
   // Requests made so far, ignored and held ones included (tests count them);
   // a page redraw's own 3D redraw and the drawing of held requests are not
   // requests.

@@ -45,7 +45,14 @@ std::string PlayheadText(int milliseconds) {
   const float f = float(milliseconds % 1000) * 0.06f;
   const int frames = int(f);
   const int sub = int((f - float(frames)) * 60.0f);
-  return "0" + std::to_string(seconds) + ":" + TwoDigits(frames) + ":" + TwoDigits(sub);
+  // Built by appending: GCC 12 warns falsely (-Wrestrict) on "0" + string.
+  std::string text = "0";
+  text += std::to_string(seconds);
+  text += ':';
+  text += TwoDigits(frames);
+  text += ':';
+  text += TwoDigits(sub);
+  return text;
 }
 
 void PaintPlayheadTime(T3dCore& app, const TMControl& c) {

@@ -211,6 +211,11 @@ class DragRecorder : public TOstrel2 {
     return 0;
   }
   int EventMouseDown(int x, int, int, int, int) override { Log("down", x); return 0; }
+  int EventMouseUp(int x, int, int, int, int) override {
+    Log("up", x);
+    RedrawUI();
+    return 0;
+  }
   int EventKeyDown(int, int, int k, int, int, int, int repeat) override {
     Log(repeat ? "repeat" : "key", k);
     return 0;
@@ -221,6 +226,7 @@ class DragRecorder : public TOstrel2 {
 // The moves and key repeats queued behind one another share one redraw,
 // made after the last of them and before whatever comes next (a lone
 // move's, right after it); each is still handled, and each request counts.
+// The release that ends a drag shares the redraw of its moves.
 TEST_F(EventLoopTest, QueuedMovesOfADragShareOneRedraw) {
   DragRecorder drag;
   drag.AppWidth = 960;
@@ -230,7 +236,8 @@ TEST_F(EventLoopTest, QueuedMovesOfADragShareOneRedraw) {
                          Ev(platform::kEventKeyRepeat, 32), Ev(platform::kEventMouseMove, 0, 0, 30, 5),
                          Ev(platform::kEventKeyDown, 65), Ev(platform::kEventMouseMove, 0, 0, 40, 5),
                          Ev(platform::kEventMouseDown, 1), Ev(platform::kEventMouseMove, 0, 0, 50, 5),
-                         Ev(platform::kEventMouseMove, 0, 0, 60, 5), Ev(platform::kEventWindowClose)}) {
+                         Ev(platform::kEventMouseMove, 0, 0, 60, 5), Ev(platform::kEventMouseUp, 1),
+                         Ev(platform::kEventWindowClose)}) {
     platform::PostEvent(e);
   }
   testing::internal::CaptureStdout();
@@ -239,9 +246,10 @@ TEST_F(EventLoopTest, QueuedMovesOfADragShareOneRedraw) {
   // The loop's first frame is redraw 1.
   EXPECT_EQ(drag.log, (std::vector<std::string>{"move 10 drawn 1", "move 20 drawn 1", "repeat 32 drawn 1",
                                                 "move 30 drawn 1", "key 65 drawn 2", "move 40 drawn 2",
-                                                "down 40 drawn 3", "move 50 drawn 3", "move 60 drawn 3"}));
+                                                "down 40 drawn 3", "move 50 drawn 3", "move 60 drawn 3",
+                                                "up 60 drawn 3"}));
   EXPECT_EQ(drag.RedrawUIDrawn, 4);
-  EXPECT_GE(drag.RedrawUIRequests, 1 + 6);  // the start frame and every move asked
+  EXPECT_GE(drag.RedrawUIRequests, 1 + 6 + 1);  // the start frame, every move and the release asked
   // Outside the loop a request draws at once.
   drag.RedrawUI();
   EXPECT_EQ(drag.RedrawUIDrawn, 5);
