@@ -70,7 +70,7 @@ TMControl* Shown(T3dEditor& app, int kind, int id) {
   for (int i = app.PageStart[size_t(page)]; i <= app.PageEnd[size_t(page)]; ++i) {
     TMControl* c = app.Control(i);
     if (!c || c->nType != kind || (id != kAny && c->nID != id) || c->nWidth <= 0) continue;
-    if ((c->bShown & app.PageLayer[size_t(c->bPage)]) == 0) continue;
+    if (!app.OnShownLayer(*c)) continue;
     if (app.GetControl(page, c->nX + c->nWidth / 2, c->nY + c->nHeight / 2) != i) continue;
     return c;
   }
@@ -125,8 +125,7 @@ void Click(T3dEditor& app, int id) {
   TMControl* c = app.Control(i);
   if (i < 0 || !c) return;
   const int x = c->nX + c->nWidth / 2, y = c->nY + c->nHeight / 2;
-  static uint32_t gap = 0;
-  platform::Delay(600 + (gap++ % 2));  // never a double click with the drag's press
+  platform::Delay(600);  // never a double click with the drag's press
   for (Event e : {Event{platform::kEventMouseMove, nullptr, 0, 0, x, y},
                   Event{platform::kEventMouseDown, nullptr, platform::kMouseLeft, 0, x, y},
                   Event{platform::kEventMouseUp, nullptr, platform::kMouseLeft, 0, x, y}}) {
@@ -139,7 +138,7 @@ void Click(T3dEditor& app, int id) {
 
 struct Result {
   int page = 0, view = 0;
-  double lagMs = 0, totalMs = 0;
+  double lagMs = 0;
 };
 
 Result Run(T3dEditor& app, const Drag& d, const Options& o) {
@@ -157,7 +156,6 @@ Result Run(T3dEditor& app, const Drag& d, const Options& o) {
   const int page0 = app.RedrawUIDrawn, view0 = app.RedrawGLDrawn;
   std::atomic<bool> done{false};
   std::atomic<double> lastMove{0};
-  const double start = bench::Millis();
   std::thread hand([&] {
     auto post = [](uint32_t id, int data, int x, int y) { platform::PostEvent(Event{id, nullptr, data, 0, x, y}); };
     const int space = cmds::keys::kSpace;
@@ -188,7 +186,6 @@ Result Run(T3dEditor& app, const Drag& d, const Options& o) {
   r.page = app.RedrawUIDrawn - page0;
   r.view = app.RedrawGLDrawn - view0;
   r.lagMs = idle - lastMove.load();
-  r.totalMs = idle - start;
   return r;
 }
 

@@ -15,9 +15,13 @@ int TVUIDraw2::RedrawUI() {
     pageOwed_ = true;
     return 0;
   }
+  DrawCurrentPage();
+  return 0;
+}
+
+void TVUIDraw2::DrawCurrentPage() {
   UIUpdate = 0;
   RedrawPage(CurrentPage);
-  return 0;
 }
 
 void TVUIDraw2::DrawHeld() {
@@ -25,10 +29,7 @@ void TVUIDraw2::DrawHeld() {
   const bool page = pageOwed_, gl = glOwed_;
   pageOwed_ = glOwed_ = false;
   if (page) {
-    if (AppRedrawingUI == 0) {
-      UIUpdate = 0;
-      RedrawPage(CurrentPage);
-    }
+    if (AppRedrawingUI == 0) DrawCurrentPage();
   } else if (gl) {
     Draw3DView(false);
   }

@@ -23,11 +23,13 @@ int TVUIDraw2::MPreDraw(TMControl*) { return 0; }
 int TVUIDraw2::MCustomDraw(TMControl*, int) { return 0; }
 int TVUIDraw2::MGLResize(TMControl*) { return 0; }
 
+bool TVUIDraw2::OnShownLayer(const TMControl& c) const {
+  return ValidPage(c.bPage) && (c.bShown & PageLayer[size_t(c.bPage)]) != 0;
+}
+
 int TVUIDraw2::DrawControl(TMControl* control, int kind) {
-  if (!control || !ValidPage(control->bPage)) return 0;
+  if (!control || !OnShownLayer(*control)) return 0;
   TMControl& c = *control;
-  const int mask = PageLayer[size_t(c.bPage)];
-  if (mask == 0 || c.bShown == 0 || (c.bShown & mask) == 0) return 0;
   // The alpha is chosen before MPreDraw: an enabling there shows next time.
   MAlpha(c.bEnabled != 0 ? 1.0f : 0.3f);
   if (kind == -999) kind = c.nType;

@@ -106,6 +106,9 @@ class TVUIDraw2 : public TOstrelControl {
   virtual int ResetGLWindow();
   virtual int ResetGlGesture();  // trackpad bridge for the GL canvas (input_*.cpp)
   virtual int RedrawUI();
+  // The control lies on a layer its page shows: a page redraw draws it when
+  // it has a size.
+  bool OnShownLayer(const TMControl& c) const;
   virtual int RedrawPage(int page);
   virtual int RedrawGL();
   // While held, RedrawUI and RedrawGL only note what they owe; DrawHeld
@@ -187,6 +190,8 @@ class TVUIDraw2 : public TOstrelControl {
   bool redrawsHeld_ = false;
   bool pageOwed_ = false;  // a whole-window redraw was asked while held
   bool glOwed_ = false;    // a 3D view redraw was asked while held
+  // The current page drawn (a request's or a held one's drawing).
+  void DrawCurrentPage();
   // The 3D view drawn and shown, when the page has one; inPage: as the end
   // of a page redraw.
   void Draw3DView(bool inPage);

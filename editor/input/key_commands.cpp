@@ -57,13 +57,10 @@ void TemporaryHandKey(T3dCore& core) { core.CurrentSelector |= kTemporaryHandBit
 
 void EscapeKey(T3dCore& core) {
   core.SelectEnd.col = 0;
-  if (LiveModel(core.CurrentModel)) VertexSelectOff(core.CurrentModel, 0);
-  // VertexSelectOff keeps the weights (its other callers rely on that), but
-  // the marks, the gizmo's box and the deformers read them: after Ctrl+A the
-  // object would still look and act selected.
-  if (const TModel* m = GeometryModel(core.CurrentModel)) {
-    for (int v = m->VertexStart; v <= m->VertexEnd; ++v) Vertexes[v].weight = 0.0f;
-  }
+  // The weights go too (VertexSelectOff keeps them for its other callers):
+  // the marks, the gizmo's box and the deformers read them, so after Ctrl+A
+  // the object would still look and act selected.
+  if (LiveModel(core.CurrentModel)) VertexSelectOff2(core.CurrentModel);
   core.GotVertexColor = 0;
 }
 

@@ -51,7 +51,6 @@
 #include "model/store.h"
 #include "model/store_marks.h"
 #include "model/undo.h"
-#include "platform/canvas.h"
 #include "render/pick_renders.h"
 
 namespace cmds {

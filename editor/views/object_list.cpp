@@ -228,10 +228,9 @@ void WorkOutObjectLists(T3dCore& app) {
   platform::SetGfx(&nowhere);
   for (int i = app.PageStart[size_t(page)]; i <= app.PageEnd[size_t(page)]; ++i) {
     const TMControl* c = app.Control(i);
-    if (!c || c->nWidth <= 0 || c->nHeight <= 0 || c->bPage < 0 || c->bPage >= T3dCore::kPageSlots) continue;
-    const int mask = app.PageLayer[size_t(c->bPage)];
+    if (!c || c->nWidth <= 0 || c->nHeight <= 0 || !app.OnShownLayer(*c)) continue;
     const int kind = c->nDrawType == -999 ? c->nType : c->nDrawType;
-    if (kind == ControlCodes::ObjectList && (c->bShown & mask) != 0) DrawObjectList(app, *c);
+    if (kind == ControlCodes::ObjectList) DrawObjectList(app, *c);
   }
   platform::SetGfx(&was);
 }

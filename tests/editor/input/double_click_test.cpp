@@ -6,14 +6,11 @@
 
 #include "model/editor_modes.h"
 #include "support/editor_fixture.h"
+#include "support/keep_camera.h"
 
 namespace {
 
-// The 3D view's camera, put back when a test ends.
-struct KeepCamera {
-  TTransform rot = nFullrot, xy = nFullxy;
-  ~KeepCamera() { nFullrot = rot, nFullxy = xy; }
-};
+using qvtest::KeepCamera;
 
 class DoubleClickTest : public qvtest::EditorTest {
  protected:

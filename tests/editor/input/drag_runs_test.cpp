@@ -21,6 +21,7 @@
 #include "model/undo.h"
 #include "render/pick_renders.h"
 #include "support/editor_fixture.h"
+#include "support/keep_camera.h"
 
 namespace {
 
@@ -34,11 +35,6 @@ int32_t XHandlePick(int32_t, int32_t, int32_t, platform::Canvas*, int32_t, float
                     const TVertex&, int32_t, const TVertex&) {
   return kXHandleCode;
 }
-
-struct Camera {
-  TTransform rot = nFullrot, xy = nFullxy;
-  void Put() const { nFullrot = rot, nFullxy = xy; }
-};
 
 // One drag: what it starts from, where it goes, what it changes.
 struct DragCase {
@@ -59,7 +55,6 @@ class DragRunsTest : public qvtest::EditorTest {
   }
   void TearDown() override {
     InstallPickRenders();
-    camera_.Put();
     CurrentPick = 0;
     EditorTest::TearDown();
   }
@@ -70,7 +65,7 @@ class DragRunsTest : public qvtest::EditorTest {
     for (int i = a.PageStart[size_t(page)]; i <= a.PageEnd[size_t(page)]; ++i) {
       TMControl* c = a.Control(i);
       if (!c || c->nType != kind || (id != kAnyId && c->nID != id) || c->nWidth <= 0) continue;
-      if ((c->bShown & a.PageLayer[size_t(c->bPage)]) == 0) continue;
+      if (!a.OnShownLayer(*c)) continue;
       if (a.GetControl(page, c->nX + c->nWidth / 2, c->nY + c->nHeight / 2) != i) continue;
       return *c;
     }
@@ -127,7 +122,7 @@ class DragRunsTest : public qvtest::EditorTest {
     return d.state();
   }
 
-  Camera camera_;
+  qvtest::KeepCamera camera_;
   static constexpr int kAnyId = -1000000;
 };
 

@@ -14,6 +14,7 @@
 #include "platform/keys.h"
 #include "render/pick_renders.h"
 #include "support/editor_fixture.h"
+#include "support/keep_camera.h"
 
 namespace {
 
@@ -37,11 +38,7 @@ int32_t FakeGroupPick(int32_t, int32_t, int32_t, platform::Canvas*, int32_t, flo
   return g_groupAxis;
 }
 
-// The 3D view's camera, put back when a test ends.
-struct KeepCamera {
-  TTransform rot = nFullrot, xy = nFullxy;
-  ~KeepCamera() { nFullrot = rot, nFullxy = xy; }
-};
+using qvtest::KeepCamera;
 
 class View3dPressTest : public qvtest::EditorTest {
  protected:
