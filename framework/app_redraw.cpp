@@ -1,11 +1,14 @@
 // [SECTION] Redraw on request: the page with its controls and status bar,
 // then the 3D content on the child canvas; and the child canvas's lifetime.
+#include <algorithm>
+
 #include "framework/kit_gl.h"
 #include "framework/kit_images.h"
 #include "framework/kit_state.h"
 #include "framework/kit_text.h"
 #include "framework/ostrel2.h"
 #include "platform/canvas.h"
+#include "platform/clock.h"
 #include "platform/draw2d.h"
 
 int TVUIDraw2::RedrawUI() {
@@ -21,7 +24,22 @@ int TVUIDraw2::RedrawUI() {
 
 void TVUIDraw2::DrawCurrentPage() {
   UIUpdate = 0;
+  const uint32_t start = platform::Millisecs();
   RedrawPage(CurrentPage);
+  pageMs_ = platform::Millisecs() - start;
+}
+
+void TVUIDraw2::HoldRedraws() {
+  if (redrawsHeld_) return;
+  redrawsHeld_ = true;
+  heldSince_ = platform::Millisecs();
+}
+
+bool TVUIDraw2::HeldPastARedraw() const {
+  if (!redrawsHeld_ || !RedrawOwed()) return false;
+  // Never more often than a display shows pictures.
+  constexpr uint32_t kFrameMs = 16;
+  return platform::Millisecs() - heldSince_ > std::max(kFrameMs, pageOwed_ ? pageMs_ : glMs_);
 }
 
 void TVUIDraw2::DrawHeld() {
@@ -151,6 +169,7 @@ void TVUIDraw2::Draw3DView(bool inPage) {
   if (!inPage) ++RedrawGLDrawn;
   TMControl* view = GLViewShown(*this);
   if (!view) return;
+  const uint32_t start = platform::Millisecs();
   platform::SetGraphics(AppGlCanvas);
   platform::SetViewport(0, 0, AppGlCanvas->Width(), AppGlCanvas->Height());
   KitEnableAlphaTest();
@@ -158,6 +177,7 @@ void TVUIDraw2::Draw3DView(bool inPage) {
   platform::Flip(0);
   glPresented_ = true;
   if (AppCanvas) platform::SetGraphics(AppCanvas);
+  if (!inPage) glMs_ = platform::Millisecs() - start;
 }
 
 int TVUIDraw2::DestroyGL() {

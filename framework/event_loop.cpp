@@ -1,13 +1,23 @@
 // [SECTION] The event loop: one event at a time, each handled completely,
 // then a 2 ms pause. Nothing is drawn per turn; handlers ask for redraws.
 // A run: pointer moves and key repeats queued behind one another (a held
-// key's repeats come between a drag's moves, as Space's do under the hand).
-// Every event of a run is handled, with the redraws it asks for held; they
-// are drawn once, after the last event of the run, so the picture follows
-// the hand one redraw behind, however slow a redraw is. Any other event
-// finds the picture drawn (the object list applies its clicks while it is
-// drawn), but for the release that ends a drag: it is handled first, and
-// the one redraw shows both.
+// key's repeats come between a drag's moves, as Space's do under the hand),
+// with the events that change nothing among them (the character a held
+// Space types with each repeat). Every event of a run is handled, with the
+// redraws it asks for held; they are drawn once, after the last event of
+// the run, so the picture follows the hand one redraw behind, however slow
+// a redraw is. A run whose handling has taken longer than drawing what it
+// owes took last time draws it there and goes on: when handling falls
+// behind the hand the queue never runs empty, and the picture must still
+// move. Any other event finds the picture drawn (the object list applies
+// its clicks while it is drawn), but for the release that ends a drag: it
+// is handled first, and the one redraw shows both.
+//
+// Each move carries the buttons held when it was made (the translator's
+// data), not those held when the program gets to it: the move that brings
+// the pointer to a press, taken in one pump with the press, is a hover.
+// A move with no button held during a drag means its release never came
+// (another window took it): the drag ends there as a release would end it.
 #include <bit>
 #include <cstdio>
 
@@ -74,7 +84,7 @@ int TOstrel2::HandleEvent() {
   const int cmd = mods & platform::kModCommand;
   const int shift = mods & platform::kModShift;
   auto asFloat = [](int bits) { return std::bit_cast<float>(bits); };
-  const bool run = InRun(id);
+  const bool run = InRun(platform::CurrentEvent());
   // The release that ends a drag joins the redraw its moves are owed: one
   // picture for both, not two in a row.
   const bool joins = id == platform::kEventMouseUp && RedrawOwed();
@@ -195,32 +205,47 @@ int TOstrel2::HandleEvent() {
   if (joins) {
     DrawHeld();
   } else if (run) {
-    const uint32_t next = platform::PeekEventID();
-    if (!InRun(next) && next != platform::kEventMouseUp) DrawHeld();
+    const platform::Event next = platform::PeekEvent();
+    if (!InRun(next) && next.id != platform::kEventMouseUp) {
+      DrawHeld();
+    } else if (HeldPastARedraw()) {
+      DrawHeld();
+    }
   }
   return 0;
 }
 
-bool TOstrel2::InRun(uint32_t id) { return id == platform::kEventMouseMove || id == platform::kEventKeyRepeat; }
+bool TOstrel2::InRun(const platform::Event& e) {
+  // Any character but the section sign reaches nothing here.
+  return e.id == platform::kEventMouseMove || e.id == platform::kEventKeyRepeat ||
+         (e.id == platform::kEventKeyChar && e.data != 167);
+}
 
 int TOstrel2::HandleMouseMove() {
-  const int x = platform::EventX();
-  const int y = platform::EventY();
+  int x = platform::EventX();
+  int y = platform::EventY();
+  if (AppGlCanvas && platform::EventSource() == AppGlCanvas) {
+    x += AppGlCanvas->X();
+    y += AppGlCanvas->Y();
+  }
   loop_x_ = x;
   loop_y_ = y;
+  const bool held = platform::EventData() != 0;
+  if (AppMouseDown != 0 && !held) {
+    // The release of this drag went elsewhere: end it here.
+    AppMouseDown = 0;
+    AppMouseIn = 1;
+    TakeModifiers(platform::EventMods());
+    EventMouseUp(x, y, controlKeyDown, commandKeyDown, shiftKeyDown);
+  }
   // Jitter of one pixel reaches no translator.
   if (!(x < nOldMX - 1 || x > nOldMX + 1 || y < nOldMY - 1 || y > nOldMY + 1)) return 0;
-  AppMouseX = x;
-  AppMouseY = y;
-  if (AppGlCanvas && platform::EventSource() == AppGlCanvas) {
-    loop_x_ += AppGlCanvas->X();
-    loop_y_ += AppGlCanvas->Y();
-  }
+  AppMouseX = platform::EventX();
+  AppMouseY = platform::EventY();
   AppMouseIn = 1;
-  if (platform::MouseButtonHeld(platform::kMouseLeft)) AppMouseDown = 1;
   TakeModifiers(platform::EventMods());
-  EventMouseMove(loop_x_, loop_y_, controlKeyDown, commandKeyDown, shiftKeyDown, AppMouseDown);
-  nOldMX = loop_x_;
-  nOldMY = loop_y_;
+  EventMouseMove(x, y, controlKeyDown, commandKeyDown, shiftKeyDown, AppMouseDown);
+  nOldMX = x;
+  nOldMY = y;
   return 0;
 }

@@ -30,6 +30,10 @@
 #include "framework/vuidraw2.h"
 #include "platform/timers.h"
 
+namespace platform {
+struct Event;
+}
+
 // The user event the interval thread posts ("CustomEvent").
 extern uint32_t EVENT_CUSTOMEVENT;
 // Sum of the steps of every wheel event emitted so far; the wheel unit's emit
@@ -214,8 +218,8 @@ class TOstrel2 : public TVUIDraw2 {
 
  private:
   int HandleMouseMove();
-  // Events of this kind make up a run, whose redraws wait for its end.
-  static bool InRun(uint32_t id);
+  // Events like this make up a run, whose redraws wait for its end.
+  static bool InRun(const platform::Event& e);
   void TakeModifiers(int mods);
   // The loop's own pointer position: presses, wheel steps and keys are located here.
   int loop_x_ = 0;

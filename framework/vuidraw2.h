@@ -118,11 +118,16 @@ class TVUIDraw2 : public TOstrelControl {
   // draw, left every drag seconds behind the pointer. A handler that reads
   // what a redraw works out must not run under a hold without working it
   // out itself (PageRedrawHeld tells when the page's may be stale).
-  void HoldRedraws() { redrawsHeld_ = true; }
+  void HoldRedraws();
   void DrawHeld();
   bool RedrawsHeld() const { return redrawsHeld_; }
   bool PageRedrawHeld() const { return pageOwed_; }
   bool RedrawOwed() const { return pageOwed_ || glOwed_; }
+  // A redraw is owed, and the hold has lasted longer than the last drawing
+  // of what is owed took (milliseconds on the program's clock), and than a
+  // display frame: handling that falls behind the hand still shows a
+  // picture every so often.
+  bool HeldPastARedraw() const;
   // Requests made so far, ignored and held ones included (tests count them);
   // a page redraw's own 3D redraw and the drawing of held requests are not
   // requests.
@@ -190,6 +195,9 @@ class TVUIDraw2 : public TOstrelControl {
   bool redrawsHeld_ = false;
   bool pageOwed_ = false;  // a whole-window redraw was asked while held
   bool glOwed_ = false;    // a 3D view redraw was asked while held
+  uint32_t heldSince_ = 0;  // when the hold began
+  uint32_t pageMs_ = 0;     // how long the last page redraw took
+  uint32_t glMs_ = 0;       // how long the last 3D view redraw on its own took
   // The current page drawn (a request's or a held one's drawing).
   void DrawCurrentPage();
   // The 3D view drawn and shown, when the page has one; inPage: as the end

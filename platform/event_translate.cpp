@@ -61,10 +61,28 @@ PointerTarget TargetAt(const TranslateState& st, int x, int y) {
   return {st.canvas, x, y};
 }
 
+// Releases of the held buttons in `bits`, at the pointer: their own
+// releases went to another window (it took the pointer or the focus), and
+// the drag they began must still end.
+void ReleaseLost(int bits, TranslateState& st, std::vector<Event>& out) {
+  for (int b = 1; b <= 5; ++b) {
+    if (!(st.buttons & bits & (1 << b))) continue;
+    const PointerTarget t = TargetAt(st, st.pointer_x, st.pointer_y);
+    st.buttons &= ~(1 << b);
+    if (st.buttons == 0) st.capture = nullptr;
+    out.push_back(Make(kEventMouseUp, t.source, b, st.mods, t.x, t.y));
+  }
+}
+
 void Motion(const SDL_MouseMotionEvent& m, TranslateState& st, std::vector<Event>& out) {
   int x = m.x, y = m.y - st.strip_height;
   st.pointer_x = x;
   st.pointer_y = y;
+  if (st.server_buttons >= 0) {
+    constexpr int kServerKept = (1 << kMouseLeft) | (1 << kMouseRight) | (1 << kMouseMiddle);
+    ReleaseLost(st.buttons & kServerKept & ~st.server_buttons, st, out);
+  }
+  st.server_buttons = -1;
   // Over the strip with no drag under way the pointer has left the canvas;
   // a drag keeps its moves wherever the pointer goes.
   if (y < 0 && st.buttons == 0) {
@@ -85,6 +103,7 @@ void Motion(const SDL_MouseMotionEvent& m, TranslateState& st, std::vector<Event
 }
 
 void Button(const SDL_MouseButtonEvent& m, TranslateState& st, std::vector<Event>& out) {
+  st.server_buttons = -1;  // said of a motion, not of this
   int button = MouseButtonFromSdl(m.button);
   if (button == 0) return;
   int x = m.x, y = m.y - st.strip_height;
@@ -92,6 +111,8 @@ void Button(const SDL_MouseButtonEvent& m, TranslateState& st, std::vector<Event
   st.pointer_y = y;
   if (m.type == SDL_MOUSEBUTTONDOWN) {
     if (y < 0) return;  // presses on the strip belong to the menus
+    // A press of a button held already: its release went elsewhere.
+    ReleaseLost(1 << button, st, out);
     const PointerTarget t = TargetAt(st, x, y);
     if (st.buttons == 0) st.capture = t.source;
     st.buttons |= 1 << button;
@@ -129,6 +150,9 @@ void Window(const SDL_WindowEvent& w, TranslateState& st, std::vector<Event>& ou
       out.push_back(Make(kEventAppResume, nullptr, 0, 0, 0, 0));
       break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
+      // A drag under way ends: the window that took the focus may take its
+      // release too.
+      ReleaseLost(st.buttons, st, out);
       out.push_back(Make(kEventAppSuspend, nullptr, 0, 0, 0, 0));
       break;
     case SDL_WINDOWEVENT_LEAVE:

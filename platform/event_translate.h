@@ -33,6 +33,11 @@ struct TranslateState {
   void* capture = nullptr;        // the canvas that took the held buttons' press
   int mods = 0;                   // kMod... word from the last key event
   int buttons = 0;                // bit (1 << button) per held button (1 left, 2 right, 3 middle)
+  // The buttons the display server says were held as it sent the next
+  // motion (bits as `buttons`, of the left, right and middle buttons only);
+  // -1 when it did not say. A held button it does not name was released
+  // where the program never saw it.
+  int server_buttons = -1;
   int pointer_x = 0;              // last pointer position, canvas pixels
   int pointer_y = 0;
   bool pointer_in_canvas = false;

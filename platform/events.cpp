@@ -145,10 +145,10 @@ uint32_t PollEvent() {
   return e.id;
 }
 
-uint32_t PeekEventID() {
+Event PeekEvent() {
   QueueState& s = State();
   std::lock_guard<std::mutex> lock(s.mutex);
-  return s.queue.empty() ? 0 : s.queue.front().id;
+  return s.queue.empty() ? Event{} : s.queue.front();
 }
 
 const Event& CurrentEvent() {

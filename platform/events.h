@@ -7,7 +7,7 @@
 //   PostEvent(e)               the same; the name the program uses for its own events
 //   WaitEvent()                block until the next event, make it current, return its id
 //   PollEvent()                the next event if one is pending, else 0
-//   PeekEventID()              the id of the next queued event, left queued; 0 when none
+//   PeekEvent()                the next queued event, left queued; id 0 when none
 //   CurrentEvent(), EventID(), EventSource(), EventData(), EventMods(), EventX(), EventY()
 //   AddEmitHook(fn, ctx, pri)  hook run for every emitted event, higher priority first
 //   RemoveEmitHook(id)         take a hook out again
@@ -86,9 +86,9 @@ inline void PostEvent(const Event& e) { EmitEvent(e); }
 uint32_t WaitEvent();
 // Like WaitEvent but returns 0 at once when nothing is pending.
 uint32_t PollEvent();
-// The id of the event WaitEvent would take next, without taking it; 0 when
-// the queue is empty. The system is not asked for events.
-uint32_t PeekEventID();
+// The event WaitEvent would take next, without taking it; id 0 when the
+// queue is empty. The system is not asked for events.
+Event PeekEvent();
 
 const Event& CurrentEvent();
 inline uint32_t EventID() { return CurrentEvent().id; }

@@ -5,7 +5,7 @@
 
 namespace platform {
 
-bool ServerPress(const SDL_Event& e, int* button, uint32_t* stamp) {
+bool ServerPress(const SDL_Event& e, int* button, uint32_t* stamp, int* px, int* py) {
 #if defined(SDL_VIDEO_DRIVER_X11)
   if (e.type != SDL_SYSWMEVENT || !e.syswm.msg || e.syswm.msg->subsystem != SDL_SYSWM_X11) return false;
   const XEvent& x = e.syswm.msg->msg.x11.event;
@@ -15,9 +15,11 @@ bool ServerPress(const SDL_Event& e, int* button, uint32_t* stamp) {
   if (x.xbutton.time == CurrentTime) return false;
   *button = int(x.xbutton.button);  // X and SDL number the first three alike
   *stamp = uint32_t(x.xbutton.time);
+  if (px) *px = x.xbutton.x;
+  if (py) *py = x.xbutton.y;
   return true;
 #else
-  (void)e, (void)button, (void)stamp;
+  (void)e, (void)button, (void)stamp, (void)px, (void)py;
   return false;
 #endif
 }

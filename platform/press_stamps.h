@@ -24,9 +24,9 @@ struct PressStamps {
 };
 
 // The server's press inside a window-system event: its button in SDL's
-// numbering and its time. False for anything else (a press without a time
-// among it, and anything off X11).
-bool ServerPress(const SDL_Event& e, int* button, uint32_t* stamp);
+// numbering, its time, and (when asked) its point in window pixels. False
+// for anything else (a press without a time among it, and anything off X11).
+bool ServerPress(const SDL_Event& e, int* button, uint32_t* stamp, int* x = nullptr, int* y = nullptr);
 
 void NotePressStamp(PressStamps& s, int button, uint32_t stamp);
 // The time of the SDL press of button, on Millisecs' clock (now is

@@ -24,6 +24,7 @@
 #include "platform/keys.h"
 #include "platform/menu_strip.h"
 #include "platform/press_stamps.h"
+#include "platform/server_buttons.h"
 
 namespace platform {
 
@@ -41,6 +42,9 @@ struct WindowState {
   bool shown_once = false;  // something was composited, so an expose can repaint it
   bool ignore_pointer = false;  // tests: only posted pointer events count
   PressStamps stamps;
+  // The buttons SDL holds as its own button events say (SDL's numbering, a
+  // bit per button): SDL drops a press of a button it holds already.
+  int sdl_buttons = 0;
 };
 
 WindowState& W() {
@@ -70,10 +74,30 @@ void TimePress(uint32_t when, std::vector<Event>& out) {
 void Handle(const SDL_Event& e) {
   WindowState& w = W();
   if (e.type == w.wake_type) return;
-  int button = 0;
+  if (e.type == SDL_MOUSEBUTTONDOWN) w.sdl_buttons |= SDL_BUTTON(e.button.button);
+  if (e.type == SDL_MOUSEBUTTONUP) w.sdl_buttons &= ~SDL_BUTTON(e.button.button);
+  int button = 0, x = 0, y = 0;
   uint32_t stamp = 0;
-  if (ServerPress(e, &button, &stamp)) {
+  if (ServerPress(e, &button, &stamp, &x, &y)) {
     NotePressStamp(w.stamps, button, stamp);
+    // SDL still holds this button when its release went to another window,
+    // and drops the press as no change: the press is made here instead.
+    if (w.sdl_buttons & SDL_BUTTON(button)) {
+      SDL_Event press{};
+      press.type = SDL_MOUSEBUTTONDOWN;
+      press.button.timestamp = SDL_GetTicks();
+      press.button.button = Uint8(button);
+      press.button.state = SDL_PRESSED;
+      press.button.clicks = 1;
+      press.button.x = x;
+      press.button.y = y;
+      Handle(press);
+    }
+    return;
+  }
+  int held = 0;
+  if (ServerMotionButtons(e, &held)) {
+    w.translate.server_buttons = held;
     return;
   }
   if (e.type == SDL_SYSWMEVENT) return;

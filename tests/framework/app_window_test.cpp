@@ -206,10 +206,11 @@ TEST_F(WindowTest, ChildCanvasFollowsTheGLViewThroughResets) {
 }
 
 // Moves over the 3D view come from its canvas in the canvas's own pixels; the
-// loop adds the canvas's place, so the translator works in window pixels.
-// The one-pixel jitter test compares the canvas's pixels with the last
-// window position, so moves over the view pass it, where the same step over
-// the UI canvas is dropped.
+// loop adds the canvas's place, so the translator, and the one-pixel jitter
+// test, work in window pixels: a step of one pixel is dropped over the view
+// as over the UI canvas (compared in the canvas's pixels, a move over the
+// view passed it, and left the loop's point, where the next press lands, in
+// the wrong pixels).
 TEST_F(WindowTest, MovesFromTheGLCanvasReachTheTranslatorInWindowPixels) {
   ASSERT_EQ(OpenWithGLView(5), 0);
   testing::internal::CaptureStdout();
@@ -231,12 +232,12 @@ TEST_F(WindowTest, MovesFromTheGLCanvasReachTheTranslatorInWindowPixels) {
   };
   move(platform::MainCanvas(), 10, 10);
   move(view, 50, 40);
-  move(view, 51, 40);  // one pixel on: still passes
+  move(view, 51, 40);  // one pixel on over the view: dropped
   move(platform::MainCanvas(), vx + 60, vy + 40);
   move(platform::MainCanvas(), vx + 61, vy + 40);  // one pixel on the UI canvas: dropped
   while (platform::PollEvent() != 0) app.HandleEvent();
   testing::internal::GetCapturedStdout();
-  const std::vector<std::pair<int, int>> want = {{10, 10}, {vx + 50, vy + 40}, {vx + 51, vy + 40}, {vx + 60, vy + 40}};
+  const std::vector<std::pair<int, int>> want = {{10, 10}, {vx + 50, vy + 40}, {vx + 60, vy + 40}};
   EXPECT_EQ(app.moves, want);
   EXPECT_EQ(app.nOldMX, vx + 60);
   EXPECT_EQ(app.AppMouseX, vx + 60);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/ostrel2.h"
+#include "platform/clock.h"
 #include "platform/events.h"
 #include "platform/key_state.h"
 #include "platform/recording_draw2d.h"
@@ -55,6 +56,8 @@ Event Ev(uint32_t id, int data = 0, int mods = 0, int x = 0, int y = 0) {
 class EventLoopTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The clock stands still: how long handling takes decides nothing here.
+    platform::SetClockSource([] { return uint32_t(5000); });
     platform::FlushEvents();
     rec.SetTextMetrics(7, 13);
     platform::SetGfx(&rec);
@@ -64,6 +67,7 @@ class EventLoopTest : public ::testing::Test {
     app.PageLayer[0] = 259;
   }
   void TearDown() override {
+    platform::SetClockSource(nullptr);
     platform::SetGfx(nullptr);
     platform::FlushEvents();
   }
@@ -95,8 +99,8 @@ TEST_F(EventLoopTest, PressesAndKeysAreLocatedAtTheLastMove) {
   const int shiftCtrl = platform::kModShift | platform::kModControl;
   Run({
       Ev(platform::kEventMouseDown, 1),                 // before any move: at 0, 0
-      Ev(platform::kEventMouseMove, 0, 0, 100, 50),     // delivered
-      Ev(platform::kEventMouseMove, 0, 0, 101, 51),     // one-pixel jitter: not delivered
+      Ev(platform::kEventMouseMove, 1, 0, 100, 50),     // delivered, the button held
+      Ev(platform::kEventMouseMove, 1, 0, 101, 51),     // one-pixel jitter: not delivered
       Ev(platform::kEventMouseDown, 1, shiftCtrl),      // but located there
       Ev(platform::kEventMouseUp, 1, platform::kModCommand),
       Ev(platform::kEventKeyChar, 65),                  // only the section sign counts
@@ -226,7 +230,9 @@ class DragRecorder : public TOstrel2 {
 // The moves and key repeats queued behind one another share one redraw,
 // made after the last of them and before whatever comes next (a lone
 // move's, right after it); each is still handled, and each request counts.
-// The release that ends a drag shares the redraw of its moves.
+// The character a held key types with each repeat changes nothing and
+// does not end the run. The release that ends a drag shares the redraw of
+// its moves.
 TEST_F(EventLoopTest, QueuedMovesOfADragShareOneRedraw) {
   DragRecorder drag;
   drag.AppWidth = 960;
@@ -235,8 +241,9 @@ TEST_F(EventLoopTest, QueuedMovesOfADragShareOneRedraw) {
   for (const Event& e : {Ev(platform::kEventMouseMove, 0, 0, 10, 5), Ev(platform::kEventMouseMove, 0, 0, 20, 5),
                          Ev(platform::kEventKeyRepeat, 32), Ev(platform::kEventMouseMove, 0, 0, 30, 5),
                          Ev(platform::kEventKeyDown, 65), Ev(platform::kEventMouseMove, 0, 0, 40, 5),
-                         Ev(platform::kEventMouseDown, 1), Ev(platform::kEventMouseMove, 0, 0, 50, 5),
-                         Ev(platform::kEventMouseMove, 0, 0, 60, 5), Ev(platform::kEventMouseUp, 1),
+                         Ev(platform::kEventMouseDown, 1), Ev(platform::kEventMouseMove, 1, 0, 50, 5),
+                         Ev(platform::kEventKeyRepeat, 32), Ev(platform::kEventKeyChar, 32),
+                         Ev(platform::kEventMouseMove, 1, 0, 60, 5), Ev(platform::kEventMouseUp, 1),
                          Ev(platform::kEventWindowClose)}) {
     platform::PostEvent(e);
   }
@@ -246,8 +253,8 @@ TEST_F(EventLoopTest, QueuedMovesOfADragShareOneRedraw) {
   // The loop's first frame is redraw 1.
   EXPECT_EQ(drag.log, (std::vector<std::string>{"move 10 drawn 1", "move 20 drawn 1", "repeat 32 drawn 1",
                                                 "move 30 drawn 1", "key 65 drawn 2", "move 40 drawn 2",
-                                                "down 40 drawn 3", "move 50 drawn 3", "move 60 drawn 3",
-                                                "up 60 drawn 3"}));
+                                                "down 40 drawn 3", "move 50 drawn 3", "repeat 32 drawn 3",
+                                                "move 60 drawn 3", "up 60 drawn 3"}));
   EXPECT_EQ(drag.RedrawUIDrawn, 4);
   EXPECT_GE(drag.RedrawUIRequests, 1 + 6 + 1);  // the start frame, every move and the release asked
   // Outside the loop a request draws at once.
@@ -270,6 +277,57 @@ TEST_F(EventLoopTest, AQueuedRunOfThreeDRedrawsDrawsTheViewOnce) {
   EXPECT_EQ(drag.RedrawUIDrawn, 1);  // the loop's first frame only
   EXPECT_EQ(drag.RedrawGLRequests, 3);
   EXPECT_EQ(drag.RedrawGLDrawn, 1);
+}
+
+// A run whose handling lasts longer than drawing what it owes took last
+// time draws it in between, and goes on: every move is still handled, in
+// order. The clock here moves 10 ms at every reading.
+uint32_t g_ticking = 0;
+uint32_t Ticking() { return g_ticking += 10; }
+
+TEST_F(EventLoopTest, ARunLongerThanARedrawDrawsInBetween) {
+  DragRecorder drag;
+  drag.AppWidth = 960;
+  drag.AppHeight = 640;
+  drag.AddPage(0);
+  platform::PostEvent(Ev(platform::kEventMouseDown, 1));
+  for (int x = 10; x <= 200; x += 10) platform::PostEvent(Ev(platform::kEventMouseMove, 1, 0, x, 5));
+  platform::PostEvent(Ev(platform::kEventMouseUp, 1));
+  platform::PostEvent(Ev(platform::kEventWindowClose));
+  platform::SetClockSource(&Ticking);
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(drag.ProgMain(), 0);
+  testing::internal::GetCapturedStdout();
+  std::vector<std::string> moves;
+  for (const std::string& line : drag.log) {
+    if (line.rfind("move", 0) == 0) moves.push_back(line.substr(0, line.find(" drawn")));
+  }
+  ASSERT_EQ(moves.size(), 20u);
+  for (int k = 0; k < 20; ++k) EXPECT_EQ(moves[size_t(k)], "move " + std::to_string(10 * (k + 1)));
+  // The first frame, the press's; then the run drew several times before
+  // its end, and the release shares the last.
+  EXPECT_GE(drag.RedrawUIDrawn, 2 + 3);
+  EXPECT_LE(drag.RedrawUIDrawn, 2 + 20);
+  EXPECT_EQ(drag.log.back().rfind("up 200", 0), 0u) << drag.log.back();
+}
+
+// Each move carries the buttons held when it was made. One made with none
+// during a drag means the release went to another window: the drag ends
+// there as a release would, and the moves after it drag nothing.
+TEST_F(EventLoopTest, AMoveWithNoButtonDuringADragEndsIt) {
+  Run({
+      Ev(platform::kEventMouseMove, 0, 0, 10, 10),
+      Ev(platform::kEventMouseDown, 1),
+      Ev(platform::kEventMouseMove, 1, 0, 30, 10),
+      Ev(platform::kEventMouseMove, 0, platform::kModShift, 50, 10),  // its release went elsewhere
+      Ev(platform::kEventMouseMove, 0, 0, 70, 10),
+      Ev(platform::kEventMouseUp, 1),  // late, if at all: ends nothing more
+      Ev(platform::kEventMouseMove, 0, 0, 90, 10),
+  });
+  EXPECT_EQ(app.log, (std::vector<std::string>{"trackpad", "move 10 10 0 0 0 0", "down 10 10 0 0 0",
+                                               "move 30 10 0 0 0 1", "up 50 10 0 0 1", "move 50 10 0 0 1 0",
+                                               "move 70 10 0 0 0 0", "up 70 10 0 0 0", "move 90 10 0 0 0 0"}));
+  EXPECT_EQ(app.AppMouseDown, 0);
 }
 
 }  // namespace

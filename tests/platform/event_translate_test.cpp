@@ -235,6 +235,55 @@ TEST(EventTranslate, PointerEventsComeFromTheCanvasUnderThem) {
   }
 }
 
+// A drag whose release another window took (it took the pointer or the
+// focus) still ends: at the first motion the server says is made with the
+// button up, at a press of the button held, or as the focus goes. Each
+// step: the events it gives, as "id data x,y" with the held button of moves.
+TEST(EventTranslate, ADragWhoseReleaseWentElsewhereEnds) {
+  auto text = [](const std::vector<Event>& out) {
+    std::string t;
+    for (const Event& e : out) {
+      t += (t.empty() ? "" : "; ") + EventName(e.id) + " " + std::to_string(e.data) + " " + std::to_string(e.x) +
+           "," + std::to_string(e.y);
+    }
+    return t;
+  };
+  TranslateState st;
+  st.pointer_in_canvas = true;
+  const int left = 1 << kMouseLeft;
+  struct Step {
+    const char* what;
+    SDL_Event in;
+    int server;  // the server's buttons for a motion; -1: not said
+    const char* out;
+  };
+  const Step steps[] = {
+      {"press", Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 10), -1, "MouseDown 1 10,10"},
+      {"move, held", Motion(20, 10), left, "MouseMove 1 20,10"},
+      {"move, not said", Motion(25, 10), -1, "MouseMove 1 25,10"},
+      {"move, released elsewhere", Motion(30, 10), 0, "MouseUp 1 30,10; MouseMove 0 30,10"},
+      {"then a hover", Motion(40, 10), 0, "MouseMove 0 40,10"},
+      {"its release, late", Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 40, 10), -1, ""},
+      {"press", Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 50, 10), -1, "MouseDown 1 50,10"},
+      {"released elsewhere again", Motion(55, 10), 0, "MouseUp 1 55,10; MouseMove 0 55,10"},
+      {"right press", Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 60, 10), -1, "MouseDown 2 60,10"},
+      {"pressed again: its release was lost", Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 70, 10), -1,
+       "MouseUp 2 70,10; MouseDown 2 70,10"},
+      {"left too", Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 70, 10), -1, "MouseDown 1 70,10"},
+      {"the right one released elsewhere", Motion(80, 10), left, "MouseUp 2 80,10; MouseMove 1 80,10"},
+      {"the focus goes mid-drag", Window(SDL_WINDOWEVENT_FOCUS_LOST), -1, "MouseUp 1 80,10; AppSuspend 0 0,0"},
+      {"free", Motion(90, 10), 0, "MouseMove 0 90,10"},
+      {"focus goes with nothing held", Window(SDL_WINDOWEVENT_FOCUS_LOST), -1, "AppSuspend 0 0,0"},
+  };
+  for (const Step& s : steps) {
+    st.server_buttons = s.server;
+    std::vector<Event> out;
+    TranslateSdlEvent(s.in, st, out);
+    EXPECT_EQ(text(out), s.out) << s.what;
+  }
+  EXPECT_EQ(st.buttons, 0);
+}
+
 TEST(EventTranslate, TextGivesOneCharPerCodePoint) {
   TranslateState st;
   std::vector<Event> out;

@@ -370,14 +370,20 @@ TEST_F(WindowTest, PointerEventsOverAChildCanvasComeFromIt) {
       {true, SDL_MOUSEBUTTONDOWN, kEventMouseDown, MainCanvas(), 150, 80},
       {true, SDL_MOUSEBUTTONUP, kEventMouseUp, MainCanvas(), 150, 80},
   };
-  for (const Row& r : rows) {
-    view->SetHidden(r.hidden);
-    SDL_Event e = Click(r.sdl, 150, strip + 80);
-    SDL_PushEvent(&e);
-    ASSERT_EQ(Next(), r.id) << r.hidden;
-    EXPECT_EQ(EventSource(), r.source) << r.hidden;
-    EXPECT_EQ(EventX(), r.x) << r.hidden;
-    EXPECT_EQ(EventY(), r.y) << r.hidden;
+  // A press and its release go in together: the desktop's focus change
+  // between them (another program's window) would end the press first.
+  for (size_t i = 0; i + 1 < std::size(rows); i += 2) {
+    view->SetHidden(rows[i].hidden);
+    for (const Row& r : {rows[i], rows[i + 1]}) {
+      SDL_Event e = Click(r.sdl, 150, strip + 80);
+      SDL_PushEvent(&e);
+    }
+    for (const Row& r : {rows[i], rows[i + 1]}) {
+      ASSERT_EQ(Next(), r.id) << r.hidden;
+      EXPECT_EQ(EventSource(), r.source) << r.hidden;
+      EXPECT_EQ(EventX(), r.x) << r.hidden;
+      EXPECT_EQ(EventY(), r.y) << r.hidden;
+    }
   }
   FreeGLCanvas(view);
 }

@@ -63,7 +63,8 @@
 // BeginLoop are counted but draw nothing, which keeps such tests fast.
 //   StartAt(w, h)          Start with the window's size fixed by the settings file
 //   PointIn(id, dx, dy)    the window point (canvas pixels) inside control id
-//   MoveTo(id, dx, dy, mods)   a pointer move there (the button as it is)
+//   MoveTo(id, dx, dy, mods)   a pointer move there (the button as it is: held
+//                              from a Press to its Release)
 //   Press(id, dx, dy, mods)    MoveTo, then the button down; a second after the
 //                              previous press, so never a double click
 //   Release(mods)          the button up where the pointer is
@@ -84,6 +85,9 @@
 //   HandlePending(id)      the same, up to and including the first event id
 //   SetClock(ms), AdvanceClock(ms)   the program's millisecond clock (presses,
 //                          playback, identities) held by the test from then on
+//   SlowHandling(step)     from then on (until SetClock) each reading of the clock
+//                          outside a redraw moves it on by step ms: handling takes
+//                          time, drawing none
 // SetUp seeds the random generator with kSeed.
 #pragma once
 
@@ -357,16 +361,22 @@ class EditorTest : public StoreTest {
     return {c.nX + (dx < 0 ? c.nWidth / 2 : dx), c.nY + (dy < 0 ? c.nHeight / 2 : dy)};
   }
 
+  // Moves carry the button held, as the window's own do: a move with none
+  // during a drag would end it.
   void MoveTo(int id, int dx = -1, int dy = -1, int mods = 0) {
     const Point p = PointIn(id, dx, dy);
-    Deliver({platform::kEventMouseMove, nullptr, 0, mods, p.x, p.y});
+    Deliver({platform::kEventMouseMove, nullptr, held_, mods, p.x, p.y});
   }
   void Press(int id, int dx = -1, int dy = -1, int mods = 0) {
     MoveTo(id, dx, dy, mods);
     AdvanceClock(kPressGap);
     Deliver({platform::kEventMouseDown, nullptr, platform::kMouseLeft, mods, 0, 0});
+    held_ = platform::kMouseLeft;
   }
-  void Release(int mods = 0) { Deliver({platform::kEventMouseUp, nullptr, platform::kMouseLeft, mods, 0, 0}); }
+  void Release(int mods = 0) {
+    held_ = 0;
+    Deliver({platform::kEventMouseUp, nullptr, platform::kMouseLeft, mods, 0, 0});
+  }
   void ReleaseOn(int id, int dx = -1, int dy = -1, int mods = 0) {
     MoveTo(id, dx, dy, mods);
     Release(mods);
@@ -379,7 +389,7 @@ class EditorTest : public StoreTest {
   // an earlier control carries too.
   void MoveOnto(const TMControl& c, int mods = 0) {
     const Point p = PointIn(c);
-    Deliver({platform::kEventMouseMove, nullptr, 0, mods, p.x, p.y});
+    Deliver({platform::kEventMouseMove, nullptr, held_, mods, p.x, p.y});
   }
   void ClickOn(const TMControl& c, int mods = 0) {
     MoveOnto(c, mods);
@@ -429,6 +439,14 @@ class EditorTest : public StoreTest {
     platform::SetClockSource([] { return clock_; });
   }
   static void AdvanceClock(uint32_t ms) { SetClock(clock_ + ms); }
+  void SlowHandling(uint32_t step) {
+    slow_app_ = app_.get();
+    slow_step_ = step;
+    platform::SetClockSource([] {
+      if (slow_app_->AppRedrawingUI == 0) clock_ += slow_step_;
+      return clock_;
+    });
+  }
 
   static int AddObject(const std::string& name, int kind, bool visible = true) {
     const int slot = KindOwnsGeometry(kind) ? Build(name, kind, {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {{0, 1, 2, 0}})
@@ -466,6 +484,8 @@ class EditorTest : public StoreTest {
   static constexpr uint32_t kPressGap = 1000;        // between presses the harness makes
   static constexpr uint32_t kDoubleClickGap = 100;  // within a double click
   static inline uint32_t clock_ = 100000;
+  static inline T3dEditor* slow_app_ = nullptr;
+  static inline uint32_t slow_step_ = 0;
 
   // One event through the loop's handler. What the system had queued
   // before (the window's own events, the pointer's place as it was) goes
@@ -477,6 +497,7 @@ class EditorTest : public StoreTest {
   }
 
   std::unique_ptr<T3dEditor> app_;
+  int held_ = 0;  // the button pressed and not yet released
   DrawRecorder drawn_;
   bool loop_begun_ = false;
   std::string saved_support_;

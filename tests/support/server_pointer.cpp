@@ -35,9 +35,10 @@ ServerPointer::ServerPointer() {
   window_ = info.info.x11.window;
 }
 
-void ServerPointer::Move(int x, int y, uint32_t time) const {
+void ServerPointer::Move(int x, int y, uint32_t time, bool held) const {
   XEvent e{};
   e.xmotion = PointerEvent<XMotionEvent>(display_, window_, MotionNotify, x, y, time);
+  e.xmotion.state = held ? Button1Mask : 0;
   XSendEvent(Dpy(display_), window_, True, PointerMotionMask, &e);
 }
 

@@ -4,7 +4,8 @@
 //
 //   ServerPointer p;             the open application window's display and window
 //   p.Ready()                    false without an X11 window (the test skips)
-//   p.Move(x, y, time)           the pointer to window pixel (x, y), menu strip included
+//   p.Move(x, y, time, held)     the pointer to window pixel (x, y), menu strip included,
+//                                button 1 held or not as the server says of it
 //   p.Button(down, x, y, time)   button 1 pressed (down) or released there
 //   p.Flush()                    everything sent reaches the server
 #pragma once
@@ -17,7 +18,7 @@ class ServerPointer {
  public:
   ServerPointer();
   bool Ready() const { return display_ != nullptr; }
-  void Move(int x, int y, uint32_t time) const;
+  void Move(int x, int y, uint32_t time, bool held = false) const;
   void Button(bool down, int x, int y, uint32_t time) const;
   void Flush() const;
 

@@ -6,7 +6,8 @@
 #  3. The pointer over the gizmo's x handle in the front view lights it; a
 #     drag from there moves the selection to the right: the front, top and
 #     3D views show it moved.
-#  4. The rotate tool: a drag in the 3D view orbits it.
+#  4. The rotate tool: a drag in the 3D view orbits it; so do three drags
+#     that each start with a jump to their press point.
 #  5. The wheel over the top view pans it.
 #  6. Space held with a drag in the front view pans that view; no band is
 #     drawn (counted by the band's yellow while dragging). A drag that
@@ -84,6 +85,22 @@ scenario() {
   mouseup
   shot 8-orbited
   expect_differ 7-rotate-tool 8-orbited 104
+  # Drags that start with a jump to their press point (the move and the
+  # press in one xdotool command reach the editor in one pump): each one
+  # turns the view from its own press point, the second and third too.
+  local k j prev=8-orbited
+  for k in 1 2 3; do
+    locate 104 $((GW / 2 - 90 + 40 * k)) $((GH / 2 + 10 * k))
+    xdotool mousemove --window "$WID" "$X" "$Y" mousedown 1 || fail "xdotool jump and press"
+    for j in 1 2 3 4 5 6; do
+      sleep 0.05
+      xdotool mousemove --window "$WID" $((X + 5 * j)) "$Y" || fail "xdotool mousemove"
+    done
+    xdotool mouseup 1 || fail "xdotool mouseup"
+    picture "8-orbit-jump-$k"
+    expect_step "orbit drag $k, started by a jump to its press point" "$prev" "8-orbit-jump-$k" 104
+    prev="8-orbit-jump-$k"
+  done
   click 813
 
   # [SECTION] 5. The wheel over the top view pans it

@@ -2,7 +2,9 @@
 // finds them: taken in one pump, a press, 50 moves and a release draw the
 // window a few times, not once or twice per move, and leave the same state
 // as the same events handled one at a time (each then drawn). Between two
-// pumps the picture follows: each run of moves is drawn.
+// pumps the picture follows: each run of moves is drawn. When handling the
+// run takes longer than a redraw, it is drawn in between as well, to the
+// same end.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -81,7 +83,8 @@ class DragRunsTest : public qvtest::EditorTest {
     auto at = [&](uint32_t id, int i) {
       const int x = c.nX + d.fromX + (d.toX - d.fromX) * i / kMoves;
       const int y = c.nY + d.fromY + (d.toY - d.fromY) * i / kMoves;
-      const int data = id == platform::kEventMouseMove ? 0 : platform::kMouseLeft;
+      // The move to the press is made with no button held, the rest with it.
+      const int data = id == platform::kEventMouseMove && i == 0 ? 0 : platform::kMouseLeft;
       return Event{id, nullptr, data, 0, x, y};
     };
     auto key = [](uint32_t id) { return Event{id, nullptr, cmds::keys::kSpace, 0, 0, 0}; };
@@ -90,7 +93,11 @@ class DragRunsTest : public qvtest::EditorTest {
     out.push_back(at(platform::kEventMouseDown, 0));
     for (int i = 1; i <= kMoves; ++i) {
       out.push_back(at(platform::kEventMouseMove, i));
-      if (d.spaceHeld && i % 5 == 0) out.push_back(key(platform::kEventKeyRepeat));
+      if (d.spaceHeld && i % 5 == 0) {
+        // A held key's repeat comes with the character it types (SDL's text input).
+        out.push_back(key(platform::kEventKeyRepeat));
+        out.push_back(Event{platform::kEventKeyChar, nullptr, ' ', 0, 0, 0});
+      }
     }
     out.push_back(at(platform::kEventMouseUp, kMoves));
     if (d.spaceHeld) out.push_back(key(platform::kEventKeyUp));
@@ -331,11 +338,22 @@ TEST_F(DragRunsCases, QueuedMovesDrawAFewTimesAndEndAsOneAtATime) {
     Output([&] { HandlePending(); });
     EXPECT_NE(halfway, d.state());
     EXPECT_EQ(d.state(), one);
+
+    // Taken in one pump again, but each event takes longer to handle than
+    // a redraw: the run is drawn in between, and ends the same.
+    Reset(d);
+    const int drawnBefore = app().RedrawUIDrawn + app().RedrawGLDrawn;
+    Post(events, 0, events.size());
+    SlowHandling(20);
+    Output([&] { HandlePending(); });
+    AdvanceClock(0);  // the clock held again
+    EXPECT_GE(app().RedrawUIDrawn + app().RedrawGLDrawn - drawnBefore, 5) << "the slow run was not drawn in between";
+    EXPECT_EQ(d.state(), one);
   }
 }
 
-// Space held: its first press turns the hand on and redraws; its repeats
-// change nothing and draw nothing, with or without moves around them.
+// Space held: its first press turns the hand on and redraws; its repeats,
+// and the characters they type, change nothing and draw nothing.
 TEST_F(DragRunsTest, RepeatsOfAHeldSpaceDrawNothing) {
   auto key = [](uint32_t id) { return Event{id, nullptr, cmds::keys::kSpace, 0, 0, 0}; };
   const int asked = app().RedrawUIRequests;
@@ -344,7 +362,10 @@ TEST_F(DragRunsTest, RepeatsOfAHeldSpaceDrawNothing) {
   EXPECT_EQ(app().CurrentSelector & 16, 16);
   EXPECT_EQ(app().RedrawUIRequests, asked + 1);
   const int drawn = app().RedrawUIDrawn;
-  for (int k = 0; k < 5; ++k) platform::PostEvent(key(platform::kEventKeyRepeat));
+  for (int k = 0; k < 5; ++k) {
+    platform::PostEvent(key(platform::kEventKeyRepeat));
+    platform::PostEvent(Event{platform::kEventKeyChar, nullptr, ' ', 0, 0, 0});
+  }
   Output([&] { HandlePending(); });
   EXPECT_EQ(app().RedrawUIRequests, asked + 1);
   EXPECT_EQ(app().RedrawUIDrawn, drawn);
