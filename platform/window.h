@@ -30,6 +30,11 @@
 //   CompositeWindow()                     strip + UI canvas + child canvases into the back buffer
 //   PresentWindow()                       CompositeWindow, then show it (no wait for the display)
 //   MouseButtonHeld(b)                    polled state of a button (1 left, 2 right, 3 middle)
+//
+// The pump hands the menus the input they take (menu_strip.h). While a menu
+// is open the program sees no pointer move; once the menus close (and the
+// press that closed them is released) it gets a move to where the pointer
+// is, so that what it shows for the pointer is where the pointer is.
 //   (polled key state: KeyHeld in key_state.h, fed by the window's pump)
 //
 // SDL's video start can fork (D-Bus launching a session bus when none runs),
