@@ -115,12 +115,12 @@ int32_t ModelFileCommands::ObjectSave(int32_t slot, const std::string& name, int
   }
   // A kind with no model file (a rig, a light, voxels) still gets its
   // picture under the typed name.
-  SaveThumbnail(name, control, width, height);
+  SaveThumbnail(name, control, width, height, written != 0);
   return written;
 }
 
 void ModelFileCommands::SaveThumbnail(const std::string& name, int32_t control, int32_t width,
-                                      int32_t height) {
+                                      int32_t height, bool modelWritten) {
   const std::string thumb = ThumbnailPath(SaveDir, name);
   const platform::Pixmap pixmap = GrabThumbnail ? GrabThumbnail(width, height) : platform::Pixmap();
   ImportLog() << "Saving thumb: " << thumb << "\n";
@@ -132,21 +132,24 @@ void ModelFileCommands::SaveThumbnail(const std::string& name, int32_t control, 
     platform::Delay(10);
     stream = platform::SafeWriteStream(thumb);
     if (!stream) {
-      platform::DeleteFile(thumb);  // an old thumbnail would no longer match the model
+      // An old thumbnail would no longer match a model file just written;
+      // with no file written it still shows the one beside it.
+      if (modelWritten) platform::DeleteFile(thumb);
       ImportLog() << "No thumbnail written: " << thumb << " cannot be opened\n";
     }
   }
   gPNGStream = stream.get();
   const int32_t written = SavePNG(&pixmap, 5);
   gPNGStream = nullptr;
-  if (!stream) return;  // the old thumbnail is gone already, and that was said
+  if (!stream) return;  // what happened to the old thumbnail was said
   if (written != 0 && platform::CloseStream(stream)) {
     ImportLog() << "PNG Saved " << thumb << "\n";
     return;
   }
-  // The picture could not be made or written. The model file is saved, so
-  // an old thumbnail would show another model beside it.
+  // The picture could not be made or written. When the model file is
+  // saved, an old thumbnail would show another model beside it; when no
+  // file was written (a rig, voxels), the save changes nothing on disk.
   stream.reset();  // abandons the temporary file
-  platform::DeleteFile(thumb);
+  if (modelWritten) platform::DeleteFile(thumb);
   ImportLog() << "No thumbnail written: " << thumb << "\n";
 }

@@ -46,13 +46,15 @@ class ModelFileCommands {
   // 1 when the model file was written, 0 when not (one error line printed,
   // or no line for kinds that have no model file). The thumbnail is written
   // for every kind, unless the name is refused, the slot is empty or the
-  // model file could not be written.
+  // model file could not be written. A thumbnail that cannot be written
+  // takes the old one away only when the model file beside it was written:
+  // a save that writes no file changes nothing on disk.
   int32_t ObjectSave(int32_t slot, const std::string& name, int32_t control, int32_t width, int32_t height);
 
  private:
   int32_t LoadWith(const std::string& name, int32_t (*reader)(const std::string&));
   void KeepOrFindCurrent();
-  void SaveThumbnail(const std::string& name, int32_t control, int32_t width, int32_t height);
+  void SaveThumbnail(const std::string& name, int32_t control, int32_t width, int32_t height, bool modelWritten);
 };
 
 int32_t GetFirstModel();

@@ -45,6 +45,11 @@ struct WindowState {
   // The buttons SDL holds as its own button events say (SDL's numbering, a
   // bit per button): SDL drops a press of a button it holds already.
   int sdl_buttons = 0;
+  // Where the pointer was last seen in the window, menus' moves included.
+  int pointer_x = 0, pointer_y = 0;
+  bool pointer_seen = false;
+  int menu_buttons = 0;       // bit (1 << button) per held press the menus took
+  bool give_back = false;     // the menus closed: tell the program where the pointer is
 };
 
 WindowState& W() {
@@ -69,6 +74,62 @@ void TimePress(uint32_t when, std::vector<Event>& out) {
     ev.when = when;
     ev.timed = true;
   }
+}
+
+void Translate(const SDL_Event& e, bool timed, uint32_t when) {
+  TranslateState& st = W().translate;
+  st.children.clear();
+  for (Canvas* c : ChildCanvases()) {
+    if (!c->Hidden()) st.children.push_back({c, c->X(), c->Y(), c->Width(), c->Height()});
+  }
+  std::vector<Event> out;
+  TranslateSdlEvent(e, st, out);
+  if (timed) TimePress(when, out);
+  for (const Event& ev : out) EmitEvent(ev);
+}
+
+// Follows the pointer through every event, the ones the menus take too, and
+// the presses the menus took until their release.
+void NotePointer(WindowState& w, const SDL_Event& e, bool mine) {
+  switch (e.type) {
+    case SDL_MOUSEMOTION:
+      w.pointer_x = e.motion.x;
+      w.pointer_y = e.motion.y;
+      w.pointer_seen = true;
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      w.pointer_x = e.button.x;
+      w.pointer_y = e.button.y;
+      w.pointer_seen = true;
+      const int bit = 1 << MouseButtonFromSdl(e.button.button);
+      if (e.type == SDL_MOUSEBUTTONUP) w.menu_buttons &= ~bit;
+      else if (mine) w.menu_buttons |= bit;
+      break;
+    }
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_LEAVE) w.pointer_seen = false;
+      break;
+    default:
+      break;
+  }
+}
+
+// While a menu is open the program sees no pointer move, so what it shows
+// for the pointer (hover frames, the help text) is where the pointer was
+// when the menu opened. Once the menus have closed and the press that
+// closed them is released (a move with the button down would be a drag),
+// the program gets a move to where the pointer is: it draws the window as
+// the pointer's next move would.
+void GiveBackPointer(WindowState& w) {
+  if (!w.give_back || MenuStripOpen() || w.menu_buttons != 0) return;
+  w.give_back = false;
+  if (!w.pointer_seen) return;
+  SDL_Event move{};
+  move.type = SDL_MOUSEMOTION;
+  move.motion.x = w.pointer_x;
+  move.motion.y = w.pointer_y;
+  Translate(move, false, 0);
 }
 
 void Handle(const SDL_Event& e) {
@@ -110,6 +171,7 @@ void Handle(const SDL_Event& e) {
   TranslateState& st = w.translate;
   const int strip = StripHeight();
   st.strip_height = strip;
+  const bool was_open = MenuStripOpen();
   bool mine = false, changed = false;
   switch (e.type) {
     case SDL_WINDOWEVENT:
@@ -154,15 +216,10 @@ void Handle(const SDL_Event& e) {
       break;
   }
   if (changed) PresentWindow();
-  if (mine) return;
-  st.children.clear();
-  for (Canvas* c : ChildCanvases()) {
-    if (!c->Hidden()) st.children.push_back({c, c->X(), c->Y(), c->Width(), c->Height()});
-  }
-  std::vector<Event> out;
-  TranslateSdlEvent(e, st, out);
-  if (timed) TimePress(when, out);
-  for (const Event& ev : out) EmitEvent(ev);
+  NotePointer(w, e, mine);
+  if (!mine) Translate(e, timed, when);
+  if (was_open && !MenuStripOpen()) w.give_back = true;
+  GiveBackPointer(w);
 }
 
 void Pump(int wait_ms) {
@@ -281,7 +338,7 @@ bool CreateAppWindow(const std::string& title, int x, int y, int w, int h, int s
   }
   SDL_EventState(SDL_DROPFILE, SDL_DISABLE);
   SDL_EventState(SDL_DROPTEXT, SDL_DISABLE);
-  SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);  // the server's press times
+  SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);  // the server's press times, its motions' buttons
 
   s.gfx = std::make_unique<GlDraw2D>();
   s.gfx->SetFlipHook([](int) { PresentWindow(); });
@@ -295,6 +352,9 @@ bool CreateAppWindow(const std::string& title, int x, int y, int w, int h, int s
   s.wake_type = SDL_RegisterEvents(1);
   s.main_thread = std::this_thread::get_id();
   s.shown_once = false;
+  s.pointer_seen = s.give_back = false;
+  s.menu_buttons = 0;
+  s.sdl_buttons = int(SDL_GetMouseState(nullptr, nullptr));
   SetSystemEventPump(SystemEventPump{&Pump, &Wake});
   return true;
 }

@@ -32,6 +32,16 @@
 //   MouseButtonHeld(b)                    polled state of a button (1 left, 2 right, 3 middle)
 //   (polled key state: KeyHeld in key_state.h, fed by the window's pump)
 //
+// The pump hands the menus the input they take (menu_strip.h). While a menu
+// is open the program sees no pointer move; once the menus close (and the
+// press that closed them is released) it gets a move to where the pointer
+// is, so that what it shows for the pointer is where the pointer is.
+//
+// The pump also tells the translator which buttons the X server says each
+// motion was made with (server_buttons.h): a drag whose release went to
+// another window ends at the next motion. SDL, which never saw that
+// release, drops the next press of the button; the pump makes it itself.
+//
 // SDL's video start can fork (D-Bus launching a session bus when none runs),
 // and a child forked while another thread holds the allocator's lock hangs
 // for good, holding the program's output. A program opens the video first,

@@ -65,8 +65,14 @@
 #   with_all_controls COMMAND...  with every control counted as drawn (those
 #                           a page has not drawn keep the places start-up
 #                           gave them)
+#   cpu_ticks               CPU to the editor's CPU time so far, in clock ticks
+#                           (1/100 s): what a step cost the editor, which a
+#                           busy machine stretches far less than the clock
 # Control numbers are the program's (framework/control_ids.h); the table of
 # the current run is $RECTS ("control index id drawKind type drawn x y w h text").
+# SANITIZED is 1 when the editor is the sanitizer build, which draws about
+# ten times slower than a Release build (CTest sets QV_E2E_SANITIZED): a
+# scenario whose point is the editor's speed sizes its model by it.
 set -uo pipefail
 
 scenario_file="$1"
@@ -77,6 +83,7 @@ SAMPLES="$5"
 name="$(basename "$scenario_file" .sh)"
 
 readonly WIDTH=1120 HEIGHT=760 MENU_STRIP=20
+readonly SANITIZED="${QV_E2E_SANITIZED:-1}"
 
 for tool in Xvfb xdotool import convert compare; do
   if ! command -v "$tool" >/dev/null; then

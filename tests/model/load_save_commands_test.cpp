@@ -1,6 +1,11 @@
 #include "model/load_save_commands.h"
 
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <csignal>
 #include <fstream>
+#include <iterator>
 
 #include "native_fixture.h"
 #include "platform/filesys.h"
@@ -8,6 +13,39 @@
 #include "support/temp_dir.h"
 
 namespace {
+
+std::vector<std::string> Listing(const std::string& folder) {
+  std::vector<std::string> names = platform::LoadDir(folder);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::string Contents(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// While it lives, every write to a file fails the way it does on a full
+// disk (a file-size limit of nothing; the signal it raises is ignored).
+class FullDisk {
+ public:
+  FullDisk() : handler_(signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    struct rlimit none = saved_;
+    none.rlim_cur = 0;
+    setrlimit(RLIMIT_FSIZE, &none);
+  }
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    signal(SIGXFSZ, handler_);
+  }
+  FullDisk(const FullDisk&) = delete;
+  FullDisk& operator=(const FullDisk&) = delete;
+
+ private:
+  struct rlimit saved_ {};
+  void (*handler_)(int);
+};
 
 class LoadSaveCommandsTest : public NativeTest {
  protected:
@@ -76,6 +114,43 @@ TEST_F(LoadSaveCommandsTest, AThumbnailThatCannotBeWrittenTakesTheOldOneAway) {
   EXPECT_EQ(lines.find(line), lines.rfind(line)) << lines;
   EXPECT_FALSE(Has("PNG Saved"));
   EXPECT_EQ(platform::LoadDir(dir / "thumbs"), std::vector<std::string>{}) << "no temporary file left";
+}
+
+// On a full disk no save changes anything on disk, whatever the kind: a
+// rig, voxels or a light saved under a model's name write no model file, so
+// that model's thumbnail stays; a model whose file cannot be written keeps
+// its old file and thumbnail.
+TEST_F(LoadSaveCommandsTest, ASaveOnAFullDiskChangesNothingOnDisk) {
+  ASSERT_TRUE(platform::CreateDir(dir / "thumbs"));
+  const std::string path = dir / "chair.3do", thumb = dir / "thumbs/chair.png";
+  ASSERT_EQ(files.ObjectSave(Quad("chair", 1, 2), "chair.3do", 803, 4, 3), 1);
+  const std::string model = Contents(path), picture = Contents(thumb);
+  ASSERT_FALSE(model.empty());
+  ASSERT_FALSE(picture.empty());
+
+  const struct {
+    const char* what;
+    int32_t kind;
+  } kinds[] = {
+      {"rig", ModelType::Rig}, {"voxels", ModelType::Voxel}, {"light", ModelType::Light}, {"model", ModelType::Polygon},
+  };
+  for (const auto& k : kinds) {
+    SCOPED_TRACE(k.what);
+    const int32_t slot = k.kind == ModelType::Polygon ? Quad("other", 3, 4) : Container(k.what, k.kind);
+    log.str("");
+    int32_t result = -1;
+    {
+      FullDisk full;
+      result = files.ObjectSave(slot, "chair.3do", 803, 4, 3);
+    }
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(Contents(path), model);
+    EXPECT_EQ(Contents(thumb), picture);
+    EXPECT_EQ(Listing(dir.path()), (std::vector<std::string>{"chair.3do", "thumbs"}));
+    EXPECT_EQ(Listing(dir / "thumbs"), std::vector<std::string>{"chair.png"});
+    EXPECT_FALSE(Has("PNG Saved"));
+    if (k.kind != ModelType::Polygon) EXPECT_TRUE(Has("No thumbnail written: " + thumb + "\n")) << log.str();
+  }
 }
 
 TEST_F(LoadSaveCommandsTest, WhatEachKindPrintsAndWrites) {

@@ -8,6 +8,7 @@
 
 #include <climits>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "platform/canvas.h"
@@ -351,6 +352,91 @@ TEST_F(WindowTest, ChoosingAnItemWithThePointer) {
   ASSERT_EQ(Next(), kEventMouseDown);
   EXPECT_EQ(EventX(), 300);
   EXPECT_EQ(EventY(), 200);
+}
+
+SDL_Event Motion(int x, int y) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEMOTION;
+  e.motion.x = x;
+  e.motion.y = y;
+  return e;
+}
+
+// What the program gets of the pointer and the keys, in order, until
+// nothing came for ms: (id, x, y) for pointer events, (id, key, 0) for keys.
+std::vector<std::tuple<uint32_t, int, int>> InputEvents(int ms = 300) {
+  std::vector<std::tuple<uint32_t, int, int>> got;
+  uint32_t end = Millisecs() + uint32_t(ms);
+  while (int32_t(end - Millisecs()) > 0) {
+    const uint32_t id = PollEvent();
+    if (id == 0) {
+      Delay(1);
+      continue;
+    }
+    end = Millisecs() + uint32_t(ms);
+    switch (id) {
+      case kEventMouseEnter:
+      case kEventMouseLeave:
+      case kEventMouseMove:
+      case kEventMouseDown:
+      case kEventMouseUp:
+        got.emplace_back(id, EventX(), EventY());
+        break;
+      case kEventKeyDown:
+      case kEventKeyUp:
+        got.emplace_back(id, EventData(), 0);
+        break;
+      default:
+        break;
+    }
+  }
+  return got;
+}
+
+// While a menu is open the program sees no pointer move, and the press that
+// closes it is the menus'. Once the menu has closed and that press is
+// released (a move with the button down would be a drag), the program gets
+// a move to where the pointer is, entering the canvas first when it had
+// left: what it shows for the pointer (hover frames, help text) is then
+// where the pointer is, not where it was when the menu opened. A menu
+// closed by Esc gives the move at once.
+TEST_F(WindowTest, AClosedMenuGivesThePointerBack) {
+  MakeMenus();
+  const int strip = StripHeight();
+  const MenuRect help = CurrentMenuStripLayout(strip).titles[1];
+  InputEvents();  // what the desktop sent as the window opened
+  // One batch: what the desktop sends meanwhile (other programs' windows
+  // opening over this one) comes after it.
+  SDL_Event batch[] = {
+      Motion(300, strip + 200),
+      Motion(help.x + 5, 8),  // onto the strip: the pointer leaves the canvas
+      Click(SDL_MOUSEBUTTONDOWN, help.x + 5, 8),
+      Click(SDL_MOUSEBUTTONUP, help.x + 5, 8),
+      Motion(500, strip + 300),  // over the canvas, the list open
+      Click(SDL_MOUSEBUTTONDOWN, 500, strip + 300),  // closes the menu, and only that
+      Key(SDL_KEYDOWN, SDL_SCANCODE_A, KMOD_NONE),  // with that press held
+      Key(SDL_KEYUP, SDL_SCANCODE_A, KMOD_NONE),
+      Click(SDL_MOUSEBUTTONUP, 500, strip + 300),
+      Click(SDL_MOUSEBUTTONDOWN, help.x + 5, 8),
+      Click(SDL_MOUSEBUTTONUP, help.x + 5, 8),
+      Motion(400, strip + 100),
+      Key(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE, KMOD_NONE),
+      Key(SDL_KEYUP, SDL_SCANCODE_ESCAPE, KMOD_NONE),
+  };
+  for (SDL_Event& e : batch) SDL_PushEvent(&e);
+  using E = std::tuple<uint32_t, int, int>;
+  std::vector<E> got = InputEvents();
+  if (!got.empty() && got.front() == E{kEventMouseEnter, 300, 200}) got.erase(got.begin());
+  const std::vector<E> want = {
+      {kEventMouseMove, 300, 200}, {kEventMouseLeave, help.x + 5, 8 - strip},
+      {kEventKeyDown, 'A', 0},     {kEventKeyUp, 'A', 0},
+      {kEventMouseEnter, 500, 300}, {kEventMouseMove, 500, 300},
+      {kEventMouseMove, 400, 100},
+  };
+  ASSERT_GE(got.size(), want.size()) << ::testing::PrintToString(got);
+  got.resize(want.size());  // the desktop's own come last
+  EXPECT_EQ(got, want);
+  EXPECT_FALSE(MenuStripOpen());
 }
 
 // The pump reports pointer events over a shown child canvas as that canvas's,

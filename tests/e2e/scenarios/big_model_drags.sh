@@ -1,15 +1,26 @@
-# Drags keep up with the hand on a big model. A wavy sheet of 124,002
-# triangles (written as an .obj before the editor starts) is loaded through
-# the load page; on the texture page its Reflect slider (330) is dragged as
-# a hand does, a hundred moves 10 ms apart, each redraw of the window
-# taking a good part of a second. Within the runner's usual settle the
-# slider must show the value under the pointer where the hand let go: the
-# same picture as a plain click at that point gives. When every move drew
-# the window, the editor was still drawing the drag minutes later.
+# Drags keep up with the hand on a big model. A wavy sheet (written as an
+# .obj before the editor starts) is loaded through the load page; on the
+# texture page its Reflect slider (330) is dragged as a hand does, a
+# hundred moves 10 ms apart, each redraw of the window taking a good part
+# of the time they span. Within the runner's usual settle the slider must show
+# the value under the pointer where the hand let go: the same picture as a
+# plain click at that point gives. And the drag must cost the editor a few
+# redraws, not one per move: when every move drew the window, the editor
+# was still drawing the drag minutes later.
+#
+# The sheet is sized for the build: 124,002 triangles in a Release build,
+# a tenth of that in the sanitizer build, which draws about ten times
+# slower; either way a redraw takes a good part of the drag's moves, and
+# the loads and redraws stay well inside the time limit on a busy machine.
+
+if [ "$SANITIZED" = 1 ]; then
+  readonly SHEET_SIDE=79    # 12,482 triangles
+else
+  readonly SHEET_SIDE=249   # 124,002 triangles
+fi
 
 prepare() {
-  awk 'BEGIN {
-    n = 249
+  awk -v n="$SHEET_SIDE" 'BEGIN {
     for (j = 0; j <= n; j++) for (i = 0; i <= n; i++) {
       x = i / n * 2 - 1; z = j / n * 2 - 1
       printf "v %.4f %.4f %.4f\n", x, 0.1 * sin(x * 9) * cos(z * 7), z
@@ -38,19 +49,43 @@ scenario() {
   read -r _ _ w h <<<"$r"
   shot 2-texture
   expect_step "the sheet in the front view" 0-start 2-texture 101
+
+  # What one redraw of the window costs the editor: the pointer onto the
+  # slider, which frames itself under it.
+  cpu_ticks
+  local before=$CPU
+  move 330 4 $((h / 2))
+  settle
+  cpu_ticks
+  local redraw=$((CPU - before))
+  echo "one redraw: $redraw ticks"
+  [ "$redraw" -gt 0 ] || fail "the pointer onto the slider drew nothing"
+
   local from=$((w / 3 + 4)) to=$((w - 9))
   mousedown 330 "$from" $((h / 2))
   locate 330 "$from" $((h / 2))
   local x0=$X y0=$Y started=$SECONDS
+  cpu_ticks
+  before=$CPU
+  # The hand wobbles a pixel up and down: every move is one the editor
+  # handles (it passes over moves of a pixel).
   for i in $(seq 1 100); do
-    xdotool mousemove --window "$WID" $((x0 + (to - from) * i / 100)) "$y0" || fail "xdotool mousemove"
+    xdotool mousemove --window "$WID" $((x0 + (to - from) * i / 100)) $((y0 + i % 2 * 2 - 1)) ||
+      fail "xdotool mousemove"
     sleep 0.01
   done
   xdotool mouseup 1 || fail "xdotool mouseup"
+  settle
+  cpu_ticks
+  local drag=$((CPU - before))
   move 716                  # off the slider, which frames itself under the pointer
   picture 3-dragged
-  echo "the drag was drawn and still $((SECONDS - started)) s after its press"
+  echo "the drag was drawn and still $((SECONDS - started)) s after its press; it cost $drag ticks"
   expect_step "the Reflect slider drag" 2-texture 3-dragged 330
+  # A redraw per move would cost a hundred redraws; held redraws cost one
+  # per redraw's time of moves, and the release's.
+  [ "$drag" -le $((redraw * 30)) ] ||
+    fail "the drag cost $drag ticks, more than 30 redraws of $redraw: a redraw per move?"
 
   click 330 "$to" $((h / 2))  # a plain click where the hand let go
   move 716
