@@ -149,7 +149,9 @@ TEST_F(LoadSaveCommandsTest, ASaveOnAFullDiskChangesNothingOnDisk) {
     EXPECT_EQ(Listing(dir.path()), (std::vector<std::string>{"chair.3do", "thumbs"}));
     EXPECT_EQ(Listing(dir / "thumbs"), std::vector<std::string>{"chair.png"});
     EXPECT_FALSE(Has("PNG Saved"));
-    if (k.kind != ModelType::Polygon) EXPECT_TRUE(Has("No thumbnail written: " + thumb + "\n")) << log.str();
+    if (k.kind != ModelType::Polygon) {
+      EXPECT_TRUE(Has("No thumbnail written: " + thumb + "\n")) << log.str();
+    }
   }
 }
 
