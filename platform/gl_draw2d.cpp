@@ -217,7 +217,7 @@ unsigned char* GlDraw2D::Sink::Writable(size_t bytes) {
   }
   // The upload is written straight into the store where GL lets us map it:
   // a copy of it on our side, as large as the store, would only be copied.
-  if (glMapBufferRange && bytes > 0) {
+  if (glMapBufferRange && (GLEW_VERSION_3_0 || GLEW_ARB_map_buffer_range) && bytes > 0) {
     void* at = glMapBufferRange(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_RANGE_BIT);
     if (at) return static_cast<unsigned char*>(at);
   }
