@@ -7,9 +7,10 @@
 //
 // Per drag kind also: the mean time of a whole-window redraw made during the
 // drag (press to release) against the same page redrawn at rest afterwards
-// (target: at most 1.5 times), and the pictures drawn while the moves go out,
-// from the press to the last move, against one for every two at-rest redraw
-// times of that span (the target column).
+// (target: at most 1.5 times; also against the page at rest before the drag,
+// for drags whose release changes what is drawn), and the pictures drawn
+// while the moves go out, from the press to the last move, against one for
+// every two at-rest redraw times of that span (the target column).
 //
 //   bench_drags [--moves n] [--side n] [--per-move] [--trace] [kind...]
 //
@@ -335,13 +336,23 @@ int main(int argc, char** argv) {
   std::fprintf(out,
                "| drag | window redraws | 3D view redraws | one window redraw at the end | last move to idle | "
                "in such redraws | mean window redraw during the drag | against at rest (<= 1.5) | "
-               "pictures while moving | target (>=) |\n");
-  std::fprintf(out, "|---|---|---|---|---|---|---|---|---|---|\n");
+               "before the drag | pictures while moving | target (>=) |\n");
+  std::fprintf(out, "|---|---|---|---|---|---|---|---|---|---|---|\n");
   for (const Drag& d : drags) {
     if (!Wanted(o, d.name)) continue;
     Click(a, d.tab);
     d.setup(a);
     a.RedrawUI();
+    // The page at rest before the drag too: a release that changes what is
+    // drawn (a band's selection) makes the page after it another page.
+    std::vector<double> befores;
+    for (int k = 0; k < 2; ++k) {
+      const double t = bench::Millis();
+      a.RedrawUI();
+      bench::FinishDrawing();
+      befores.push_back(bench::Millis() - t);
+    }
+    const double beforeMs = bench::Median(befores);
     Trace trace;
     g_trace = o.trace ? &trace : nullptr;
     const Result r = Run(a, d, o);
@@ -357,19 +368,21 @@ int main(int argc, char** argv) {
     }
     const double endMs = bench::Median(ends);
     if (r.page < 0) {
-      std::fprintf(out, "| %s | not shown | | | | | | | | |\n", d.name);
+      std::fprintf(out, "| %s | not shown | | | | | | | | | |\n", d.name);
     } else {
       double during = 0;
       for (double ms : r.redrawMs) during += ms;
       const size_t n = r.redrawMs.size();
-      char mean[64] = "none", ratio[32] = "";
+      char mean[64] = "none", ratio[32] = "", before[48] = "";
       if (n > 0) {
         during /= double(n);
         std::snprintf(mean, sizeof mean, "%.0f ms (%zu)", during, n);
         std::snprintf(ratio, sizeof ratio, "%.2f", during / endMs);
+        std::snprintf(before, sizeof before, "%.0f ms: %.2f", beforeMs, during / beforeMs);
       }
-      std::fprintf(out, "| %s | %d | %d | %.0f ms | %.0f ms | %.2f | %s | %s | %d | %.1f |\n", d.name, r.page,
-                   r.view, endMs, r.lagMs, r.lagMs / endMs, mean, ratio, r.pictures, r.movingMs / (2 * endMs));
+      std::fprintf(out, "| %s | %d | %d | %.0f ms | %.0f ms | %.2f | %s | %s | %s | %d | %.1f |\n", d.name, r.page,
+                   r.view, endMs, r.lagMs, r.lagMs / endMs, mean, ratio, before, r.pictures,
+                   r.movingMs / (2 * endMs));
     }
     for (const auto& [id, k] : trace.kinds) {
       std::fprintf(out, "    event %u: %d handled in %.0f ms; %d drew, in %.0f ms\n", id, k.events, k.ms, k.drew,
