@@ -131,15 +131,17 @@ void RealGL::DrawPart() {
   // their pixels and keeps the memory of what piled up: a selection overlay
   // of millions of vertices gathered and drawn at once held hundreds of
   // megabytes after every frame, and the gathered arrays as much again.
-  // Whole primitives drawn in parts, each finished before the next is
-  // gathered, give the same pixels in the same order; the part leaves GL's
-  // current values as the stream has them, so the rest goes on from there.
+  // Whole primitives drawn in parts give the same pixels in the same order;
+  // the part leaves GL's current values as the stream has them, so the rest
+  // goes on from there. Every kPartsUnfinished parts GL finishes what it was
+  // given: that bounds the pile, while a stream of a few parts (a big
+  // object's outlines) keeps the renderer's threads working alongside.
   const int step = AloneStep(batch_.Mode());
   if (step == 0 || batch_.Count() % step != 0) return;
   DrawBatch();
   const GLEnum mode = batch_.Mode();
   batch_.Begin(mode);
-  glFinish();
+  if (++parts_ % kPartsUnfinished == 0) glFinish();
 }
 
 void RealGL::DrawBatch() {

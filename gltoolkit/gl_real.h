@@ -120,6 +120,8 @@ class RealGL final : public GLApi {
   // What a stream of points, lines, triangles or quads gathered so far drawn
   // at once, when it ends a primitive; the stream goes on.
   void DrawPart();
+  static constexpr int kPartsUnfinished = 8;
+  unsigned parts_ = 0;  // parts drawn
 
   VertexBatch batch_;
 };
