@@ -5,6 +5,13 @@
 // the last move the editor was idle (the picture still). The target: idle
 // within one whole-window redraw of the last move.
 //
+// Per drag kind also: the mean time of a whole-window redraw made during the
+// drag (press to release) against the same page redrawn at rest afterwards
+// (target: at most 1.5 times; also against the page at rest before the drag,
+// for drags whose release changes what is drawn), and the pictures drawn
+// while the moves go out, from the press to the last move, against one for
+// every two at-rest redraw times of that span (the target column).
+//
 //   bench_drags [--moves n] [--side n] [--per-move] [--trace] [kind...]
 //
 // --side: the wavy sheet's side in quads (default 249: 124,002 triangles);
@@ -95,8 +102,26 @@ struct Trace {
 };
 Trace* g_trace = nullptr;
 
+// The editor with its whole-window redraws timed while `timing` is on.
+class TimedEditor final : public T3dEditor {
+ public:
+  int RedrawPage(int page) override {
+    if (!timing) return T3dEditor::RedrawPage(page);
+    const double t = bench::Millis();
+    const int r = T3dEditor::RedrawPage(page);
+    bench::FinishDrawing();
+    redrawMs.push_back(bench::Millis() - t);
+    return r;
+  }
+
+  bool timing = false;
+  std::vector<double> redrawMs;
+};
+
 // The loop as ProgMain runs it, until `done` and nothing is queued.
-void Loop(T3dEditor& app, const std::atomic<bool>& done, bool perMove) {
+// `moving` (may be null): pictures drawn while it is on are counted in `pictures`.
+void Loop(T3dEditor& app, const std::atomic<bool>& done, bool perMove, const std::atomic<bool>* moving = nullptr,
+          int* pictures = nullptr) {
   for (;;) {
     if (done.load() && platform::PendingEvents() == 0) return;
     const uint32_t id = platform::PollEvent();
@@ -110,6 +135,7 @@ void Loop(T3dEditor& app, const std::atomic<bool>& done, bool perMove) {
     const double t = bench::Millis();
     app.HandleEvent();
     if (perMove) app.DrawHeld();
+    if (moving && moving->load()) *pictures += app.RedrawUIDrawn + app.RedrawGLDrawn - drawn;
     if (g_trace) {
       Trace::Kind& k = g_trace->Of(id);
       const double ms = bench::Millis() - t;
@@ -139,9 +165,12 @@ void Click(T3dEditor& app, int id) {
 struct Result {
   int page = 0, view = 0;
   double lagMs = 0;
+  int pictures = 0;       // drawn from the press to the last move
+  double movingMs = 0;    // that span
+  std::vector<double> redrawMs;  // each whole-window redraw from the press to the release
 };
 
-Result Run(T3dEditor& app, const Drag& d, const Options& o) {
+Result Run(TimedEditor& app, const Drag& d, const Options& o) {
   TMControl* c = Shown(app, d.kind, d.id);
   Result r;
   if (!c) {
@@ -154,13 +183,15 @@ Result Run(T3dEditor& app, const Drag& d, const Options& o) {
   const auto [x0, y0] = at(d.fromX, d.fromY);
   const auto [x1, y1] = at(d.toX, d.toY);
   const int page0 = app.RedrawUIDrawn, view0 = app.RedrawGLDrawn;
-  std::atomic<bool> done{false};
-  std::atomic<double> lastMove{0};
+  std::atomic<bool> done{false}, moving{false};
+  std::atomic<double> lastMove{0}, pressed{0};
   std::thread hand([&] {
     auto post = [](uint32_t id, int data, int x, int y) { platform::PostEvent(Event{id, nullptr, data, 0, x, y}); };
     const int space = cmds::keys::kSpace;
     if (d.space) post(platform::kEventKeyDown, space, 0, 0);
     post(platform::kEventMouseMove, 0, x0, y0);
+    pressed = bench::Millis();
+    moving = true;
     post(platform::kEventMouseDown, platform::kMouseLeft, x0, y0);
     double next = bench::Millis();
     double repeat = next + 55;  // a held key repeats about 18 times a second
@@ -174,15 +205,21 @@ Result Run(T3dEditor& app, const Drag& d, const Options& o) {
       post(platform::kEventMouseMove, 0, x0 + (x1 - x0) * i / o.moves, y0 + (y1 - y0) * i / o.moves);
     }
     lastMove = bench::Millis();
+    moving = false;
     post(platform::kEventMouseUp, platform::kMouseLeft, x1, y1);
     if (d.space) post(platform::kEventKeyUp, space, 0, 0);
     done = true;
   });
-  Loop(app, done, o.perMove);
+  app.redrawMs.clear();
+  app.timing = true;
+  Loop(app, done, o.perMove, &moving, &r.pictures);
   hand.join();
   app.DrawHeld();
   bench::FinishDrawing();
   const double idle = bench::Millis();
+  app.timing = false;
+  r.redrawMs = app.redrawMs;
+  r.movingMs = lastMove.load() - pressed.load();
   r.page = app.RedrawUIDrawn - page0;
   r.view = app.RedrawGLDrawn - view0;
   r.lagMs = idle - lastMove.load();
@@ -217,13 +254,13 @@ int main(int argc, char** argv) {
   // The editor's progress lines go nowhere; the figures to the real output.
   std::FILE* out = fdopen(dup(1), "w");
   if (!out || !std::freopen("/dev/null", "w", stdout)) return 1;
-  auto app = bench::StartLoopedEditor(config);
+  auto app = bench::StartLoopedEditor<TimedEditor>(config);
   if (!app) {
     std::fprintf(stderr, "no window (is there a display?)\n");
     return 1;
   }
   platform::IgnoreSystemPointer(true);
-  T3dEditor& a = *app;
+  TimedEditor& a = *app;
   const int sheet = bench::Sheet(o.side);
   a.CurrentModel = sheet;
 
@@ -298,13 +335,24 @@ int main(int argc, char** argv) {
                pageMs, bench::Median(view));
   std::fprintf(out,
                "| drag | window redraws | 3D view redraws | one window redraw at the end | last move to idle | "
-               "in such redraws |\n");
-  std::fprintf(out, "|---|---|---|---|---|---|\n");
+               "in such redraws | mean window redraw during the drag | against at rest (<= 1.5) | "
+               "before the drag | pictures while moving | target (>=) |\n");
+  std::fprintf(out, "|---|---|---|---|---|---|---|---|---|---|---|\n");
   for (const Drag& d : drags) {
     if (!Wanted(o, d.name)) continue;
     Click(a, d.tab);
     d.setup(a);
     a.RedrawUI();
+    // The page at rest before the drag too: a release that changes what is
+    // drawn (a band's selection) makes the page after it another page.
+    std::vector<double> befores;
+    for (int k = 0; k < 2; ++k) {
+      const double t = bench::Millis();
+      a.RedrawUI();
+      bench::FinishDrawing();
+      befores.push_back(bench::Millis() - t);
+    }
+    const double beforeMs = bench::Median(befores);
     Trace trace;
     g_trace = o.trace ? &trace : nullptr;
     const Result r = Run(a, d, o);
@@ -320,10 +368,21 @@ int main(int argc, char** argv) {
     }
     const double endMs = bench::Median(ends);
     if (r.page < 0) {
-      std::fprintf(out, "| %s | not shown | | | | |\n", d.name);
+      std::fprintf(out, "| %s | not shown | | | | | | | | | |\n", d.name);
     } else {
-      std::fprintf(out, "| %s | %d | %d | %.0f ms | %.0f ms | %.2f |\n", d.name, r.page, r.view, endMs, r.lagMs,
-                   r.lagMs / endMs);
+      double during = 0;
+      for (double ms : r.redrawMs) during += ms;
+      const size_t n = r.redrawMs.size();
+      char mean[64] = "none", ratio[32] = "", before[48] = "";
+      if (n > 0) {
+        during /= double(n);
+        std::snprintf(mean, sizeof mean, "%.0f ms (%zu)", during, n);
+        std::snprintf(ratio, sizeof ratio, "%.2f", during / endMs);
+        std::snprintf(before, sizeof before, "%.0f ms: %.2f", beforeMs, during / beforeMs);
+      }
+      std::fprintf(out, "| %s | %d | %d | %.0f ms | %.0f ms | %.2f | %s | %s | %s | %d | %.1f |\n", d.name, r.page,
+                   r.view, endMs, r.lagMs, r.lagMs / endMs, mean, ratio, before, r.pictures,
+                   r.movingMs / (2 * endMs));
     }
     for (const auto& [id, k] : trace.kinds) {
       std::fprintf(out, "    event %u: %d handled in %.0f ms; %d drew, in %.0f ms\n", id, k.events, k.ms, k.drew,

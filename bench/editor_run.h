@@ -4,7 +4,8 @@
 //   StartEditor(step)      units, the application object, EditorStartup (step as
 //                          there); the working folder is the source tree's (pointer
 //                          images); null when no window could be opened
-//   StartLoopedEditor(config)  as main() runs it up to its loop, with the settings
+//   StartLoopedEditor<App>(config)  as main() runs it up to its loop (App: T3dEditor or a class
+//                          derived from it), with the settings
 //                          in the folder config, no import lines, and the model and
 //                          particle programs from beside the sources; null when no
 //                          window could be opened
@@ -39,13 +40,14 @@ inline T3dEditor* StartEditor(const StartupStep& step = {}) {
   return editor3d.get();
 }
 
-inline std::unique_ptr<T3dEditor> StartLoopedEditor(const std::filesystem::path& config) {
+template <class App = T3dEditor>
+std::unique_ptr<App> StartLoopedEditor(const std::filesystem::path& config) {
   setenv("XDG_CONFIG_HOME", config.c_str(), 1);
   std::filesystem::current_path(QV_SOURCE_DIR);
   SetImportLog(nullptr);
   EditorUnitsStartup();
   SettingsStartup();
-  auto app = std::make_unique<T3dEditor>();
+  auto app = std::make_unique<App>();
   if (EditorStartup(*app) != 0) return nullptr;
   // The programs from beside the sources, not beside the bench.
   ShaderDir = std::string(QV_SOURCE_DIR) + "/resources/shaders/";

@@ -66,7 +66,9 @@ void RealGL::End() {
 }
 
 void RealGL::Vertex(float x, float y, float z) {
-  if (batch_.Open()) batch_.Vertex(x, y, z);
+  if (!batch_.Open()) return;
+  batch_.Vertex(x, y, z);
+  if (batch_.Count() >= kDrawPart) DrawPart();
 }
 
 namespace {
@@ -106,6 +108,40 @@ void RealGL::SetAttrib(int attrib, const float* values) {
   } else {
     SendCurrent(attrib, values);
   }
+}
+
+namespace {
+
+// Vertices per primitive of the modes whose primitives stand alone; 0: a
+// strip, fan or loop, whose primitives share vertices.
+int AloneStep(GLEnum mode) {
+  switch (mode) {
+    case GL_POINTS: return 1;
+    case GL_LINES: return 2;
+    case GL_TRIANGLES: return 3;
+    case GL_QUADS: return 4;
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+void RealGL::DrawPart() {
+  // Mesa's threaded software renderer takes draws faster than it fills
+  // their pixels and keeps the memory of what piled up: a selection overlay
+  // of millions of vertices gathered and drawn at once held hundreds of
+  // megabytes after every frame, and the gathered arrays as much again.
+  // Whole primitives drawn in parts give the same pixels in the same order;
+  // the part leaves GL's current values as the stream has them, so the rest
+  // goes on from there. Every kPartsUnfinished parts GL finishes what it was
+  // given: that bounds the pile, while a stream of a few parts (a big
+  // object's outlines) keeps the renderer's threads working alongside.
+  const int step = AloneStep(batch_.Mode());
+  if (step == 0 || batch_.Count() % step != 0) return;
+  DrawBatch();
+  const GLEnum mode = batch_.Mode();
+  batch_.Begin(mode);
+  if (++parts_ % kPartsUnfinished == 0) glFinish();
 }
 
 void RealGL::DrawBatch() {

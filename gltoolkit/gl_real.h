@@ -5,7 +5,8 @@
 // value; after End each gathered attribute's current value is its last).
 // Matrix calls load the layer's composed top into GL. Buffer objects are
 // GL 1.5's (or ARB_vertex_buffer_object's); without either GenBuffer answers
-// 0 and callers keep streaming.
+// 0 and callers keep streaming. A long stream of points, lines, triangles or
+// quads is drawn in parts of whole primitives as it comes (kDrawPart vertices).
 #pragma once
 
 #include "gltoolkit/gl_api.h"
@@ -103,6 +104,11 @@ class RealGL final : public GLApi {
   void DrawElements(uint32_t buffer, const VertexLayout& layout, uint32_t indices, GLEnum mode, int count) override;
   void DeleteBuffer(uint32_t buffer) override;
 
+  // Vertices a stream gathers at most before a part of it is drawn, and the
+  // room the gathered positions hold now (tests).
+  static constexpr int kDrawPart = 1 << 16;
+  size_t GatheredRoom() const { return batch_.Positions().capacity() / 3; }
+
  protected:
   void MatrixCall(GLOp op, std::span<const float> args) override;
   void ActiveTextureCall(GLEnum unit) override;
@@ -111,6 +117,11 @@ class RealGL final : public GLApi {
   // An attribute call: gathered inside a stream, sent to GL outside one.
   void SetAttrib(int attrib, const float* values);
   void DrawBatch();
+  // What a stream of points, lines, triangles or quads gathered so far drawn
+  // at once, when it ends a primitive; the stream goes on.
+  void DrawPart();
+  static constexpr int kPartsUnfinished = 8;
+  unsigned parts_ = 0;  // parts drawn
 
   VertexBatch batch_;
 };

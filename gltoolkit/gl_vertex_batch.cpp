@@ -23,7 +23,10 @@ void VertexBatch::Spread(int attrib) {
   const int n = BatchAttribSize(attrib);
   std::vector<float>& d = data_[attrib];
   d.clear();
-  d.reserve(std::max(d.capacity(), positions_.capacity() / 3 * size_t(n)));
+  // Room for the stream so far and as many again: the positions' capacity is
+  // what the largest stream ever needed (a frame's selection overlay), and a
+  // short stream (a background quad) that changes colour would take as much.
+  d.reserve(size_t(count_) * 2 * size_t(n));
   for (int i = 0; i < count_; ++i) Append(d, last_[attrib].data(), n);
   uniform_[attrib] = false;
   arrays_.push_back(attrib);

@@ -45,9 +45,69 @@ BatchBox ShapeBox(const BatchKey& key, const ShapeVertex* v, size_t n) {
 
 }  // namespace
 
+void BatchSink::UploadParts(const UploadPart* parts, size_t n, size_t total, bool clips) {
+  std::vector<ShapeVertex> vertices;
+  vertices.reserve(total);
+  for (size_t i = 0; i < n; ++i) vertices.insert(vertices.end(), parts[i].vertices, parts[i].vertices + parts[i].count);
+  if (clips) {
+    std::vector<ViewportRect> all;
+    all.reserve(total);
+    for (size_t i = 0; i < n; ++i) {
+      if (parts[i].clips) {
+        all.insert(all.end(), parts[i].clips, parts[i].clips + parts[i].count);
+      } else {
+        all.insert(all.end(), parts[i].count, parts[i].clip);
+      }
+    }
+    UploadClips(all.data(), total);
+  }
+  Upload(vertices.data(), total);
+}
+
+namespace {
+
+// Gives back what v holds beyond twice its peak and some slack; peak reset.
+template <class T>
+void TrimTo(std::vector<T>& v, size_t& peak) {
+  constexpr size_t kSlack = 4096;
+  if (v.capacity() > 2 * peak + kSlack) {
+    std::vector<T> kept;
+    kept.reserve(std::max(peak, v.size()));
+    kept.assign(v.begin(), v.end());
+    v.swap(kept);
+  }
+  peak = 0;
+}
+
+}  // namespace
+
+void DrawBatcher::Trim() {
+  for (Batch& b : batches_) {
+    TrimTo(b.vertices, b.peak_vertices);
+    TrimTo(b.clips, b.peak_clips);
+    TrimTo(b.shapes, b.peak_shapes);
+  }
+  // Slots no frame used since the last trim hold nothing now: drop them.
+  while (batches_.size() > pending_ && batches_.back().vertices.capacity() == 0 &&
+         batches_.back().clips.capacity() == 0 && batches_.back().shapes.capacity() == 0) {
+    batches_.pop_back();
+  }
+  if (scratch_.capacity() > 4096) std::vector<ShapeVertex>().swap(scratch_);
+}
+
+size_t DrawBatcher::HeldBytes() const {
+  size_t bytes = 0;
+  for (const Batch& b : batches_) {
+    bytes += b.vertices.capacity() * sizeof(ShapeVertex) + b.clips.capacity() * sizeof(ViewportRect) +
+             b.shapes.capacity() * sizeof(BatchBox);
+  }
+  return bytes + scratch_.capacity() * sizeof(ShapeVertex);
+}
+
 void DrawBatcher::End(const Draw2DState& layer) {
   if (!batching_) return;
   Flush();
+  Trim();
   batching_ = false;
   LayerBlend(layer.blend);
   LayerClip(layer.viewport);
@@ -190,7 +250,8 @@ void DrawBatcher::Add(const BatchKey& key, const ViewportRect& clip, const Shape
   into->bounds = into->shapes.empty() ? box : Union(into->bounds, box);
   into->shapes.insert(into->shapes.end(), boxes_.begin(), boxes_.end());
   into->vertices.insert(into->vertices.end(), vertices, vertices + count);
-  if (!batching_) Flush();
+  pending_vertices_ += count;
+  if (!batching_ || pending_vertices_ >= kFlushVertices) Flush();
 }
 
 void DrawBatcher::Flush() {
@@ -202,29 +263,22 @@ void DrawBatcher::Flush() {
     total += batches_[i].vertices.size();
     clips = clips || batches_[i].key.clipped;
   }
-  if (clips) {
-    // Every vertex of the upload has a clip; the unclipped draws ignore theirs.
-    upload_clips_.clear();
-    for (size_t i = 0; i < pending_; ++i) {
-      const Batch& b = batches_[i];
-      if (b.key.clipped) {
-        upload_clips_.insert(upload_clips_.end(), b.clips.begin(), b.clips.end());
-      } else {
-        upload_clips_.insert(upload_clips_.end(), b.vertices.size(), target_);
-      }
-    }
-    sink_.UploadClips(upload_clips_.data(), total);
+  // Every vertex of the upload has a clip when any draw clips per vertex; the
+  // unclipped draws ignore theirs.
+  parts_.clear();
+  for (size_t i = 0; i < pending_; ++i) {
+    Batch& b = batches_[i];
+    b.peak_vertices = std::max(b.peak_vertices, b.vertices.size());
+    b.peak_clips = std::max(b.peak_clips, b.clips.size());
+    b.peak_shapes = std::max(b.peak_shapes, b.shapes.size());
+    BatchSink::UploadPart part;
+    part.vertices = b.vertices.data();
+    part.count = b.vertices.size();
+    part.clips = b.key.clipped ? b.clips.data() : nullptr;
+    part.clip = target_;
+    parts_.push_back(part);
   }
-  if (pending_ == 1) {
-    sink_.Upload(batches_[0].vertices.data(), total);
-  } else {
-    upload_.clear();
-    upload_.reserve(total);
-    for (size_t i = 0; i < pending_; ++i) {
-      upload_.insert(upload_.end(), batches_[i].vertices.begin(), batches_[i].vertices.end());
-    }
-    sink_.Upload(upload_.data(), total);
-  }
+  sink_.UploadParts(parts_.data(), parts_.size(), total, clips);
   size_t first = 0;
   for (size_t i = 0; i < pending_; ++i) {
     Send(batches_[i], first);
@@ -232,6 +286,7 @@ void DrawBatcher::Flush() {
   }
   if (applied_.clipping.value_or(true)) sink_.SetClipping(false), applied_.clipping = false;
   pending_ = 0;
+  pending_vertices_ = 0;
 }
 
 void DrawBatcher::Send(const Batch& b, size_t first) {

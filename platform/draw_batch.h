@@ -22,7 +22,8 @@
 //   a new batch at the end. Shapes that overlap are therefore drawn in the
 //   order they were given, and the picture is the one the shapes drawn one
 //   by one would give. The look back is bounded (kLookBack batches,
-//   kShapeTests overlap tests per shape), so the cost stays linear.
+//   kShapeTests overlap tests per shape), so the cost stays linear. Past
+//   kFlushVertices pending vertices what is pending goes out, as at Flush().
 //
 // [SECTION] State
 //   The sink is told a state only when it differs from what it was last told
@@ -41,6 +42,8 @@
 //   Forget()           the sink's state is unknown (someone else set GL state)
 //   ToldClip(rect)     the sink's clip was set directly by the backend
 //   Counts(), ResetCounts()   shapes given, draws and state changes made
+//   HeldBytes()        what the batches' memory holds; End() gives back what a batch
+//                      held beyond twice its most in the frame (and a little slack)
 //   SetClipPerVertex(on)  inside a batch, clips go with the vertices (UploadClips)
 //
 // [SECTION] Shapes (draw_shapes.cpp): the layer's shapes as vertices, the
@@ -95,6 +98,17 @@ class BatchSink {
   virtual void SetClipping(bool /*on*/) {}
   // The vertices of the batches about to be drawn, in order.
   virtual void Upload(const ShapeVertex* vertices, size_t count) = 0;
+  // The same upload as the pending batches hold it, a part per batch, so a
+  // sink can write it where it goes without joining it first. With clips,
+  // every vertex has one: a part's own (clips) or, without, its `clip`. The
+  // default joins the parts and calls UploadClips (with clips) and Upload.
+  struct UploadPart {
+    const ShapeVertex* vertices = nullptr;
+    const ViewportRect* clips = nullptr;  // per vertex; null: `clip` for each
+    ViewportRect clip;
+    size_t count = 0;
+  };
+  virtual void UploadParts(const UploadPart* parts, size_t n, size_t total, bool clips);
   // count vertices of the upload from first on.
   virtual void Draw(BatchPrim prim, size_t first, size_t count) = 0;
   // Between shapes drawn one by one and after a batch: texturing and line
@@ -106,6 +120,10 @@ class DrawBatcher {
  public:
   static constexpr int kLookBack = 64;
   static constexpr int kShapeTests = 1024;
+  // Pending vertices past which the batches go out at once (as Flush): the
+  // upload's store, and what GL holds of its draws, stay this size however
+  // many outlines a page has.
+  static constexpr size_t kFlushVertices = size_t(1) << 18;
 
   explicit DrawBatcher(BatchSink& sink) : sink_(sink) {}
 
@@ -125,6 +143,8 @@ class DrawBatcher {
   void Flush();
 
   void Forget() { applied_ = {}; }
+  // Bytes the pending batches' memory holds, used or not (tests).
+  size_t HeldBytes() const;
   void ToldClip(const ViewportRect& clip) { applied_.clip = clip; }
 
   const Draw2DCounts& Counts() const { return counts_; }
@@ -152,6 +172,9 @@ class DrawBatcher {
     std::vector<ShapeVertex> vertices;
     std::vector<ViewportRect> clips;  // per vertex, when the sink clips per vertex
     std::vector<BatchBox> shapes;  // a box per shape, per segment for lines
+    // The most each vector held at once since the last End(), which gives
+    // back what is far beyond it (a page of a big model left for a small one).
+    size_t peak_vertices = 0, peak_clips = 0, peak_shapes = 0;
   };
   // The state last told to the sink; nullopt: unknown.
   struct Applied {
@@ -181,6 +204,8 @@ class DrawBatcher {
   bool Overlaps(const Batch& b, const BatchBox& box, int* tests) const;
   Batch& Open(const BatchKey& key);
   void Send(const Batch& b, size_t first);
+  // At End(): each batch keeps room for what it held in the frame, not more.
+  void Trim();
 
   BatchSink& sink_;
   bool batching_ = false;
@@ -188,11 +213,12 @@ class DrawBatcher {
   ViewportRect target_;
   std::vector<Batch> batches_;  // [0, pending_) hold shapes; the rest keep their memory
   size_t pending_ = 0;
+  size_t pending_vertices_ = 0;
   Applied applied_;
   Draw2DCounts counts_;
   float ix_ = 1, iy_ = 0, jx_ = 0, jy_ = 1;  // scale and rotation
-  std::vector<ShapeVertex> scratch_, upload_;
-  std::vector<ViewportRect> upload_clips_;
+  std::vector<ShapeVertex> scratch_;
+  std::vector<BatchSink::UploadPart> parts_;
   std::vector<BatchBox> boxes_;  // the boxes of the shape being added
 };
 

@@ -176,21 +176,16 @@ static_assert(sizeof(Out) == 32);
 
 }  // namespace
 
-void GlDraw2D::Sink::UploadClips(const ViewportRect* c, size_t count) {
-  // The clips follow the vertices in the same buffer: written in place, the
-  // vertices go in front of them at Upload.
-  clip_count_ = count;
-  out_.resize(count * (sizeof(Out) + 4 * sizeof(float)));
-  unsigned char* to = out_.data() + count * sizeof(Out);
-  for (size_t i = 0; i < count; ++i) {
-    const float w = float(std::max(c[i].w, 0)), h = float(std::max(c[i].h, 0));
-    const float y0 = float(target_h - c[i].y) - h;
-    const float clip[4] = {float(c[i].x), y0, float(c[i].x) + w, y0 + h};
-    std::memcpy(to + i * sizeof(clip), clip, sizeof(clip));
-  }
-}
+void GlDraw2D::Sink::UploadClips(const ViewportRect* c, size_t count) { clips_given_.assign(c, c + count); }
 
 void GlDraw2D::Sink::Upload(const ShapeVertex* v, size_t count) {
+  const bool clips = clips_given_.size() == count;
+  const UploadPart part{v, clips ? clips_given_.data() : nullptr, {}, count};
+  UploadParts(&part, 1, count, clips);
+  clips_given_.clear();
+}
+
+unsigned char* GlDraw2D::Sink::Writable(size_t bytes) {
   if (!arrays_) {
     // Someone else's buffer or vertex array object comes back at Rest().
     glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &saved_buffer_);
@@ -210,28 +205,68 @@ void GlDraw2D::Sink::Upload(const ShapeVertex* v, size_t count) {
     generation_ = GLGeneration();
     store_ = 0;
   }
-  // The clips UploadClips wrote after where the vertices go, if they are theirs.
-  const bool clips = program_ && clip_count_ == count;
-  const size_t clip_bytes = clips ? count * 4 * sizeof(float) : 0;
-  out_.resize(count * sizeof(Out) + clip_bytes);
-  Out* o = reinterpret_cast<Out*>(out_.data());
-  auto unit = [](uint8_t c) { return float(c) / 255.0f; };
-  for (size_t i = 0; i < count; ++i) {
-    o[i] = {v[i].x, v[i].y, unit(v[i].r), unit(v[i].g), unit(v[i].b), unit(v[i].a), v[i].u, v[i].v};
-  }
-  clips_offset_ = clips ? count * sizeof(Out) : 0;
-  clip_count_ = 0;
   glBindBuffer(GL_ARRAY_BUFFER, buffer_);
   // The buffer's store is kept and only grows: the uploads of a frame differ
   // in size, and a store made afresh for each is memory the GL allocates
   // afresh (a software renderer's store for a window full of outlines is
   // large enough that the C library maps it anew each time, so every frame
   // faulted all its pages in).
-  if (out_.size() > store_) {
-    store_ = std::max(out_.size(), store_ + store_ / 2);
+  if (bytes > store_) {
+    store_ = std::max(bytes, store_ + store_ / 2);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(store_), nullptr, GL_STREAM_DRAW);
   }
-  glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(out_.size()), out_.data());
+  // The upload is written straight into the store where GL lets us map it:
+  // a copy of it on our side, as large as the store, would only be copied.
+  if (glMapBufferRange && (GLEW_VERSION_3_0 || GLEW_ARB_map_buffer_range) && bytes > 0) {
+    void* at = glMapBufferRange(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_RANGE_BIT);
+    if (at) return static_cast<unsigned char*>(at);
+  }
+  if (bytes > out_size_) {
+    out_ = std::make_unique_for_overwrite<unsigned char[]>(bytes);
+    out_size_ = bytes;
+  }
+  return out_.get();
+}
+
+void GlDraw2D::Sink::Written(size_t bytes, bool mapped) {
+  if (mapped) {
+    glUnmapBuffer(GL_ARRAY_BUFFER);
+  } else {
+    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), out_.get());
+  }
+}
+
+void GlDraw2D::Sink::UploadParts(const UploadPart* parts, size_t n, size_t total, bool clips) {
+  // The clips follow the vertices in the same buffer.
+  clips = clips && program_;
+  const size_t clip_bytes = clips ? total * 4 * sizeof(float) : 0;
+  const size_t bytes = total * sizeof(Out) + clip_bytes;
+  unsigned char* to = Writable(bytes);
+  const bool mapped = to != out_.get();
+  Out* o = reinterpret_cast<Out*>(to);
+  auto unit = [](uint8_t c) { return float(c) / 255.0f; };
+  for (size_t p = 0; p < n; ++p) {
+    const ShapeVertex* v = parts[p].vertices;
+    for (size_t i = 0; i < parts[p].count; ++i) {
+      *o++ = {v[i].x, v[i].y, unit(v[i].r), unit(v[i].g), unit(v[i].b), unit(v[i].a), v[i].u, v[i].v};
+    }
+  }
+  if (clips) {
+    // Each clip as x0, y0, x1, y1 in GL window coordinates.
+    float* c = reinterpret_cast<float*>(to + total * sizeof(Out));
+    auto put = [&](const ViewportRect& r) {
+      const float w = float(std::max(r.w, 0)), h = float(std::max(r.h, 0));
+      const float y0 = float(target_h - r.y) - h;
+      const float clip[4] = {float(r.x), y0, float(r.x) + w, y0 + h};
+      std::memcpy(c, clip, sizeof(clip));
+      c += 4;
+    };
+    for (size_t p = 0; p < n; ++p) {
+      for (size_t i = 0; i < parts[p].count; ++i) put(parts[p].clips ? parts[p].clips[i] : parts[p].clip);
+    }
+  }
+  Written(bytes, mapped);
+  clips_offset_ = clips ? total * sizeof(Out) : 0;
   const GLsizei stride = sizeof(Out);
   glVertexPointer(2, GL_FLOAT, stride, reinterpret_cast<const void*>(offsetof(Out, x)));
   glColorPointer(4, GL_FLOAT, stride, reinterpret_cast<const void*>(offsetof(Out, r)));

@@ -26,6 +26,7 @@
 #include "platform/draw_batch.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace platform {
@@ -82,6 +83,7 @@ class GlDraw2D final : public Draw2D {
     void SetClip(const ViewportRect& clip) override;
     void UploadClips(const ViewportRect* clips, size_t count) override;
     void Upload(const ShapeVertex* vertices, size_t count) override;
+    void UploadParts(const UploadPart* parts, size_t n, size_t total, bool clips) override;
     void Draw(BatchPrim prim, size_t first, size_t count) override;
     void SetClipping(bool on) override;
     // The clipping program for the current context; false: none could be made.
@@ -96,8 +98,15 @@ class GlDraw2D final : public Draw2D {
     int saved_buffer_ = 0, saved_vertex_array_ = 0;
     unsigned buffer_ = 0, generation_ = 0;  // the stream of vertices, made on first use
     size_t store_ = 0;                       // the size of its store, which only grows
-    std::vector<unsigned char> out_;         // the vertices as they are uploaded, then their clips
-    size_t clip_count_ = 0;                  // clips UploadClips left in out_ (GL window coordinates)
+    // Where GL cannot map the store: the upload as it goes to GL, written
+    // over and never cleared (only grown), then copied in.
+    std::unique_ptr<unsigned char[]> out_;
+    size_t out_size_ = 0;
+    std::vector<ViewportRect> clips_given_;  // what UploadClips gave for the next Upload
+    // The store bound, at least `bytes` large; where its contents go (mapped
+    // or out_), to be handed to Written.
+    unsigned char* Writable(size_t bytes);
+    void Written(size_t bytes, bool mapped);
     unsigned program_ = 0;                   // the clipping program, 0: none
     int textured_uniform_ = -1;
     int program_textured_ = -1;              // what the program was last told; -1: unknown

@@ -135,6 +135,9 @@ bool Remake(TKept& k, const TModel& m, int32_t model, const TFamilyStyle& style,
 #ifndef NDEBUG
   k.data = corners.data;
 #endif
+  // GL holds the corners now: a second copy of the biggest object, kept
+  // here between remakes, would only cost memory.
+  std::vector<float>().swap(corners.data);
   return true;
 }
 

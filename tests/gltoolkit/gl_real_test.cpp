@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "gltoolkit/gl_api.h"
+#include "gltoolkit/gl_real.h"
 #include "gltoolkit/shader.h"
 #include "support/gl_fixture.h"
 
@@ -323,6 +324,46 @@ TEST_F(GltoolkitRealGL, ContextOffersWhatTheRenderersNeed) {
   EXPECT_GE(sets, 8);
   EXPECT_TRUE(GLEW_VERSION_1_4 || GLEW_EXT_fog_coord) << gl_->GetString(gltk::kVersion);
   EXPECT_NE(gl_->ObjectGeneration(), 0u);
+}
+
+// A stream of millions of line vertices (a selection overlay of a big
+// model) is drawn in parts as it comes: what it gathers stays one part's
+// size, and the picture is the stream's: later lines over earlier ones, a
+// colour set before the first part holding for the last, the last colour
+// current after End.
+TEST_F(GltoolkitRealGL, ALongStreamIsDrawnInPartsAsItComes) {
+  auto* real = dynamic_cast<gltk::RealGL*>(gl_);
+  ASSERT_NE(real, nullptr);
+  LayerOrtho();
+  Clear(0, 0, 0);
+  constexpr int kLines = gltk::RealGL::kDrawPart * 3 / 2 + 7;
+  gl_->Begin(gltk::kLines);
+  gl_->Color(1, 1, 0, 1);  // set once, before any vertex: every part's lines
+  for (int i = 0; i < kLines; ++i) {
+    gl_->Vertex(10, 20.5f, 0);
+    gl_->Vertex(60, 20.5f, 0);
+  }
+  gl_->End();
+  gl_->Begin(gltk::kLines);
+  for (int i = 0; i < kLines; ++i) {
+    // A colour per line, changed in every part: the last line drawn is blue.
+    gl_->Color(i == kLines - 1 ? 0.0f : 1.0f, i % 2 ? 1.0f : 0.0f, i == kLines - 1 ? 1.0f : 0.0f, 1);
+    gl_->Vertex(10, 40.5f, 0);
+    gl_->Vertex(60, 40.5f, 0);
+  }
+  EXPECT_LE(real->GatheredRoom(), size_t(2 * gltk::RealGL::kDrawPart));
+  gl_->End();
+  const qvtest::Rgba yellow = Pixel(30, 20), last = Pixel(30, 40);
+  EXPECT_EQ(yellow.r, 255);
+  EXPECT_EQ(yellow.g, 255);
+  EXPECT_EQ(yellow.b, 0);
+  EXPECT_EQ(last.r, 0);
+  EXPECT_EQ(last.g, 0);
+  EXPECT_EQ(last.b, 255);
+  GLfloat current[4] = {};
+  glGetFloatv(GL_CURRENT_COLOR, current);
+  EXPECT_EQ(current[2], 1.0f);
+  EXPECT_EQ(current[0], 0.0f);
 }
 
 }  // namespace

@@ -72,4 +72,25 @@ TEST(GltoolkitVertexBatch, AnAttributeKeepsNoArrayUntilItsValueChanges) {
   EXPECT_EQ(b.Data(gltk::kBatchColor).size(), 16u);
 }
 
+// A stream's arrays are sized by that stream: after a frame's overlay of a
+// million vertices, a four-corner background whose colour changes must not
+// take an array as long as the overlay's (90 MB on a large model).
+TEST(GltoolkitVertexBatch, AShortStreamAfterALongOneGetsArraysOfItsOwnSize) {
+  VertexBatch b;
+  const float red[4] = {1, 0, 0, 1}, blue[4] = {0, 0, 1, 1};
+  b.Begin(gltk::kLines);
+  for (int i = 0; i < 1'000'000; ++i) b.Vertex(float(i), 0, 0);
+  b.Close();
+  b.Begin(gltk::kQuads);
+  b.Set(gltk::kBatchColor, red, Before);
+  b.Vertex(0, 0, 0);
+  b.Vertex(1, 0, 0);
+  b.Set(gltk::kBatchColor, blue, Before);
+  b.Vertex(1, 1, 0);
+  b.Vertex(0, 1, 0);
+  const std::vector<float>& colour = b.Data(gltk::kBatchColor);
+  EXPECT_EQ(colour, (std::vector<float>{1, 0, 0, 1, 1, 0, 0, 1, 0, 0, 1, 1, 0, 0, 1, 1}));
+  EXPECT_LT(colour.capacity(), 1024u);
+}
+
 }  // namespace

@@ -304,4 +304,45 @@ TEST(RecordingDraw2DCounts, CountsWhatTheGlBackendWouldDrawAndRecordsTheSameCall
   EXPECT_EQ(rec.Counts().state_changes, 1);  // the picture's texture; the fan joined the rectangles
 }
 
+// A page of a big model's outlines, then pages of a few shapes: the memory
+// the big page's batches took is given back, not kept at its peak for ever;
+// and a page that draws the same every time keeps its memory (no churn).
+TEST_F(DrawBatchTest, MemoryHeldForABigPageIsGivenBackOnceSmallerPagesFollow) {
+  auto page = [&](int lines) {
+    batcher_.Begin();
+    for (int i = 0; i < lines; ++i) {
+      state_.red = i & 255;
+      batcher_.Line(state_, float(i % 190), float(i % 90), float(i % 190 + 5), float(i % 90 + 7), true);
+    }
+    batcher_.End(state_);
+  };
+  page(100'000);
+  const size_t big = batcher_.HeldBytes();
+  EXPECT_GT(big, size_t(100'000) * 2 * sizeof(platform::ShapeVertex));
+  page(50);
+  page(50);
+  const size_t small = batcher_.HeldBytes();
+  EXPECT_LT(small, size_t(256) << 10);
+  page(50);
+  EXPECT_EQ(batcher_.HeldBytes(), small);
+}
+
+// However many vertices a page has, no upload (and so no store GL keeps for
+// it) is much larger than kFlushVertices: the pending batches go out first.
+TEST_F(DrawBatchTest, APageOfManyVerticesGoesOutInUploadsOfBoundedSize) {
+  batcher_.Begin();
+  const int lines = int(platform::DrawBatcher::kFlushVertices) * 2;
+  for (int i = 0; i < lines; ++i) batcher_.Line(state_, float(i % 190), 5, float(i % 190), 60, true);
+  batcher_.End(state_);
+  size_t uploads = 0, vertices = 0;
+  for (const std::string& line : sink_.log) {
+    if (line.rfind("upload ", 0) != 0) continue;
+    const size_t n = std::stoul(line.substr(7));
+    EXPECT_LE(n, platform::DrawBatcher::kFlushVertices);
+    ++uploads, vertices += n;
+  }
+  EXPECT_EQ(vertices, size_t(lines) * 2);
+  EXPECT_EQ(uploads, 4u);
+}
+
 }  // namespace
