@@ -102,26 +102,12 @@ struct Trace {
 };
 Trace* g_trace = nullptr;
 
-// The editor with its whole-window redraws timed while `timing` is on.
-class TimedEditor final : public T3dEditor {
- public:
-  int RedrawPage(int page) override {
-    if (!timing) return T3dEditor::RedrawPage(page);
-    const double t = bench::Millis();
-    const int r = T3dEditor::RedrawPage(page);
-    bench::FinishDrawing();
-    redrawMs.push_back(bench::Millis() - t);
-    return r;
-  }
-
-  bool timing = false;
-  std::vector<double> redrawMs;
-};
-
 // The loop as ProgMain runs it, until `done` and nothing is queued.
-// `moving` (may be null): pictures drawn while it is on are counted in `pictures`.
+// `moving` (may be null): pictures drawn while it is on are counted in
+// `pictures`. `redrawMs` (may be null): the time of each whole-window redraw
+// made, as the loop measures it.
 void Loop(T3dEditor& app, const std::atomic<bool>& done, bool perMove, const std::atomic<bool>* moving = nullptr,
-          int* pictures = nullptr) {
+          int* pictures = nullptr, std::vector<double>* redrawMs = nullptr) {
   for (;;) {
     if (done.load() && platform::PendingEvents() == 0) return;
     const uint32_t id = platform::PollEvent();
@@ -131,10 +117,11 @@ void Loop(T3dEditor& app, const std::atomic<bool>& done, bool perMove, const std
     }
     // Xvfb's focus changes come at any moment; a user's drag meets none.
     if (id == platform::kEventAppSuspend || id == platform::kEventAppResume) continue;
-    const int drawn = app.RedrawUIDrawn + app.RedrawGLDrawn;
+    const int drawn = app.RedrawUIDrawn + app.RedrawGLDrawn, pages = app.RedrawUIDrawn;
     const double t = bench::Millis();
     app.HandleEvent();
     if (perMove) app.DrawHeld();
+    if (redrawMs && app.RedrawUIDrawn != pages) redrawMs->push_back(double(app.LastPageRedrawMs()));
     if (moving && moving->load()) *pictures += app.RedrawUIDrawn + app.RedrawGLDrawn - drawn;
     if (g_trace) {
       Trace::Kind& k = g_trace->Of(id);
@@ -170,7 +157,7 @@ struct Result {
   std::vector<double> redrawMs;  // each whole-window redraw from the press to the release
 };
 
-Result Run(TimedEditor& app, const Drag& d, const Options& o) {
+Result Run(T3dEditor& app, const Drag& d, const Options& o) {
   TMControl* c = Shown(app, d.kind, d.id);
   Result r;
   if (!c) {
@@ -193,6 +180,7 @@ Result Run(TimedEditor& app, const Drag& d, const Options& o) {
     pressed = bench::Millis();
     moving = true;
     post(platform::kEventMouseDown, platform::kMouseLeft, x0, y0);
+    // The moves of the drag carry the button held, as the window's do.
     double next = bench::Millis();
     double repeat = next + 55;  // a held key repeats about 18 times a second
     for (int i = 1; i <= o.moves; ++i) {
@@ -200,9 +188,11 @@ Result Run(TimedEditor& app, const Drag& d, const Options& o) {
       while (bench::Millis() < next) std::this_thread::sleep_for(std::chrono::microseconds(200));
       if (d.space && bench::Millis() >= repeat) {
         post(platform::kEventKeyRepeat, space, 0, 0);
+        post(platform::kEventKeyChar, ' ', 0, 0);  // the character a repeat types
         repeat += 55;
       }
-      post(platform::kEventMouseMove, 0, x0 + (x1 - x0) * i / o.moves, y0 + (y1 - y0) * i / o.moves);
+      post(platform::kEventMouseMove, platform::kMouseLeft, x0 + (x1 - x0) * i / o.moves,
+           y0 + (y1 - y0) * i / o.moves);
     }
     lastMove = bench::Millis();
     moving = false;
@@ -210,15 +200,13 @@ Result Run(TimedEditor& app, const Drag& d, const Options& o) {
     if (d.space) post(platform::kEventKeyUp, space, 0, 0);
     done = true;
   });
-  app.redrawMs.clear();
-  app.timing = true;
-  Loop(app, done, o.perMove, &moving, &r.pictures);
+  Loop(app, done, o.perMove, &moving, &r.pictures, &r.redrawMs);
   hand.join();
+  const int pages = app.RedrawUIDrawn;
   app.DrawHeld();
+  if (app.RedrawUIDrawn != pages) r.redrawMs.push_back(double(app.LastPageRedrawMs()));
   bench::FinishDrawing();
   const double idle = bench::Millis();
-  app.timing = false;
-  r.redrawMs = app.redrawMs;
   r.movingMs = lastMove.load() - pressed.load();
   r.page = app.RedrawUIDrawn - page0;
   r.view = app.RedrawGLDrawn - view0;
@@ -254,13 +242,13 @@ int main(int argc, char** argv) {
   // The editor's progress lines go nowhere; the figures to the real output.
   std::FILE* out = fdopen(dup(1), "w");
   if (!out || !std::freopen("/dev/null", "w", stdout)) return 1;
-  auto app = bench::StartLoopedEditor<TimedEditor>(config);
+  auto app = bench::StartLoopedEditor(config);
   if (!app) {
     std::fprintf(stderr, "no window (is there a display?)\n");
     return 1;
   }
   platform::IgnoreSystemPointer(true);
-  TimedEditor& a = *app;
+  T3dEditor& a = *app;
   const int sheet = bench::Sheet(o.side);
   a.CurrentModel = sheet;
 
@@ -345,13 +333,13 @@ int main(int argc, char** argv) {
     a.RedrawUI();
     // The page at rest before the drag too: a release that changes what is
     // drawn (a band's selection) makes the page after it another page.
+    // Redraws are compared as the loop measures them (to the present).
     std::vector<double> befores;
     for (int k = 0; k < 2; ++k) {
-      const double t = bench::Millis();
       a.RedrawUI();
-      bench::FinishDrawing();
-      befores.push_back(bench::Millis() - t);
+      befores.push_back(double(a.LastPageRedrawMs()));
     }
+    bench::FinishDrawing();
     const double beforeMs = bench::Median(befores);
     Trace trace;
     g_trace = o.trace ? &trace : nullptr;
@@ -359,14 +347,15 @@ int main(int argc, char** argv) {
     g_trace = nullptr;
     // The window's redraw as the drag left it: the page and the state
     // decide its cost (the texture page draws its material previews too).
-    std::vector<double> ends;
+    std::vector<double> ends, restMs;
     for (int k = 0; k < 3; ++k) {
       const double t = bench::Millis();
       a.RedrawUI();
       bench::FinishDrawing();
       ends.push_back(bench::Millis() - t);
+      restMs.push_back(double(a.LastPageRedrawMs()));
     }
-    const double endMs = bench::Median(ends);
+    const double endMs = bench::Median(ends), atRest = bench::Median(restMs);
     if (r.page < 0) {
       std::fprintf(out, "| %s | not shown | | | | | | | | | |\n", d.name);
     } else {
@@ -377,7 +366,7 @@ int main(int argc, char** argv) {
       if (n > 0) {
         during /= double(n);
         std::snprintf(mean, sizeof mean, "%.0f ms (%zu)", during, n);
-        std::snprintf(ratio, sizeof ratio, "%.2f", during / endMs);
+        std::snprintf(ratio, sizeof ratio, "%.2f", during / atRest);
         std::snprintf(before, sizeof before, "%.0f ms: %.2f", beforeMs, during / beforeMs);
       }
       std::fprintf(out, "| %s | %d | %d | %.0f ms | %.0f ms | %.2f | %s | %s | %s | %d | %.1f |\n", d.name, r.page,

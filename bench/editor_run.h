@@ -4,8 +4,7 @@
 //   StartEditor(step)      units, the application object, EditorStartup (step as
 //                          there); the working folder is the source tree's (pointer
 //                          images); null when no window could be opened
-//   StartLoopedEditor<App>(config)  as main() runs it up to its loop (App: T3dEditor or a class
-//                          derived from it), with the settings
+//   StartLoopedEditor(config)  as main() runs it up to its loop, with the settings
 //                          in the folder config, no import lines, and the model and
 //                          particle programs from beside the sources; null when no
 //                          window could be opened
@@ -40,14 +39,13 @@ inline T3dEditor* StartEditor(const StartupStep& step = {}) {
   return editor3d.get();
 }
 
-template <class App = T3dEditor>
-std::unique_ptr<App> StartLoopedEditor(const std::filesystem::path& config) {
+inline std::unique_ptr<T3dEditor> StartLoopedEditor(const std::filesystem::path& config) {
   setenv("XDG_CONFIG_HOME", config.c_str(), 1);
   std::filesystem::current_path(QV_SOURCE_DIR);
   SetImportLog(nullptr);
   EditorUnitsStartup();
   SettingsStartup();
-  auto app = std::make_unique<App>();
+  auto app = std::make_unique<T3dEditor>();
   if (EditorStartup(*app) != 0) return nullptr;
   // The programs from beside the sources, not beside the bench.
   ShaderDir = std::string(QV_SOURCE_DIR) + "/resources/shaders/";

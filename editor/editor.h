@@ -1,8 +1,7 @@
-// T3dEditor: the application object's class, the editor (bench_drags derives
-// from it to time its page redraws). It adds the settings file and the two
-// settings hooks; its overrides of the framework's hooks are one-line
-// forwarders to the views and the input handlers, which take the T3dCore
-// part. Hooks it does not override keep the framework's.
+// T3dEditor: the application object's final class, the editor. It adds the
+// settings file and the two settings hooks; its overrides of the framework's
+// hooks are one-line forwarders to the views and the input handlers, which
+// take the T3dCore part. Hooks it does not override keep the framework's.
 //
 //   MStartupIni(name)   read the settings file App_SupportDir + name (the
 //                       program passes "Quorvel/ProgramSetup.ini"), before
@@ -31,7 +30,7 @@
 #include "core/core3d.h"
 #include "framework/settings_file.h"
 
-class T3dEditor : public T3dCore {
+class T3dEditor final : public T3dCore {
  public:
   TIni IniFile;                         // the settings file as read at start-up, saved at exit
   std::string IniPath;                  // App_SupportDir + the name MStartupIni got; "" until then

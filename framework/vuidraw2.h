@@ -128,6 +128,9 @@ class TVUIDraw2 : public TOstrelControl {
   // display frame: handling that falls behind the hand still shows a
   // picture every so often.
   bool HeldPastARedraw() const;
+  // How long the last whole-window redraw took, to its present (ms on the
+  // program's clock; the held run's measure, and the benchmarks').
+  uint32_t LastPageRedrawMs() const { return pageMs_; }
   // Requests made so far, ignored and held ones included (tests count them);
   // a page redraw's own 3D redraw and the drawing of held requests are not
   // requests.
