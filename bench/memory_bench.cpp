@@ -5,7 +5,9 @@
 //   empty        the editor started, its start page drawn
 //   shown        a wavy sheet (bench::Sheet) on the object editor page, four
 //                views, after a whole-window redraw
-//   all + 40     after Ctrl+A (select all) and 40 whole-window redraws
+//   all + 1      after Ctrl+A (select all) and the whole-window redraw that
+//                shows it
+//   all + 40     after 39 more whole-window redraws
 //   long run     a run of edits and redraws on the same scene (nudge the
 //                selection, undo, toggle the grid, the light, fade and
 //                outline, pick modes, a redraw after each), printed at intervals
@@ -137,7 +139,9 @@ int Measure(const Options& o, int side, std::FILE* out) {
     Redraw(a);
     print("shown", Now());
     Key(a, keys::kA, platform::kModCommand);
-    for (int i = 0; i < 40; ++i) Redraw(a);
+    Redraw(a);
+    print("all1", Now());
+    for (int i = 1; i < 40; ++i) Redraw(a);
     print("all40", Now());
     // The long run: edits and redraws as a user makes them, over and over.
     const int edits[] = {keys::kRight, keys::kUp, keys::kZ, keys::kG, keys::kLeft, keys::kZ, keys::kL,
@@ -214,11 +218,11 @@ int main(int argc, char** argv) {
   std::printf("| empty editor | %.0f (%.0f) | %.0f (%.0f) | |\n", small.at("empty").rssMb, small.at("empty").heapMb,
               big.at("empty").rssMb, big.at("empty").heapMb);
   auto kbPerTriangle = [](double mb, int triangles) { return mb * 1024.0 / double(std::max(triangles, 1)); };
-  for (const char* point : {"shown", "all40"}) {
+  const std::pair<const char*, const char*> points[] = {
+      {"shown", "model shown"}, {"all1", "select-all + 1 redraw"}, {"all40", "select-all + 40 redraws"}};
+  for (const auto& [point, label] : points) {
     const Figure s = small.at(point), b = big.at(point);
-    std::printf("| %s | %.0f (%.0f) | %.0f (%.0f) | |\n",
-                std::string(point) == "shown" ? "model shown" : "select-all + 40 redraws", s.rssMb, s.heapMb,
-                b.rssMb, b.heapMb);
+    std::printf("| %s | %.0f (%.0f) | %.0f (%.0f) | |\n", label, s.rssMb, s.heapMb, b.rssMb, b.heapMb);
   }
   const Figure bs = big.at("shown"), ss = small.at("shown"), ba = big.at("all40"), sa = small.at("all40");
   std::printf("| KB a triangle above the empty editor (big) | | %.2f (%.2f) | <= 2 |\n",
@@ -228,6 +232,10 @@ int main(int argc, char** argv) {
   std::printf("| select-all + 40 redraws over shown | %+.1f %% (%+.1f %%) | %+.1f %% (%+.1f %%) | <= +5 %% |\n",
               100.0 * (sa.rssMb / ss.rssMb - 1), 100.0 * (sa.heapMb / ss.heapMb - 1),
               100.0 * (ba.rssMb / bs.rssMb - 1), 100.0 * (ba.heapMb / bs.heapMb - 1));
+  const Figure b1 = big.at("all1"), s1 = small.at("all1");
+  std::printf("| the 39 redraws after the first over it | %+.1f %% (%+.1f %%) | %+.1f %% (%+.1f %%) | |\n",
+              100.0 * (sa.rssMb / s1.rssMb - 1), 100.0 * (sa.heapMb / s1.heapMb - 1),
+              100.0 * (ba.rssMb / b1.rssMb - 1), 100.0 * (ba.heapMb / b1.heapMb - 1));
   std::printf("\nlong run on the %d-triangle sheet (selection nudged, undone, toggles, a redraw each):\n\n",
               tBig);
   std::printf("| actions | resident MB | malloc in use MB |\n|---|---|---|\n");
