@@ -234,19 +234,12 @@ int main(int argc, char** argv) {
     else if (a == "--trace") o.trace = true;
     else o.kinds.push_back(a);
   }
-  const std::filesystem::path config =
-      std::filesystem::temp_directory_path() / ("qv_bench_drags_" + std::to_string(getpid()));
-  std::filesystem::create_directories(config / "Quorvel");
-  std::ofstream(config / "Quorvel" / "ProgramSetup.ini", std::ios::binary)
-      << "[AppWindow]\r\nWidth=\"1260\"\r\nHeight=\"860\"\r\n";
+  const std::filesystem::path config = bench::SizedConfig("qv_bench_drags", 1260, 860);
   // The editor's progress lines go nowhere; the figures to the real output.
   std::FILE* out = fdopen(dup(1), "w");
   if (!out || !std::freopen("/dev/null", "w", stdout)) return 1;
   auto app = bench::StartLoopedEditor(config);
-  if (!app) {
-    std::fprintf(stderr, "no window (is there a display?)\n");
-    return 1;
-  }
+  if (!app) return 1;
   platform::IgnoreSystemPointer(true);
   T3dEditor& a = *app;
   const int sheet = bench::Sheet(o.side);

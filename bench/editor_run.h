@@ -6,16 +6,22 @@
 //                          images); null when no window could be opened
 //   StartLoopedEditor(config)  as main() runs it up to its loop, with the settings
 //                          in the folder config, no import lines, and the model and
-//                          particle programs from beside the sources; null when no
-//                          window could be opened
+//                          particle programs from beside the sources; null (and a
+//                          line on the error output) when no window could be opened
+//   SizedConfig(name, w, h)  a settings folder of its own (name and the process
+//                          number, under the temporary folder) fixing the window at w x h
 //   FinishDrawing()        waits until GL has drawn everything sent so far
 //   Millis()               a steady clock in milliseconds
 //   Median(v)              (bench_common.h) the median of a list of figures
 #pragma once
 
+#include <unistd.h>
+
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -39,6 +45,15 @@ inline T3dEditor* StartEditor(const StartupStep& step = {}) {
   return editor3d.get();
 }
 
+inline std::filesystem::path SizedConfig(const std::string& name, int width, int height) {
+  const std::filesystem::path config =
+      std::filesystem::temp_directory_path() / (name + "_" + std::to_string(getpid()));
+  std::filesystem::create_directories(config / "Quorvel");
+  std::ofstream(config / "Quorvel" / "ProgramSetup.ini", std::ios::binary)
+      << "[AppWindow]\r\nWidth=\"" << width << "\"\r\nHeight=\"" << height << "\"\r\n";
+  return config;
+}
+
 inline std::unique_ptr<T3dEditor> StartLoopedEditor(const std::filesystem::path& config) {
   setenv("XDG_CONFIG_HOME", config.c_str(), 1);
   std::filesystem::current_path(QV_SOURCE_DIR);
@@ -46,7 +61,10 @@ inline std::unique_ptr<T3dEditor> StartLoopedEditor(const std::filesystem::path&
   EditorUnitsStartup();
   SettingsStartup();
   auto app = std::make_unique<T3dEditor>();
-  if (EditorStartup(*app) != 0) return nullptr;
+  if (EditorStartup(*app) != 0) {
+    std::fprintf(stderr, "no window (is there a display?)\n");
+    return nullptr;
+  }
   // The programs from beside the sources, not beside the bench.
   ShaderDir = std::string(QV_SOURCE_DIR) + "/resources/shaders/";
   SetShaders("shaderVert2.c", "shaderFrag2.c");

@@ -112,16 +112,9 @@ void Redraw(T3dEditor& app) {
 
 // One process: the figures of one sheet side (0: no sheet) as "name rss heap" lines.
 int Measure(const Options& o, int side, std::FILE* out) {
-  const std::filesystem::path config =
-      std::filesystem::temp_directory_path() / ("qv_bench_memory_" + std::to_string(getpid()));
-  std::filesystem::create_directories(config / "Quorvel");
-  std::ofstream(config / "Quorvel" / "ProgramSetup.ini", std::ios::binary)
-      << "[AppWindow]\r\nWidth=\"1260\"\r\nHeight=\"860\"\r\n";
+  const std::filesystem::path config = bench::SizedConfig("qv_bench_memory", 1260, 860);
   auto app = bench::StartLoopedEditor(config);
-  if (!app) {
-    std::fprintf(stderr, "no window (is there a display?)\n");
-    return 1;
-  }
+  if (!app) return 1;
   platform::IgnoreSystemPointer(true);
   T3dEditor& a = *app;
   auto print = [out](const char* name, const Figure& f) {

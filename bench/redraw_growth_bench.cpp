@@ -101,10 +101,7 @@ int main(int argc, char** argv) {
       std::filesystem::temp_directory_path() / ("qv_bench_redraw_" + std::to_string(getpid()));
   std::filesystem::create_directories(config);
   auto app = bench::StartLoopedEditor(config);
-  if (!app) {
-    std::fprintf(stderr, "no window (is there a display?)\n");
-    return 1;
-  }
+  if (!app) return 1;
   std::printf("%d redraws per case, medians\n", redraws);
   std::printf("%-24s %9s %12s %8s\n", "case", "tris", "ms/redraw", "ratio");
   Bench bench(redraws);

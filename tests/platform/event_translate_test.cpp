@@ -8,10 +8,13 @@
 #include <vector>
 
 #include "platform/keys.h"
+#include "support/sdl_events.h"
 
 namespace {
 
 using namespace platform;
+using qvtest::Button;
+using qvtest::Motion;
 
 SDL_Event Key(Uint32 type, SDL_Scancode sc, Uint16 mod, int repeat = 0) {
   SDL_Event e{};
@@ -19,23 +22,6 @@ SDL_Event Key(Uint32 type, SDL_Scancode sc, Uint16 mod, int repeat = 0) {
   e.key.keysym.scancode = sc;
   e.key.keysym.mod = mod;
   e.key.repeat = Uint8(repeat);
-  return e;
-}
-
-SDL_Event Button(Uint32 type, int button, int x, int y) {
-  SDL_Event e{};
-  e.type = type;
-  e.button.button = Uint8(button);
-  e.button.x = x;
-  e.button.y = y;
-  return e;
-}
-
-SDL_Event Motion(int x, int y) {
-  SDL_Event e{};
-  e.type = SDL_MOUSEMOTION;
-  e.motion.x = x;
-  e.motion.y = y;
   return e;
 }
 

@@ -18,6 +18,7 @@
 #include "platform/key_state.h"
 #include "platform/keys.h"
 #include "platform/menu_strip.h"
+#include "support/sdl_events.h"
 
 namespace {
 
@@ -102,14 +103,9 @@ SDL_Event Key(Uint32 type, SDL_Scancode sc, Uint16 mod) {
   return e;
 }
 
-SDL_Event Click(Uint32 type, int x, int y) {
-  SDL_Event e{};
-  e.type = type;
-  e.button.button = SDL_BUTTON_LEFT;
-  e.button.x = x;
-  e.button.y = y;
-  return e;
-}
+using qvtest::Motion;
+
+SDL_Event Click(Uint32 type, int x, int y) { return qvtest::Button(type, SDL_BUTTON_LEFT, x, y); }
 
 class WindowTest : public ::testing::Test {
  protected:
@@ -352,14 +348,6 @@ TEST_F(WindowTest, ChoosingAnItemWithThePointer) {
   ASSERT_EQ(Next(), kEventMouseDown);
   EXPECT_EQ(EventX(), 300);
   EXPECT_EQ(EventY(), 200);
-}
-
-SDL_Event Motion(int x, int y) {
-  SDL_Event e{};
-  e.type = SDL_MOUSEMOTION;
-  e.motion.x = x;
-  e.motion.y = y;
-  return e;
 }
 
 // What the program gets of the pointer and the keys, in order, until
