@@ -206,11 +206,7 @@ int TOstrel2::HandleEvent() {
     DrawHeld();
   } else if (run) {
     const platform::Event next = platform::PeekEvent();
-    if (!InRun(next) && next.id != platform::kEventMouseUp) {
-      DrawHeld();
-    } else if (HeldPastARedraw()) {
-      DrawHeld();
-    }
+    if ((!InRun(next) && next.id != platform::kEventMouseUp) || HeldPastARedraw()) DrawHeld();
   }
   return 0;
 }

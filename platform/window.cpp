@@ -45,9 +45,7 @@ struct WindowState {
   // The buttons SDL holds as its own button events say (SDL's numbering, a
   // bit per button): SDL drops a press of a button it holds already.
   int sdl_buttons = 0;
-  // Where the pointer was last seen in the window, menus' moves included.
-  int pointer_x = 0, pointer_y = 0;
-  bool pointer_seen = false;
+  bool pointer_seen = false;  // the translator's pointer is in the window (menus' moves count)
   int menu_buttons = 0;       // bit (1 << button) per held press the menus took
   bool give_back = false;     // the menus closed: tell the program where the pointer is
 };
@@ -88,19 +86,21 @@ void Translate(const SDL_Event& e, bool timed, uint32_t when) {
   for (const Event& ev : out) EmitEvent(ev);
 }
 
-// Follows the pointer through every event, the ones the menus take too, and
-// the presses the menus took until their release.
+// Follows the pointer through every event into the translator's pointer,
+// the ones the menus take too, and the presses the menus took until their
+// release.
 void NotePointer(WindowState& w, const SDL_Event& e, bool mine) {
+  TranslateState& st = w.translate;
   switch (e.type) {
     case SDL_MOUSEMOTION:
-      w.pointer_x = e.motion.x;
-      w.pointer_y = e.motion.y;
+      st.pointer_x = e.motion.x;
+      st.pointer_y = e.motion.y - st.strip_height;
       w.pointer_seen = true;
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
-      w.pointer_x = e.button.x;
-      w.pointer_y = e.button.y;
+      st.pointer_x = e.button.x;
+      st.pointer_y = e.button.y - st.strip_height;
       w.pointer_seen = true;
       const int bit = 1 << MouseButtonFromSdl(e.button.button);
       if (e.type == SDL_MOUSEBUTTONUP) w.menu_buttons &= ~bit;
@@ -127,8 +127,8 @@ void GiveBackPointer(WindowState& w) {
   if (!w.pointer_seen) return;
   SDL_Event move{};
   move.type = SDL_MOUSEMOTION;
-  move.motion.x = w.pointer_x;
-  move.motion.y = w.pointer_y;
+  move.motion.x = w.translate.pointer_x;
+  move.motion.y = w.translate.pointer_y + w.translate.strip_height;
   Translate(move, false, 0);
 }
 
