@@ -312,8 +312,11 @@ expect_step() {
 }
 
 # [SECTION] The run
+# A scenario bash cannot read, or one without scenario(), would otherwise
+# run nothing and pass.
 # shellcheck source=/dev/null
-source "$scenario_file"
+source "$scenario_file" || fail "bash could not read $scenario_file"
+declare -F scenario >/dev/null || fail "$scenario_file defines no scenario()"
 if declare -F prepare >/dev/null; then
   (cd "$WORK/cwd" && prepare) || exit $?
 fi
