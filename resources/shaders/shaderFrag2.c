@@ -6,8 +6,9 @@
 // shines from lightPos towards lightLookat and fades over a distance that
 // grows with Scale. isLight 1 (set 4's fourth value) draws unlit. A shine
 // value adds a highlight in the second colour, seen from cameraPos; a
-// reflect value mixes in a sky picked by the reflected view direction,
-// turned by the camera angles and shimmering with time.
+// reflect value lays a sheen of a sky picked by the reflected view
+// direction over the colour (at most about a third of it, at grazing
+// angles), turned by the camera angles and shimmering with time.
 //
 // A smooth value wraps the light further round the faces.
 //
@@ -78,7 +79,7 @@
 //   other             as 0
 //
 // Common values (0..100 unless said):
-//   reflect  mixes in the sky seen in the reflected view direction
+//   reflect  a sheen of the sky seen in the reflected view direction
 //   shine    a highlight in the second colour, narrower as it grows
 //   SSS      light seen through the back of a face, tinted by the second colour
 //   SSScatter widens that glow; SSBounce lifts the shadowed side
@@ -430,7 +431,10 @@ void main() {
   vec3 lit = look * (ambientLight + useLight * diffuse * lightColor.rgb)
       + useLight * (spec * second + through * mix(look, second, 0.5) * lightColor.rgb
                     + clamp(bounce / 100.0, 0.0, 1.0) * 0.3 * look * (1.0 - diffuse));
-  float shiny = clamp(reflectShine.x / 100.0, 0.0, 1.0);
+  // A sheen of the sky over the colour, strongest at grazing angles, never a
+  // mirror that hides it: new primitives, voxels and imports come with 99.
+  float facing = max(dot(lightN, toEye), 0.0);
+  float shiny = clamp(reflectShine.x / 100.0, 0.0, 1.0) * (0.15 + 0.2 * (1.0 - facing) * (1.0 - facing));
   lit = mix(lit, sky(reflect(-toEye, lightN)), shiny) + glow;
   alpha = max(alpha, clamp(sAlphaData4.x / 100.0, 0.0, 1.0) * min(spec, 1.0));
   gl_FragColor = vec4(lit, alpha);

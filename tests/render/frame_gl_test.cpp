@@ -3,6 +3,7 @@
 // particle programs put on the pixels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -108,6 +109,35 @@ TEST_F(RenderFrameGL, ModelProgramOnThePixels) {
   Draw(flat);
   px = At(-0.2f, -0.2f);
   EXPECT_EQ((std::vector<int>{px.r, px.g, px.b}), (std::vector<int>{200, 100, 50}));
+  EXPECT_EQ(GLError(), 0u);
+}
+
+// New primitives, voxels and imported models all come with reflect 99: the
+// sky they mirror is a sheen over their colour, so a red voxel still looks
+// red in the 3D view, lit or not, at every moment of the sky's shimmer.
+TEST_F(RenderFrameGL, AShinyFaceKeepsItsColour) {
+  Load();
+  const int32_t red = AddColor(220, 40, 30, 255), green = AddColor(40, 200, 40, 255);
+  for (int32_t light : {0, 1}) {
+    GLLightOn = light;
+    Step(1);
+    Ortho();
+    for (int32_t colour : {red, green}) {
+      const int32_t face = Face({{-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {-0.5f, 0.5f, 0}}, colour);
+      Models[face]->reflect = 99;
+      for (float t : {0.1f, 0.6f}) {
+        GLShader->Enable();
+        GLShader->setUniformFloat1("time", t);
+        Clear(0, 0, 0);
+        Draw(face);
+        const Rgba px = At(-0.2f, -0.2f);
+        const int strong = colour == red ? px.r : px.g;
+        const int others = colour == red ? std::max(px.g, px.b) : std::max(px.r, px.b);
+        EXPECT_GT(strong, others * 3 / 2 + 10) << (colour == red ? "red" : "green") << " face, light " << light << ", time " << t
+                                       << ": " << int(px.r) << "," << int(px.g) << "," << int(px.b);
+      }
+    }
+  }
   EXPECT_EQ(GLError(), 0u);
 }
 
