@@ -64,9 +64,11 @@ int TVUIDraw2::DrawControl(TMControl* control, int kind) {
 void DrawLabel(TMControl& c) { MText(c.nX, c.nY, c.nWidth, c.nHeight, c.bTextStyle, c.bAlign, c.strText); }
 
 void DrawTextField(TVUIDraw2& ui, TMControl& c) {
-  // Editing is one flag for the whole program: only the field holding the
-  // focus shows the editing box and the cursor.
-  const bool edited = IsEditedTextField(ui, c);
+  // Editing is one flag for the whole program, and every shown field draws
+  // it: the field that takes the keys may be on another page (the focus
+  // stays there across a page switch), and the user must still see that
+  // typing goes into a name rather than to the editor's key commands.
+  const bool edited = ui.EditControl != 0;
   int x = c.nX, y = c.nY, w = c.nWidth, h = c.nHeight;
   platform::SetAlpha(0.25f);
   if (edited) {

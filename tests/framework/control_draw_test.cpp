@@ -84,7 +84,6 @@ TEST_F(ControlDrawTest, EditorKindsReachCustomDrawAndFocusFrames) {
 TEST_F(ControlDrawTest, TextFieldBoxAndCursor) {
   c_.strText = "abc";
   c_.nType = ControlCodes::TextField;
-  ui_.PageActive[0] = c_.nArrayPos;  // the field holds the focus
   ui_.DrawControl(&c_, ControlCodes::TextField);
   auto rects = Of(DrawOp::DrawRect);
   ASSERT_EQ(rects.size(), 1u);
@@ -107,16 +106,26 @@ TEST_F(ControlDrawTest, TextFieldBoxAndCursor) {
   }
 }
 
-TEST_F(ControlDrawTest, OnlyTheFocusedTextFieldShowsTheEditingCursor) {
-  // Two fields on screen while editing: the one without the focus draws as
-  // when nobody edits.
+TEST_F(ControlDrawTest, EveryShownTextFieldShowsTheEditingLook) {
+  // The field that takes the keys is on another page (the focus stayed
+  // there across a page switch): this one still shows that editing is on,
+  // with the grown box and the cursor at the edit position in its own text.
   c_.strText = "abc";
   c_.nType = ControlCodes::TextField;
   ui_.PageActive[0] = c_.nArrayPos + 1;
   ui_.EditControl = 1;
   ui_.EditPos = 1;
   ui_.DrawControl(&c_, ControlCodes::TextField);
-  const auto rects = Of(DrawOp::DrawRect);
+  auto rects = Of(DrawOp::DrawRect);
+  ASSERT_EQ(rects.size(), 2u);
+  EXPECT_EQ(rects[0].ToString(), "DrawRect 8 18 104 22");
+  EXPECT_EQ(rects[1].args[0], 8 + 3 + 7);
+  EXPECT_EQ(rects[1].green, 155);
+
+  Forget();
+  ui_.EditControl = 0;
+  ui_.DrawControl(&c_, ControlCodes::TextField);
+  rects = Of(DrawOp::DrawRect);
   ASSERT_EQ(rects.size(), 1u);
   EXPECT_EQ(rects[0].ToString(), "DrawRect 10 20 100 18");
 }

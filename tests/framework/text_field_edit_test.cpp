@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/control_codes.h"
 #include "framework/text_field_caret.h"
 
 namespace {
@@ -95,25 +94,6 @@ TEST(TextFieldEdit, CursorIsClampedToTheText) {
 // [SECTION] Where the cursor shows
 
 namespace {
-
-TEST(TextFieldCaret, OnlyTheFocusedFieldWhileEditing) {
-  TVUIDraw2 ui;
-  ui.AddPage(0);
-  for (int i = 0; i < 3; ++i)
-    ui.AddControl(i < 2 ? ControlCodes::TextField : ControlCodes::PushButton,
-                  i < 2 ? ControlCodes::TextField : ControlCodes::PushButton, 0, 0, i, 56, 0, 1, 40, 0, 1, 0, 0, 1,
-                  1, 1, 0, "", "", 0, 0, 0, 0, 0, "");
-  TMControl& first = *ui.Control(0);
-  TMControl& second = *ui.Control(1);
-  ui.PageActive[0] = 1;
-  ui.EditControl = 0;
-  EXPECT_FALSE(IsEditedTextField(ui, second));
-  ui.EditControl = 1;
-  EXPECT_TRUE(IsEditedTextField(ui, second));
-  EXPECT_FALSE(IsEditedTextField(ui, first));
-  ui.PageActive[0] = 2;  // a command-click gave a button the focus
-  EXPECT_FALSE(IsEditedTextField(ui, second));
-}
 
 TEST(TextFieldCaret, BytesOfTheCursor) {
   struct Row { int pos; const char* before; const char* under; };
