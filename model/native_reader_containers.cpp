@@ -37,6 +37,7 @@ struct GroupRecord {
 
 struct PlantRecord {
   int32_t part = 0;
+  int32_t member = 0;  // the part's member by file ordinal (a running number in older writers)
   int32_t values[15] = {};  // visible, then the fourteen shape values
   int32_t color[3] = {};
   float color3[3] = {1.0f, 1.0f, 1.0f};
@@ -166,9 +167,8 @@ bool Reader::PlantChunk(bool older) {
   if (r < 0 || static_cast<uint64_t>(r) * recordBytes > in_.Left()) return Truncated();
   std::vector<PlantRecord> records(static_cast<size_t>(r));
   for (PlantRecord& p : records) {
-    int32_t running = 0;
     in_.Int(p.part);
-    in_.Int(running);
+    in_.Int(p.member);
     for (int32_t& v : p.values) in_.Int(v);
     for (int32_t& c : p.color) in_.Int(c);
     if (!older)
@@ -187,9 +187,12 @@ bool Reader::PlantChunk(bool older) {
     for (size_t j = 0; j < records.size(); ++j) {
       const PlantRecord& p = records[j];
       auto part = std::make_shared<TTreePart>();
-      // Records pair with the file's first objects by position; a record
-      // with no object of its own gets no mesh rather than a built-in one.
-      part->model = j < b.partModels.size() ? b.partModels[j] : -1;
+      // A record names its member by file ordinal, so parts that share an
+      // object (stored once) keep it; a writer that only counts the records
+      // names its own position the same way. A record with no object of its
+      // own gets no mesh rather than a built-in one.
+      const size_t member = p.member >= 0 && size_t(p.member) < b.partModels.size() ? size_t(p.member) : j;
+      part->model = member < b.partModels.size() ? b.partModels[member] : -1;
       part->visible = p.values[0];
       int32_t* shape[14] = {&part->ysizetype, &part->ysizefrom, &part->ysizeto, &part->xzsizetype,
                             &part->xzsizefrom, &part->xzsizeto, &part->xbend, &part->zbend,

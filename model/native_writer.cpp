@@ -205,7 +205,10 @@ void PlantChunk(Stream& out, const TModel& p) {
   out.WriteInt(p.TreeObject ? p.TreeObject->age : 0);
   for (int32_t j = 0; j < r; ++j) {
     const TTreePart& t = *p.TreeObject->Part[parts[j]];
-    for (int32_t v : {parts[j], j, t.visible, t.ysizetype, t.ysizefrom, t.ysizeto, t.xzsizetype,
+    // The second value is the part's member by file ordinal: it counts 0, 1,
+    // ... like a running number while every part has an object of its own,
+    // and keeps a shared object (stored once) with each part that uses it.
+    for (int32_t v : {parts[j], Models[t.model]->Saved, t.visible, t.ysizetype, t.ysizefrom, t.ysizeto, t.xzsizetype,
                       t.xzsizefrom, t.xzsizeto, t.xbend, t.zbend, t.ybendstart, t.ybendend, t.twist,
                       t.count, t.ystart, t.yEnd})
       out.WriteInt(v);

@@ -220,6 +220,46 @@ TEST_F(NativeRoundTripTest, PlantKeepsPartsAndColours) {
   }
 }
 
+// A leaf that uses the branch's object: the object is stored once, and
+// both parts come back with it and with their own values.
+TEST_F(NativeRoundTripTest, PlantPartsSharingAnObjectKeepIt) {
+  const int32_t p = Container("bush", ModelType::Plant);
+  TTree& tree = *Models[p]->TreeObject;
+  const int32_t trunk = Rich("trunk", 0), quad = Rich("quad", 0.5f);
+  const int32_t uses[4] = {trunk, quad, quad, trunk};
+  for (int32_t k = 0; k < 4; ++k) {
+    auto part = std::make_shared<TTreePart>();
+    part->model = uses[k];
+    part->count = 10 + k;
+    part->Set(10.0f * k, 20, 30, 40, 50);
+    tree.Part[k] = part;
+  }
+  const auto bytes = Write(p);
+  Retire({trunk, quad});
+  const int32_t back = Load(bytes);
+  const TTree& t = *Models[back]->TreeObject;
+  for (int32_t k = 0; k < 4; ++k) {
+    SCOPED_TRACE(k);
+    ASSERT_TRUE(t.Part[k]);
+    ASSERT_GT(t.Part[k]->model, 0);
+    ExpectSameObject(uses[k], t.Part[k]->model);
+    EXPECT_EQ(t.Part[k]->count, 10 + k);
+    EXPECT_EQ(t.Part[k]->profile[0], 10 * k);
+  }
+  EXPECT_EQ(t.Part[1]->model, t.Part[2]->model) << "one object for both";
+  EXPECT_EQ(t.Part[0]->model, t.Part[3]->model);
+  // Saved again, each record names the same member: trunk 0, quad 1.
+  const auto again = Write(back);
+  auto members = [](const std::vector<uint8_t>& file) {
+    std::vector<int32_t> out;
+    for (size_t r = file.size() - 4 * 116; r < file.size(); r += 116)
+      out.push_back(int32_t(file[r + 4] | file[r + 5] << 8 | file[r + 6] << 16 | file[r + 7] << 24));
+    return out;
+  };
+  EXPECT_EQ(members(bytes), (std::vector<int32_t>{0, 1, 1, 0}));
+  EXPECT_EQ(members(again), members(bytes));
+}
+
 // Our files keep plant colours in hundredths; files of the older layout hold
 // the truncated colour, so their 1 is 1.0. We never write a 1 ourselves.
 TEST_F(NativeRoundTripTest, PlantColoursReadOlderWholeNumbersAndNeverWriteOne) {
