@@ -419,7 +419,13 @@ void SetMinWindowSize(int w, int h) {
 
 void SetWindowShape(int x, int y, int w, int h) {
   if (!W().window) return;
+  int oldX = 0, oldY = 0, newX = 0, newY = 0;
+  SDL_GetWindowPosition(W().window, &oldX, &oldY);
   SDL_SetWindowPosition(W().window, x, y);
+  // SDL takes the asked place as the window's at once, so the server's
+  // answer reports no move: the program hears of this one as of any other.
+  SDL_GetWindowPosition(W().window, &newX, &newY);
+  if (newX != oldX || newY != oldY) PostEvent(Event{kEventWindowMove, W().window, 0, 0, newX, newY});
   SDL_SetWindowSize(W().window, WindowColumns(w), WindowRows(h, StripHeight()));
 }
 

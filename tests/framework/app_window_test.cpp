@@ -8,6 +8,7 @@
 #include "framework/control_codes.h"
 #include "framework/kit_state.h"
 #include "platform/canvas.h"
+#include "platform/clock.h"
 #include "framework/ostrel2.h"
 #include "platform/events.h"
 #include "platform/menu_strip.h"
@@ -53,6 +54,12 @@ class WindowTest : public ::testing::Test {
     platform::FreeAppWindow();
     platform::ClearMenus();
     AppTitle.clear();
+  }
+  // Every event that comes within ms milliseconds handled as the loop does.
+  void HandleAllFor(uint32_t ms) {
+    for (uint32_t until = platform::Millisecs() + ms; int32_t(until - platform::Millisecs()) > 0;
+         platform::Delay(5))
+      while (platform::PollEvent() != 0) app.HandleEvent();
   }
   // Opens the window as the start-up does, its progress lines swallowed.
   int Open(int w, int h) {
@@ -153,6 +160,7 @@ TEST_F(WindowTest, StoredFullScreenFlagOpensFullScreen) {
 TEST_F(WindowTest, RestoreToDefaultReturnsToTheStartSize) {
   ASSERT_EQ(Open(1000, 700), 0);
   platform::SetWindowShape(300, 300, 1100, 800);
+  HandleAllFor(300);  // the server's answers to that move and resize go first
   const std::string out = Menu(1002);
   EXPECT_EQ(out.rfind("OstrelEventMenu MENU_RESTOREDEFAULT\n", 0), 0u) << out;
   EXPECT_EQ(platform::WindowWidth(), 1000);
@@ -160,6 +168,13 @@ TEST_F(WindowTest, RestoreToDefaultReturnsToTheStartSize) {
   EXPECT_EQ(app.AppWidth, 1000);
   EXPECT_EQ(app.AppHeight, 700);
   EXPECT_EQ(app.AppResize, 1);
+  // Its move reaches the loop as any window move does, so the settings
+  // file keeps the new place at exit.
+  testing::internal::CaptureStdout();
+  HandleAllFor(300);
+  const std::string moved = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(std::make_pair(app.AppXPos, app.AppYPos), std::make_pair(200, 100));
+  EXPECT_NE(moved.find("app move x=200 y=100"), std::string::npos) << moved;
 }
 
 TEST_F(WindowTest, RestoreToDefaultWithoutStoredSizeUsesTheMinimum) {
