@@ -48,7 +48,18 @@ struct WindowState {
   bool pointer_seen = false;  // the translator's pointer is in the window (menus' moves count)
   int menu_buttons = 0;       // bit (1 << button) per held press the menus took
   bool give_back = false;     // the menus closed: tell the program where the pointer is
+  // Full screen: the strip is shown over the canvas's top while the pointer
+  // is at the screen's top edge or a menu is open, as a Mac shows its menu
+  // bar there; else the menus could be reached only through their keys.
+  bool strip_revealed = false;
 };
+
+// The rows the menus take at the window's top: the strip above the canvas,
+// or in full screen the strip shown over it (none while hidden).
+int MenuRows(const WindowState& w) {
+  const int strip = StripHeight();
+  return strip > 0 ? strip : w.strip_revealed ? kMenuStripHeight : 0;
+}
 
 WindowState& W() {
   static WindowState w;
@@ -173,6 +184,13 @@ void Handle(const SDL_Event& e) {
   st.strip_height = strip;
   const bool was_open = MenuStripOpen();
   bool mine = false, changed = false;
+  if (strip > 0) {
+    w.strip_revealed = false;
+  } else if (e.type == SDL_MOUSEMOTION && !w.strip_revealed && e.motion.y <= 0) {
+    w.strip_revealed = true;
+    changed = true;
+  }
+  const int menus = MenuRows(w);
   switch (e.type) {
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
@@ -189,18 +207,18 @@ void Handle(const SDL_Event& e) {
       }
       break;
     case SDL_MOUSEBUTTONDOWN:
-      mine = MenuStripPointerDown(e.button.x, e.button.y, strip, &changed);
+      mine = MenuStripPointerDown(e.button.x, e.button.y, menus, &changed);
       break;
     case SDL_MOUSEBUTTONUP: {
       // The release of a press the program saw is the program's.
       int bit = 1 << MouseButtonFromSdl(e.button.button);
       if (MenuStripOpen() || !(st.buttons & bit)) {
-        mine = MenuStripPointerUp(e.button.x, e.button.y, strip, &changed);
+        mine = MenuStripPointerUp(e.button.x, e.button.y, menus, &changed);
       }
       break;
     }
     case SDL_MOUSEMOTION:
-      mine = MenuStripPointerMove(e.motion.x, e.motion.y, strip, &changed);
+      mine = MenuStripPointerMove(e.motion.x, e.motion.y, menus, &changed);
       break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
@@ -214,6 +232,13 @@ void Handle(const SDL_Event& e) {
       break;
     default:
       break;
+  }
+  // The shown strip goes once the pointer has left it with no menu open.
+  const int pointer_y = e.type == SDL_MOUSEMOTION ? e.motion.y : st.pointer_y;
+  if (w.strip_revealed && !MenuStripOpen() && pointer_y >= kMenuStripHeight &&
+      (e.type == SDL_MOUSEMOTION || was_open)) {
+    w.strip_revealed = false;
+    changed = true;
   }
   if (changed) PresentWindow();
   NotePointer(w, e, mine);
@@ -546,7 +571,8 @@ void CompositeWindow() {
   }
   glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
 
-  if (strip > 0 || MenuStripOpen()) {
+  const int menus = MenuRows(s);
+  if (menus > 0 || MenuStripOpen()) {
     // The strip is drawn with the program's 2D layer; everything it changes,
     // in the layer and in GL (matrices of a 3D frame included), is put back.
     Draw2DState saved = Gfx().State();
@@ -557,7 +583,7 @@ void CompositeWindow() {
     glPushMatrix();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     Gfx().SetTargetSize(ww, wh);
-    DrawMenuStrip(ww, strip);
+    DrawMenuStrip(ww, menus);
     RestoreGfx(saved);
     glMatrixMode(GL_PROJECTION);
     glPopMatrix();

@@ -21,7 +21,8 @@
 //   WindowX(), WindowY()                  window position on the desktop
 //   WindowWidth(), WindowHeight()         canvas size
 //   MinimizeWindow(), MaximizeWindow(), RestoreWindow()
-//   ToggleFullScreen(), IsFullScreen()    full screen hides the strip, as a Mac hides its menu bar
+//   ToggleFullScreen(), IsFullScreen()    full screen hides the strip, as a Mac hides its menu bar,
+//                                         and shows it over the canvas while the pointer is at the top
 //   DesktopWidth(), DesktopHeight()       size of the desktop the window is on
 //   DesktopArea()                         the area windows may cover on all displays (zero when
 //                                         there is none); answers before the window opens too

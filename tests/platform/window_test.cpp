@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <algorithm>
 #include <climits>
 #include <thread>
 #include <tuple>
@@ -425,6 +426,39 @@ TEST_F(WindowTest, AClosedMenuGivesThePointerBack) {
   got.resize(want.size());  // the desktop's own come last
   EXPECT_EQ(got, want);
   EXPECT_FALSE(MenuStripOpen());
+}
+
+// Full screen has no strip above the canvas: the pointer at the screen's top
+// shows it over the canvas, a press on a title there opens that menu, and
+// once the menu is closed and the pointer has left the top it goes again,
+// so a press there is the program's. (Xvfb has no window manager to size
+// the window to the screen, so what is drawn is not read back here.)
+TEST_F(WindowTest, InFullScreenThePointerAtTheTopShowsTheMenus) {
+  MakeMenus();
+  ToggleFullScreen();
+  for (uint32_t end = Millisecs() + 2000; StripHeight() != 0 && int32_t(end - Millisecs()) > 0; Delay(5)) PollEvent();
+  ASSERT_EQ(StripHeight(), 0);
+  InputEvents();  // the desktop's answers to the change
+  const MenuRect window = CurrentMenuStripLayout(kMenuStripHeight).titles[0];
+  using E = std::tuple<uint32_t, int, int>;
+  auto presses = [](const std::vector<E>& got) {
+    return std::count_if(got.begin(), got.end(), [](const E& e) { return std::get<0>(e) == kEventMouseDown; });
+  };
+
+  SDL_Event open[] = {Motion(window.x + 5, 0), Click(SDL_MOUSEBUTTONDOWN, window.x + 5, 8),
+                      Click(SDL_MOUSEBUTTONUP, window.x + 5, 8)};
+  for (SDL_Event& e : open) SDL_PushEvent(&e);
+  EXPECT_EQ(presses(InputEvents()), 0) << "the press was the menus'";
+  EXPECT_TRUE(MenuStripOpen());
+  EXPECT_EQ(MenuStripOpenIndex(), 0);
+
+  SDL_Event close[] = {Key(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE, KMOD_NONE), Key(SDL_KEYUP, SDL_SCANCODE_ESCAPE, KMOD_NONE),
+                       Motion(300, 300), Motion(window.x + 5, 8), Click(SDL_MOUSEBUTTONDOWN, window.x + 5, 8),
+                       Click(SDL_MOUSEBUTTONUP, window.x + 5, 8)};
+  for (SDL_Event& e : close) SDL_PushEvent(&e);
+  EXPECT_EQ(presses(InputEvents()), 1) << "the strip went with the pointer: the press is the program's";
+  EXPECT_FALSE(MenuStripOpen());
+  ToggleFullScreen();
 }
 
 // The pump reports pointer events over a shown child canvas as that canvas's,
