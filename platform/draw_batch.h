@@ -44,7 +44,7 @@
 //   Counts(), ResetCounts()   shapes given, draws and state changes made
 //   HeldBytes()        what the batches' memory holds; End() gives back what a batch
 //                      held beyond twice its most in the frame (and a little slack)
-//   SetClipPerVertex(on)  inside a batch, clips go with the vertices (UploadClips)
+//   SetClipPerVertex(on)  inside a batch, clips go with the vertices (UploadParts)
 //
 // [SECTION] Shapes (draw_shapes.cpp): the layer's shapes as vertices, the
 // same for both backends, so the recording backend counts what GL would get.
@@ -90,18 +90,16 @@ class BatchSink {
   virtual void SetBlendMode(int mode) = 0;
   virtual void SetSize(BatchPrim prim, float size) = 0;
   virtual void SetClip(const ViewportRect& clip) = 0;
-  // Clipping per vertex: each vertex's clip in target pixels, given just
-  // before the Upload of the same vertices; while SetClipping is on, draws of
-  // that upload colour nothing outside their vertices' clips. Off after the
+  // Clipping per vertex: while SetClipping is on, draws of an upload colour
+  // nothing outside their vertices' clips (target pixels). Off after the
   // draws of each upload.
-  virtual void UploadClips(const ViewportRect* /*clips*/, size_t /*count*/) {}
   virtual void SetClipping(bool /*on*/) {}
-  // The vertices of the batches about to be drawn, in order.
-  virtual void Upload(const ShapeVertex* vertices, size_t count) = 0;
-  // The same upload as the pending batches hold it, a part per batch, so a
-  // sink can write it where it goes without joining it first. With clips,
-  // every vertex has one: a part's own (clips) or, without, its `clip`. The
-  // default joins the parts and calls UploadClips (with clips) and Upload.
+  // The vertices of the batches about to be drawn, in order, as the pending
+  // batches hold them: a part per batch, so a sink can write them where they
+  // go without joining them first. With clips, every vertex has one: a
+  // part's own (clips) or, without, its `clip`. The default joins the parts
+  // and hands them to UploadClips (with clips) and Upload, for a sink that
+  // takes them in one array.
   struct UploadPart {
     const ShapeVertex* vertices = nullptr;
     const ViewportRect* clips = nullptr;  // per vertex; null: `clip` for each
@@ -109,6 +107,8 @@ class BatchSink {
     size_t count = 0;
   };
   virtual void UploadParts(const UploadPart* parts, size_t n, size_t total, bool clips);
+  virtual void UploadClips(const ViewportRect* /*clips*/, size_t /*count*/) {}
+  virtual void Upload(const ShapeVertex* /*vertices*/, size_t /*count*/) {}
   // count vertices of the upload from first on.
   virtual void Draw(BatchPrim prim, size_t first, size_t count) = 0;
   // Between shapes drawn one by one and after a batch: texturing and line

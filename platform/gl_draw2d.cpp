@@ -176,15 +176,6 @@ static_assert(sizeof(Out) == 32);
 
 }  // namespace
 
-void GlDraw2D::Sink::UploadClips(const ViewportRect* c, size_t count) { clips_given_.assign(c, c + count); }
-
-void GlDraw2D::Sink::Upload(const ShapeVertex* v, size_t count) {
-  const bool clips = clips_given_.size() == count;
-  const UploadPart part{v, clips ? clips_given_.data() : nullptr, {}, count};
-  UploadParts(&part, 1, count, clips);
-  clips_given_.clear();
-}
-
 unsigned char* GlDraw2D::Sink::Writable(size_t bytes) {
   if (!arrays_) {
     // Someone else's buffer or vertex array object comes back at Rest().

@@ -81,8 +81,6 @@ class GlDraw2D final : public Draw2D {
     void SetBlendMode(int mode) override;
     void SetSize(BatchPrim prim, float size) override;
     void SetClip(const ViewportRect& clip) override;
-    void UploadClips(const ViewportRect* clips, size_t count) override;
-    void Upload(const ShapeVertex* vertices, size_t count) override;
     void UploadParts(const UploadPart* parts, size_t n, size_t total, bool clips) override;
     void Draw(BatchPrim prim, size_t first, size_t count) override;
     void SetClipping(bool on) override;
@@ -102,7 +100,6 @@ class GlDraw2D final : public Draw2D {
     // over and never cleared (only grown), then copied in.
     std::unique_ptr<unsigned char[]> out_;
     size_t out_size_ = 0;
-    std::vector<ViewportRect> clips_given_;  // what UploadClips gave for the next Upload
     // The store bound, at least `bytes` large; where its contents go (mapped
     // or out_), to be handed to Written.
     unsigned char* Writable(size_t bytes);

@@ -130,7 +130,7 @@ class RecordingDraw2D final : public Draw2D {
     void SetBlendMode(int) override {}
     void SetSize(BatchPrim, float) override {}
     void SetClip(const ViewportRect&) override {}
-    void Upload(const ShapeVertex*, size_t) override {}
+    void UploadParts(const UploadPart*, size_t, size_t, bool) override {}  // nothing to join
     void Draw(BatchPrim, size_t, size_t) override {}
     void Rest(const Draw2DState&) override {}
   };
