@@ -115,8 +115,7 @@ void Loop(T3dEditor& app, const std::atomic<bool>& done, bool perMove, const std
       platform::Delay(1);
       continue;
     }
-    // Xvfb's focus changes come at any moment; a user's drag meets none.
-    if (id == platform::kEventAppSuspend || id == platform::kEventAppResume) continue;
+    if (bench::DesktopNoise(id)) continue;
     const int drawn = app.RedrawUIDrawn + app.RedrawGLDrawn, pages = app.RedrawUIDrawn;
     const double t = bench::Millis();
     app.HandleEvent();
@@ -131,22 +130,6 @@ void Loop(T3dEditor& app, const std::atomic<bool>& done, bool perMove, const std
       if (app.RedrawUIDrawn + app.RedrawGLDrawn != drawn) ++k.drew, k.drawMs += ms;
     }
   }
-}
-
-void Click(T3dEditor& app, int id) {
-  const int i = app.FindControl(app.CurrentPage, id);
-  TMControl* c = app.Control(i);
-  if (i < 0 || !c) return;
-  const int x = c->nX + c->nWidth / 2, y = c->nY + c->nHeight / 2;
-  platform::Delay(600);  // never a double click with the drag's press
-  for (Event e : {Event{platform::kEventMouseMove, nullptr, 0, 0, x, y},
-                  Event{platform::kEventMouseDown, nullptr, platform::kMouseLeft, 0, x, y},
-                  Event{platform::kEventMouseUp, nullptr, platform::kMouseLeft, 0, x, y}}) {
-    platform::PostEvent(e);
-  }
-  std::atomic<bool> done{true};
-  Loop(app, done, false);
-  app.DrawHeld();
 }
 
 struct Result {
@@ -321,7 +304,7 @@ int main(int argc, char** argv) {
   std::fprintf(out, "|---|---|---|---|---|---|---|---|---|---|---|\n");
   for (const Drag& d : drags) {
     if (!Wanted(o, d.name)) continue;
-    Click(a, d.tab);
+    bench::ClickControl(a, d.tab);
     d.setup(a);
     a.RedrawUI();
     // The page at rest before the drag too: a release that changes what is

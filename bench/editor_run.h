@@ -11,6 +11,10 @@
 //   SizedConfig(name, w, h)  a settings folder of its own (name and the process
 //                          number, under the temporary folder) fixing the window at w x h
 //   FinishDrawing()        waits until GL has drawn everything sent so far
+//   HandleQueued(app)      every queued event handled as the loop handles them (the
+//                          desktop's focus changes passed over), then what is owed drawn
+//   ClickControl(app, id)  a click in the middle of control id on the current page,
+//                          handled; 600 ms after the last, so never a double click
 //   Millis()               a steady clock in milliseconds
 //   Median(v)              (bench_common.h) the median of a list of figures
 #pragma once
@@ -33,7 +37,9 @@
 #include "model/import_common.h"
 #include "render/shader_files.h"
 #include "platform/canvas.h"
+#include "platform/clock.h"
 #include "platform/draw2d.h"
+#include "platform/events.h"
 
 namespace bench {
 
@@ -78,6 +84,34 @@ inline void FinishDrawing() {
   platform::SetGraphics(platform::MainCanvas());
   (void)platform::GrabPixmap(0, 0, 1, 1);
   if (was) platform::SetGraphics(was);
+}
+
+// Xvfb's focus changes come at any moment; a user's clicks and drags meet none.
+inline bool DesktopNoise(uint32_t id) {
+  return id == platform::kEventAppSuspend || id == platform::kEventAppResume;
+}
+
+inline void HandleQueued(T3dEditor& app) {
+  while (platform::PendingEvents() > 0) {
+    const uint32_t id = platform::PollEvent();
+    if (id == 0) break;
+    if (!DesktopNoise(id)) app.HandleEvent();
+  }
+  app.DrawHeld();
+}
+
+inline void ClickControl(T3dEditor& app, int id) {
+  const int i = app.FindControl(app.CurrentPage, id);
+  TMControl* c = app.Control(i);
+  if (i < 0 || !c) return;
+  const int x = c->nX + c->nWidth / 2, y = c->nY + c->nHeight / 2;
+  platform::Delay(600);
+  for (platform::Event e : {platform::Event{platform::kEventMouseMove, nullptr, 0, 0, x, y},
+                            platform::Event{platform::kEventMouseDown, nullptr, platform::kMouseLeft, 0, x, y},
+                            platform::Event{platform::kEventMouseUp, nullptr, platform::kMouseLeft, 0, x, y}}) {
+    platform::PostEvent(e);
+  }
+  HandleQueued(app);
 }
 
 inline double Millis() {

@@ -70,39 +70,11 @@ Figure Now() {
   return f;
 }
 
-// Every queued event handled as the loop handles it, then what it owes drawn.
-void Pump(T3dEditor& app) {
-  while (platform::PendingEvents() > 0) {
-    const uint32_t id = platform::PollEvent();
-    if (id == 0) break;
-    if (id == platform::kEventAppSuspend || id == platform::kEventAppResume) continue;
-    app.HandleEvent();
-  }
-  app.DrawHeld();
-  bench::FinishDrawing();
-}
-
-void Post(uint32_t id, int data, int mods, int x, int y) { platform::PostEvent(Event{id, nullptr, data, mods, x, y}); }
-
 void Key(T3dEditor& app, int key, int mods = 0) {
-  Post(platform::kEventKeyDown, key, mods, 0, 0);
-  Post(platform::kEventKeyUp, key, mods, 0, 0);
-  Pump(app);
-}
-
-void Click(T3dEditor& app, int id) {
-  const int i = app.FindControl(app.CurrentPage, id);
-  TMControl* c = app.Control(i);
-  if (i < 0 || !c) return;
-  const int x = c->nX + c->nWidth / 2, y = c->nY + c->nHeight / 2;
-  Post(platform::kEventMouseMove, 0, 0, x, y);
-  Post(platform::kEventMouseDown, platform::kMouseLeft, 0, x, y);
-  Post(platform::kEventMouseUp, platform::kMouseLeft, 0, x, y);
-  Pump(app);
-  // A later click is never a double click with this one.
-  Post(platform::kEventMouseMove, 0, 0, x + 400, y + 300);
-  Pump(app);
-  platform::Delay(600);
+  platform::PostEvent(Event{platform::kEventKeyDown, nullptr, key, mods, 0, 0});
+  platform::PostEvent(Event{platform::kEventKeyUp, nullptr, key, mods, 0, 0});
+  bench::HandleQueued(app);
+  bench::FinishDrawing();
 }
 
 void Redraw(T3dEditor& app) {
@@ -121,7 +93,7 @@ int Measure(const Options& o, int side, std::FILE* out) {
     std::fprintf(out, "%s %.1f %.1f\n", name, f.rssMb, f.heapMb);
     std::fflush(out);
   };
-  Click(a, ID_TOOLBAR_OBJECT_EDITOR);
+  bench::ClickControl(a, ID_TOOLBAR_OBJECT_EDITOR);
   Redraw(a);
   Redraw(a);
   print("empty", Now());
