@@ -37,7 +37,7 @@ class TVUIDraw2 : public TOstrelControl {
 
   // [SECTION] Window, pages and redraw (app_*.cpp)
   int AppMouseIn = 0;           // 1 after a press, release, delivered move or the pointer entering
-  int AppMouseDown = 0;         // 1 from a press (or a move with the left button held) to the release
+  int AppMouseDown = 0;         // 1 from a press (or a move made with the left button held) to the release
   int AppMouseX = 0;            // last delivered move, in the sending canvas's pixels
   int AppMouseY = 0;
   int AppMouseDownX = 0;        // window position of the last press

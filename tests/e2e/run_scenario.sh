@@ -68,6 +68,11 @@
 #   cpu_ticks               CPU to the editor's CPU time so far, in clock ticks
 #                           (1/100 s): what a step cost the editor, which a
 #                           busy machine stretches far less than the clock
+#   other_window X Y [W H]  another program's window (xmessage) at screen point
+#                           X, Y; OTHER its window, OTHER_PID its process
+#   close_other             that window goes
+#   quit_within SECONDS     SIGTERM to the editor, which must end within SECONDS
+#                           with status 0 (the run then ends it no more)
 # Control numbers are the program's (framework/control_ids.h); the table of
 # the current run is $RECTS ("control index id drawKind type drawn x y w h text").
 # SANITIZED is 1 when the editor is the sanitizer build, which draws about
@@ -85,9 +90,9 @@ name="$(basename "$scenario_file" .sh)"
 readonly WIDTH=1120 HEIGHT=760 MENU_STRIP=20
 readonly SANITIZED="${QV_E2E_SANITIZED:-1}"
 
-for tool in Xvfb xdotool import convert compare; do
+for tool in Xvfb xdotool import convert compare xmessage; do
   if ! command -v "$tool" >/dev/null; then
-    echo "$name: $tool is missing (scripts/setup installs xvfb, xdotool and imagemagick)"
+    echo "$name: $tool is missing (scripts/setup installs xvfb, xdotool, imagemagick and x11-utils)"
     exit 1
   fi
 done
@@ -95,6 +100,7 @@ done
 WORK="$(mktemp -d)"
 xvfb_pid="" editor_pid="" ended=0
 cleanup() {
+  [ -n "${other_pid:-}" ] && kill "$other_pid" 2>/dev/null
   [ -n "$editor_pid" ] && kill -KILL "$editor_pid" 2>/dev/null
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
   rm -rf "$WORK"
@@ -311,6 +317,40 @@ expect_step() {
   [ "$DIFF" -gt 0 ] || fail "$what (shots $1 and $2 are the same${3:+ inside control $3})"
 }
 
+other_pid=""
+other_window() {
+  # xmessage names no process on its window: it is found by a title of its own.
+  local title="qv-other-$$-$RANDOM"
+  xmessage -title "$title" -geometry "${3:-160}x${4:-60}+$1+$2" -buttons "" "another program" >/dev/null 2>&1 &
+  OTHER_PID=$!
+  other_pid=$OTHER_PID
+  OTHER=""
+  for _ in $(seq 1 100); do
+    OTHER="$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -n 1)"
+    [ -n "$OTHER" ] && break
+    sleep 0.1
+  done
+  [ -n "$OTHER" ] || fail "the other window did not appear"
+}
+close_other() {
+  [ -n "$other_pid" ] && kill "$other_pid" 2>/dev/null && wait "$other_pid" 2>/dev/null
+  other_pid=""
+  sleep 0.3
+}
+quit_within() {
+  local status
+  kill -TERM "$editor_pid"
+  for _ in $(seq 1 $(($1 * 10))); do
+    kill -0 "$editor_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$editor_pid" 2>/dev/null && fail "the editor did not end within $1 s of SIGTERM"
+  wait "$editor_pid"
+  status=$?
+  editor_pid=""
+  [ "$status" = 0 ] || fail "the editor ended with status $status"
+}
+
 # [SECTION] The run
 # A scenario bash cannot read, or one without scenario(), would otherwise
 # run nothing and pass.
@@ -381,11 +421,13 @@ echo "editor ready after ${SECONDS} s"
 
 scenario
 
-kill -TERM "$editor_pid"
-wait "$editor_pid"
-status=$?
-editor_pid=""
-if [ "$status" -ne 0 ]; then
-  fail "the editor ended with status $status"
+if [ -n "$editor_pid" ]; then
+  kill -TERM "$editor_pid"
+  wait "$editor_pid"
+  status=$?
+  editor_pid=""
+  if [ "$status" -ne 0 ]; then
+    fail "the editor ended with status $status"
+  fi
 fi
 echo "$name: passed in ${SECONDS} s"
