@@ -25,6 +25,7 @@
 #include "platform/menu_strip.h"
 #include "platform/press_stamps.h"
 #include "platform/server_buttons.h"
+#include "platform/window_frame.h"
 
 namespace platform {
 
@@ -412,6 +413,9 @@ bool CreateAppWindow(const std::string& title, int x, int y, int w, int h, int s
   s.menu_buttons = 0;
   StartServerButtons(s.window);
   SetSystemEventPump(SystemEventPump{&Pump, &Wake});
+  // x, y is the client area's place; a window manager's frame may have
+  // taken it for its own corner.
+  if (PlaceClientArea(s.window, x, y)) PostEvent(Event{kEventWindowMove, s.window, 0, 0, WindowX(), WindowY()});
   return true;
 }
 

@@ -19,15 +19,19 @@
 #     tries twice more on a fresh Xvfb when none appears. Then the run fails,
 #     showing the editor's line that names SDL's video driver, or all of
 #     its output when it printed none: a blank screen is never judged.
-#  4. Focuses the window (xdotool windowfocus; there is no window manager),
-#     waits (at most 60 s) for its first picture, then until it is still,
-#     and runs the scenario's scenario(); then ends the editor with SIGTERM
-#     (SDL turns it into the quit event) and expects status 0 (in the
-#     sanitizer build that includes the leak check).
+#  4. Focuses the window (xdotool windowfocus; there is no window manager
+#     unless the scenario asks for one), waits (at most 60 s) for its first
+#     picture, then until it is still, and runs the scenario's scenario();
+#     then ends the editor with SIGTERM (SDL turns it into the quit event)
+#     and expects status 0 (in the sanitizer build that includes the leak
+#     check).
 #
 # [SECTION] Writing a scenario
 # A scenario is tests/e2e/scenarios/<name>.sh, sourced by bash (set -u); it
 # defines scenario() and, if needed, prepare(). Keep it well under a minute.
+# A scenario that sets WINDOW_MANAGER (a command, e.g. openbox) at its top
+# runs under that window manager, started on the display before the editor.
+# $SETTINGS is the editor's settings file (prepare may change or remove it).
 # Any helper that fails ends the run with a message. Helpers:
 #   need_sample PATH        skip the scenario unless <samples>/PATH exists:
 #                           the only way a run ends as skipped (a step that
@@ -73,6 +77,15 @@
 #   close_other             that window goes
 #   quit_within SECONDS     SIGTERM to the editor, which must end within SECONDS
 #                           with status 0 (the run then ends it no more)
+#   window_place            PLACE to "x y", the desktop place of the editor
+#                           window's drawing area (strip included) as the X
+#                           server has it, not its window manager's frame's
+#   quit_editor             end the editor with SIGTERM; a status other than
+#                           0 fails the run
+#   start_again             quit_editor if it runs, then start it as at first
+#                           and wait until it is ready (the settings file
+#                           it wrote at the quit stays, and so does the
+#                           control table of the first start)
 # Control numbers are the program's (framework/control_ids.h); the table of
 # the current run is $RECTS ("control index id drawKind type drawn x y w h text").
 # SANITIZED is 1 when the editor is the sanitizer build, which draws about
@@ -98,10 +111,12 @@ for tool in Xvfb xdotool import convert compare xmessage; do
 done
 
 WORK="$(mktemp -d)"
-xvfb_pid="" editor_pid="" ended=0
+xvfb_pid="" wm_pid="" editor_pid="" ended=0
+WINDOW_MANAGER=""
 cleanup() {
   [ -n "${other_pid:-}" ] && kill "$other_pid" 2>/dev/null
   [ -n "$editor_pid" ] && kill -KILL "$editor_pid" 2>/dev/null
+  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
   rm -rf "$WORK"
 }
@@ -119,14 +134,16 @@ fail() {
 # [SECTION] Display, folders, settings
 mkdir -p "$WORK/cwd" "$WORK/config/Quorvel" "$SHOTS"
 rm -f "$SHOTS"/*.png
-printf '[AppWindow]\r\nWidth="%d"\r\nHeight="%d"\r\nXPos="0"\r\nYPos="0"\r\n' "$WIDTH" "$HEIGHT" \
-  >"$WORK/config/Quorvel/ProgramSetup.ini"
+SETTINGS="$WORK/config/Quorvel/ProgramSetup.ini"
+printf '[AppWindow]\r\nWidth="%d"\r\nHeight="%d"\r\nXPos="0"\r\nYPos="0"\r\n' "$WIDTH" "$HEIGHT" >"$SETTINGS"
 # A display of our own. Under a heavily loaded machine a start has been
 # seen to miss it (SDL then falls back to a driver that shows nothing);
 # start_editor below tries again on a fresh server before failing.
 # -noreset: between the helper tools' short connections the server has no
 # client, and a reset then could meet the editor's first connection.
 start_display() {
+  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null && wait "$wm_pid" 2>/dev/null
+  wm_pid=""
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
   rm -f "$WORK/display"
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
@@ -137,6 +154,24 @@ start_display() {
   done
   [ -s "$WORK/display" ] || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
   export DISPLAY=":$(head -n 1 "$WORK/display")"
+  start_window_manager
+}
+# The scenario's window manager (none when it names none), ready once it
+# has named itself on the root window.
+start_window_manager() {
+  [ -n "$WINDOW_MANAGER" ] || return 0
+  local tool
+  for tool in "$WINDOW_MANAGER" xprop xwininfo; do
+    command -v "$tool" >/dev/null || fail "$tool is missing (scripts/setup installs openbox and x11-utils)"
+  done
+  "$WINDOW_MANAGER" >"$WORK/wm.log" 2>&1 &
+  wm_pid=$!
+  for _ in $(seq 1 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    kill -0 "$wm_pid" 2>/dev/null || fail "$WINDOW_MANAGER ended: $(tail -n 5 "$WORK/wm.log")"
+    sleep 0.1
+  done
+  fail "$WINDOW_MANAGER did not start within 10 s"
 }
 start_display
 export XDG_CONFIG_HOME="$WORK/config" HOME="$WORK"
@@ -194,6 +229,11 @@ locate() {
   X=$((x + ${2:-$((w / 2))}))
   Y=$((y + ${3:-$((h / 2))}))
   CROP="${w}x${h}+${x}+${y}"
+}
+window_place() {
+  PLACE="$(xwininfo -id "$WID" 2>/dev/null |
+    awk '/Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 } END { if (x != "") print x, y }')"
+  [ -n "$PLACE" ] || fail "xwininfo cannot tell where window $WID is"
 }
 # A checksum of the window's picture, taken only while the editor runs: an
 # editor that has ended has no window left, and a grab of a vanished window
@@ -360,11 +400,16 @@ declare -F scenario >/dev/null || fail "$scenario_file defines no scenario()"
 if declare -F prepare >/dev/null; then
   (cd "$WORK/cwd" && prepare) || exit $?
 fi
+start_window_manager
 # The control table is written while the editor starts (its own window
-# goes again before the scenario runs; the editor's is told by its pid).
+# goes again before the scenario runs; the editor's is told by its pid);
+# a start again keeps the table of the first.
 start_editor() {
-  run_control_rects &
-  rects_pid=$!
+  rects_pid=""
+  if [ ! -s "$RECTS" ]; then
+    run_control_rects &
+    rects_pid=$!
+  fi
   (cd "$WORK/cwd" && exec "$editor") >"$WORK/out" 2>&1 &
   editor_pid=$!
   WID=""
@@ -375,53 +420,57 @@ start_editor() {
     sleep 0.1
   done
 }
-for attempt in 1 2 3; do
-  start_editor
-  [ -n "$WID" ] && break
-  [ "$attempt" = 3 ] && break
-  echo "attempt $attempt: no editor window ($(grep -i 'driver' "$WORK/out" | head -n 1)); a fresh display"
-  kill -KILL "$editor_pid" 2>/dev/null
-  wait "$editor_pid" "$rects_pid" 2>/dev/null
-  editor_pid=""
-  start_display
-done
-if [ -z "$WID" ]; then
-  driver="$(grep -i 'driver' "$WORK/out")"
-  if [ -n "$driver" ]; then
-    fail "no editor window appeared; the editor says: $driver"
+# Starts the editor and waits until it is ready for the scenario.
+open_editor() {
+  local attempt colours driver
+  for attempt in 1 2 3; do
+    start_editor
+    [ -n "$WID" ] && break
+    [ "$attempt" = 3 ] && break
+    echo "attempt $attempt: no editor window ($(grep -i 'driver' "$WORK/out" | head -n 1)); a fresh display"
+    kill -KILL "$editor_pid" 2>/dev/null
+    wait "$editor_pid" $rects_pid 2>/dev/null
+    editor_pid=""
+    start_display
+  done
+  if [ -z "$WID" ]; then
+    driver="$(grep -i 'driver' "$WORK/out")"
+    if [ -n "$driver" ]; then
+      fail "no editor window appeared; the editor says: $driver"
+    fi
+    echo "--- editor output"
+    cat "$WORK/out"
+    ended=1
+    fail "no editor window appeared, and the editor named no video driver"
   fi
-  echo "--- editor output"
-  cat "$WORK/out"
-  ended=1
-  fail "no editor window appeared, and the editor named no video driver"
-fi
-wait "$rects_pid"
-read_control_rects
-# The first redraw follows the layout line.
-for _ in $(seq 1 100); do
-  grep -q '^new height=' "$WORK/out" && break
-  sleep 0.1
-done
-xdotool windowfocus --sync "$WID" || fail "cannot focus the editor window"
-# The window is mapped before its first picture: on a loaded machine the
-# shaders and images of the first redraw can take many seconds, and a still
-# black window is not yet a settled one. Wait (at most 60 s) for a picture.
-colours=0
-for _ in $(seq 1 240); do
-  import -window "$WID" "$WORK/first.png" 2>/dev/null &&
-    colours="$(convert "$WORK/first.png" -format '%k' info: 2>/dev/null || echo 0)"
-  [ "$colours" -gt 1 ] && break
-  kill -0 "$editor_pid" 2>/dev/null || fail "the editor ended before its first picture"
-  sleep 0.25
-done
-# A window that shows nothing (a driver that draws nowhere) is not judged.
-[ "$colours" -gt 1 ] || fail "the editor window is blank after 60 s ($(grep -i 'driver' "$WORK/out" || echo 'no driver line'))"
-settle
-echo "editor ready after ${SECONDS} s"
-
-scenario
-
-if [ -n "$editor_pid" ]; then
+  if [ -n "$rects_pid" ]; then
+    wait "$rects_pid"
+    read_control_rects
+  fi
+  # The first redraw follows the layout line.
+  for _ in $(seq 1 100); do
+    grep -q '^new height=' "$WORK/out" && break
+    sleep 0.1
+  done
+  xdotool windowfocus --sync "$WID" || fail "cannot focus the editor window"
+  # The window is mapped before its first picture: on a loaded machine the
+  # shaders and images of the first redraw can take many seconds, and a still
+  # black window is not yet a settled one. Wait (at most 60 s) for a picture.
+  colours=0
+  for _ in $(seq 1 240); do
+    import -window "$WID" "$WORK/first.png" 2>/dev/null &&
+      colours="$(convert "$WORK/first.png" -format '%k' info: 2>/dev/null || echo 0)"
+    [ "$colours" -gt 1 ] && break
+    kill -0 "$editor_pid" 2>/dev/null || fail "the editor ended before its first picture"
+    sleep 0.25
+  done
+  # A window that shows nothing (a driver that draws nowhere) is not judged.
+  [ "$colours" -gt 1 ] || fail "the editor window is blank after 60 s ($(grep -i 'driver' "$WORK/out" || echo 'no driver line'))"
+  settle
+  echo "editor ready after ${SECONDS} s"
+}
+quit_editor() {
+  local status
   kill -TERM "$editor_pid"
   wait "$editor_pid"
   status=$?
@@ -429,5 +478,13 @@ if [ -n "$editor_pid" ]; then
   if [ "$status" -ne 0 ]; then
     fail "the editor ended with status $status"
   fi
-fi
+}
+start_again() {
+  [ -n "$editor_pid" ] && quit_editor
+  open_editor
+}
+
+open_editor
+scenario
+[ -n "$editor_pid" ] && quit_editor
 echo "$name: passed in ${SECONDS} s"
