@@ -157,7 +157,8 @@ TEST_F(RedrawTest, AnAlertStandsOnARedBandOverTheHelpForAWhile) {
       {"over a control's help", 1, "Save the model", 1000, {150, 30, 30}, {alert, alert}},
       {"inactive", 0, "", 1000, {200, 80, 80}, {}},
       {"just before its time", 1, "", TVUIDraw2::kStatusAlertMs - 1, {150, 30, 30}, {alert, alert}},
-      {"its time up", 1, "", TVUIDraw2::kStatusAlertMs, {120, 120, 120}, {"Status: System Ready", "Status: System Ready"}},
+      {"its time up", 1, "", TVUIDraw2::kStatusAlertMs, {120, 120, 120},
+       {"Status: System Ready", "Status: System Ready"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -127,7 +127,8 @@ TEST(SafeSave, AFailedSaveTellsWhy) {
   PutFile(dir / "keep.txt", "old");
   ASSERT_TRUE(platform::CreateDir(dir / "sub"));
   const std::pair<platform::SaveResult, Row> plain[] = {
-      {platform::SaveText(dir / "gone/file.txt", "x"), {"no folder", SaveFailure::kNoFolder, "the folder does not exist"}},
+      {platform::SaveText(dir / "gone/file.txt", "x"),
+       {"no folder", SaveFailure::kNoFolder, "the folder does not exist"}},
       {platform::SaveText(dir / "sub", "x"), {"a folder", SaveFailure::kFolderInTheWay, "a folder has that name"}},
       {platform::SafeSave(dir / "keep.txt", [](platform::Stream&) { return false; }),
        {"given up", SaveFailure::kAbandoned, "the save was abandoned"}},

@@ -332,7 +332,8 @@ TEST_F(ClickFilesTest, AFailedSaveSaysSoInTheStatusBar) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);
-    const std::string folder = dir_ / (std::string(r.full ? "full-" : "read-only-") + (r.object == chair ? "model" : "light"));
+    const std::string kind = r.object == chair ? "model" : "light";
+    const std::string folder = dir_ / ((r.full ? "full-" : "read-only-") + kind);
     ASSERT_TRUE(std::filesystem::create_directory(folder));
     qvtest::PrivateDisk disk(folder, 1 << 20);
     if (!disk.ok()) GTEST_SKIP() << disk.why();
