@@ -3,6 +3,8 @@
 // the frame as it was streamed before the buffers, byte for byte.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "gltoolkit/camera.h"
 #include "gltoolkit/clock_random.h"
 #include "gltoolkit/gl_api.h"
+#include "model/store_marks.h"
 #include "platform/canvas.h"
 #include "platform/pixmap.h"
 #include "render/frame3d.h"
@@ -109,6 +112,66 @@ TEST_F(KeptBuffersGL, EachChangeShowsAsAFrameFromScratch) {
     render::SetBufferDraws(true);
     EXPECT_EQ(Differing(kept, scratch), 0u) << "as from scratch";
     EXPECT_EQ(Differing(kept, streamed), 0u) << "as streamed";
+  }
+  EXPECT_EQ(GLError(), 0u);
+}
+
+// A vertex shared by several faces gets its star once: the same lines again
+// fail the frame's depth test. A wavy grid whose faces share their corners,
+// all selected with weights of two colours, shows what the same grid shows
+// with every face owning its corners (a star for each corner, as when each
+// corner drew one).
+TEST_F(KeptBuffersGL, AStarPerVertexShowsWhatAStarPerCornerShows) {
+  ResetModelStore();
+  render::ForgetKeptBuffers();
+  CurrentPick = 0;
+  const int32_t colour = AddColor(200, 180, 120, 255);
+  constexpr int kSide = 8;
+  auto at = [](int i, int j) -> std::array<float, 3> {
+    const float x = float(i) / kSide - 0.5f, y = float(j) / kSide - 0.5f;
+    return {x, y, 0.08f * std::sin(x * 9) * std::cos(y * 7)};
+  };
+  auto weight = [](const std::array<float, 3>& p) { return p[0] < 0 ? 0.3f : 1.0f; };
+  auto grid = [&](bool shared) {
+    std::vector<std::array<float, 3>> vertices;
+    std::vector<std::array<int32_t, 4>> faces;
+    auto corner = [&](int i, int j) {
+      if (shared) return int32_t(j * (kSide + 1) + i);
+      vertices.push_back(at(i, j));
+      return int32_t(vertices.size() - 1);
+    };
+    if (shared) {
+      for (int j = 0; j <= kSide; ++j)
+        for (int i = 0; i <= kSide; ++i) vertices.push_back(at(i, j));
+    }
+    for (int j = 0; j < kSide; ++j) {
+      for (int i = 0; i < kSide; ++i) {
+        const int32_t a = corner(i, j), b = corner(i + 1, j), c = corner(i, j + 1);
+        faces.push_back({a, b, c, colour});
+        const int32_t b2 = corner(i + 1, j), d = corner(i + 1, j + 1), c2 = corner(i, j + 1);
+        faces.push_back({b2, d, c2, colour});
+      }
+    }
+    return qvtest::BuildObject(shared ? "shared" : "own", ModelType::Polygon, vertices, faces);
+  };
+  const int32_t shared = grid(true), own = grid(false);
+  for (bool selected : {false, true}) {
+    SCOPED_TRACE(selected ? "all selected" : "nothing selected");
+    for (int32_t m : {shared, own}) {
+      for (int32_t v = Models[m]->VertexStart; v <= Models[m]->VertexEnd; ++v) {
+        TVertexSel& p = Vertexes[v];
+        p.sel = selected;
+        p.weight = selected ? weight({p.x, p.y, p.z}) : 0.0f;
+      }
+    }
+    MarkSelectionChanged();
+    Models[own]->Visible = 0;
+    const std::vector<uint8_t> once = Frame(shared);
+    Models[own]->Visible = 1, Models[shared]->Visible = 0;
+    const std::vector<uint8_t> each = Frame(own);
+    Models[shared]->Visible = 1;
+    if (selected) WriteCanvas("selection_stars", once);
+    EXPECT_EQ(Differing(once, each), 0u);
   }
   EXPECT_EQ(GLError(), 0u);
 }
