@@ -52,6 +52,10 @@ struct WindowState {
   bool strip_revealed = false;
 };
 
+// Room the strip shown over the toolbar in full screen leaves after its last
+// title, so that the titles do not end at its edge.
+constexpr int kStripTabEnd = 8;
+
 // The rows the menus take at the window's top: the strip above the canvas,
 // or in full screen the strip shown over it (none while hidden).
 int MenuRows(const WindowState& w) {
@@ -62,6 +66,23 @@ int MenuRows(const WindowState& w) {
 WindowState& W() {
   static WindowState w;
   return w;
+}
+
+// In full screen the strip lies over the toolbar: it is only as wide as its
+// titles, and the toolbar keeps the rest of its face. Window pixels.
+int StripTabWidth() {
+  const MenuStripLayout l = CurrentMenuStripLayout(kMenuStripHeight);
+  return l.titles.empty() ? 0 : l.titles.back().x + l.titles.back().w + kStripTabEnd;
+}
+
+int StripShownWidth(const WindowState& w, int window_w) {
+  return StripHeight() > 0 || !w.strip_revealed ? window_w : std::min(window_w, StripTabWidth());
+}
+
+// A press or release at window column x over the strip shown in full screen,
+// past its titles, with no menu open: the toolbar's beneath, not the menus'.
+bool PastTheStripTab(const WindowState& w, int x) {
+  return StripHeight() == 0 && w.strip_revealed && !MenuStripOpen() && x >= StripTabWidth();
 }
 
 void Wake() {
@@ -227,10 +248,12 @@ bool MenusTake(WindowState& w, const SDL_Event& e, bool* changed) {
       }
       return false;
     case SDL_MOUSEBUTTONDOWN:
+      if (PastTheStripTab(w, e.button.x)) return false;
       return MenuStripPointerDown(e.button.x, e.button.y, menus, changed);
     case SDL_MOUSEBUTTONUP:
       // The release of a press the program saw is the program's.
       if (!MenuStripOpen() && (st.buttons & (1 << MouseButtonFromSdl(e.button.button)))) return false;
+      if (PastTheStripTab(w, e.button.x)) return false;
       return MenuStripPointerUp(e.button.x, e.button.y, menus, changed);
     case SDL_MOUSEMOTION:
       return MenuStripPointerMove(e.motion.x, e.motion.y, menus, changed);
@@ -609,7 +632,7 @@ void CompositeWindow() {
     glPushMatrix();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     Gfx().SetTargetSize(ww, wh);
-    DrawMenuStrip(ww, menus);
+    DrawMenuStrip(StripShownWidth(s, ww), menus);
     RestoreGfx(saved);
     glMatrixMode(GL_PROJECTION);
     glPopMatrix();
