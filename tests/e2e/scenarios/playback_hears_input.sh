@@ -6,9 +6,9 @@
 # When the ticks piled up in front of the input, neither came through.
 
 if [ "$SANITIZED" = 1 ]; then
-  readonly SHEET_SIDE=79    # 12,482 triangles
+  readonly SHEET_SIDE=130   # 33,800 triangles
 else
-  readonly SHEET_SIDE=249   # 124,002 triangles
+  readonly SHEET_SIDE=400   # 320,000 triangles
 fi
 
 prepare() {
