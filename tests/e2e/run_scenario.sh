@@ -75,6 +75,12 @@
 #   other_window X Y [W H]  another program's window (xmessage) at screen point
 #                           X, Y; OTHER its window, OTHER_PID its process
 #   close_other             that window goes
+#   wavy_sheet N            a wavy sheet of 2 N N triangles as .obj text, for prepare()
+#   glide X0 Y0 DX N        the real pointer (no --window) by DX, 0 from screen point
+#                           X0, Y0 in N steps 10 ms apart, as a hand moves it
+#   refocus                 the editor's window takes the focus back (and SDL heard it)
+#   yellow_in SHOT ID       YELLOW to the number of pure yellow pixels (the selection's
+#                           marks, a band) inside control ID of shot SHOT, frame left out
 #   quit_within SECONDS     SIGTERM to the editor, which must end within SECONDS
 #                           with status 0 (the run then ends it no more)
 #   window_place            PLACE to "x y", the desktop place of the editor
@@ -355,6 +361,38 @@ expect_step() {
   shift
   count_differing "$@"
   [ "$DIFF" -gt 0 ] || fail "$what (shots $1 and $2 are the same${3:+ inside control $3})"
+}
+
+wavy_sheet() {
+  awk -v n="$1" 'BEGIN {
+    for (j = 0; j <= n; j++) for (i = 0; i <= n; i++) {
+      x = i / n * 2 - 1; z = j / n * 2 - 1
+      printf "v %.4f %.4f %.4f\n", x, 0.1 * sin(x * 9) * cos(z * 7), z
+    }
+    for (j = 0; j < n; j++) for (i = 0; i < n; i++) {
+      a = j * (n + 1) + i + 1; b = a + 1; c = a + n + 1; d = c + 1
+      printf "f %d %d %d\nf %d %d %d\n", a, b, c, b, d, c
+    }
+  }'
+}
+glide() {
+  local x0=$1 y0=$2 dx=$3 n=$4 i
+  for i in $(seq 1 "$n"); do
+    xdotool mousemove $((x0 + dx * i / n)) "$y0" || fail "xdotool mousemove"
+    sleep 0.01
+  done
+}
+refocus() {
+  xdotool windowfocus --sync "$WID" || fail "cannot focus the editor again"
+  sleep 0.5  # SDL takes a focus change 200 ms after the server tells it
+}
+yellow_in() {
+  local x y w h
+  read -r x y w h <<<"$(rect "$2")"
+  [ -n "$x" ] || fail "no drawn control numbered $2"
+  YELLOW="$(convert "$SHOTS/$1.png" -crop "$((w - 12))x$((h - 12))+$((x + 6))+$((y + 6))" +repage \
+    -fill black +opaque 'srgb(255,255,0)' -fill white -opaque 'srgb(255,255,0)' -format '%[fx:round(mean*w*h)]' info:)"
+  [[ "$YELLOW" =~ ^[0-9]+$ ]] || fail "cannot count yellow in $1: $YELLOW"
 }
 
 other_pid=""

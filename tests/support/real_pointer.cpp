@@ -12,13 +12,18 @@ namespace {
 
 }  // namespace
 
-RealPointer::RealPointer() {
-  SDL_Window* window = SDL_GL_GetCurrentWindow();
+bool AppX11Window(void** display, unsigned long* window) {
+  SDL_Window* sdl = SDL_GL_GetCurrentWindow();
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
-  if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
-  display_ = info.info.x11.display;
-  window_ = info.info.x11.window;
+  if (!sdl || !SDL_GetWindowWMInfo(sdl, &info) || info.subsystem != SDL_SYSWM_X11) return false;
+  *display = info.info.x11.display;
+  *window = info.info.x11.window;
+  return true;
+}
+
+RealPointer::RealPointer() {
+  if (!AppX11Window(&display_, &window_)) return;
   int event = 0, error = 0, major = 0, minor = 0;
   xtest_ = XTestQueryExtension(Dpy(display_), &event, &error, &major, &minor);
 }

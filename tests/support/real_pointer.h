@@ -23,6 +23,10 @@
 
 namespace qvtest {
 
+// The open application window's X display (Xlib's Display) and window;
+// false when there is none, or it is not on X11.
+bool AppX11Window(void** display, unsigned long* window);
+
 class RealPointer {
  public:
   RealPointer();

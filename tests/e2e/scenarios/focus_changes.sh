@@ -10,21 +10,6 @@
 #     takes the focus; ten more moves with the button still held turn the
 #     view on; the release inside the window ends the orbit.
 
-# The pointer by (DX, 0) from (X0, Y0) in N steps of the real server, 10 ms apart.
-glide() {
-  local x0=$1 y0=$2 dx=$3 n=$4 i
-  for i in $(seq 1 "$n"); do
-    xdotool mousemove $((x0 + dx * i / n)) "$y0" || fail "xdotool mousemove"
-    sleep 0.01
-  done
-}
-
-# Gives the editor its focus back, and the time SDL takes to notice it.
-refocus() {
-  xdotool windowfocus --sync "$WID" || fail "cannot focus the editor again"
-  sleep 0.5
-}
-
 scenario() {
   # [SECTION] 1. A held "Create" let go over another program's window
   # Before and after, the pointer rests over the status bar, where it

@@ -13,16 +13,6 @@
 #     pointer now is starts a drag that moves the selection (it does not
 #     clear it).
 
-# Sets YELLOW to the number of pure yellow pixels (the selection's marks)
-# inside the front view of shot $1, its frame left out.
-yellow_in_front() {
-  local x y w h
-  read -r x y w h <<<"$(rect 101)"
-  YELLOW="$(convert "$SHOTS/$1.png" -crop "$((w - 12))x$((h - 12))+$((x + 6))+$((y + 6))" +repage \
-    -fill black +opaque 'srgb(255,255,0)' -fill white -opaque 'srgb(255,255,0)' -format '%[fx:round(mean*w*h)]' info:)"
-  [[ "$YELLOW" =~ ^[0-9]+$ ]] || fail "cannot count yellow in $1: $YELLOW"
-}
-
 # Sets YX to the mean column of the yellow pixels (the selection's marks)
 # inside the front view of shot $1: where the selection is.
 yellow_column_in_front() {
@@ -47,21 +37,6 @@ x_handle_in_front() {
   HY=$((HY + y))
 }
 
-# The pointer by (DX, 0) from (X0, Y0) in N steps of the real server, 10 ms apart.
-glide() {
-  local x0=$1 y0=$2 dx=$3 n=$4 i
-  for i in $(seq 1 "$n"); do
-    xdotool mousemove $((x0 + dx * i / n)) "$y0" || fail "xdotool mousemove"
-    sleep 0.01
-  done
-}
-
-# Gives the editor its focus back, and the time SDL takes to notice it.
-refocus() {
-  xdotool windowfocus --sync "$WID" || fail "cannot focus the editor again"
-  sleep 0.5
-}
-
 scenario() {
   # [SECTION] 3. A drag whose release went to the desktop
   click 101
@@ -69,7 +44,7 @@ scenario() {
   key m
   xdotool mousemove 60 770 || fail "xdotool mousemove to the status bar"
   picture 6-all-selected
-  yellow_in_front 6-all-selected
+  yellow_in 6-all-selected 101
   [ "$YELLOW" -gt 0 ] || fail "Ctrl+A selected nothing in the front view"
   x_handle_in_front 6-all-selected
   xdotool mousemove "$HX" "$HY" mousedown 1 || fail "xdotool press on the gizmo's x handle"
@@ -122,6 +97,6 @@ scenario() {
   xdotool mouseup 1 || fail "xdotool mouseup"
   picture 13-third-drag
   expect_step "the drag started after the focus came back" 12-before-new-press 13-third-drag 101
-  yellow_in_front 13-third-drag
+  yellow_in 13-third-drag 101
   [ "$YELLOW" -gt 0 ] || fail "the drag started after the focus came back cleared the selection"
 }

@@ -75,6 +75,16 @@ class ServerDrags : public ::testing::Test {
     }
   }
   void MoveTo(int x, int y) { pointer_->MoveTo(x, y + strip_); }
+  // Another program's window at a point of the screen takes the focus, and
+  // the editor's grab goes, as SDL lets it go at a focus change.
+  std::unique_ptr<qvtest::OtherWindow> FocusElsewhere(int x, int y, int w, int h) {
+    auto other = std::make_unique<qvtest::OtherWindow>(x, y, w, h);
+    EXPECT_TRUE(other->Ready());
+    other->TakeFocus();
+    HandleAll();
+    pointer_->BreakGrab();
+    return other;
+  }
   void Drag(int from_x, int to_x, int y) {
     for (int x = from_x; x <= to_x; x += 10) MoveTo(x, y);
   }
@@ -135,11 +145,7 @@ TEST_F(ServerDrags, AFocusChangeEndsNoDrag) {
   pointer_->Press();
   Drag(50, 60, 30);
   HandleAll();
-  qvtest::OtherWindow other(500, 400, 80, 60);
-  ASSERT_TRUE(other.Ready());
-  other.TakeFocus();
-  HandleAll();
-  pointer_->BreakGrab();
+  const auto other = FocusElsewhere(500, 400, 80, 60);
   Drag(70, 100, 30);
   HandleAll();
   pointer_->Release();
@@ -156,11 +162,7 @@ TEST_F(ServerDrags, ALetGoOverTheWindowThatTookTheFocusEndsTheDragWithNoClick) {
   pointer_->Press();
   MoveTo(60, 30);
   HandleAll();
-  qvtest::OtherWindow other(500, 400, 80, 60);
-  ASSERT_TRUE(other.Ready());
-  other.TakeFocus();
-  HandleAll();
-  pointer_->BreakGrab();
+  const auto other = FocusElsewhere(500, 400, 80, 60);
   MoveTo(80, 30);
   pointer_->MoveToScreen(530, 420);
   pointer_->Release();
@@ -182,11 +184,7 @@ TEST_F(ServerDrags, APressAfterTheFocusCameBackIsHandledAtItsOwnPoint) {
   Drag(50, 60, 30);
   HandleAll();
   {
-    qvtest::OtherWindow other(platform::WindowX() + 50, platform::WindowY() + strip_ + 10, 150, 60);
-    ASSERT_TRUE(other.Ready());
-    other.TakeFocus();
-    HandleAll();
-    pointer_->BreakGrab();
+    const auto other = FocusElsewhere(platform::WindowX() + 50, platform::WindowY() + strip_ + 10, 150, 60);
     Drag(70, 90, 30);
     pointer_->Release();
     HandleAll();
