@@ -8,12 +8,16 @@
 // The model: the .obj file given, else a wavy sheet (bench::Sheet) of side n
 // quads (default 249: 62,500 vertices, 124,002 triangles). The steps:
 //   shown      the model current, nothing selected, three whole-window redraws
+//   none + 40  40 more whole-window redraws with nothing selected: the software
+//              renderer keeps the memory of every frame it had in hand at once,
+//              and a run of redraws may have more in hand than three did
 //   all + 40   Ctrl+A (select all) and 40 whole-window redraws
 //   timing     alternating rounds (default 9) of 4 whole-window redraws with
 //              nothing selected (I inverts the selection) and all selected (I
 //              again); the median milliseconds of each, GL finished
 // Memory is resident (VmRSS) and malloc's bytes in use (mallinfo2).
-// Targets: all / none at most 1.5; all + 40 over shown at most +5 %.
+// Targets: all / none at most 1.5; all + 40 over shown at most +5 %; all + 40
+// over none + 40 is what the selection's drawing adds.
 // Needs a display (Xvfb will do).
 #include <malloc.h>
 #include <unistd.h>
@@ -129,6 +133,8 @@ int main(int argc, char** argv) {
   for (int k = 0; k < 3; ++k) Redraw(a);
   const Memory shown = Now();
   const platform::Draw2DCounts noneCounts = CountsOfOne(a);
+  for (int k = 0; k < 40; ++k) Redraw(a);
+  const Memory none40 = Now();
 
   Key(a, keys::kA, platform::kModCommand);
   for (int k = 0; k < 40; ++k) Redraw(a);
@@ -163,9 +169,12 @@ int main(int argc, char** argv) {
   std::fprintf(out, "| of that the 3D view alone: nothing, all selected | %.1f ms, %.1f ms | |\n", bench::Median(none3d),
                bench::Median(all3d));
   std::fprintf(out, "| memory shown, MB resident (malloc in use) | %.0f (%.0f) | |\n", shown.rssMb, shown.heapMb);
+  std::fprintf(out, "| after 40 more redraws, nothing selected | %.0f (%.0f) | |\n", none40.rssMb, none40.heapMb);
   std::fprintf(out, "| after select-all + 40 redraws | %.0f (%.0f) | |\n", all40.rssMb, all40.heapMb);
   std::fprintf(out, "| select-all + 40 redraws over shown | %+.1f %% (%+.1f %%) | <= +5 %% |\n",
                100.0 * (all40.rssMb / shown.rssMb - 1), 100.0 * (all40.heapMb / shown.heapMb - 1));
+  std::fprintf(out, "| select-all + 40 redraws over 40 redraws of nothing | %+.1f %% (%+.1f %%) | |\n",
+               100.0 * (all40.rssMb / none40.rssMb - 1), 100.0 * (all40.heapMb / none40.heapMb - 1));
   std::fprintf(out, "| per redraw, nothing selected: shapes, GL draws, state changes | %ld, %ld, %ld | |\n",
                noneCounts.shapes, noneCounts.draws, noneCounts.state_changes);
   std::fprintf(out, "| per redraw, all selected: shapes, GL draws, state changes | %ld, %ld, %ld | |\n",

@@ -205,6 +205,14 @@ void MarkDrawer::Draw(const MarkPoint* points, size_t count, int side, const Dra
     glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &saved_vertex_array);
     if (saved_vertex_array) glBindVertexArray(0);
   }
+  // Mesa's threaded software renderer keeps, until it next needs it, the
+  // memory of every frame part it had in hand at once, and a big selection's
+  // marks (a point with its values for each vertex, in each view) made it
+  // take one more such part for good, a tenth of the editor's memory. Drawn
+  // with nothing else in hand and finished before the page goes on, they
+  // reuse a part the page's other draws have made.
+  const bool bounded = count >= kFinishedFrom;
+  if (bounded) glFinish();
   glBindBuffer(GL_ARRAY_BUFFER, buffer_);
   const size_t bytes = count * sizeof(MarkPoint);
   // The store is kept and only grows: made afresh for every call it would be
@@ -226,6 +234,7 @@ void MarkDrawer::Draw(const MarkPoint* points, size_t count, int side, const Dra
   glTexCoordPointer(1, GL_FLOAT, stride, reinterpret_cast<const void*>(offsetof(MarkPoint, keep)));
   glColorPointer(4, GL_UNSIGNED_BYTE, stride, reinterpret_cast<const void*>(offsetof(MarkPoint, r)));
   glDrawArrays(GL_POINTS, 0, GLsizei(count));
+  if (bounded) glFinish();
   glDisableClientState(GL_VERTEX_ARRAY);
   glDisableClientState(GL_COLOR_ARRAY);
   glDisableClientState(GL_TEXTURE_COORD_ARRAY);

@@ -26,7 +26,9 @@
 //                      Points() (the corners' extra points among them), or shapes
 //   MarkPlan::DrawShapes(batcher, state, run)   a run of shapes, untransformed
 //   MarkDrawer::Draw(points, n, side, state)  (GL) one draw of the points in the layer's
-//                      blend and clip, which the caller has set; GL state as it was after
+//                      blend and clip, which the caller has set; GL state as it was after.
+//                      From kFinishedFrom points on, GL finishes what it has before and
+//                      after the draw, which bounds the renderer's memory
 //   MarkDrawer::Ready()       the program could be made for the current context
 //   CountMarks(plan, counts)   a call's shape and draw, as both backends count them
 //   AddMarkCounts(a, b)        the sum of two counts
@@ -77,6 +79,7 @@ inline Draw2DCounts AddMarkCounts(Draw2DCounts a, const Draw2DCounts& b) {
 
 class MarkDrawer {
  public:
+  static constexpr size_t kFinishedFrom = 8192;
   bool Ready();
   void Draw(const MarkPoint* points, size_t count, int side, const Draw2DState& s);
 

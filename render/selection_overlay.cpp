@@ -8,6 +8,7 @@
 #include "model/editor_modes.h"
 #include "model/store.h"
 #include "model/store_marks.h"
+#include "render/overlay_program.h"
 
 namespace render {
 
@@ -175,6 +176,7 @@ int DrawGLModelSelect(int32_t model, float size, int32_t) {
   render::SetColour(render::kYellow);
   if (render::NothingSelected(model)) return 0;
   const render::TObjectVertices vertexes(*m);
+  const render::TOverlayProgram program;
   gl.Begin(gltk::kLines);
   // The face arrays walked in step, not indexed: see StoreArray::Walk.
   auto fv = FaceVerts.Walk(m->FaceStart, m->FaceEnd);
