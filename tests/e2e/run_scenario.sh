@@ -105,6 +105,8 @@ rects_program="$3"
 SHOTS="$4"
 SAMPLES="$5"
 name="$(basename "$scenario_file" .sh)"
+# Built beside the table program: the picture's checksum while waiting.
+window_sum="$(dirname "$rects_program")/qv_window_sum"
 
 readonly WIDTH=1120 HEIGHT=760 MENU_STRIP=20
 readonly SANITIZED="${QV_E2E_SANITIZED:-1}"
@@ -247,7 +249,7 @@ window_place() {
 # the command substitution, where fail would end only a subshell).
 picture_sum() {
   kill -0 "$editor_pid" 2>/dev/null || fail "the editor ended while its picture was awaited"
-  SUM="$(timeout 20 import -window "$WID" rgb:- 2>/dev/null | md5sum)"
+  SUM="$(timeout 20 "$window_sum" "$WID" 2>/dev/null)"
 }
 # The editor's CPU time so far, in clock ticks: an editor at rest waits for
 # events and uses none.
@@ -522,6 +524,7 @@ start_again() {
   open_editor
 }
 
+[ -x "$window_sum" ] || fail "$window_sum is missing (it is built with the tests)"
 open_editor
 scenario
 [ -n "$editor_pid" ] && quit_editor

@@ -7,7 +7,10 @@
 // same end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -285,72 +288,89 @@ class DragRunsCases : public DragRunsTest {
   }
 };
 
-TEST_F(DragRunsCases, QueuedMovesDrawAFewTimesAndEndAsOneAtATime) {
+// The cases by name, one test each: every case redraws the window some
+// sixty times, and as separate tests they spread over the program's shards.
+const char* const kCaseNames[] = {
+    "3D select, modifier 0", "3D select, modifier 1", "3D select, modifier 2", "3D tool 3", "3D tool 1",
+    "3D tool 2", "2D band", "2D handle", "2D hand with Space held", "top ruler", "Reflect slider", "red bar",
+    "list scroll bar", "list rows", "bone map"};
+
+class DragRunsEachCase : public DragRunsCases, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(DragRunsEachCase, QueuedMovesDrawAFewTimesAndEndAsOneAtATime) {
   std::vector<DragCase> cases = Cases();
+  ASSERT_EQ(cases.size(), std::size(kCaseNames)) << "a case is missing from the names the tests are made from";
+  auto found = std::find_if(cases.begin(), cases.end(), [](const DragCase& c) { return c.name == GetParam(); });
+  ASSERT_NE(found, cases.end()) << "no case named " << GetParam();
+  DragCase& d = *found;
   // Points that depend on what the page shows: the 2D handle drag starts on
   // the gizmo's x handle, which the views place; the slider's track starts
   // a third of the way in.
-  for (DragCase& d : cases) {
-    if (d.name == "2D handle") {
-      Reset(d);
-      const TMControl& v = d.control();
-      d.fromX = v.nXMid - v.nX + int(app().nFront.x + app().ModifierFront.x) + 60;
-      d.fromY = v.nYMid - v.nY + int(app().nFront.y + app().ModifierFront.y);
-      d.toX = d.fromX + 150, d.toY = d.fromY + 20;
-    } else if (d.name == "Reflect slider") {
-      Reset(d);
-      const TMControl& c = d.control();
-      d.fromX = c.nWidth / 3 + 4, d.toX = c.nWidth - 8;
-      d.fromY = d.toY = c.nHeight / 2;
-    }
+  if (d.name == "2D handle") {
+    Reset(d);
+    const TMControl& v = d.control();
+    d.fromX = v.nXMid - v.nX + int(app().nFront.x + app().ModifierFront.x) + 60;
+    d.fromY = v.nYMid - v.nY + int(app().nFront.y + app().ModifierFront.y);
+    d.toX = d.fromX + 150, d.toY = d.fromY + 20;
+  } else if (d.name == "Reflect slider") {
+    Reset(d);
+    const TMControl& c = d.control();
+    d.fromX = c.nWidth / 3 + 4, d.toX = c.nWidth - 8;
+    d.fromY = d.toY = c.nHeight / 2;
   }
-  for (const DragCase& d : cases) {
-    SCOPED_TRACE(d.name);
-    const std::vector<double> one = OneAtATime(d);
+  const std::vector<double> one = OneAtATime(d);
 
-    Reset(d);
-    const std::vector<double> before = d.state();
-    const std::vector<Event> events = Events(d);
-    const int drawn = app().RedrawUIDrawn, glDrawn = app().RedrawGLDrawn;
-    Post(events, 0, events.size());
-    Output([&] { HandlePending(); });
-    EXPECT_NE(d.state(), before) << "the drag changed nothing";
-    EXPECT_EQ(d.state(), one);
-    EXPECT_LE(app().RedrawUIDrawn - drawn, 4);
-    EXPECT_LE(app().RedrawGLDrawn - glDrawn, 4);
+  Reset(d);
+  const std::vector<double> before = d.state();
+  const std::vector<Event> events = Events(d);
+  const int drawn = app().RedrawUIDrawn, glDrawn = app().RedrawGLDrawn;
+  Post(events, 0, events.size());
+  Output([&] { HandlePending(); });
+  EXPECT_NE(d.state(), before) << "the drag changed nothing";
+  EXPECT_EQ(d.state(), one);
+  EXPECT_LE(app().RedrawUIDrawn - drawn, 4);
+  EXPECT_LE(app().RedrawGLDrawn - glDrawn, 4);
 
-    // Pumped as the hand goes: the press, then two runs of moves with the
-    // release. Each run is drawn once its last move is handled.
-    Reset(d);
-    size_t press = 0;
-    while (events[press].id != platform::kEventMouseDown) ++press;
-    const size_t half = press + 1 + kMoves / 2;
-    Post(events, 0, press + 1);
-    Output([&] { HandlePending(); });
-    const int afterPress = app().RedrawUIDrawn + app().RedrawGLDrawn;
-    const std::vector<double> pressed = d.state();
-    Post(events, press + 1, half);
-    Output([&] { HandlePending(); });
-    EXPECT_GT(app().RedrawUIDrawn + app().RedrawGLDrawn, afterPress) << "the first run of moves was not drawn";
-    const std::vector<double> halfway = d.state();
-    EXPECT_NE(halfway, pressed) << "the first run of moves changed nothing";
-    Post(events, half, events.size());
-    Output([&] { HandlePending(); });
-    EXPECT_NE(halfway, d.state());
-    EXPECT_EQ(d.state(), one);
+  // Pumped as the hand goes: the press, then two runs of moves with the
+  // release. Each run is drawn once its last move is handled.
+  Reset(d);
+  size_t press = 0;
+  while (events[press].id != platform::kEventMouseDown) ++press;
+  const size_t half = press + 1 + kMoves / 2;
+  Post(events, 0, press + 1);
+  Output([&] { HandlePending(); });
+  const int afterPress = app().RedrawUIDrawn + app().RedrawGLDrawn;
+  const std::vector<double> pressed = d.state();
+  Post(events, press + 1, half);
+  Output([&] { HandlePending(); });
+  EXPECT_GT(app().RedrawUIDrawn + app().RedrawGLDrawn, afterPress) << "the first run of moves was not drawn";
+  const std::vector<double> halfway = d.state();
+  EXPECT_NE(halfway, pressed) << "the first run of moves changed nothing";
+  Post(events, half, events.size());
+  Output([&] { HandlePending(); });
+  EXPECT_NE(halfway, d.state());
+  EXPECT_EQ(d.state(), one);
 
-    // Taken in one pump again, but each event takes longer to handle than
-    // a redraw: the run is drawn in between, and ends the same.
-    Reset(d);
-    const int drawnBefore = app().RedrawUIDrawn + app().RedrawGLDrawn;
-    Post(events, 0, events.size());
-    SlowHandling(20);
-    Output([&] { HandlePending(); });
-    AdvanceClock(0);  // the clock held again
-    EXPECT_GE(app().RedrawUIDrawn + app().RedrawGLDrawn - drawnBefore, 5) << "the slow run was not drawn in between";
-    EXPECT_EQ(d.state(), one);
-  }
+  // Taken in one pump again, but each event takes longer to handle than
+  // a redraw: the run is drawn in between, and ends the same.
+  Reset(d);
+  const int drawnBefore = app().RedrawUIDrawn + app().RedrawGLDrawn;
+  Post(events, 0, events.size());
+  SlowHandling(20);
+  Output([&] { HandlePending(); });
+  AdvanceClock(0);  // the clock held again
+  EXPECT_GE(app().RedrawUIDrawn + app().RedrawGLDrawn - drawnBefore, 5) << "the slow run was not drawn in between";
+  EXPECT_EQ(d.state(), one);
 }
+
+INSTANTIATE_TEST_SUITE_P(Drags, DragRunsEachCase, ::testing::ValuesIn(kCaseNames),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                           std::string name;
+                           for (const char* c = info.param; *c; ++c) {
+                             if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+                           }
+                           return name;
+                         });
 
 // Space held: its first press turns the hand on and redraws; its repeats,
 // and the characters they type, change nothing and draw nothing.

@@ -1,0 +1,84 @@
+// Prints a checksum of an X window's picture as the server has it:
+//
+//   qv_window_sum <window id>
+//
+// The end-to-end runner asks for one every quarter second while it waits
+// for the editor to stand still. ImageMagick's import did the same at a
+// tenth of a second and more each (most of it starting up), which a busy
+// machine stretched to whole seconds per step. Exit status 1, saying why,
+// when the display or the window cannot be read.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <cerrno>
+#include <cinttypes>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+bool g_failed = false;
+
+int NoteError(Display*, XErrorEvent*) {
+  g_failed = true;
+  return 0;
+}
+
+// FNV-1a over the bytes of a row, continued from `h`.
+uint64_t Fold(uint64_t h, const unsigned char* p, size_t n) {
+  for (size_t i = 0; i < n; ++i) {
+    h ^= p[i];
+    h *= 1099511628211ull;
+  }
+  return h;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: qv_window_sum <window id>\n");
+    return 2;
+  }
+  errno = 0;
+  char* end = nullptr;
+  const unsigned long id = std::strtoul(argv[1], &end, 0);
+  if (errno != 0 || end == argv[1] || *end != '\0' || id == 0) {
+    std::fprintf(stderr, "qv_window_sum: not a window id: %s\n", argv[1]);
+    return 2;
+  }
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) {
+    std::fprintf(stderr, "qv_window_sum: cannot open the display\n");
+    return 1;
+  }
+  XSetErrorHandler(NoteError);
+  const Window window = id;
+  XWindowAttributes attributes;
+  if (!XGetWindowAttributes(display, window, &attributes) || g_failed || attributes.map_state != IsViewable) {
+    std::fprintf(stderr, "qv_window_sum: window %s is gone or not shown\n", argv[1]);
+    XCloseDisplay(display);
+    return 1;
+  }
+  XImage* image = XGetImage(display, window, 0, 0, unsigned(attributes.width), unsigned(attributes.height), AllPlanes,
+                            ZPixmap);
+  XSync(display, False);
+  if (!image || g_failed) {
+    std::fprintf(stderr, "qv_window_sum: cannot read window %s\n", argv[1]);
+    if (image) XDestroyImage(image);
+    XCloseDisplay(display);
+    return 1;
+  }
+  // Only each row's pixels: the padding past them holds whatever it held.
+  const size_t rowBytes = size_t(image->width) * size_t(image->bits_per_pixel) / 8;
+  uint64_t h = 14695981039346656037ull;
+  for (int y = 0; y < image->height; ++y) {
+    h = Fold(h, reinterpret_cast<const unsigned char*>(image->data) + size_t(y) * size_t(image->bytes_per_line),
+             rowBytes);
+  }
+  std::printf("%016" PRIx64 " %dx%d\n", h, image->width, image->height);
+  XDestroyImage(image);
+  XCloseDisplay(display);
+  return 0;
+}
