@@ -26,14 +26,23 @@ scenario() {
   shot 0-texture
   xdotool mousemove "$ax" "$ay" click 1 || fail "xdotool click on Anim"
   sleep 1
+  # Playing, the editor redraws at every tick and is never at rest; at rest
+  # it uses no CPU. What a busy process gets of the machine meanwhile is
+  # the measure: on a loaded machine the editor's share is far below a core.
+  ( while :; do :; done ) &
+  local spinner=$! spun
+  spun="$(awk '{ print $14 + $15 }' "/proc/$spinner/stat")"
   cpu_ticks
   local before=$CPU
   sleep 4
   cpu_ticks
+  spun=$(($(awk '{ print $14 + $15 }' "/proc/$spinner/stat") - spun))
+  kill "$spinner"
+  wait "$spinner" 2>/dev/null
   shot 1-playing
-  # Playing, the editor redraws at every tick; at rest it uses no CPU.
-  echo "playback used $((CPU - before)) of 400 clock ticks"
-  [ $((CPU - before)) -ge 100 ] || fail "Anim did not play: the editor used $((CPU - before)) clock ticks in 4 s"
+  echo "playback used $((CPU - before)) clock ticks in 4 s, a busy process beside it $spun"
+  [ $((CPU - before)) -ge 10 ] && [ $((2 * (CPU - before))) -ge "$spun" ] ||
+    fail "Anim did not play: the editor used $((CPU - before)) clock ticks in 4 s, a busy process $spun"
 
   # The tab, as a hand clicks it: no waiting for a still picture, which
   # playback never gives.
