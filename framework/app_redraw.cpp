@@ -126,11 +126,33 @@ int TVUIDraw2::RedrawPage(int page) {
   return 0;
 }
 
+void TVUIDraw2::ShowStatusAlert(const std::string& text) {
+  alert_ = text;
+  alertSince_ = platform::Millisecs();
+}
+
+std::string TVUIDraw2::StatusAlert() const {
+  if (alert_.empty() || platform::Millisecs() - alertSince_ >= kStatusAlertMs) return {};
+  return alert_;
+}
+
+namespace {
+
+// The band under an alert: a red that reads as an error under white text.
+constexpr int kAlertRed = 150, kAlertGreen = 30, kAlertBlue = 30;
+
+}  // namespace
+
 int TVUIDraw2::RedrawStatus(int) {
   platform::SetViewport(0, AppGraphicHeight, AppWidth, AppStatusHeight);
   platform::SetAlpha(1);
   const int lift = AppActive == 1 ? 0 : 50;
-  platform::SetColor(StatusRed + lift, StatusGreen + lift, StatusBlue + lift);
+  const std::string alert = StatusAlert();
+  if (alert.empty()) {
+    platform::SetColor(StatusRed + lift, StatusGreen + lift, StatusBlue + lift);
+  } else {
+    platform::SetColor(kAlertRed + lift, kAlertGreen + lift, kAlertBlue + lift);
+  }
   platform::DrawRect(0, float(AppGraphicHeight), float(AppWidth), float(AppStatusHeight + 2));
   platform::SetAlpha(0.8f);
   platform::SetColor(0, 0, 0);
@@ -142,7 +164,12 @@ int TVUIDraw2::RedrawStatus(int) {
   std::string text = "Status: " + AppStatusTxt;
   if (AppActive == 0) text = "Status: Waiting\xE2\x80\xA6";
   if (!AppTipTxt.empty()) text = "Help: " + AppTipTxt;
-  if (AppActive == 1) {
+  // An alert wins over the help text: the pointer stays on the button that
+  // failed, whose help would otherwise hide what went wrong.
+  if (AppActive == 1 && !alert.empty()) {
+    platform::SetAlpha(1);
+    MText(0, AppGraphicHeight, AppWidth, AppStatusHeight, TEXT_SHADOW, ALIGN_CENTER | ALIGN_MIDDLE, alert);
+  } else if (AppActive == 1) {
     platform::SetAlpha(1);
     if (text.rfind("Help:", 0) == 0) {
       const int side = AppStatusHeight - 4;

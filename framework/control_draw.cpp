@@ -65,9 +65,10 @@ void DrawLabel(TMControl& c) { MText(c.nX, c.nY, c.nWidth, c.nHeight, c.bTextSty
 
 void DrawTextField(TVUIDraw2& ui, TMControl& c) {
   // Editing is one flag for the whole program, and every shown field draws
-  // it: the field that takes the keys may be on another page (the focus
-  // stays there across a page switch), and the user must still see that
-  // typing goes into a name rather than to the editor's key commands.
+  // it: a command-click may move the focus off the edited field while
+  // editing stays on, and the user must still see that keys do not reach
+  // the editor's key commands. (A field the user cannot see never takes
+  // keys, so no edit goes on out of sight.)
   const bool edited = ui.EditControl != 0;
   int x = c.nX, y = c.nY, w = c.nWidth, h = c.nHeight;
   platform::SetAlpha(0.25f);

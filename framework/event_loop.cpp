@@ -15,9 +15,9 @@
 //
 // Each move carries the buttons held when it was made (the translator's
 // data), not those held when the program gets to it: the move that brings
-// the pointer to a press, taken in one pump with the press, is a hover.
-// A move with no button held during a drag means its release never came
-// (another window took it): the drag ends there as a release would end it.
+// the pointer to a press, taken in one pump with the press, is a hover. A
+// drag whose release went to another window is ended by the platform's
+// translator, with a release of its own making.
 #include <bit>
 #include <cstdio>
 
@@ -28,6 +28,14 @@
 #include "platform/events.h"
 #include "platform/key_state.h"
 #include "platform/window.h"
+
+namespace {
+
+// The section sign: the one character the loop acts on (the plus-minus key
+// of keyboards that have it).
+constexpr int kSectionSign = 167;
+
+}  // namespace
 
 // [SECTION] Collector nudge
 
@@ -141,7 +149,7 @@ int TOstrel2::HandleEvent() {
       HandleMouseMove();
       break;
     case platform::kEventKeyChar:
-      if (platform::EventData() == 167) {
+      if (platform::EventData() == kSectionSign) {
         TakeModifiers(mods);
         EventKeyPlusMinus(loop_x_, loop_y_, ctrl, cmd, shift, 0);
       }
@@ -214,7 +222,7 @@ int TOstrel2::HandleEvent() {
 bool TOstrel2::InRun(const platform::Event& e) {
   // Any character but the section sign reaches nothing here.
   return e.id == platform::kEventMouseMove || e.id == platform::kEventKeyRepeat ||
-         (e.id == platform::kEventKeyChar && e.data != 167);
+         (e.id == platform::kEventKeyChar && e.data != kSectionSign);
 }
 
 int TOstrel2::HandleMouseMove() {
@@ -226,19 +234,13 @@ int TOstrel2::HandleMouseMove() {
   }
   loop_x_ = x;
   loop_y_ = y;
-  const bool held = platform::EventData() != 0;
-  if (AppMouseDown != 0 && !held) {
-    // The release of this drag went elsewhere: end it here.
-    AppMouseDown = 0;
-    AppMouseIn = 1;
-    TakeModifiers(platform::EventMods());
-    EventMouseUp(x, y, controlKeyDown, commandKeyDown, shiftKeyDown);
-  }
   // Jitter of one pixel reaches no translator.
   if (!(x < nOldMX - 1 || x > nOldMX + 1 || y < nOldMY - 1 || y > nOldMY + 1)) return 0;
   AppMouseX = platform::EventX();
   AppMouseY = platform::EventY();
   AppMouseIn = 1;
+  // The move's own buttons, as they were when it was made.
+  if (platform::EventData() == platform::kMouseLeft) AppMouseDown = 1;
   TakeModifiers(platform::EventMods());
   EventMouseMove(x, y, controlKeyDown, commandKeyDown, shiftKeyDown, AppMouseDown);
   nOldMX = x;

@@ -29,4 +29,13 @@ inline bool Usable(const TOstrelControl& app, const TMControl& c) {
   return c.bShown > 0 && (c.bShown & app.PageLayer[size_t(c.bPage)]) != 0 && c.bEnabled != 0 && c.bLive != 0;
 }
 
+// What the user sees of it: drawn on a shown layer of its page and placed
+// on the layout grid, not moved off it (a run sent 500 columns left, a view
+// laid out past the right edge). Only such a live control takes keys.
+inline bool Seen(const TVUIDraw2& app, const TMControl& c) {
+  if (!app.OnShownLayer(c)) return false;
+  return c.bXPos + c.bXCount > 0 && c.bXPos < float(app.AppGridX) && c.bYPos + c.bYCount > 0 &&
+         c.bYPos < float(app.AppGridY);
+}
+
 }  // namespace input

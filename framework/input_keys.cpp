@@ -4,7 +4,11 @@
 // focus): its kind's built-in key handling runs first, Enter then runs its
 // press action, and MKeyDown hears the rest. With shift held outside text
 // editing a key goes straight to MKeyDown with no control, so shifted
-// shortcuts never move a list or type into anything.
+// shortcuts never move a list or type into anything. A live control the user
+// cannot see (its panel switched away, or moved off the grid) takes no keys
+// of its own: the focus stays with it, as the page's, but Enter starts no
+// edit there and an edit under way ends, so typing never changes a field
+// that is not on the screen while the keys reach MKeyDown as commands.
 #include <cstdio>
 
 #include "framework/browser_input.h"
@@ -61,10 +65,23 @@ void PageKeys(TOstrel2& app, int key) {
   }
 }
 
+// The live control when the user can see it, else nullptr; an edit in one
+// the user cannot see ends (and every shown field drops the editing look).
+TMControl* SeenLive(TOstrel2& app) {
+  TMControl* live = input::LiveControl(app);
+  if (!live || input::Seen(app, *live)) return live;
+  if (app.EditControl != 0) {
+    app.EditControl = 0;
+    app.RedrawUI();
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 int TOstrel2::EventKeyDown(int x, int y, int key, int ctrl, int cmd, int shift, int repeat) {
   if (CurrentMoveCtrl == -1) CurrentDownCtrl = -1;
+  SeenLive(*this);  // an unseen edit ends before the shift rule reads the flag
   if (shift != 0 && EditControl == 0) {
     MKeyDown(x, y, key, ctrl, cmd, shift, repeat, nullptr);
     return 0;
@@ -73,10 +90,12 @@ int TOstrel2::EventKeyDown(int x, int y, int key, int ctrl, int cmd, int shift, 
   PageKeys(*this, key);
   TMControl* live = input::LiveControl(*this);  // a page key may have changed the page
   if (!live) return 0;
-  key = BuiltInKey(*this, *live, key, shift);
-  if (key == kKeyEnter && EventReturnPressed(x, y, live, ctrl, cmd, shift, 0) != 0) {
-    RedrawUI();
-    return 0;
+  if (SeenLive(*this)) {
+    key = BuiltInKey(*this, *live, key, shift);
+    if (key == kKeyEnter && EventReturnPressed(x, y, live, ctrl, cmd, shift, 0) != 0) {
+      RedrawUI();
+      return 0;
+    }
   }
   MKeyDown(x, y, key, ctrl, cmd, shift, repeat, live);
   return 0;

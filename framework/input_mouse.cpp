@@ -29,6 +29,13 @@
 //   2600 | release                        |  -   |  -   |  0  |
 //   3000 | command-press B                |  -   |  -   |  0  | (B takes the keyboard focus)
 //   3100 | release on B                   |  -   |  -   |  0  |
+//   3500 | press B                        |  B   |  -   |  1  | draw, MMouseDown(B)
+//   3600 | release made on B (its own     |  -   |  B   |  0  | draw, MMouseUp(B)
+//        | went to another window)        |      |      |     |
+//
+// A release the platform made for one that went elsewhere (the event's
+// `made`) ends the press like any other but is never a click: the user let
+// go somewhere else.
 //
 // While MMouseClicked or MMouseDragClicked runs, down and prev both hold the
 // pressed control and a push button still shows pressed; during MMouseUp
@@ -118,7 +125,9 @@ int TOstrel2::EventMouseUp(int x, int y, int ctrl, int cmd, int shift) {
     RedrawUI();
   }
   const int i = GetControl(CurrentPage, x, y);
-  if (i == CurrentDownCtrl) {
+  const platform::Event& release = platform::CurrentEvent();
+  const bool made = release.id == platform::kEventMouseUp && release.made;
+  if (i == CurrentDownCtrl && !made) {
     // Only vertical travel makes a drag.
     const int dy = (y - p->nY) - MouseDownY;
     if (dy > -4 && dy < 4) {

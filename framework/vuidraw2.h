@@ -11,6 +11,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -37,7 +38,7 @@ class TVUIDraw2 : public TOstrelControl {
 
   // [SECTION] Window, pages and redraw (app_*.cpp)
   int AppMouseIn = 0;           // 1 after a press, release, delivered move or the pointer entering
-  int AppMouseDown = 0;         // 1 from a press (or a move with the left button held) to the release
+  int AppMouseDown = 0;         // 1 from a press (or a move made with the left button held) to the release
   int AppMouseX = 0;            // last delivered move, in the sending canvas's pixels
   int AppMouseY = 0;
   int AppMouseDownX = 0;        // window position of the last press
@@ -54,6 +55,15 @@ class TVUIDraw2 : public TOstrelControl {
   int AppShowStatus = 1;        // status bar shown
   std::string AppStatusTxt = "System Ready";
   std::string AppTipTxt;        // help text of the control under the pointer; wins over the status
+  // Something the user must know went wrong (a save that did not happen):
+  // the status bar shows the text on a red band, in place of the status and
+  // the help text, until ClearStatusAlert or, at the first redraw after
+  // kStatusAlertMs on the program's clock, by itself. An empty text clears.
+  static constexpr uint32_t kStatusAlertMs = 30000;
+  void ShowStatusAlert(const std::string& text);
+  void ClearStatusAlert() { ShowStatusAlert({}); }
+  // The alert the status bar shows now; "" none.
+  std::string StatusAlert() const;
   int AppFullScreen = 0;        // 1: the window covered the desktop after the last window command
   int AppFullScreenPending = 0; // 1: the settings ask for full screen at start
   int AppMinWidth = 0;
@@ -201,6 +211,8 @@ class TVUIDraw2 : public TOstrelControl {
   uint32_t heldSince_ = 0;  // when the hold began
   uint32_t pageMs_ = 0;     // how long the last page redraw took
   uint32_t glMs_ = 0;       // how long the last 3D view redraw on its own took
+  std::string alert_;       // the status alert, "" none
+  uint32_t alertSince_ = 0;  // when it was given
   // The current page drawn (a request's or a held one's drawing).
   void DrawCurrentPage();
   // The 3D view drawn and shown, when the page has one; inPage: as the end

@@ -96,8 +96,11 @@ int32_t ModelFileCommands::ObjectVOXLoad(const std::string& name) {
 
 int32_t ModelFileCommands::ObjectSave(int32_t slot, const std::string& name, int32_t control,
                                       int32_t width, int32_t height) {
+  LastSaveProblem = {};
   if (!PlainFileName(name)) {
-    ImportLog() << "Error saving " << name << ": a file name cannot name a folder\n";
+    const char* why = "a file name cannot name a folder";
+    ImportLog() << "Error saving " << name << ": " << why << "\n";
+    NotSaved(name, why);
     return 0;
   }
   const std::string path = SaveDir + name;
@@ -108,7 +111,11 @@ int32_t ModelFileCommands::ObjectSave(int32_t slot, const std::string& name, int
   const char* line = SaveLine(Models[slot]->nType, withPath);
   int32_t written = 0;
   if (line) {
-    if (!SaveModel(slot, path)) return 0;  // SaveModel printed why
+    ModelFileResult result;
+    if (!SaveModel(slot, path, &result)) {  // SaveModel printed the line
+      NotSaved(name, result.Why());
+      return 0;
+    }
     ImportLog() << line << (withPath ? path : std::string()) << "\n";
     SaveForceReload = true;
     written = 1;
@@ -122,29 +129,37 @@ int32_t ModelFileCommands::ObjectSave(int32_t slot, const std::string& name, int
 void ModelFileCommands::SaveThumbnail(const std::string& name, int32_t control, int32_t width,
                                       int32_t height, bool modelWritten) {
   const std::string thumb = ThumbnailPath(SaveDir, name);
+  const std::string shown = ThumbnailPath("", name);  // as the save page names it
   const platform::Pixmap pixmap = GrabThumbnail ? GrabThumbnail(width, height) : platform::Pixmap();
   ImportLog() << "Saving thumb: " << thumb << "\n";
   ImportLog() << "Saving ctrl: " << control << "\n";
 
-  platform::StreamPtr stream = platform::SafeWriteStream(thumb);
+  platform::SaveResult why;
+  platform::StreamPtr stream = platform::SafeWriteStream(thumb, &why);
   if (!stream) {
     ImportLog() << "Cannot open " << thumb << ", trying once more\n";
     platform::Delay(10);
-    stream = platform::SafeWriteStream(thumb);
+    stream = platform::SafeWriteStream(thumb, &why);
     if (!stream) {
       // An old thumbnail would no longer match a model file just written;
       // with no file written it still shows the one beside it.
       if (modelWritten) platform::DeleteFile(thumb);
       ImportLog() << "No thumbnail written: " << thumb << " cannot be opened\n";
+      NotSaved(shown, platform::SaveFailureText(why));
     }
   }
   gPNGStream = stream.get();
   const int32_t written = SavePNG(&pixmap, 5);
   gPNGStream = nullptr;
   if (!stream) return;  // what happened to the old thumbnail was said
-  if (written != 0 && platform::CloseStream(stream)) {
-    ImportLog() << "PNG Saved " << thumb << "\n";
-    return;
+  if (written != 0) {
+    why = platform::CommitSafeStream(stream);
+    if (why) {
+      ImportLog() << "PNG Saved " << thumb << "\n";
+      return;
+    }
+  } else if (stream->WriteErrno() != 0) {
+    why = platform::SaveResult::FromErrno(stream->WriteErrno());
   }
   // The picture could not be made or written. When the model file is
   // saved, an old thumbnail would show another model beside it; when no
@@ -152,4 +167,6 @@ void ModelFileCommands::SaveThumbnail(const std::string& name, int32_t control, 
   stream.reset();  // abandons the temporary file
   if (modelWritten) platform::DeleteFile(thumb);
   ImportLog() << "No thumbnail written: " << thumb << "\n";
+  // With no failure of the disk, the picture itself could not be made.
+  NotSaved(shown, why ? std::string("the picture could not be made") : platform::SaveFailureText(why));
 }

@@ -13,7 +13,8 @@
 //
 // A load whose reader built nothing (a result below the first user slot)
 // leaves the current object as it was, or GetFirstModel() when that is gone.
-// Lines go to ImportLog() (standard output).
+// Lines go to ImportLog() (standard output); a save also leaves what it did
+// not save, and why, in LastSaveProblem for the window to show.
 #pragma once
 
 #include <cstdint>
@@ -33,6 +34,14 @@ class ModelFileCommands {
   std::string SaveFile;              // save browser's CurrFile after a save
   std::string SaveAlias;             // save browser's CurrAlias after a save
   bool SaveForceReload = false;      // the save browser should list its folder again
+  // After a save: the file it did not write, named as the save page names
+  // it (the typed name, or "thumbs/" and the picture's name), and why, as
+  // a person is told it ("the disk is full"); both empty when it wrote all
+  // it writes. A save stops at its first failure, so there is one at most.
+  struct SaveProblem {
+    std::string what, why;
+  };
+  SaveProblem LastSaveProblem;
   // Where thumbnails come from: the editor core hands in the grab of its 3D
   // canvas before each command; empty: no picture ("ERROR: pixmap no valid").
   std::function<platform::Pixmap(int32_t w, int32_t h)> GrabThumbnail;
@@ -55,6 +64,7 @@ class ModelFileCommands {
   int32_t LoadWith(const std::string& name, int32_t (*reader)(const std::string&));
   void KeepOrFindCurrent();
   void SaveThumbnail(const std::string& name, int32_t control, int32_t width, int32_t height, bool modelWritten);
+  void NotSaved(const std::string& what, const std::string& why) { LastSaveProblem = {what, why}; }
 };
 
 int32_t GetFirstModel();

@@ -381,16 +381,24 @@ bool WriteNativeModel(int32_t object, Stream& out, std::string& why) {
   }
 }
 
-int32_t SaveModel(int32_t object, const std::string& path) {
+ModelFileResult WriteModelFile(int32_t object, const std::string& path) {
+  ModelFileResult result;
   platform::MemoryStream buffer;
-  std::string why;
-  if (!WriteNativeModel(object, buffer, why)) {
-    ImportLog() << "Error saving " << path << ": " << why << "\n";
-    return 0;
+  if (!WriteNativeModel(object, buffer, result.refused)) {
+    if (result.refused.empty()) result.refused = "the object cannot be written";
+    return result;
   }
-  if (!platform::SaveBytes(path, buffer.Data())) {
-    ImportLog() << "Error saving " << path << ": the file could not be written\n";
-    return 0;
-  }
-  return 1;
+  result.saved = platform::SaveBytes(path, buffer.Data());
+  return result;
+}
+
+int32_t SaveModel(int32_t object, const std::string& path, ModelFileResult* outcome) {
+  const ModelFileResult result = WriteModelFile(object, path);
+  if (outcome) *outcome = result;
+  if (result.written()) return 1;
+  // One fixed line for any failure of the disk (scripts read it); the
+  // window shows the reason itself.
+  const std::string why = result.refused.empty() ? "the file could not be written" : result.refused;
+  ImportLog() << "Error saving " << path << ": " << why << "\n";
+  return 0;
 }

@@ -23,6 +23,8 @@
 //   DrawText(text,x,y)               text with its top-left corner at x,y
 //   DrawShape(kind,v,n,smooth,tex)   a polygon, fan or line strip with a colour (and
 //                                    texture coordinates) per vertex, untransformed
+//   DrawMarks(marks,n,side)          many small squares of one size, each an outline or
+//                                    filled, in its own colour, in one draw (draw_marks.h)
 //   BeginBatch(), EndBatch()         between them shapes of equal state may go to GL
 //                                    together (see draw_batch.h); nobody else draws
 //                                    with GL in between without calling Flush()
@@ -64,6 +66,18 @@ struct ShapeVertex {
 };
 
 enum class ShapeKind { Polygon, LineStrip, TriangleFan };
+
+// One square of DrawMarks, side x side pixels with its top-left corner at
+// (x, y). Filled: the rectangle DrawRect(x, y, side, side) gives, at any
+// fraction. Outline: the one-pixel outline MFrame-style lines give, whose
+// corners lie at whole pixels: the fractions of x and y are dropped.
+enum class MarkShape : uint8_t { Outline, Filled };
+struct Mark {
+  float x = 0, y = 0;
+  uint8_t r = 255, g = 255, b = 255;
+  MarkShape shape = MarkShape::Outline;
+  bool operator==(const Mark&) const = default;
+};
 
 // What a backend sent to GL (or would have): shapes asked for, draws made,
 // and changes of drawing state (texture, line smoothing, blend, line width
@@ -121,6 +135,10 @@ class Draw2D {
   // integer corners name pixels. texture: null for none; (u, v) 0..1 spans it.
   virtual void DrawShape(ShapeKind kind, const ShapeVertex* vertices, size_t count, bool smooth,
                          const ImageRef& texture) = 0;
+  // In order, as the same squares drawn one by one in the layer's alpha,
+  // blend and clip; untransformed. side: odd, 1 to kMaxMarkSide.
+  virtual void DrawMarks(const Mark* marks, size_t count, int side) = 0;
+  static constexpr int kMaxMarkSide = 31;
 
   virtual void BeginBatch() = 0;
   virtual void EndBatch() = 0;
@@ -192,6 +210,7 @@ inline void DrawSubImageRect(const ImageRef& image, float x, float y, float w, f
 inline void SetImageFont(const ImageFontRef& font) { Gfx().SetImageFont(font); }
 inline ImageFontRef GetImageFont() { return Gfx().GetImageFont(); }
 inline void DrawText(const std::string& text, float x, float y) { Gfx().DrawText(text, x, y); }
+inline void DrawMarks(const std::vector<Mark>& marks, int side) { Gfx().DrawMarks(marks.data(), marks.size(), side); }
 inline int TextWidth(const std::string& text) { return Gfx().TextWidth(text); }
 inline int TextHeight(const std::string& text) { return Gfx().TextHeight(text); }
 inline void Flip(int sync = 0) { Gfx().Flip(sync); }

@@ -61,28 +61,48 @@ PointerTarget TargetAt(const TranslateState& st, int x, int y) {
   return {st.canvas, x, y};
 }
 
-// Releases of the held buttons in `bits`, at the pointer: their own
-// releases went to another window (it took the pointer or the focus), and
-// the drag they began must still end.
+// Releases of the held buttons in `bits`, where the program was last
+// handed the pointer: their own releases went to another window (it took
+// the pointer, or the focus and with it SDL's grab), and the drag they began
+// must still end. Made here, they are no click.
 void ReleaseLost(int bits, TranslateState& st, std::vector<Event>& out) {
   for (int b = 1; b <= 5; ++b) {
     if (!(st.buttons & bits & (1 << b))) continue;
-    const PointerTarget t = TargetAt(st, st.pointer_x, st.pointer_y);
+    const PointerTarget t =
+        st.moved ? TargetAt(st, st.moved_x, st.moved_y) : TargetAt(st, st.pointer_x, st.pointer_y);
     st.buttons &= ~(1 << b);
     if (st.buttons == 0) st.capture = nullptr;
-    out.push_back(Make(kEventMouseUp, t.source, b, st.mods, t.x, t.y));
+    Event up = Make(kEventMouseUp, t.source, b, st.mods, t.x, t.y);
+    up.made = true;
+    out.push_back(up);
   }
+}
+
+int HeldButton(const TranslateState& st) {
+  for (int b = 1; b <= 5; ++b) {
+    if (st.buttons & (1 << b)) return b;
+  }
+  return 0;
+}
+
+// A move to UI canvas pixel (x, y) handed to the program, entering the
+// canvas first when the pointer was outside it.
+void MoveTo(int x, int y, TranslateState& st, std::vector<Event>& out) {
+  if (!st.pointer_in_canvas && y >= 0) {
+    out.push_back(Make(kEventMouseEnter, st.canvas, 0, st.mods, x, y));
+    st.pointer_in_canvas = true;
+  }
+  const PointerTarget t = TargetAt(st, x, y);
+  out.push_back(Make(kEventMouseMove, t.source, HeldButton(st), st.mods, t.x, t.y));
+  st.moved = true;
+  st.moved_x = x;
+  st.moved_y = y;
 }
 
 void Motion(const SDL_MouseMotionEvent& m, TranslateState& st, std::vector<Event>& out) {
   int x = m.x, y = m.y - st.strip_height;
   st.pointer_x = x;
   st.pointer_y = y;
-  if (st.server_buttons >= 0) {
-    constexpr int kServerKept = (1 << kMouseLeft) | (1 << kMouseRight) | (1 << kMouseMiddle);
-    ReleaseLost(st.buttons & kServerKept & ~st.server_buttons, st, out);
-  }
-  st.server_buttons = -1;
   // Over the strip with no drag under way the pointer has left the canvas;
   // a drag keeps its moves wherever the pointer goes.
   if (y < 0 && st.buttons == 0) {
@@ -90,20 +110,10 @@ void Motion(const SDL_MouseMotionEvent& m, TranslateState& st, std::vector<Event
     st.pointer_in_canvas = false;
     return;
   }
-  if (!st.pointer_in_canvas && y >= 0) {
-    out.push_back(Make(kEventMouseEnter, st.canvas, 0, st.mods, x, y));
-    st.pointer_in_canvas = true;
-  }
-  int held = 0;
-  for (int b = 1; b <= 5 && !held; ++b) {
-    if (st.buttons & (1 << b)) held = b;
-  }
-  const PointerTarget t = TargetAt(st, x, y);
-  out.push_back(Make(kEventMouseMove, t.source, held, st.mods, t.x, t.y));
+  MoveTo(x, y, st, out);
 }
 
 void Button(const SDL_MouseButtonEvent& m, TranslateState& st, std::vector<Event>& out) {
-  st.server_buttons = -1;  // said of a motion, not of this
   int button = MouseButtonFromSdl(m.button);
   if (button == 0) return;
   int x = m.x, y = m.y - st.strip_height;
@@ -113,6 +123,8 @@ void Button(const SDL_MouseButtonEvent& m, TranslateState& st, std::vector<Event
     if (y < 0) return;  // presses on the strip belong to the menus
     // A press of a button held already: its release went elsewhere.
     ReleaseLost(1 << button, st, out);
+    // The press is located at the program's last move: bring it here first.
+    if (!st.moved || st.moved_x != x || st.moved_y != y) MoveTo(x, y, st, out);
     const PointerTarget t = TargetAt(st, x, y);
     if (st.buttons == 0) st.capture = t.source;
     st.buttons |= 1 << button;
@@ -150,9 +162,8 @@ void Window(const SDL_WindowEvent& w, TranslateState& st, std::vector<Event>& ou
       out.push_back(Make(kEventAppResume, nullptr, 0, 0, 0, 0));
       break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
-      // A drag under way ends: the window that took the focus may take its
-      // release too.
-      ReleaseLost(st.buttons, st, out);
+      // A drag under way goes on: the button may still be held, and the
+      // server says so with the next pointer event.
       out.push_back(Make(kEventAppSuspend, nullptr, 0, 0, 0, 0));
       break;
     case SDL_WINDOWEVENT_LEAVE:
@@ -177,6 +188,11 @@ int MouseButtonFromSdl(int sdl_button) {
     case SDL_BUTTON_X2: return 5;
     default: return 0;
   }
+}
+
+void TranslateServerButtons(int held, TranslateState& st, std::vector<Event>& out) {
+  constexpr int kServerKept = (1 << kMouseLeft) | (1 << kMouseRight) | (1 << kMouseMiddle);
+  ReleaseLost(st.buttons & kServerKept & ~held, st, out);
 }
 
 void TranslateSdlEvent(const SDL_Event& e, TranslateState& st, std::vector<Event>& out) {

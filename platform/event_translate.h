@@ -5,6 +5,17 @@
 //
 //   TranslateState                what the translation remembers between events
 //   TranslateSdlEvent(e, st, out) append the events for one SDL event to out
+//   TranslateServerButtons(held, st, out)
+//                                 the display server says which buttons are held
+//                                 (server_buttons.h): a held button it does not name was
+//                                 released where the program never saw it, and its drag ends
+//
+// Every press and release reaches the program at the last move it was
+// handed (the loop locates them there): a press at another point (its
+// move never came, or came before a focus change) is preceded by a move to
+// it. A release the translator makes for one it never got is marked `made`:
+// it ends the drag but is no click. A focus change ends nothing: the button
+// may still be held, and the drag goes on until the server says it is up.
 #pragma once
 
 #include <vector>
@@ -33,18 +44,17 @@ struct TranslateState {
   void* capture = nullptr;        // the canvas that took the held buttons' press
   int mods = 0;                   // kMod... word from the last key event
   int buttons = 0;                // bit (1 << button) per held button (1 left, 2 right, 3 middle)
-  // The buttons the display server says were held as it sent the next
-  // motion (bits as `buttons`, of the left, right and middle buttons only);
-  // -1 when it did not say. A held button it does not name was released
-  // where the program never saw it.
-  int server_buttons = -1;
   int pointer_x = 0;              // last pointer position, canvas pixels
   int pointer_y = 0;
+  bool moved = false;             // a move was handed to the program, the last one at:
+  int moved_x = 0;                // canvas pixels
+  int moved_y = 0;
   bool pointer_in_canvas = false;
   GestureState gestures;
 };
 
 void TranslateSdlEvent(const SDL_Event& e, TranslateState& st, std::vector<Event>& out);
+void TranslateServerButtons(int held, TranslateState& st, std::vector<Event>& out);
 
 // SDL button number -> 1 left, 2 right, 3 middle, 4 and 5 the side buttons.
 int MouseButtonFromSdl(int sdl_button);

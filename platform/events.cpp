@@ -78,10 +78,37 @@ bool TakeLocked(QueueState& s, Event& out) {
   return false;
 }
 
+// A periodic event already waiting takes the new one's data in its place.
+bool MergeLocked(QueueState& s, const Event& e) {
+  if (!e.merge) return false;
+  for (Event& q : s.queue) {
+    if (q.merge && q.id == e.id && q.source == e.source && q.timer_generation == e.timer_generation) {
+      q.data = e.data;
+      return true;
+    }
+  }
+  return false;
+}
+
+// Whether the next event is a periodic one: the system's events are fetched
+// before it is taken, or a handler slower than its timer would keep them out.
+bool PeriodicNextLocked(const QueueState& s) { return !s.queue.empty() && s.queue.front().merge; }
+
 bool Take(Event& out) {
   QueueState& s = State();
   std::lock_guard<std::mutex> lock(s.mutex);
   return TakeLocked(s, out);
+}
+
+// Asks the system for what it holds when the next event is a periodic one.
+void PumpBeforePeriodic(QueueState& s) {
+  void (*pump)(int) = nullptr;
+  {
+    std::lock_guard<std::mutex> lock(s.mutex);
+    if (!PeriodicNextLocked(s)) return;
+    pump = s.pump.pump;
+  }
+  if (pump) pump(0);
 }
 
 }  // namespace
@@ -98,7 +125,7 @@ void EmitEvent(const Event& e) {
   for (const HookEntry& h : hooks) h.fn(e, h.context);
   {
     std::lock_guard<std::mutex> lock(s.mutex);
-    s.queue.push_back(e);
+    if (!MergeLocked(s, e)) s.queue.push_back(e);
   }
   s.ready.notify_all();
   if (wake) wake();
@@ -107,6 +134,7 @@ void EmitEvent(const Event& e) {
 uint32_t WaitEvent() {
   QueueState& s = State();
   for (;;) {
+    PumpBeforePeriodic(s);
     Event e;
     if (Take(e)) {
       std::lock_guard<std::mutex> lock(s.mutex);
@@ -130,6 +158,7 @@ uint32_t WaitEvent() {
 
 uint32_t PollEvent() {
   QueueState& s = State();
+  PumpBeforePeriodic(s);
   void (*pump)(int) = nullptr;
   {
     std::lock_guard<std::mutex> lock(s.mutex);

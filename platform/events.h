@@ -18,7 +18,10 @@
 //
 // Events may be posted from any thread. Ticks of a stopped timer are dropped
 // when they are taken from the queue, so none reaches the program after the
-// timer has stopped.
+// timer has stopped. A periodic event (Event::merge) waits in the queue once
+// at most, and before one is taken the system is asked for what it holds:
+// however slow its handler, input and a quit still come through, one tick
+// behind at most.
 #pragma once
 
 #include <cstdint>
@@ -75,6 +78,13 @@ struct Event {
   // server stamped it; only when timed (the program may handle it late).
   uint32_t when = 0;
   bool timed = false;
+  // Periodic events (timer ticks): at most one waits in the queue per id and
+  // source. A later one only renews the waiting one's data, so a handler
+  // slower than its timer never piles ticks up in front of input.
+  bool merge = false;
+  // A release the program makes for one it never got (its button went up
+  // where the window could not see it): it ends a drag but never clicks.
+  bool made = false;
 };
 
 // Runs the emit hooks on the event, then queues it. Safe from any thread.

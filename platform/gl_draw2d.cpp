@@ -470,6 +470,24 @@ void GlDraw2D::DrawShape(ShapeKind kind, const ShapeVertex* vertices, size_t cou
   batcher_.Shape(state_, kind, vertices, count, smooth, name);
 }
 
+void GlDraw2D::DrawMarks(const Mark* marks, size_t count, int side) {
+  if (!mark_plan_.Make(marks, count, side, state_, marks_.Ready())) return;
+  CountMarks(mark_plan_, &mark_counts_);
+  for (const MarkPlan::Run& run : mark_plan_.Runs()) {
+    batcher_.Flush();  // what is pending lies under the marks
+    if (!run.points) {
+      mark_plan_.DrawShapes(batcher_, state_, run);
+      continue;
+    }
+    sink_.Rest(state_);
+    sink_.SetBlendMode(state_.blend);
+    sink_.SetClip(state_.viewport);
+    marks_.Draw(mark_plan_.Points().data() + run.first, run.count, side, state_);
+    batcher_.Forget();
+  }
+  ApplyColor();
+}
+
 // ---------------------------------------------------------------- images
 
 void GlDraw2D::DrawImage(const ImageRef& image, float x, float y, int frame) {

@@ -24,6 +24,7 @@
 
 #include "platform/draw2d.h"
 #include "platform/draw_batch.h"
+#include "platform/draw_marks.h"
 
 #include <functional>
 #include <memory>
@@ -59,13 +60,14 @@ class GlDraw2D final : public Draw2D {
   void DrawText(const std::string& text, float x, float y) override;
   void DrawShape(ShapeKind kind, const ShapeVertex* vertices, size_t count, bool smooth,
                  const ImageRef& texture) override;
+  void DrawMarks(const Mark* marks, size_t count, int side) override;
 
   void BeginBatch() override;
   void EndBatch() override;
   void ForgetGLState() override { batcher_.Forget(); }
   void Flush() override;
-  Draw2DCounts Counts() const override { return batcher_.Counts(); }
-  void ResetCounts() override { batcher_.ResetCounts(); }
+  Draw2DCounts Counts() const override { return AddMarkCounts(batcher_.Counts(), mark_counts_); }
+  void ResetCounts() override { batcher_.ResetCounts(), mark_counts_ = {}; }
 
   void Flip(int sync = 0) override;
   Pixmap GrabPixmap(int x, int y, int w, int h) override;
@@ -125,6 +127,9 @@ class GlDraw2D final : public Draw2D {
   void ApplyOwnState();
   Sink sink_;
   DrawBatcher batcher_{sink_};
+  MarkPlan mark_plan_;
+  MarkDrawer marks_;
+  Draw2DCounts mark_counts_;  // DrawMarks' own shapes and draws
   std::function<void(int)> flip_hook_;
 };
 

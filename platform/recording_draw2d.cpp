@@ -26,6 +26,7 @@ const char* DrawOpName(DrawOp op) {
     case DrawOp::DrawImageRect: return "DrawImageRect";
     case DrawOp::DrawSubImageRect: return "DrawSubImageRect";
     case DrawOp::DrawText: return "DrawText";
+    case DrawOp::DrawMarks: return "DrawMarks";
     case DrawOp::Flip: return "Flip";
     case DrawOp::GrabPixmap: return "GrabPixmap";
   }
@@ -38,6 +39,11 @@ std::string DrawCall::ToString() const {
   for (float a : args) {
     char buf[32];
     std::snprintf(buf, sizeof buf, " %g", double(a));
+    s += buf;
+  }
+  if (op == DrawOp::DrawMarks) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, " %zu", marks.size());
     s += buf;
   }
   return s;
@@ -185,6 +191,19 @@ void RecordingDraw2D::Plot(float x, float y) {
 void RecordingDraw2D::DrawShape(ShapeKind kind, const ShapeVertex* vertices, size_t count, bool smooth,
                                 const ImageRef& texture) {
   batcher_.Shape(state_, kind, vertices, count, smooth, uintptr_t(texture.get()));
+}
+
+// Counted as the GL backend draws them, with its program.
+void RecordingDraw2D::DrawMarks(const Mark* marks, size_t count, int side) {
+  Record(DrawOp::DrawMarks, {float(side)});
+  if (keep_) calls_.back().marks.assign(marks, marks + count);
+  if (!mark_plan_.Make(marks, count, side, state_, true)) return;
+  CountMarks(mark_plan_, &mark_counts_);
+  for (const MarkPlan::Run& run : mark_plan_.Runs()) {
+    batcher_.Flush();
+    if (run.points) batcher_.Forget();
+    mark_plan_.DrawShapes(batcher_, state_, run);
+  }
 }
 
 // An image's texture is named by the image; the quad as the GL backend makes it.

@@ -12,10 +12,13 @@
 //   Counts(), ResetCounts()       the shapes, draws and state changes the GL backend
 //                                 would make of the same calls (DrawShape, BeginBatch,
 //                                 EndBatch and Flush are counted, not recorded)
+//
+// DrawMarks is one record: its side in args, its squares in marks.
 #pragma once
 
 #include "platform/draw2d.h"
 #include "platform/draw_batch.h"
+#include "platform/draw_marks.h"
 
 #include <cstddef>
 #include <string>
@@ -43,6 +46,7 @@ enum class DrawOp {
   DrawImageRect,
   DrawSubImageRect,
   DrawText,
+  DrawMarks,
   Flip,
   GrabPixmap,
 };
@@ -54,6 +58,7 @@ struct DrawCall {
   std::vector<float> args;      // numeric arguments in call order (frame last for images)
   std::string text;             // DrawText's text; the font's path for SetImageFont
   const Image* image = nullptr;  // the image drawn, if any
+  std::vector<Mark> marks;       // DrawMarks' squares
   // The layer's state when the call was made (after it, for setters).
   int red = 0, green = 0, blue = 0;
   float alpha = 1;
@@ -61,7 +66,7 @@ struct DrawCall {
   ViewportRect viewport;
   float line_width = 1, scale_x = 1, scale_y = 1, rotation = 0;
 
-  std::string ToString() const;  // "DrawRect 10 20 30 40", text quoted
+  std::string ToString() const;  // "DrawRect 10 20 30 40", text quoted; DrawMarks: side, then the count
 };
 
 class RecordingDraw2D final : public Draw2D {
@@ -103,13 +108,14 @@ class RecordingDraw2D final : public Draw2D {
   void DrawText(const std::string& text, float x, float y) override;
   void DrawShape(ShapeKind kind, const ShapeVertex* vertices, size_t count, bool smooth,
                  const ImageRef& texture) override;
+  void DrawMarks(const Mark* marks, size_t count, int side) override;
 
   void BeginBatch() override { batcher_.Begin(); }
   void EndBatch() override { batcher_.End(state_); }
   void ForgetGLState() override { batcher_.Forget(); }
   void Flush() override { batcher_.Flush(); }
-  Draw2DCounts Counts() const override { return batcher_.Counts(); }
-  void ResetCounts() override { batcher_.ResetCounts(); }
+  Draw2DCounts Counts() const override { return AddMarkCounts(batcher_.Counts(), mark_counts_); }
+  void ResetCounts() override { batcher_.ResetCounts(), mark_counts_ = {}; }
 
   void Flip(int sync = 0) override;
   // A zero-filled RGBA pixmap of the asked size (clipped to the target).
@@ -138,6 +144,8 @@ class RecordingDraw2D final : public Draw2D {
   std::vector<DrawCall> calls_;
   NoSink sink_;
   DrawBatcher batcher_{sink_};
+  MarkPlan mark_plan_;
+  Draw2DCounts mark_counts_;
   bool keep_ = true;
   int char_w_ = 0, line_h_ = 0;
 };

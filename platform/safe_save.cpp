@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -53,34 +54,94 @@ class SafeFileStream final : public FileStream {
 
   bool Close() override {
     if (!file_) return committed_;
-    bool ok = !WriteError() && std::fflush(file_) == 0 && fsync(fileno(file_)) == 0;
+    bool ok = !WriteError();
+    if (ok && std::fflush(file_) != 0) ok = Failed(errno);
+    if (ok && fsync(fileno(file_)) != 0) ok = Failed(errno);
     if (!CloseFile()) ok = false;
     if (ok && std::rename(temp_.c_str(), target_.c_str()) == 0) {
       committed_ = true;
       return true;
     }
+    if (ok) NoteWriteErrno(errno);  // the rename's reason
     unlink(temp_.c_str());
     return false;
   }
 
  private:
+  bool Failed(int e) {
+    NoteWriteErrno(e);
+    return false;
+  }
   std::string temp_;
   std::string target_;
   bool committed_ = false;
 };
 
+SaveResult Failure(SaveFailure f, int e = 0) { return SaveResult{f, e}; }
+
 }  // namespace
 
-StreamPtr SafeWriteStream(const std::string& path) {
-  if (path.empty() || path.back() == '/') return nullptr;
+SaveResult SaveResult::FromErrno(int e) {
+  switch (e) {
+    case EACCES:
+    case EPERM:
+    case EROFS: return Failure(SaveFailure::kFolderNotWritable, e);
+    case ENOSPC:
+    case EDQUOT: return Failure(SaveFailure::kDiskFull, e);
+    case EFBIG: return Failure(SaveFailure::kFileTooLarge, e);
+    case ENOENT:
+    case ENOTDIR: return Failure(SaveFailure::kNoFolder, e);
+    case EISDIR: return Failure(SaveFailure::kFolderInTheWay, e);
+    default: return Failure(SaveFailure::kOther, e);
+  }
+}
+
+std::string SaveFailureText(const SaveResult& r) {
+  switch (r.failure) {
+    case SaveFailure::kNone: return {};
+    case SaveFailure::kFolderNotWritable: return "the folder cannot be written";
+    case SaveFailure::kFileReadOnly: return "the file is read-only";
+    case SaveFailure::kDiskFull: return "the disk is full";
+    case SaveFailure::kFileTooLarge: return "the file is too large for the disk";
+    case SaveFailure::kNoFolder: return "the folder does not exist";
+    case SaveFailure::kFolderInTheWay: return "a folder has that name";
+    case SaveFailure::kAbandoned: return "the save was abandoned";
+    case SaveFailure::kOther: break;
+  }
+  std::string text = "the file could not be written";
+  if (r.error != 0) text += std::string(" (") + std::strerror(r.error) + ")";
+  return text;
+}
+
+namespace {
+
+// The temporary file beside the target, or null with the reason.
+StreamPtr OpenSafeStream(const std::string& path, SaveResult& why) {
+  if (path.empty()) {
+    why = Failure(SaveFailure::kOther, EINVAL);
+    return nullptr;
+  }
+  if (path.back() == '/') {
+    why = Failure(SaveFailure::kFolderInTheWay);
+    return nullptr;
+  }
   std::string target = ResolveTarget(path);
-  if (target.empty()) return nullptr;
+  if (target.empty()) {
+    why = Failure(SaveFailure::kOther, ELOOP);
+    return nullptr;
+  }
   struct stat old;
   bool had_old = stat(target.c_str(), &old) == 0;
-  if (had_old && !S_ISREG(old.st_mode)) return nullptr;  // never replace a folder
+  if (had_old && !S_ISREG(old.st_mode)) {  // never replace a folder
+    why = Failure(S_ISDIR(old.st_mode) ? SaveFailure::kFolderInTheWay : SaveFailure::kOther);
+    return nullptr;
+  }
   // The rename would go around a file's own permission: a file its owner
   // made read-only is refused, as writing into it would be.
-  if (had_old && faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return nullptr;
+  if (had_old && faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
+    why = errno == EACCES ? Failure(SaveFailure::kFileReadOnly, errno) : SaveResult::FromErrno(errno);
+    return nullptr;
+  }
 
   // The temporary name sits beside the target so that the rename stays on
   // one file system; O_EXCL keeps two saves from sharing one.
@@ -90,33 +151,59 @@ StreamPtr SafeWriteStream(const std::string& path) {
     int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) {
       if (errno == EEXIST) continue;
+      why = SaveResult::FromErrno(errno);
       return nullptr;
     }
     // The new file keeps the old one's permissions.
     if (had_old) fchmod(fd, old.st_mode & 07777);
     std::FILE* f = fdopen(fd, "wb");
     if (!f) {
+      why = SaveResult::FromErrno(errno);
       close(fd);
       unlink(temp.c_str());
       return nullptr;
     }
     return std::make_unique<SafeFileStream>(f, temp, target);
   }
+  why = Failure(SaveFailure::kOther, EEXIST);
   return nullptr;
 }
 
-bool SafeSave(const std::string& path, const std::function<bool(Stream&)>& writer) {
-  StreamPtr s = SafeWriteStream(path);
-  if (!s) return false;
-  if (!writer(*s)) return false;  // the stream's destructor drops the temp file
-  return CloseStream(s);
+}  // namespace
+
+StreamPtr SafeWriteStream(const std::string& path, SaveResult* why) {
+  SaveResult result;
+  StreamPtr s = OpenSafeStream(path, result);
+  if (why) *why = result;
+  return s;
 }
 
-bool SaveBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
+SaveResult CommitSafeStream(StreamPtr& s) {
+  if (!s) return Failure(SaveFailure::kOther);
+  const bool ok = s->Close();
+  const int e = s->WriteErrno();
+  s.reset();
+  return ok ? SaveResult{} : SaveResult::FromErrno(e);
+}
+
+SaveResult SafeSave(const std::string& path, const std::function<bool(Stream&)>& writer) {
+  SaveResult why;
+  StreamPtr s = SafeWriteStream(path, &why);
+  if (!s) return why;
+  // The stream's destructor drops the temporary file. A writer stopped by
+  // a failed write gave up for the disk's reason, not its own.
+  if (!writer(*s)) {
+    const int e = s->WriteErrno();
+    return e != 0 ? SaveResult::FromErrno(e) : Failure(SaveFailure::kAbandoned);
+  }
+  return CommitSafeStream(s);
+}
+
+SaveResult SaveBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
   return SafeSave(path, [&](Stream& s) { return s.WriteBytes(bytes.data(), bytes.size()); });
 }
 
-bool SaveText(const std::string& path, const std::string& text) {
+SaveResult SaveText(const std::string& path, const std::string& text) {
   return SafeSave(path, [&](Stream& s) { return s.WriteBytes(text.data(), text.size()); });
 }
 

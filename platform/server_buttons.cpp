@@ -3,23 +3,204 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_syswm.h>
 
+#include <deque>
+
 #include "platform/events.h"
+
+#if defined(SDL_VIDEO_DRIVER_X11)
+#include <X11/extensions/XInput2.h>
+#endif
 
 namespace platform {
 
-bool ServerMotionButtons(const SDL_Event& e, int* buttons) {
 #if defined(SDL_VIDEO_DRIVER_X11)
-  if (e.type != SDL_SYSWMEVENT || !e.syswm.msg || e.syswm.msg->subsystem != SDL_SYSWM_X11) return false;
-  const XEvent& x = e.syswm.msg->msg.x11.event;
-  if (x.type != MotionNotify) return false;
-  const unsigned state = x.xmotion.state;
-  *buttons = ((state & Button1Mask) ? 1 << kMouseLeft : 0) | ((state & Button3Mask) ? 1 << kMouseRight : 0) |
-             ((state & Button2Mask) ? 1 << kMouseMiddle : 0);
-  return true;
-#else
-  (void)e, (void)buttons;
-  return false;
-#endif
+
+namespace {
+
+// An XInput2 motion the watch read: its cookie (unique per event, the
+// queued copy keeps it) and the buttons it said were held.
+struct MotionNote {
+  unsigned cookie = 0;
+  int held = 0;
+  bool said = false;  // given to the translator already
+};
+
+// A server press, and whether SDL made a press of it.
+struct PressNote {
+  Time time = 0;
+  unsigned button = 0;  // X's numbering, 1 to 3 (SDL's alike)
+  bool sdl_held = false;  // SDL held the button already as it got the press
+  bool reported = false;  // SDL queued its own press for it
+};
+
+// Only the main thread feeds SDL (its pump) and so the watch, and only it
+// reads what the watch kept.
+struct WatchState {
+  bool on = false;
+  int xi_opcode = -1;
+  std::deque<MotionNote> motions;
+  std::deque<PressNote> presses;
+};
+
+WatchState& S() {
+  static WatchState s;
+  return s;
 }
+
+// What the watch keeps of events the pump has not taken yet; more would be
+// a pump that never runs, whose events SDL drops anyway.
+constexpr size_t kKept = 256;
+
+const XEvent* X11Event(const SDL_Event& e) {
+  if (e.type != SDL_SYSWMEVENT || !e.syswm.msg || e.syswm.msg->subsystem != SDL_SYSWM_X11) return nullptr;
+  return &e.syswm.msg->msg.x11.event;
+}
+
+bool IsServerMotion(const XEvent& x) {
+  return x.type == GenericEvent && S().xi_opcode >= 0 && x.xcookie.extension == S().xi_opcode &&
+         x.xcookie.evtype == XI_Motion;
+}
+
+int FromCoreState(unsigned state) {
+  return ((state & Button1Mask) ? 1 << kMouseLeft : 0) | ((state & Button3Mask) ? 1 << kMouseRight : 0) |
+         ((state & Button2Mask) ? 1 << kMouseMiddle : 0);
+}
+
+int FromButtonMask(const XIButtonState& b) {
+  auto set = [&](int n) { return n < b.mask_len * 8 && b.mask && XIMaskIsSet(b.mask, n); };
+  return (set(1) ? 1 << kMouseLeft : 0) | (set(3) ? 1 << kMouseRight : 0) | (set(2) ? 1 << kMouseMiddle : 0);
+}
+
+MotionNote* FindMotion(unsigned cookie) {
+  for (MotionNote& n : S().motions) {
+    if (n.cookie == cookie) return &n;
+  }
+  return nullptr;
+}
+
+template <class T>
+void Keep(std::deque<T>& notes, const T& note) {
+  notes.push_back(note);
+  if (notes.size() > kKept) notes.pop_front();
+}
+
+}  // namespace
+
+int ServerButtonsWatch(void*, SDL_Event* e) {
+  WatchState& s = S();
+  if (e->type == SDL_MOUSEBUTTONDOWN) {
+    // SDL made a press of the server's last one (touch presses are not the
+    // server's pointer).
+    if (e->button.which == SDL_TOUCH_MOUSEID) return 1;
+    for (auto n = s.presses.rbegin(); n != s.presses.rend(); ++n) {
+      if (n->button == e->button.button && !n->reported) {
+        n->reported = true;
+        break;
+      }
+    }
+    return 1;
+  }
+  const XEvent* x = X11Event(*e);
+  if (!x) return 1;
+  if (IsServerMotion(*x)) {
+    const auto* d = static_cast<const XIDeviceEvent*>(x->xcookie.data);
+    // A motion made from a touch is not the pointer's, and SDL makes no move of it.
+    if (d && !(d->flags & XIPointerEmulated)) Keep(s.motions, MotionNote{x->xcookie.cookie, FromButtonMask(d->buttons)});
+  } else if (x->type == ButtonPress && x->xbutton.button >= 1 && x->xbutton.button <= 3) {
+    // SDL's own state as it takes the press: held already, it makes nothing.
+    const bool held = (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON(x->xbutton.button)) != 0;
+    Keep(s.presses, PressNote{x->xbutton.time, x->xbutton.button, held, false});
+  }
+  return 1;
+}
+
+void StartServerButtons(SDL_Window* window) {
+  WatchState& s = S();
+  s.motions.clear();
+  s.presses.clear();
+  s.xi_opcode = -1;
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+  int opcode = 0, event = 0, error = 0;
+  if (XQueryExtension(info.info.x11.display, "XInputExtension", &opcode, &event, &error)) s.xi_opcode = opcode;
+  if (!s.on) SDL_AddEventWatch(&ServerButtonsWatch, nullptr);
+  s.on = true;
+}
+
+void StopServerButtons() {
+  WatchState& s = S();
+  if (s.on) SDL_DelEventWatch(&ServerButtonsWatch, nullptr);
+  s.on = false;
+  s.motions.clear();
+  s.presses.clear();
+}
+
+void SetServerInputOpcode(int opcode) { S().xi_opcode = opcode; }
+
+bool ServerButtonsSaid(const SDL_Event& e, int* held) {
+  const XEvent* x = X11Event(e);
+  if (!x) return false;
+  switch (x->type) {
+    case MotionNotify:
+      *held = FromCoreState(x->xmotion.state);
+      return true;
+    case EnterNotify:
+    case LeaveNotify:
+      *held = FromCoreState(x->xcrossing.state);
+      return true;
+    default:
+      break;
+  }
+  if (!IsServerMotion(*x)) return false;
+  // Said with SDL's move already (ServerButtonsOfMove), or a motion SDL
+  // made no move of: what it says counts now.
+  MotionNote* n = FindMotion(x->xcookie.cookie);
+  if (!n) return false;
+  const bool fresh = !n->said;
+  *held = n->held;
+  auto& motions = S().motions;
+  motions.erase(motions.begin() + (n - &motions.front()));
+  return fresh;
+}
+
+bool ServerButtonsOfMove(const SDL_Event& next, int* held) {
+  const XEvent* x = X11Event(next);
+  if (!x || !IsServerMotion(*x)) return false;
+  MotionNote* n = FindMotion(x->xcookie.cookie);
+  if (!n || n->said) return false;
+  n->said = true;
+  *held = n->held;
+  return true;
+}
+
+bool ServerPressDropped(const SDL_Event& e, int* sdl_button, int* px, int* py) {
+  const XEvent* x = X11Event(e);
+  if (!x || x->type != ButtonPress) return false;
+  auto& presses = S().presses;
+  for (auto n = presses.begin(); n != presses.end(); ++n) {
+    if (n->time != x->xbutton.time || n->button != x->xbutton.button) continue;
+    const bool dropped = n->sdl_held && !n->reported;
+    presses.erase(n);
+    if (!dropped) return false;
+    *sdl_button = int(x->xbutton.button);
+    *px = x->xbutton.x;
+    *py = x->xbutton.y;
+    return true;
+  }
+  return false;
+}
+
+#else
+
+int ServerButtonsWatch(void*, SDL_Event*) { return 1; }
+void StartServerButtons(SDL_Window*) {}
+void StopServerButtons() {}
+void SetServerInputOpcode(int) {}
+bool ServerButtonsSaid(const SDL_Event&, int*) { return false; }
+bool ServerButtonsOfMove(const SDL_Event&, int*) { return false; }
+bool ServerPressDropped(const SDL_Event&, int*, int*, int*) { return false; }
+
+#endif
 
 }  // namespace platform

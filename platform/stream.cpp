@@ -135,6 +135,7 @@ size_t FileStream::Read(void* buf, size_t n) {
 size_t FileStream::Write(const void* buf, size_t n) {
   if (!file_ || !writable_ || n == 0) return 0;
   size_t put = std::fwrite(buf, 1, n, file_);
+  if (put < n) NoteWriteErrno(errno);
   int64_t end = Pos();
   if (end > size_) size_ = end;
   return put;
@@ -156,8 +157,14 @@ bool FileStream::Seek(int64_t pos) {
 bool FileStream::CloseFile() {
   if (!file_) return true;
   bool ok = !write_error_;
-  if (writable_ && std::fflush(file_) != 0) ok = false;
-  if (std::fclose(file_) != 0) ok = false;
+  if (writable_ && std::fflush(file_) != 0) {
+    NoteWriteErrno(errno);
+    ok = false;
+  }
+  if (std::fclose(file_) != 0) {
+    if (writable_) NoteWriteErrno(errno);
+    ok = false;
+  }
   file_ = nullptr;
   return ok;
 }

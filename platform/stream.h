@@ -15,6 +15,7 @@
 //   Stream::WriteBytes     n raw bytes
 //   Stream::ReadError      a read ran past the end of the data (sticky)
 //   Stream::WriteError     a write did not reach the file (sticky)
+//   Stream::WriteErrno     the system's error number of the first write, flush or close that failed
 //   ReadStream(path)       a file opened for reading, null when it cannot be opened
 //   WriteStream(path)      a file created or emptied for writing, null on failure
 //   ReadInt(s) ... CloseStream(s), Eof(s), StreamPos(s), SeekStream(s, pos),
@@ -59,7 +60,13 @@ class Stream {
 
   bool ReadError() const { return read_error_; }
   bool WriteError() const { return write_error_; }
-  void ClearError() { read_error_ = write_error_ = false; }
+  // Why the first write, flush or close of a file failed (ENOSPC on a full
+  // disk...); 0 while none has, or when the stream cannot tell.
+  int WriteErrno() const { return write_errno_; }
+  void ClearError() {
+    read_error_ = write_error_ = false;
+    write_errno_ = 0;
+  }
 
   // Exact-size reads: on a short read they set ReadError and give 0 / false.
   bool ReadBytes(void* buf, size_t n);
@@ -86,6 +93,11 @@ class Stream {
  protected:
   bool read_error_ = false;
   bool write_error_ = false;
+  int write_errno_ = 0;
+  // Keeps the first reason: what follows a failure is mostly its echo.
+  void NoteWriteErrno(int e) {
+    if (write_errno_ == 0) write_errno_ = e;
+  }
 };
 
 using StreamPtr = std::unique_ptr<Stream>;

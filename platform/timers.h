@@ -7,7 +7,10 @@
 //   Timer::Running()
 //
 // Ticks are posted from the timer's own thread on a fixed schedule
-// (t0 + n/hz), so the rate does not drift with the time taken to post. The
+// (t0 + n/hz), so the rate does not drift with the time taken to post. A
+// tick posted while the last one still waits in the queue renews it (its
+// data becomes the newer count): a handler slower than the timer sees fewer
+// ticks, never a queue of them in front of the user's input. The
 // program's four numbered timers are slots holding these objects.
 #pragma once
 

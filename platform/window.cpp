@@ -25,6 +25,7 @@
 #include "platform/menu_strip.h"
 #include "platform/press_stamps.h"
 #include "platform/server_buttons.h"
+#include "platform/window_frame.h"
 
 namespace platform {
 
@@ -42,9 +43,6 @@ struct WindowState {
   bool shown_once = false;  // something was composited, so an expose can repaint it
   bool ignore_pointer = false;  // tests: only posted pointer events count
   PressStamps stamps;
-  // The buttons SDL holds as its own button events say (SDL's numbering, a
-  // bit per button): SDL drops a press of a button it holds already.
-  int sdl_buttons = 0;
   bool pointer_seen = false;  // the translator's pointer is in the window (menus' moves count)
   int menu_buttons = 0;       // bit (1 << button) per held press the menus took
   bool give_back = false;     // the menus closed: tell the program where the pointer is
@@ -53,6 +51,10 @@ struct WindowState {
   // bar there; else the menus could be reached only through their keys.
   bool strip_revealed = false;
 };
+
+// Room the strip shown over the toolbar in full screen leaves after its last
+// title, so that the titles do not end at its edge.
+constexpr int kStripTabEnd = 8;
 
 // The rows the menus take at the window's top: the strip above the canvas,
 // or in full screen the strip shown over it (none while hidden).
@@ -64,6 +66,23 @@ int MenuRows(const WindowState& w) {
 WindowState& W() {
   static WindowState w;
   return w;
+}
+
+// In full screen the strip lies over the toolbar: it is only as wide as its
+// titles, and the toolbar keeps the rest of its face. Window pixels.
+int StripTabWidth() {
+  const MenuStripLayout l = CurrentMenuStripLayout(kMenuStripHeight);
+  return l.titles.empty() ? 0 : l.titles.back().x + l.titles.back().w + kStripTabEnd;
+}
+
+int StripShownWidth(const WindowState& w, int window_w) {
+  return StripHeight() > 0 || !w.strip_revealed ? window_w : std::min(window_w, StripTabWidth());
+}
+
+// A press or release at window column x over the strip shown in full screen,
+// past its titles, with no menu open: the toolbar's beneath, not the menus'.
+bool PastTheStripTab(const WindowState& w, int x) {
+  return StripHeight() == 0 && w.strip_revealed && !MenuStripOpen() && x >= StripTabWidth();
 }
 
 void Wake() {
@@ -143,115 +162,151 @@ void GiveBackPointer(WindowState& w) {
   Translate(move, false, 0);
 }
 
-void Handle(const SDL_Event& e) {
-  WindowState& w = W();
-  if (e.type == w.wake_type) return;
-  if (e.type == SDL_MOUSEBUTTONDOWN) w.sdl_buttons |= SDL_BUTTON(e.button.button);
-  if (e.type == SDL_MOUSEBUTTONUP) w.sdl_buttons &= ~SDL_BUTTON(e.button.button);
-  int button = 0, x = 0, y = 0;
+// The display server says which buttons are held: a drag whose release
+// went elsewhere ends here (a pointer of the tests' own says nothing).
+void ServerSays(WindowState& w, int held) {
+  if (w.ignore_pointer) return;
+  std::vector<Event> out;
+  TranslateServerButtons(held, w.translate, out);
+  for (const Event& ev : out) EmitEvent(ev);
+}
+
+// SDL's move comes before the XInput2 motion it was made from (the event
+// after it in SDL's queue, but for our own wake-ups): what that motion says
+// of the buttons is the move's.
+void ServerSaysOfMove(WindowState& w) {
+  SDL_Event next[8];
+  const int n = SDL_PeepEvents(next, 8, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
+  for (int i = 0; i < n; ++i) {
+    if (next[i].type == w.wake_type) continue;
+    int held = 0;
+    if (ServerButtonsOfMove(next[i], &held)) ServerSays(w, held);
+    return;
+  }
+}
+
+// A window-system event: the server's press stamp, and what it says of the
+// held buttons. True when SDL dropped the server's press (it still held the
+// button, whose release went elsewhere): `made` is that press.
+bool HandleServer(WindowState& w, const SDL_Event& e, SDL_Event& made) {
+  int button = 0, x = 0, y = 0, held = 0;
   uint32_t stamp = 0;
-  if (ServerPress(e, &button, &stamp, &x, &y)) {
-    NotePressStamp(w.stamps, button, stamp);
-    // SDL still holds this button when its release went to another window,
-    // and drops the press as no change: the press is made here instead.
-    if (w.sdl_buttons & SDL_BUTTON(button)) {
-      SDL_Event press{};
-      press.type = SDL_MOUSEBUTTONDOWN;
-      press.button.timestamp = SDL_GetTicks();
-      press.button.button = Uint8(button);
-      press.button.state = SDL_PRESSED;
-      press.button.clicks = 1;
-      press.button.x = x;
-      press.button.y = y;
-      Handle(press);
-    }
-    return;
+  if (ServerPress(e, &button, &stamp)) NotePressStamp(w.stamps, button, stamp);
+  if (ServerPressDropped(e, &button, &x, &y)) {
+    made = SDL_Event{};
+    made.type = SDL_MOUSEBUTTONDOWN;
+    made.button.timestamp = SDL_GetTicks();
+    made.button.button = Uint8(button);
+    made.button.state = SDL_PRESSED;
+    made.button.clicks = 1;
+    made.button.x = x;
+    made.button.y = y;
+    return true;
   }
-  int held = 0;
-  if (ServerMotionButtons(e, &held)) {
-    w.translate.server_buttons = held;
-    return;
-  }
-  if (e.type == SDL_SYSWMEVENT) return;
-  uint32_t when = 0;
-  const bool timed = e.type == SDL_MOUSEBUTTONDOWN && TakePressTime(w.stamps, e.button.button, Millisecs(), &when);
-  if (w.ignore_pointer && (e.type == SDL_MOUSEMOTION || e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP ||
-                           e.type == SDL_MOUSEWHEEL || e.type == SDL_MULTIGESTURE)) {
-    return;
-  }
-  TranslateState& st = w.translate;
-  const int strip = StripHeight();
-  st.strip_height = strip;
-  const bool was_open = MenuStripOpen();
-  bool mine = false, changed = false;
-  if (strip > 0) {
+  if (ServerButtonsSaid(e, &held)) ServerSays(w, held);
+  return false;
+}
+
+// Full screen: the strip shows over the canvas's top while the pointer is
+// at the screen's top edge or a menu is open. True when that changed.
+bool StripShownAtTop(WindowState& w, const SDL_Event& e) {
+  if (StripHeight() > 0) {
     w.strip_revealed = false;
-  } else if (e.type == SDL_MOUSEMOTION && !w.strip_revealed && e.motion.y <= 0) {
-    w.strip_revealed = true;
-    changed = true;
+    return false;
   }
+  if (e.type != SDL_MOUSEMOTION || w.strip_revealed || e.motion.y > 0) return false;
+  w.strip_revealed = true;
+  return true;
+}
+
+// The shown strip goes once the pointer has left it with no menu open.
+bool StripHiddenAway(WindowState& w, const SDL_Event& e, bool was_open) {
+  const int pointer_y = e.type == SDL_MOUSEMOTION ? e.motion.y : w.translate.pointer_y;
+  if (!w.strip_revealed || MenuStripOpen() || pointer_y < kMenuStripHeight) return false;
+  if (e.type != SDL_MOUSEMOTION && !was_open) return false;
+  w.strip_revealed = false;
+  return true;
+}
+
+// The input the menus take (true), and what the window does on its own.
+bool MenusTake(WindowState& w, const SDL_Event& e, bool* changed) {
+  TranslateState& st = w.translate;
   const int menus = MenuRows(w);
   switch (e.type) {
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-        if (Canvas* c = MainCanvas()) c->SetShape(0, 0, e.window.data1, e.window.data2 - strip);
+        if (Canvas* c = MainCanvas()) c->SetShape(0, 0, e.window.data1, e.window.data2 - StripHeight());
         if (MenuStripOpen()) {
           CloseMenuStrip();
-          changed = true;
+          *changed = true;
         }
       } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED && w.shown_once) {
-        changed = true;  // the canvases still hold the picture
+        *changed = true;  // the canvases still hold the picture
       } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && MenuStripOpen()) {
         CloseMenuStrip();
-        changed = true;
+        *changed = true;
       }
-      break;
+      return false;
     case SDL_MOUSEBUTTONDOWN:
-      mine = MenuStripPointerDown(e.button.x, e.button.y, menus, &changed);
-      break;
-    case SDL_MOUSEBUTTONUP: {
+      if (PastTheStripTab(w, e.button.x)) return false;
+      return MenuStripPointerDown(e.button.x, e.button.y, menus, changed);
+    case SDL_MOUSEBUTTONUP:
       // The release of a press the program saw is the program's.
-      int bit = 1 << MouseButtonFromSdl(e.button.button);
-      if (MenuStripOpen() || !(st.buttons & bit)) {
-        mine = MenuStripPointerUp(e.button.x, e.button.y, menus, &changed);
-      }
-      break;
-    }
+      if (!MenuStripOpen() && (st.buttons & (1 << MouseButtonFromSdl(e.button.button)))) return false;
+      if (PastTheStripTab(w, e.button.x)) return false;
+      return MenuStripPointerUp(e.button.x, e.button.y, menus, changed);
     case SDL_MOUSEMOTION:
-      mine = MenuStripPointerMove(e.motion.x, e.motion.y, menus, &changed);
-      break;
+      return MenuStripPointerMove(e.motion.x, e.motion.y, menus, changed);
     case SDL_KEYDOWN:
     case SDL_KEYUP:
       NoteScancode(e.key.keysym.scancode, e.type == SDL_KEYDOWN);
       st.mods = ModsFromKeymod(e.key.keysym.mod);
-      mine = MenuStripKey(KeyCodeFromScancode(e.key.keysym.scancode), st.mods, e.type == SDL_KEYDOWN,
-                          &changed);
-      break;
+      return MenuStripKey(KeyCodeFromScancode(e.key.keysym.scancode), st.mods, e.type == SDL_KEYDOWN, changed);
     case SDL_TEXTINPUT:
-      mine = MenuStripOpen();
-      break;
+      return MenuStripOpen();
     default:
-      break;
+      return false;
   }
-  // The shown strip goes once the pointer has left it with no menu open.
-  const int pointer_y = e.type == SDL_MOUSEMOTION ? e.motion.y : st.pointer_y;
-  if (w.strip_revealed && !MenuStripOpen() && pointer_y >= kMenuStripHeight &&
-      (e.type == SDL_MOUSEMOTION || was_open)) {
-    w.strip_revealed = false;
-    changed = true;
-  }
+}
+
+bool IsPointerEvent(Uint32 type) {
+  return type == SDL_MOUSEMOTION || type == SDL_MOUSEBUTTONDOWN || type == SDL_MOUSEBUTTONUP ||
+         type == SDL_MOUSEWHEEL || type == SDL_MULTIGESTURE;
+}
+
+// Handles one SDL event: the menus take what is theirs, the translator the
+// rest. True when SDL dropped a press of the server's: `made` is that
+// press, for the pump to handle next.
+bool Handle(const SDL_Event& e, SDL_Event& made) {
+  WindowState& w = W();
+  if (e.type == w.wake_type) return false;
+  if (e.type == SDL_SYSWMEVENT) return HandleServer(w, e, made);
+  if (e.type == SDL_MOUSEMOTION) ServerSaysOfMove(w);
+  uint32_t when = 0;
+  const bool timed = e.type == SDL_MOUSEBUTTONDOWN && TakePressTime(w.stamps, e.button.button, Millisecs(), &when);
+  if (w.ignore_pointer && IsPointerEvent(e.type)) return false;
+  w.translate.strip_height = StripHeight();
+  const bool was_open = MenuStripOpen();
+  bool changed = StripShownAtTop(w, e);
+  const bool mine = MenusTake(w, e, &changed);
+  changed = StripHiddenAway(w, e, was_open) || changed;
   if (changed) PresentWindow();
   NotePointer(w, e, mine);
   if (!mine) Translate(e, timed, when);
   if (was_open && !MenuStripOpen()) w.give_back = true;
   GiveBackPointer(w);
+  return false;
 }
 
 void Pump(int wait_ms) {
   SDL_Event e;
   int got = wait_ms < 0 ? SDL_WaitEvent(&e) : wait_ms == 0 ? SDL_PollEvent(&e) : SDL_WaitEventTimeout(&e, wait_ms);
   while (got) {
-    Handle(e);
+    SDL_Event made;
+    if (Handle(e, made)) {
+      e = made;  // where SDL would have queued it
+      continue;
+    }
     got = SDL_PollEvent(&e);
   }
 }
@@ -379,14 +434,18 @@ bool CreateAppWindow(const std::string& title, int x, int y, int w, int h, int s
   s.shown_once = false;
   s.pointer_seen = s.give_back = false;
   s.menu_buttons = 0;
-  s.sdl_buttons = int(SDL_GetMouseState(nullptr, nullptr));
+  StartServerButtons(s.window);
   SetSystemEventPump(SystemEventPump{&Pump, &Wake});
+  // x, y is the client area's place; a window manager's frame may have
+  // taken it for its own corner.
+  if (PlaceClientArea(s.window, x, y)) PostEvent(Event{kEventWindowMove, s.window, 0, 0, WindowX(), WindowY()});
   return true;
 }
 
 void FreeAppWindow() {
   WindowState& s = W();
   SetSystemEventPump(SystemEventPump{});
+  StopServerButtons();
   if (s.context) {
     SDL_GL_MakeCurrent(s.window, s.context);
     FreeAllCanvases();
@@ -535,16 +594,6 @@ void ActivateWindow() {
   if (W().window) SDL_RaiseWindow(W().window);
 }
 
-bool MouseButtonHeld(int button) {
-  Uint32 state = SDL_GetMouseState(nullptr, nullptr);
-  switch (button) {
-    case kMouseLeft: return state & SDL_BUTTON_LMASK;
-    case kMouseRight: return state & SDL_BUTTON_RMASK;
-    case kMouseMiddle: return state & SDL_BUTTON_MMASK;
-    default: return false;
-  }
-}
-
 void IgnoreSystemPointer(bool on) { W().ignore_pointer = on; }
 
 // [SECTION] Compositing
@@ -583,7 +632,7 @@ void CompositeWindow() {
     glPushMatrix();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     Gfx().SetTargetSize(ww, wh);
-    DrawMenuStrip(ww, menus);
+    DrawMenuStrip(StripShownWidth(s, ww), menus);
     RestoreGfx(saved);
     glMatrixMode(GL_PROJECTION);
     glPopMatrix();

@@ -30,7 +30,6 @@
 //   StripHeight()                         rows above the canvas (0 in full screen)
 //   CompositeWindow()                     strip + UI canvas + child canvases into the back buffer
 //   PresentWindow()                       CompositeWindow, then show it (no wait for the display)
-//   MouseButtonHeld(b)                    polled state of a button (1 left, 2 right, 3 middle)
 //   (polled key state: KeyHeld in key_state.h, fed by the window's pump)
 //
 // The pump hands the menus the input they take (menu_strip.h). While a menu
@@ -98,7 +97,6 @@ int StripHeight();
 void CompositeWindow();
 void PresentWindow();
 
-bool MouseButtonHeld(int button);
 // Tests that post their own pointer events: the real pointer's events (moves,
 // buttons, wheel, gestures) are dropped, so that another window on a shared
 // display cannot move the pointer between a test's move and its press.

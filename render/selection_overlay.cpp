@@ -8,6 +8,7 @@
 #include "model/editor_modes.h"
 #include "model/store.h"
 #include "model/store_marks.h"
+#include "render/overlay_program.h"
 
 namespace render {
 
@@ -27,17 +28,33 @@ void SetColour(const std::array<float, 4>& c) { gltk::Gl().Color(c[0], c[1], c[2
 // and the store costs far more per index than a vector does.
 class TObjectVertices {
  public:
-  explicit TObjectVertices(const TModel& m) : first_(Vertexes.CopyInside(m.VertexStart, m.VertexEnd, Block())) {}
+  explicit TObjectVertices(const TModel& m) : first_(Vertexes.CopyInside(m.VertexStart, m.VertexEnd, Block())) {
+    Starred().assign(Block().size(), 0);
+  }
 
   const TVertexSel& operator[](int32_t v) const {
     const int64_t k = int64_t(v) - first_;
     return k >= 0 && k < int64_t(Block().size()) ? Block()[size_t(k)] : Vertexes[v];
   }
 
+  // True the first time for each vertex of the object (every time for a
+  // vertex outside it): its star has not been drawn yet.
+  bool FirstStar(int32_t v) const {
+    const int64_t k = int64_t(v) - first_;
+    if (k < 0 || k >= int64_t(Starred().size())) return true;
+    const bool first = Starred()[size_t(k)] == 0;
+    Starred()[size_t(k)] = 1;
+    return first;
+  }
+
  private:
   static std::vector<TVertexSel>& Block() {
     static std::vector<TVertexSel> block;
     return block;
+  }
+  static std::vector<uint8_t>& Starred() {
+    static std::vector<uint8_t> starred;
+    return starred;
   }
 
   int64_t first_;
@@ -74,7 +91,9 @@ void Markers(const TObjectVertices& vertexes, const TFaceVertex& fv, const TFace
     const TVertexSel& v = vertexes[corners[k]];
     if (v.sel == 0 && flagged[k] == 0 && !(v.weight > 0)) continue;
     if (v.weight > 0) SetColour(WeightColour(v.weight));
-    Star(v, s);
+    // A vertex's star again, at the same depth, fails the frame's depth test
+    // (less) everywhere the first one reached: it would change no pixel.
+    if (vertexes.FirstStar(corners[k])) Star(v, s);
   }
   SetColour(kYellow);
 }
@@ -157,6 +176,7 @@ int DrawGLModelSelect(int32_t model, float size, int32_t) {
   render::SetColour(render::kYellow);
   if (render::NothingSelected(model)) return 0;
   const render::TObjectVertices vertexes(*m);
+  const render::TOverlayProgram program;
   gl.Begin(gltk::kLines);
   // The face arrays walked in step, not indexed: see StoreArray::Walk.
   auto fv = FaceVerts.Walk(m->FaceStart, m->FaceEnd);

@@ -5,10 +5,13 @@
 // its own; only the current colour changes.
 //
 //   DrawGLModelSelect(model, size, unused)   one line batch for the whole object:
-//     colour (1, 1, 0, 0.75); per face f in FaceStart..FaceEnd:
+//     colour (1, 1, 0, 0.75); through the overlay's own program (overlay_program.h) when
+//     the model program is current; per face f in FaceStart..FaceEnd:
 //       1. CurrentPick below 3: for corners 1, 2, 3 that are shown (vertex sel, the face's
 //          corner flag, or weight > 0): weight > 0 sets WeightColour(weight); a star of the
-//          cube's four space diagonals, half-edge 0.005 / size. Then colour back to yellow.
+//          cube's four space diagonals, half-edge 0.005 / size, the first time the vertex is
+//          met (a vertex of the object shared by six faces would draw the same lines six
+//          times, which the frame's depth test rejects). Then colour back to yellow.
 //       2. lines by CurrentPick:
 //            1 edge, 3 object   edges v1-v2, v3-v2, v1-v3 whose two vertices have sel set
 //            2 face             outline v1-v2, v2-v3, v3-v1 when all three corner flags are set

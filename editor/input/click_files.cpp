@@ -3,7 +3,10 @@
 // the folder and the name, make their result current and report their own
 // errors. Save writes the current object under the name typed on the save
 // page; ObjectSave refuses a name that names a folder and reports a failed
-// write. Both are push buttons: the release redraws as well.
+// write. A save that leaves a file unwritten says so in the status bar,
+// "Not saved: <file>: <why>", until the next save (or a while); standard
+// output alone goes unseen by whoever does not watch a terminal. Both are
+// push buttons: the release redraws as well.
 //
 // [SECTION] Endings, tested in this order on the last four characters
 //   .bmp .jpg .png   "LOAD TEXTURE <path>"     the texture atlas (LoadAtlas)
@@ -103,6 +106,12 @@ void SaveObject(T3dCore& core, const Click& k) {
     platform::CreateDir(saves->CurrDir + kThumbnails);
   }
   core.ObjectSave(core.CurrentModel, name, core.FindControl(core.CurrentPage, ID_SAVE_GL_VIEW));
+  const ModelFileCommands::SaveProblem& problem = core.ModelFiles.LastSaveProblem;
+  if (problem.what.empty()) {
+    core.ClearStatusAlert();
+  } else {
+    core.ShowStatusAlert("Not saved: " + problem.what + ": " + problem.why);
+  }
   core.RedrawUI();
 }
 

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "core/selection_box.h"
-#include "framework/kit_shapes.h"
 #include "model/editor_modes.h"
 #include "model/store.h"
 #include "platform/draw2d.h"
@@ -38,22 +37,28 @@ void Take(int32_t v) {
   SetVertexMinMax(RVertexes[v].x, RVertexes[v].y, RVertexes[v].z, Vertexes[v].x, Vertexes[v].y, Vertexes[v].z);
 }
 
+// Every mark of the object in one call: a view's marks, one per vertex of a
+// large model, drawn one by one were most of its redraw. Outlines stand at
+// the vertex's whole pixel, weight squares where the vertex is. The list is
+// kept between calls (main thread only).
 void MarkVertices(const TModel& m) {
+  static std::vector<platform::Mark> marks;
+  marks.clear();
   platform::SetColor(255, 255, 0);
   const std::vector<uint8_t>& flagged = FlaggedCorners(m);
   for (int32_t v = m.VertexStart; v <= m.VertexEnd; ++v) {
     const float x = AVertexes[v].x, y = AVertexes[v].y, w = Vertexes[v].weight;
     if (w > 0) {
-      if (w <= 0.5f) platform::SetColor(int(511 * w), 0, 0);
-      else platform::SetColor(255, int(511 * (w - 0.5f)), 0);
-      platform::DrawRect(x - 2, y - 2, 5, 5);
-      platform::SetColor(255, 255, 0);
+      // Channels as the layer takes them: their low 8 bits.
+      const int r = w <= 0.5f ? int(511 * w) : 255, g = w <= 0.5f ? 0 : int(511 * (w - 0.5f));
+      marks.push_back({x - 2, y - 2, uint8_t(r & 255), uint8_t(g & 255), 0, platform::MarkShape::Filled});
       if (w > 0.9f) Take(v);
     } else if (Vertexes[v].sel || flagged[size_t(v - m.VertexStart)]) {
-      MFrame(x - 2, y - 2, 5, 5);
+      marks.push_back({float(int32_t(x) - 2), float(int32_t(y) - 2), 255, 255, 0, platform::MarkShape::Outline});
       Take(v);
     }
   }
+  if (!marks.empty()) platform::DrawMarks(marks, 5);
 }
 
 void Edge(int32_t a, int32_t b) { platform::DrawLine(AVertexes[a].x, AVertexes[a].y, AVertexes[b].x, AVertexes[b].y); }

@@ -19,15 +19,19 @@
 #     tries twice more on a fresh Xvfb when none appears. Then the run fails,
 #     showing the editor's line that names SDL's video driver, or all of
 #     its output when it printed none: a blank screen is never judged.
-#  4. Focuses the window (xdotool windowfocus; there is no window manager),
-#     waits (at most 60 s) for its first picture, then until it is still,
-#     and runs the scenario's scenario(); then ends the editor with SIGTERM
-#     (SDL turns it into the quit event) and expects status 0 (in the
-#     sanitizer build that includes the leak check).
+#  4. Focuses the window (xdotool windowfocus; there is no window manager
+#     unless the scenario asks for one), waits (at most 60 s) for its first
+#     picture, then until it is still, and runs the scenario's scenario();
+#     then ends the editor with SIGTERM (SDL turns it into the quit event)
+#     and expects status 0 (in the sanitizer build that includes the leak
+#     check).
 #
 # [SECTION] Writing a scenario
 # A scenario is tests/e2e/scenarios/<name>.sh, sourced by bash (set -u); it
 # defines scenario() and, if needed, prepare(). Keep it well under a minute.
+# A scenario that sets WINDOW_MANAGER (a command, e.g. openbox) at its top
+# runs under that window manager, started on the display before the editor.
+# $SETTINGS is the editor's settings file (prepare may change or remove it).
 # Any helper that fails ends the run with a message. Helpers:
 #   need_sample PATH        skip the scenario unless <samples>/PATH exists:
 #                           the only way a run ends as skipped (a step that
@@ -68,6 +72,26 @@
 #   cpu_ticks               CPU to the editor's CPU time so far, in clock ticks
 #                           (1/100 s): what a step cost the editor, which a
 #                           busy machine stretches far less than the clock
+#   other_window X Y [W H]  another program's window (xmessage) at screen point
+#                           X, Y; OTHER its window, OTHER_PID its process
+#   close_other             that window goes
+#   wavy_sheet N            a wavy sheet of 2 N N triangles as .obj text, for prepare()
+#   glide X0 Y0 DX N        the real pointer (no --window) by DX, 0 from screen point
+#                           X0, Y0 in N steps 10 ms apart, as a hand moves it
+#   refocus                 the editor's window takes the focus back (and SDL heard it)
+#   yellow_in SHOT ID       YELLOW to the number of pure yellow pixels (the selection's
+#                           marks, a band) inside control ID of shot SHOT, frame left out
+#   quit_within SECONDS     SIGTERM to the editor, which must end within SECONDS
+#                           with status 0 (the run then ends it no more)
+#   window_place            PLACE to "x y", the desktop place of the editor
+#                           window's drawing area (strip included) as the X
+#                           server has it, not its window manager's frame's
+#   quit_editor             end the editor with SIGTERM; a status other than
+#                           0 fails the run
+#   start_again             quit_editor if it runs, then start it as at first
+#                           and wait until it is ready (the settings file
+#                           it wrote at the quit stays, and so does the
+#                           control table of the first start)
 # Control numbers are the program's (framework/control_ids.h); the table of
 # the current run is $RECTS ("control index id drawKind type drawn x y w h text").
 # SANITIZED is 1 when the editor is the sanitizer build, which draws about
@@ -85,17 +109,20 @@ name="$(basename "$scenario_file" .sh)"
 readonly WIDTH=1120 HEIGHT=760 MENU_STRIP=20
 readonly SANITIZED="${QV_E2E_SANITIZED:-1}"
 
-for tool in Xvfb xdotool import convert compare; do
+for tool in Xvfb xdotool import convert compare xmessage; do
   if ! command -v "$tool" >/dev/null; then
-    echo "$name: $tool is missing (scripts/setup installs xvfb, xdotool and imagemagick)"
+    echo "$name: $tool is missing (scripts/setup installs xvfb, xdotool, imagemagick and x11-utils)"
     exit 1
   fi
 done
 
 WORK="$(mktemp -d)"
-xvfb_pid="" editor_pid="" ended=0
+xvfb_pid="" wm_pid="" editor_pid="" ended=0
+WINDOW_MANAGER=""
 cleanup() {
+  [ -n "${other_pid:-}" ] && kill "$other_pid" 2>/dev/null
   [ -n "$editor_pid" ] && kill -KILL "$editor_pid" 2>/dev/null
+  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
   rm -rf "$WORK"
 }
@@ -113,14 +140,16 @@ fail() {
 # [SECTION] Display, folders, settings
 mkdir -p "$WORK/cwd" "$WORK/config/Quorvel" "$SHOTS"
 rm -f "$SHOTS"/*.png
-printf '[AppWindow]\r\nWidth="%d"\r\nHeight="%d"\r\nXPos="0"\r\nYPos="0"\r\n' "$WIDTH" "$HEIGHT" \
-  >"$WORK/config/Quorvel/ProgramSetup.ini"
+SETTINGS="$WORK/config/Quorvel/ProgramSetup.ini"
+printf '[AppWindow]\r\nWidth="%d"\r\nHeight="%d"\r\nXPos="0"\r\nYPos="0"\r\n' "$WIDTH" "$HEIGHT" >"$SETTINGS"
 # A display of our own. Under a heavily loaded machine a start has been
 # seen to miss it (SDL then falls back to a driver that shows nothing);
 # start_editor below tries again on a fresh server before failing.
 # -noreset: between the helper tools' short connections the server has no
 # client, and a reset then could meet the editor's first connection.
 start_display() {
+  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null && wait "$wm_pid" 2>/dev/null
+  wm_pid=""
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
   rm -f "$WORK/display"
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
@@ -131,6 +160,24 @@ start_display() {
   done
   [ -s "$WORK/display" ] || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
   export DISPLAY=":$(head -n 1 "$WORK/display")"
+  start_window_manager
+}
+# The scenario's window manager (none when it names none), ready once it
+# has named itself on the root window.
+start_window_manager() {
+  [ -n "$WINDOW_MANAGER" ] || return 0
+  local tool
+  for tool in "$WINDOW_MANAGER" xprop xwininfo; do
+    command -v "$tool" >/dev/null || fail "$tool is missing (scripts/setup installs openbox and x11-utils)"
+  done
+  "$WINDOW_MANAGER" >"$WORK/wm.log" 2>&1 &
+  wm_pid=$!
+  for _ in $(seq 1 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    kill -0 "$wm_pid" 2>/dev/null || fail "$WINDOW_MANAGER ended: $(tail -n 5 "$WORK/wm.log")"
+    sleep 0.1
+  done
+  fail "$WINDOW_MANAGER did not start within 10 s"
 }
 start_display
 export XDG_CONFIG_HOME="$WORK/config" HOME="$WORK"
@@ -188,6 +235,11 @@ locate() {
   X=$((x + ${2:-$((w / 2))}))
   Y=$((y + ${3:-$((h / 2))}))
   CROP="${w}x${h}+${x}+${y}"
+}
+window_place() {
+  PLACE="$(xwininfo -id "$WID" 2>/dev/null |
+    awk '/Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 } END { if (x != "") print x, y }')"
+  [ -n "$PLACE" ] || fail "xwininfo cannot tell where window $WID is"
 }
 # A checksum of the window's picture, taken only while the editor runs: an
 # editor that has ended has no window left, and a grab of a vanished window
@@ -311,6 +363,72 @@ expect_step() {
   [ "$DIFF" -gt 0 ] || fail "$what (shots $1 and $2 are the same${3:+ inside control $3})"
 }
 
+wavy_sheet() {
+  awk -v n="$1" 'BEGIN {
+    for (j = 0; j <= n; j++) for (i = 0; i <= n; i++) {
+      x = i / n * 2 - 1; z = j / n * 2 - 1
+      printf "v %.4f %.4f %.4f\n", x, 0.1 * sin(x * 9) * cos(z * 7), z
+    }
+    for (j = 0; j < n; j++) for (i = 0; i < n; i++) {
+      a = j * (n + 1) + i + 1; b = a + 1; c = a + n + 1; d = c + 1
+      printf "f %d %d %d\nf %d %d %d\n", a, b, c, b, d, c
+    }
+  }'
+}
+glide() {
+  local x0=$1 y0=$2 dx=$3 n=$4 i
+  for i in $(seq 1 "$n"); do
+    xdotool mousemove $((x0 + dx * i / n)) "$y0" || fail "xdotool mousemove"
+    sleep 0.01
+  done
+}
+refocus() {
+  xdotool windowfocus --sync "$WID" || fail "cannot focus the editor again"
+  sleep 0.5  # SDL takes a focus change 200 ms after the server tells it
+}
+yellow_in() {
+  local x y w h
+  read -r x y w h <<<"$(rect "$2")"
+  [ -n "$x" ] || fail "no drawn control numbered $2"
+  YELLOW="$(convert "$SHOTS/$1.png" -crop "$((w - 12))x$((h - 12))+$((x + 6))+$((y + 6))" +repage \
+    -fill black +opaque 'srgb(255,255,0)' -fill white -opaque 'srgb(255,255,0)' -format '%[fx:round(mean*w*h)]' info:)"
+  [[ "$YELLOW" =~ ^[0-9]+$ ]] || fail "cannot count yellow in $1: $YELLOW"
+}
+
+other_pid=""
+other_window() {
+  # xmessage names no process on its window: it is found by a title of its own.
+  local title="qv-other-$$-$RANDOM"
+  xmessage -title "$title" -geometry "${3:-160}x${4:-60}+$1+$2" -buttons "" "another program" >/dev/null 2>&1 &
+  OTHER_PID=$!
+  other_pid=$OTHER_PID
+  OTHER=""
+  for _ in $(seq 1 100); do
+    OTHER="$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -n 1)"
+    [ -n "$OTHER" ] && break
+    sleep 0.1
+  done
+  [ -n "$OTHER" ] || fail "the other window did not appear"
+}
+close_other() {
+  [ -n "$other_pid" ] && kill "$other_pid" 2>/dev/null && wait "$other_pid" 2>/dev/null
+  other_pid=""
+  sleep 0.3
+}
+quit_within() {
+  local status
+  kill -TERM "$editor_pid"
+  for _ in $(seq 1 $(($1 * 10))); do
+    kill -0 "$editor_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$editor_pid" 2>/dev/null && fail "the editor did not end within $1 s of SIGTERM"
+  wait "$editor_pid"
+  status=$?
+  editor_pid=""
+  [ "$status" = 0 ] || fail "the editor ended with status $status"
+}
+
 # [SECTION] The run
 # A scenario bash cannot read, or one without scenario(), would otherwise
 # run nothing and pass.
@@ -320,11 +438,16 @@ declare -F scenario >/dev/null || fail "$scenario_file defines no scenario()"
 if declare -F prepare >/dev/null; then
   (cd "$WORK/cwd" && prepare) || exit $?
 fi
+start_window_manager
 # The control table is written while the editor starts (its own window
-# goes again before the scenario runs; the editor's is told by its pid).
+# goes again before the scenario runs; the editor's is told by its pid);
+# a start again keeps the table of the first.
 start_editor() {
-  run_control_rects &
-  rects_pid=$!
+  rects_pid=""
+  if [ ! -s "$RECTS" ]; then
+    run_control_rects &
+    rects_pid=$!
+  fi
   (cd "$WORK/cwd" && exec "$editor") >"$WORK/out" 2>&1 &
   editor_pid=$!
   WID=""
@@ -335,57 +458,71 @@ start_editor() {
     sleep 0.1
   done
 }
-for attempt in 1 2 3; do
-  start_editor
-  [ -n "$WID" ] && break
-  [ "$attempt" = 3 ] && break
-  echo "attempt $attempt: no editor window ($(grep -i 'driver' "$WORK/out" | head -n 1)); a fresh display"
-  kill -KILL "$editor_pid" 2>/dev/null
-  wait "$editor_pid" "$rects_pid" 2>/dev/null
-  editor_pid=""
-  start_display
-done
-if [ -z "$WID" ]; then
-  driver="$(grep -i 'driver' "$WORK/out")"
-  if [ -n "$driver" ]; then
-    fail "no editor window appeared; the editor says: $driver"
+# Starts the editor and waits until it is ready for the scenario.
+open_editor() {
+  local attempt colours driver
+  for attempt in 1 2 3; do
+    start_editor
+    [ -n "$WID" ] && break
+    [ "$attempt" = 3 ] && break
+    echo "attempt $attempt: no editor window ($(grep -i 'driver' "$WORK/out" | head -n 1)); a fresh display"
+    kill -KILL "$editor_pid" 2>/dev/null
+    wait "$editor_pid" $rects_pid 2>/dev/null
+    editor_pid=""
+    start_display
+  done
+  if [ -z "$WID" ]; then
+    driver="$(grep -i 'driver' "$WORK/out")"
+    if [ -n "$driver" ]; then
+      fail "no editor window appeared; the editor says: $driver"
+    fi
+    echo "--- editor output"
+    cat "$WORK/out"
+    ended=1
+    fail "no editor window appeared, and the editor named no video driver"
   fi
-  echo "--- editor output"
-  cat "$WORK/out"
-  ended=1
-  fail "no editor window appeared, and the editor named no video driver"
-fi
-wait "$rects_pid"
-read_control_rects
-# The first redraw follows the layout line.
-for _ in $(seq 1 100); do
-  grep -q '^new height=' "$WORK/out" && break
-  sleep 0.1
-done
-xdotool windowfocus --sync "$WID" || fail "cannot focus the editor window"
-# The window is mapped before its first picture: on a loaded machine the
-# shaders and images of the first redraw can take many seconds, and a still
-# black window is not yet a settled one. Wait (at most 60 s) for a picture.
-colours=0
-for _ in $(seq 1 240); do
-  import -window "$WID" "$WORK/first.png" 2>/dev/null &&
-    colours="$(convert "$WORK/first.png" -format '%k' info: 2>/dev/null || echo 0)"
-  [ "$colours" -gt 1 ] && break
-  kill -0 "$editor_pid" 2>/dev/null || fail "the editor ended before its first picture"
-  sleep 0.25
-done
-# A window that shows nothing (a driver that draws nowhere) is not judged.
-[ "$colours" -gt 1 ] || fail "the editor window is blank after 60 s ($(grep -i 'driver' "$WORK/out" || echo 'no driver line'))"
-settle
-echo "editor ready after ${SECONDS} s"
+  if [ -n "$rects_pid" ]; then
+    wait "$rects_pid"
+    read_control_rects
+  fi
+  # The first redraw follows the layout line.
+  for _ in $(seq 1 100); do
+    grep -q '^new height=' "$WORK/out" && break
+    sleep 0.1
+  done
+  xdotool windowfocus --sync "$WID" || fail "cannot focus the editor window"
+  # The window is mapped before its first picture: on a loaded machine the
+  # shaders and images of the first redraw can take many seconds, and a still
+  # black window is not yet a settled one. Wait (at most 60 s) for a picture.
+  colours=0
+  for _ in $(seq 1 240); do
+    import -window "$WID" "$WORK/first.png" 2>/dev/null &&
+      colours="$(convert "$WORK/first.png" -format '%k' info: 2>/dev/null || echo 0)"
+    [ "$colours" -gt 1 ] && break
+    kill -0 "$editor_pid" 2>/dev/null || fail "the editor ended before its first picture"
+    sleep 0.25
+  done
+  # A window that shows nothing (a driver that draws nowhere) is not judged.
+  [ "$colours" -gt 1 ] || fail "the editor window is blank after 60 s ($(grep -i 'driver' "$WORK/out" || echo 'no driver line'))"
+  settle
+  echo "editor ready after ${SECONDS} s"
+}
+quit_editor() {
+  local status
+  kill -TERM "$editor_pid"
+  wait "$editor_pid"
+  status=$?
+  editor_pid=""
+  if [ "$status" -ne 0 ]; then
+    fail "the editor ended with status $status"
+  fi
+}
+start_again() {
+  [ -n "$editor_pid" ] && quit_editor
+  open_editor
+}
 
+open_editor
 scenario
-
-kill -TERM "$editor_pid"
-wait "$editor_pid"
-status=$?
-editor_pid=""
-if [ "$status" -ne 0 ]; then
-  fail "the editor ended with status $status"
-fi
+[ -n "$editor_pid" ] && quit_editor
 echo "$name: passed in ${SECONDS} s"

@@ -7,6 +7,7 @@
 
 #include "framework/kit_state.h"
 #include "framework/ostrel2.h"
+#include "platform/clock.h"
 #include "platform/recording_draw2d.h"
 
 namespace {
@@ -39,6 +40,7 @@ class RedrawTest : public ::testing::Test {
   }
   void TearDown() override {
     platform::SetGfx(nullptr);
+    platform::SetClockSource(nullptr);
     AppBG = saved_bg_[0], AppBGRed = saved_bg_[1], AppBGGreen = saved_bg_[2], AppBGBlue = saved_bg_[3];
   }
   int Add(float w) {
@@ -133,6 +135,53 @@ TEST_F(RedrawTest, StatusBandByActivityAndTip) {
     }
     EXPECT_EQ(icon, c.icon) << "tip '" << c.tip << "' active " << c.active;
   }
+}
+
+// An alert (a save that did not happen) stands on a red band in place of
+// the status and of the help text, until it is cleared or its time is up;
+// an inactive window shows the band lighter and no text, as ever.
+TEST_F(RedrawTest, AnAlertStandsOnARedBandOverTheHelpForAWhile) {
+  static uint32_t now = 1000;
+  platform::SetClockSource([] { return now; });
+  const std::string alert = "Not saved: chair.3do: the disk is full";
+  app.ShowStatusAlert(alert);
+  struct Case {
+    const char* what;
+    int active;
+    std::string tip;
+    uint32_t later;  // ms after the alert was given
+    std::vector<int> band;
+    std::vector<std::string> texts;
+  } cases[] = {
+      {"active", 1, "", 0, {150, 30, 30}, {alert, alert}},
+      {"over a control's help", 1, "Save the model", 1000, {150, 30, 30}, {alert, alert}},
+      {"inactive", 0, "", 1000, {200, 80, 80}, {}},
+      {"just before its time", 1, "", TVUIDraw2::kStatusAlertMs - 1, {150, 30, 30}, {alert, alert}},
+      {"its time up", 1, "", TVUIDraw2::kStatusAlertMs, {120, 120, 120},
+       {"Status: System Ready", "Status: System Ready"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    now = 1000 + c.later;
+    rec.Clear();
+    app.AppActive = c.active;
+    app.AppTipTxt = c.tip;
+    app.RedrawUI();
+    const platform::DrawCall* band = Band();
+    ASSERT_NE(band, nullptr);
+    EXPECT_EQ((std::vector<int>{band->red, band->green, band->blue}), c.band);
+    EXPECT_EQ(Texts(), c.texts);
+    // No help icon beside an alert.
+    EXPECT_EQ(rec.Count(DrawOp::DrawImageRect) + rec.Count(DrawOp::DrawSubImageRect), 0u);
+  }
+  now = 1000;
+  app.AppTipTxt.clear();
+  app.ShowStatusAlert(alert);
+  app.ClearStatusAlert();
+  EXPECT_EQ(app.StatusAlert(), "");
+  rec.Clear();
+  app.RedrawUI();
+  EXPECT_EQ(Texts(), (std::vector<std::string>{"Status: System Ready", "Status: System Ready"}));
 }
 
 TEST_F(RedrawTest, WaitingTextWhileInactiveIsNotShown) {

@@ -108,8 +108,9 @@ TEST(Timers, StoppedTimerDeliversNothingMore) {
   TimerRecorder app;
   platform::FlushEvents();
   app.SetTimer(0, 200);
-  // Let a few ticks queue, then stop: none of them may reach MTimer.
-  while (platform::PendingEvents() < 2) platform::Delay(1);
+  // Let a tick queue (later ones renew it), then stop: it may not reach MTimer.
+  while (platform::PendingEvents() < 1) platform::Delay(1);
+  platform::Delay(20);
   app.EndTimer(0);
   EXPECT_EQ(app.GetTimer(0), 0);
   while (platform::PollEvent() != 0) app.HandleEvent();

@@ -107,9 +107,9 @@ TEST_F(ControlDrawTest, TextFieldBoxAndCursor) {
 }
 
 TEST_F(ControlDrawTest, EveryShownTextFieldShowsTheEditingLook) {
-  // The field that takes the keys is on another page (the focus stayed
-  // there across a page switch): this one still shows that editing is on,
-  // with the grown box and the cursor at the edit position in its own text.
+  // The focus is on another control (a command-click moved it there while
+  // editing went on): this field still shows that editing is on, with the
+  // grown box and the cursor at the edit position in its own text.
   c_.strText = "abc";
   c_.nType = ControlCodes::TextField;
   ui_.PageActive[0] = c_.nArrayPos + 1;

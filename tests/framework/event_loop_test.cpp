@@ -311,22 +311,22 @@ TEST_F(EventLoopTest, ARunLongerThanARedrawDrawsInBetween) {
   EXPECT_EQ(drag.log.back().rfind("up 200", 0), 0u) << drag.log.back();
 }
 
-// Each move carries the buttons held when it was made. One made with none
-// during a drag means the release went to another window: the drag ends
-// there as a release would, and the moves after it drag nothing.
-TEST_F(EventLoopTest, AMoveWithNoButtonDuringADragEndsIt) {
+// A drag whose release went to another window is ended by the platform,
+// with a release of its own making, located like any release at the last
+// move. The loop ends nothing itself: moves after it are hovers because the
+// platform says no button is held, and the loop does not second-guess it.
+TEST_F(EventLoopTest, AReleaseThePlatformMadeEndsTheDragAtTheLastMove) {
+  Event made = Ev(platform::kEventMouseUp, 1);
+  made.made = true;
   Run({
       Ev(platform::kEventMouseMove, 0, 0, 10, 10),
       Ev(platform::kEventMouseDown, 1),
       Ev(platform::kEventMouseMove, 1, 0, 30, 10),
-      Ev(platform::kEventMouseMove, 0, platform::kModShift, 50, 10),  // its release went elsewhere
-      Ev(platform::kEventMouseMove, 0, 0, 70, 10),
-      Ev(platform::kEventMouseUp, 1),  // late, if at all: ends nothing more
-      Ev(platform::kEventMouseMove, 0, 0, 90, 10),
+      made,
+      Ev(platform::kEventMouseMove, 0, 0, 50, 10),
   });
   EXPECT_EQ(app.log, (std::vector<std::string>{"trackpad", "move 10 10 0 0 0 0", "down 10 10 0 0 0",
-                                               "move 30 10 0 0 0 1", "up 50 10 0 0 1", "move 50 10 0 0 1 0",
-                                               "move 70 10 0 0 0 0", "up 70 10 0 0 0", "move 90 10 0 0 0 0"}));
+                                               "move 30 10 0 0 0 1", "up 30 10 0 0 0", "move 50 10 0 0 0 0"}));
   EXPECT_EQ(app.AppMouseDown, 0);
 }
 

@@ -126,6 +126,76 @@ TEST_F(KeysTest, EnterOnAFileListIsConsumed) {
   EXPECT_EQ(app.Take(), "MDoubleClick F 0,0; draw");
 }
 
+// A live control the user cannot see takes no keys of its own, however it
+// went out of sight: Enter starts no edit in it, an edit under way ends at
+// the next key (before the shift rule, so a shifted key is a command), a
+// file list neither moves nor opens. MKeyDown hears every key. Once seen
+// again, the control still holds the focus and takes its keys as before.
+TEST_F(KeysTest, KeysGoOnlyToAControlTheUserSees) {
+  t->nID = 5;
+  f->nID = 6;
+  struct Way {
+    const char* name;
+    void (*hide)(TInputRecorder&, TMControl&);
+    void (*show)(TInputRecorder&, TMControl&);
+  };
+  const Way ways[] = {
+      {"the page's layers", [](TInputRecorder& a, TMControl&) { a.PageLayer[0] = 2; },
+       [](TInputRecorder& a, TMControl&) { a.PageLayer[0] = 1; }},
+      {"its run hidden", [](TInputRecorder& a, TMControl& c) { a.ShowPrimitiveUI(c.nID, c.nID, 0); },
+       [](TInputRecorder& a, TMControl& c) { a.ShowPrimitiveUI(c.nID, c.nID, 1); }},
+      {"moved off the grid's left", [](TInputRecorder& a, TMControl& c) { a.ShowLeftHiddenUI(c.nID, c.nID, 0); },
+       [](TInputRecorder& a, TMControl& c) { a.ShowLeftHiddenUI(c.nID, c.nID, 1); }},
+      {"laid out past its right", [](TInputRecorder&, TMControl& c) { c.bXPos = 60; },
+       [](TInputRecorder&, TMControl& c) { c.bXPos = 0; }},
+  };
+  struct Row {
+    int edit, key, shift;
+    const char* calls;
+  };
+  const Row textRows[] = {
+      {0, 13, 0, "MKeyDown T 7,9,13,0,0,0,0"},        // Enter starts no edit
+      {0, 65, 0, "MKeyDown T 7,9,65,0,0,0,0"},
+      {1, 65, 0, "draw; MKeyDown T 7,9,65,0,0,0,0"},  // the edit ends, nothing typed
+      {1, 13, 0, "draw; MKeyDown T 7,9,13,0,0,0,0"},
+      {1, 51, 1, "draw; MKeyDown none 7,9,51,0,0,1,0"},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    for (const Row& r : textRows) {
+      SCOPED_TRACE("key " + std::to_string(r.key));
+      app.PageActive[0] = Index("T");
+      t->strText = "ab";
+      app.EditControl = r.edit;
+      app.EditPos = 1;
+      way.hide(app, *t);
+      app.EventKeyDown(7, 9, r.key, 0, 0, r.shift, 0);
+      EXPECT_EQ(app.Take(), r.calls);
+      EXPECT_EQ(t->strText, "ab");
+      EXPECT_EQ(app.EditControl, 0);
+      EXPECT_EQ(app.PageActive[0], Index("T"));
+      way.show(app, *t);
+    }
+    // Seen again: Enter starts the edit and keys type.
+    app.EventKeyDown(7, 9, 13, 0, 0, 0, 0);
+    app.EventKeyDown(7, 9, 88, 0, 0, 0, 0);
+    EXPECT_EQ(app.Take(), "draw; MKeyDown T 7,9,13,0,0,0,0; MEditChanged T; MKeyDown T 7,9,88,0,0,0,0");
+    EXPECT_EQ(t->strText, "abx");
+    app.EditControl = 0;
+
+    app.PageActive[0] = Index("F");
+    f->nPos = 5;
+    way.hide(app, *f);
+    for (int key : {40, 8, 13}) app.EventKeyDown(7, 9, key, 0, 0, 0, 0);
+    EXPECT_EQ(app.Take(), "MKeyDown F 7,9,40,0,0,0,0; MKeyDown F 7,9,8,0,0,0,0; MKeyDown F 7,9,13,0,0,0,0");
+    EXPECT_EQ(f->nPos, 5);
+    way.show(app, *f);
+    app.EventKeyDown(7, 9, 40, 0, 0, 0, 0);
+    EXPECT_EQ(f->nPos, 6);
+    app.Take();
+  }
+}
+
 TEST_F(KeysTest, KeyClearsThePressedControlOnlyWithNoControlUnderThePointer) {
   app.PageActive[0] = Index("B");
   app.CurrentDownCtrl = 0;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/control_codes.h"
+#include "platform/events.h"
 #include "support/input_recorder.h"
 
 namespace {
@@ -30,7 +31,7 @@ class MouseTest : public ::testing::Test {
 
 // The behaviour table above the press translator, row by row.
 TEST_F(MouseTest, BehaviourTable) {
-  enum Act { kPress, kRelease, kCmdPress };
+  enum Act { kPress, kRelease, kCmdPress, kMadeRelease };
   struct Row {
     uint32_t ms;
     Act act;
@@ -51,10 +52,21 @@ TEST_F(MouseTest, BehaviourTable) {
       {2600, kRelease, 5, 6, -1, -1, 0, ""},
       {3000, kCmdPress, 110, 105, -1, -1, 0, ""},
       {3100, kRelease, 110, 105, -1, -1, 0, ""},
+      {3500, kPress, 110, 105, 0, -1, 1, "draw sel=1; MMouseDown B 10,5,0,0,0"},
+      {3600, kMadeRelease, 110, 105, -1, 0, 0, "draw sel=0; MMouseUp B 10,5,0,0,0"},
+      {4000, kPress, 110, 105, 0, 0, 1, "draw sel=1; MMouseDown B 10,5,0,0,0"},
+      {4100, kRelease, 110, 105, -1, 0, 0, "MMouseClicked B 10,5,0,0,0 sel=1; draw sel=0; MMouseUp B 10,5,0,0,0"},
   };
   for (const Row& r : rows) {
     app.returnDown = 0;
-    if (r.act == kRelease) {
+    if (r.act == kRelease || r.act == kMadeRelease) {
+      // The release the loop hands over is the current event.
+      platform::Event up;
+      up.id = platform::kEventMouseUp;
+      up.data = 1;
+      up.made = r.act == kMadeRelease;
+      platform::PostEvent(up);
+      platform::WaitEvent();
       app.EventMouseUp(r.x, r.y, 0, 0, 0);
     } else {
       Press(r.ms, r.x, r.y, r.act == kCmdPress ? 8 : 0);

@@ -1,6 +1,7 @@
 #include "model/load_save_commands.h"
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <csignal>
@@ -10,7 +11,9 @@
 #include "native_fixture.h"
 #include "platform/filesys.h"
 #include "platform/image_decode.h"
+#include "support/private_disk.h"
 #include "support/temp_dir.h"
+#include "support/unprivileged_child.h"
 
 namespace {
 
@@ -25,8 +28,9 @@ std::string Contents(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// While it lives, every write to a file fails the way it does on a full
-// disk (a file-size limit of nothing; the signal it raises is ignored).
+// While it lives, every write to a file fails as it does on a full disk,
+// for a file too large for it (a file-size limit of nothing; the signal it
+// raises is ignored).
 class FullDisk {
  public:
   FullDisk() : handler_(signal(SIGXFSZ, SIG_IGN)) {
@@ -52,13 +56,16 @@ class LoadSaveCommandsTest : public NativeTest {
   void SetUp() override {
     NativeTest::SetUp();
     files.LoadDir = files.SaveDir = dir.path() + "/";
-    files.GrabThumbnail = [](int32_t w, int32_t h) {
-      platform::Pixmap p = platform::CreatePixmap(w, h, platform::PF_RGBA8888);
-      for (auto& b : p.pixels) b = 0x80;
-      return p;
-    };
+    files.GrabThumbnail = Grey;
+  }
+  static platform::Pixmap Grey(int32_t w, int32_t h) {
+    platform::Pixmap p = platform::CreatePixmap(w, h, platform::PF_RGBA8888);
+    for (auto& b : p.pixels) b = 0x80;
+    return p;
   }
   bool Has(const std::string& line) const { return log.str().find(line) != std::string::npos; }
+  using Problem = std::pair<std::string, std::string>;  // what was not saved, why
+  Problem LastProblem() const { return {files.LastSaveProblem.what, files.LastSaveProblem.why}; }
 
   qvtest::TempDir dir;
   ModelFileCommands files;
@@ -153,6 +160,113 @@ TEST_F(LoadSaveCommandsTest, ASaveOnAFullDiskChangesNothingOnDisk) {
       EXPECT_TRUE(Has("No thumbnail written: " + thumb + "\n")) << log.str();
     }
   }
+}
+
+// What a save did not write, and why, for the window to show: the typed
+// name when the model file failed, the thumbnail when only it did, nothing
+// once a save wrote everything it writes.
+TEST_F(LoadSaveCommandsTest, AFailedSaveNamesTheFileAndWhy) {
+  ASSERT_TRUE(platform::CreateDir(dir / "thumbs"));
+  const int32_t m = Quad("chair", 1, 2), lamp = Container("lamp", ModelType::Light);
+  ASSERT_EQ(files.ObjectSave(m, "chair.3do", 803, 4, 3), 1);
+  EXPECT_EQ(LastProblem(), Problem());
+
+  files.ObjectSave(m, "../up.3do", 803, 4, 3);
+  EXPECT_EQ(LastProblem(), Problem("../up.3do", "a file name cannot name a folder"));
+  {
+    FullDisk full;
+    files.ObjectSave(m, "chair.3do", 803, 4, 3);
+  }
+  EXPECT_EQ(LastProblem(), Problem("chair.3do", "the file is too large for the disk"));
+  {
+    FullDisk full;
+    files.ObjectSave(lamp, "chair.3do", 803, 4, 3);
+  }
+  EXPECT_EQ(LastProblem(), Problem("thumbs/chair.png", "the file is too large for the disk"));
+
+  // The model file written, its picture not: the grab failed, or the
+  // folder has no "thumbs".
+  files.GrabThumbnail = [](int32_t, int32_t) { return platform::Pixmap(); };
+  EXPECT_EQ(files.ObjectSave(m, "chair.3do", 803, 4, 3), 1);
+  EXPECT_EQ(LastProblem(), Problem("thumbs/chair.png", "the picture could not be made"));
+  ASSERT_TRUE(platform::CreateDir(dir / "bare"));
+  files.SaveDir = dir / "bare/";
+  EXPECT_EQ(files.ObjectSave(m, "chair.3do", 803, 4, 3), 1);
+  EXPECT_EQ(LastProblem(), Problem("thumbs/chair.png", "the folder does not exist"));
+
+  files.SaveDir = dir.path() + "/";
+  files.GrabThumbnail = Grey;
+  EXPECT_EQ(files.ObjectSave(m, "chair.3do", 803, 4, 3), 1);
+  EXPECT_EQ(LastProblem(), Problem());
+}
+
+// A save of every kind into a full and into a read-only folder (each a
+// small disk of the test's own) writes nothing, names what it did not save
+// and why, and leaves the old model file and thumbnail byte for byte.
+TEST_F(LoadSaveCommandsTest, EveryKindOnAFullOrReadOnlyDiskSaysWhy) {
+  const struct {
+    const char* what;
+    int32_t kind;
+    bool modelFile;
+  } kinds[] = {
+      {"model", ModelType::Polygon, true}, {"group", ModelType::Group, true}, {"plant", ModelType::Plant, true},
+      {"storm", ModelType::Storm, true},   {"font", ModelType::Text, true},   {"rig", ModelType::Rig, false},
+      {"voxels", ModelType::Voxel, false}, {"light", ModelType::Light, false},
+  };
+  for (const bool full : {true, false}) {
+    SCOPED_TRACE(full ? "full disk" : "read-only disk");
+    const std::string folder = dir / (full ? "full" : "read-only");
+    ASSERT_TRUE(platform::CreateDir(folder));
+    qvtest::PrivateDisk disk(folder, 1 << 20);
+    if (!disk.ok()) GTEST_SKIP() << disk.why();
+    files.SaveDir = disk.path() + "/";
+    ASSERT_TRUE(platform::CreateDir(disk / "thumbs"));
+    ASSERT_EQ(files.ObjectSave(Quad("chair", 1, 2), "chair.3do", 803, 4, 3), 1) << log.str();
+    const std::string path = disk / "chair.3do", thumb = disk / "thumbs/chair.png";
+    const std::string model = Contents(path), picture = Contents(thumb);
+    ASSERT_FALSE(picture.empty());
+    ASSERT_TRUE(full ? disk.Fill() : disk.MakeReadOnly());
+    const std::vector<std::string> names = Listing(disk.path());
+
+    for (const auto& k : kinds) {
+      SCOPED_TRACE(k.what);
+      const int32_t slot = k.kind == ModelType::Polygon ? Quad("other", 3, 4) : Container(k.what, k.kind);
+      log.str("");
+      EXPECT_EQ(files.ObjectSave(slot, "chair.3do", 803, 4, 3), 0);
+      const std::string why = full ? "the disk is full" : "the folder cannot be written";
+      EXPECT_EQ(LastProblem(), Problem(k.modelFile ? "chair.3do" : "thumbs/chair.png", why)) << log.str();
+      EXPECT_EQ(Contents(path), model);
+      EXPECT_EQ(Contents(thumb), picture);
+      EXPECT_EQ(Listing(disk.path()), names);
+      EXPECT_EQ(Listing(disk / "thumbs"), std::vector<std::string>{"chair.png"});
+    }
+  }
+}
+
+// A folder its owner made read-only, saved into by a user without root's
+// right to write anything: the model file, or for a rig its picture, is
+// not saved because the folder cannot be written.
+TEST_F(LoadSaveCommandsTest, AReadOnlyFolderCannotBeWritten) {
+  ASSERT_TRUE(platform::CreateDir(dir / "thumbs"));
+  const int32_t m = Quad("chair", 1, 2), rig = Container("rig", ModelType::Rig);
+  ASSERT_EQ(files.ObjectSave(m, "chair.3do", 803, 4, 3), 1);
+  const std::string model = Contents(dir / "chair.3do"), picture = Contents(dir / "thumbs/chair.png");
+  // The files stay the user's to write: only the folders forbid it.
+  for (const char* file : {"chair.3do", "thumbs/chair.png"}) ASSERT_EQ(chmod((dir / file).c_str(), 0666), 0);
+  for (const char* folder : {"thumbs", ""}) ASSERT_EQ(chmod((dir / folder).c_str(), 0555), 0);
+  const int child = qvtest::RunUnprivileged([&] {
+    int wrong = 0;
+    files.ObjectSave(m, "chair.3do", 803, 4, 3);
+    if (LastProblem() != Problem("chair.3do", "the folder cannot be written")) wrong |= 1;
+    files.ObjectSave(rig, "chair.3do", 803, 4, 3);
+    if (LastProblem() != Problem("thumbs/chair.png", "the folder cannot be written")) wrong |= 2;
+    return wrong;
+  });
+  for (const char* folder : {"thumbs", ""}) chmod((dir / folder).c_str(), 0755);
+  EXPECT_EQ(child, 0) << "bits of the saves that gave another problem";
+  EXPECT_EQ(Contents(dir / "chair.3do"), model);
+  EXPECT_EQ(Contents(dir / "thumbs/chair.png"), picture);
+  EXPECT_EQ(Listing(dir.path()), (std::vector<std::string>{"chair.3do", "thumbs"}));
 }
 
 TEST_F(LoadSaveCommandsTest, WhatEachKindPrintsAndWrites) {

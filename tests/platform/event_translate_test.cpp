@@ -221,53 +221,95 @@ TEST(EventTranslate, PointerEventsComeFromTheCanvasUnderThem) {
   }
 }
 
-// A drag whose release another window took (it took the pointer or the
-// focus) still ends: at the first motion the server says is made with the
-// button up, at a press of the button held, or as the focus goes. Each
-// step: the events it gives, as "id data x,y" with the held button of moves.
+std::string Text(const std::vector<Event>& out) {
+  std::string t;
+  for (const Event& e : out) {
+    t += (t.empty() ? "" : "; ") + EventName(e.id) + " " + std::to_string(e.data) + " " + std::to_string(e.x) + "," +
+         std::to_string(e.y) + (e.made ? " made" : "");
+  }
+  return t;
+}
+
+// A drag whose release another window took (it took the pointer, or the
+// focus and with it SDL's grab) still ends: at the first word of the
+// server's that its button is up, or at a press of the button held. The
+// release is made where the program last had the pointer, and is marked
+// made (no click). A focus change ends nothing. Each step: what the server
+// says of the buttons first (-1: nothing), then the SDL event, and the
+// events they give, as "id data x,y" with the held button of moves.
 TEST(EventTranslate, ADragWhoseReleaseWentElsewhereEnds) {
-  auto text = [](const std::vector<Event>& out) {
-    std::string t;
-    for (const Event& e : out) {
-      t += (t.empty() ? "" : "; ") + EventName(e.id) + " " + std::to_string(e.data) + " " + std::to_string(e.x) +
-           "," + std::to_string(e.y);
-    }
-    return t;
-  };
   TranslateState st;
   st.pointer_in_canvas = true;
   const int left = 1 << kMouseLeft;
+  const SDL_Event nothing{};
   struct Step {
     const char* what;
+    int server;
     SDL_Event in;
-    int server;  // the server's buttons for a motion; -1: not said
     const char* out;
   };
   const Step steps[] = {
-      {"press", Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 10), -1, "MouseDown 1 10,10"},
-      {"move, held", Motion(20, 10), left, "MouseMove 1 20,10"},
-      {"move, not said", Motion(25, 10), -1, "MouseMove 1 25,10"},
-      {"move, released elsewhere", Motion(30, 10), 0, "MouseUp 1 30,10; MouseMove 0 30,10"},
-      {"then a hover", Motion(40, 10), 0, "MouseMove 0 40,10"},
-      {"its release, late", Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 40, 10), -1, ""},
-      {"press", Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 50, 10), -1, "MouseDown 1 50,10"},
-      {"released elsewhere again", Motion(55, 10), 0, "MouseUp 1 55,10; MouseMove 0 55,10"},
-      {"right press", Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 60, 10), -1, "MouseDown 2 60,10"},
-      {"pressed again: its release was lost", Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 70, 10), -1,
-       "MouseUp 2 70,10; MouseDown 2 70,10"},
-      {"left too", Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 70, 10), -1, "MouseDown 1 70,10"},
-      {"the right one released elsewhere", Motion(80, 10), left, "MouseUp 2 80,10; MouseMove 1 80,10"},
-      {"the focus goes mid-drag", Window(SDL_WINDOWEVENT_FOCUS_LOST), -1, "MouseUp 1 80,10; AppSuspend 0 0,0"},
-      {"free", Motion(90, 10), 0, "MouseMove 0 90,10"},
-      {"focus goes with nothing held", Window(SDL_WINDOWEVENT_FOCUS_LOST), -1, "AppSuspend 0 0,0"},
+      {"press", -1, Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 10), "MouseMove 0 10,10; MouseDown 1 10,10"},
+      {"move, held", left, Motion(20, 10), "MouseMove 1 20,10"},
+      {"move, not said", -1, Motion(25, 10), "MouseMove 1 25,10"},
+      {"move, released elsewhere", 0, Motion(30, 10), "MouseUp 1 25,10 made; MouseMove 0 30,10"},
+      {"then a hover", 0, Motion(40, 10), "MouseMove 0 40,10"},
+      {"its release, late", -1, Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 40, 10), ""},
+      {"press", -1, Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 50, 10), "MouseMove 0 50,10; MouseDown 1 50,10"},
+      {"released elsewhere again", 0, Motion(55, 10), "MouseUp 1 50,10 made; MouseMove 0 55,10"},
+      {"right press", -1, Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 60, 10), "MouseMove 0 60,10; MouseDown 2 60,10"},
+      {"pressed again: its release was lost", -1, Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 70, 10),
+       "MouseUp 2 60,10 made; MouseMove 0 70,10; MouseDown 2 70,10"},
+      {"left too", -1, Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 70, 10), "MouseDown 1 70,10"},
+      {"the right one released elsewhere", left, Motion(80, 10), "MouseUp 2 70,10 made; MouseMove 1 80,10"},
+      {"the focus goes mid-drag", -1, Window(SDL_WINDOWEVENT_FOCUS_LOST), "AppSuspend 0 0,0"},
+      {"the drag goes on", left, Motion(85, 10), "MouseMove 1 85,10"},
+      {"the pointer comes back in with the button up", 0, nothing, "MouseUp 1 85,10 made"},
+      {"free", -1, Motion(90, 10), "MouseMove 0 90,10"},
+      {"the focus goes with nothing held", -1, Window(SDL_WINDOWEVENT_FOCUS_LOST), "AppSuspend 0 0,0"},
+      {"the server says the same again", 0, nothing, ""},
   };
   for (const Step& s : steps) {
-    st.server_buttons = s.server;
     std::vector<Event> out;
+    if (s.server >= 0) TranslateServerButtons(s.server, st, out);
     TranslateSdlEvent(s.in, st, out);
-    EXPECT_EQ(text(out), s.out) << s.what;
+    EXPECT_EQ(Text(out), s.out) << s.what;
   }
   EXPECT_EQ(st.buttons, 0);
+}
+
+// The loop locates a press at the last move it was handed. A press at any
+// other point (the move to it never came: the focus went, or the pointer
+// left over another window) is preceded by a move to it, from the canvas
+// under it; a press where the last move was needs none.
+TEST(EventTranslate, APressIsHandedOverAtItsOwnPoint) {
+  int ui = 0, view = 0;
+  TranslateState st;
+  st.canvas = &ui;
+  st.children = {{&view, 100, 50, 200, 100}};
+  struct Step {
+    const char* what;
+    SDL_Event in;
+    const char* out;
+  };
+  const Step steps[] = {
+      {"move", Motion(10, 10), "MouseEnter 0 10,10; MouseMove 0 10,10"},
+      {"press there", Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 10), "MouseDown 1 10,10"},
+      {"drag", Motion(40, 10), "MouseMove 1 40,10"},
+      {"release", Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 40, 10), "MouseUp 1 40,10"},
+      {"the focus goes", Window(SDL_WINDOWEVENT_FOCUS_LOST), "AppSuspend 0 0,0"},
+      {"the focus comes back", Window(SDL_WINDOWEVENT_FOCUS_GAINED), "AppResume 0 0,0"},
+      {"a press elsewhere, no move between", Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 70, 30),
+       "MouseMove 0 70,30; MouseDown 1 70,30"},
+      {"release", Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 70, 30), "MouseUp 1 70,30"},
+      {"a press on the 3D view", Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 150, 80),
+       "MouseMove 0 50,30; MouseDown 1 50,30"},
+  };
+  for (const Step& s : steps) {
+    std::vector<Event> out;
+    TranslateSdlEvent(s.in, st, out);
+    EXPECT_EQ(Text(out), s.out) << s.what;
+  }
 }
 
 TEST(EventTranslate, TextGivesOneCharPerCodePoint) {

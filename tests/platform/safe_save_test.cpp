@@ -9,8 +9,10 @@
 #include <algorithm>
 #include <csignal>
 #include <fstream>
+#include <utility>
 
 #include "platform/filesys.h"
+#include "support/private_disk.h"
 #include "support/temp_dir.h"
 #include "support/unprivileged_child.h"
 
@@ -85,7 +87,8 @@ TEST(SafeSave, AFailedSaveLeavesTheOldFileAndReportsIt) {
   ExpectOnly(dir, {"keep.txt", "sub"});
 }
 
-// A file-size limit makes the writes fail the way a full disk does.
+// A file-size limit makes the writes fail as a file too large for its disk
+// does.
 TEST(SafeSave, AWriteErrorAbandonsTheSave) {
   qvtest::TempDir dir;
   const std::string target = dir / "disk.bin";
@@ -97,13 +100,108 @@ TEST(SafeSave, AWriteErrorAbandonsTheSave) {
   struct rlimit small = saved;
   small.rlim_cur = 1000;
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  bool ok = platform::SaveText(target, std::string(100000, 'n'));
+  const platform::SaveResult result = platform::SaveText(target, std::string(100000, 'n'));
   setrlimit(RLIMIT_FSIZE, &saved);
   signal(SIGXFSZ, old_handler);
 
-  EXPECT_FALSE(ok);
+  EXPECT_EQ(result.failure, platform::SaveFailure::kFileTooLarge);
+  EXPECT_EQ(platform::SaveFailureText(result), "the file is too large for the disk");
   EXPECT_EQ(Contents(target), "old");
   ExpectOnly(dir, {"disk.bin"});
+}
+
+using platform::SaveFailure;
+
+// Each way a save fails gives its reason, in words a person reads, and
+// keeps the old file. The disks are small ones of the test's own: full,
+// or read-only.
+TEST(SafeSave, AFailedSaveTellsWhy) {
+  qvtest::TempDir dir;
+  struct Row {
+    const char* what;
+    SaveFailure failure;
+    const char* text;
+  };
+  const std::string big(100000, 'n');
+
+  PutFile(dir / "keep.txt", "old");
+  ASSERT_TRUE(platform::CreateDir(dir / "sub"));
+  const std::pair<platform::SaveResult, Row> plain[] = {
+      {platform::SaveText(dir / "gone/file.txt", "x"),
+       {"no folder", SaveFailure::kNoFolder, "the folder does not exist"}},
+      {platform::SaveText(dir / "sub", "x"), {"a folder", SaveFailure::kFolderInTheWay, "a folder has that name"}},
+      {platform::SafeSave(dir / "keep.txt", [](platform::Stream&) { return false; }),
+       {"given up", SaveFailure::kAbandoned, "the save was abandoned"}},
+  };
+  for (const auto& [result, row] : plain) {
+    SCOPED_TRACE(row.what);
+    EXPECT_EQ(result.failure, row.failure);
+    EXPECT_EQ(platform::SaveFailureText(result), row.text);
+  }
+  EXPECT_EQ(Contents(dir / "keep.txt"), "old");
+  EXPECT_EQ(platform::SaveFailureText(platform::SaveText(dir / "new.txt", "x")), "");
+
+  ASSERT_TRUE(platform::CreateDir(dir / "disk"));
+  qvtest::PrivateDisk disk(dir / "disk", 256 * 1024);
+  if (!disk.ok()) GTEST_SKIP() << disk.why();
+  ASSERT_TRUE(platform::SaveText(disk / "keep.txt", "old"));
+  ASSERT_TRUE(platform::SaveText(disk / "picture.png", "old picture"));
+  ASSERT_TRUE(disk.Fill());
+  // Whole buffers, and a stream written piece by piece and then committed
+  // (as the thumbnail is): both full.
+  const platform::SaveResult full = platform::SaveText(disk / "keep.txt", big);
+  platform::SaveResult opened;
+  platform::StreamPtr stream = platform::SafeWriteStream(disk / "picture.png", &opened);
+  ASSERT_TRUE(stream) << platform::SaveFailureText(opened);
+  for (int i = 0; i < 100; ++i) stream->WriteString("new picture ");
+  const platform::SaveResult fullStream = platform::CommitSafeStream(stream);
+  ASSERT_TRUE(disk.MakeReadOnly());
+  const platform::SaveResult readOnly = platform::SaveText(disk / "keep.txt", "new");
+  const platform::SaveResult readOnlyNew = platform::SaveText(disk / "other.txt", "new");
+  const std::pair<platform::SaveResult, Row> disks[] = {
+      {full, {"full disk", SaveFailure::kDiskFull, "the disk is full"}},
+      {fullStream, {"full disk, stream", SaveFailure::kDiskFull, "the disk is full"}},
+      {readOnly, {"read-only disk", SaveFailure::kFolderNotWritable, "the folder cannot be written"}},
+      {readOnlyNew, {"read-only disk, new file", SaveFailure::kFolderNotWritable, "the folder cannot be written"}},
+  };
+  for (const auto& [result, row] : disks) {
+    SCOPED_TRACE(row.what);
+    EXPECT_EQ(result.failure, row.failure) << platform::SaveFailureText(result);
+    EXPECT_EQ(platform::SaveFailureText(result), row.text);
+  }
+  EXPECT_EQ(Contents(disk / "keep.txt"), "old");
+  EXPECT_EQ(Contents(disk / "picture.png"), "old picture");
+  std::vector<std::string> left = platform::LoadDir(disk.path());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"filler", "keep.txt", "picture.png"}));
+}
+
+// A folder its owner made read-only, and a read-only file in a writable
+// one, saved into by a user without root's right to write anything.
+TEST(SafeSave, AReadOnlyFolderOrFileTellsWhich) {
+  qvtest::TempDir dir;
+  ASSERT_TRUE(platform::CreateDir(dir / "ro"));
+  PutFile(dir / "ro/file.txt", "old");
+  PutFile(dir / "locked.txt", "locked");
+  ASSERT_EQ(chmod((dir / "ro/file.txt").c_str(), 0666), 0);
+  ASSERT_EQ(chmod((dir / "ro").c_str(), 0555), 0);
+  ASSERT_EQ(chmod((dir / "locked.txt").c_str(), 0444), 0);
+  ASSERT_EQ(chmod(dir.path().c_str(), 0777), 0);
+  const std::string inFolder = dir / "ro/file.txt", newInFolder = dir / "ro/new.txt", locked = dir / "locked.txt";
+  const int child = qvtest::RunUnprivileged([&] {
+    int wrong = 0;
+    if (platform::SaveText(inFolder, "new").failure != SaveFailure::kFolderNotWritable) wrong |= 1;
+    if (platform::SaveText(newInFolder, "new").failure != SaveFailure::kFolderNotWritable) wrong |= 2;
+    platform::SaveResult why;
+    if (platform::SafeWriteStream(locked, &why) || why.failure != SaveFailure::kFileReadOnly) wrong |= 4;
+    if (platform::SaveFailureText(why) != "the file is read-only") wrong |= 8;
+    return wrong;
+  });
+  chmod((dir / "ro").c_str(), 0755);
+  EXPECT_EQ(child, 0) << "bits of the cases that gave another reason";
+  EXPECT_EQ(Contents(inFolder), "old");
+  EXPECT_EQ(Contents(locked), "locked");
+  EXPECT_EQ(platform::FileType(newInFolder), platform::FILETYPE_NONE);
 }
 
 TEST(SafeSave, AnUnwritableFolderFailsWithoutTouchingTheTarget) {

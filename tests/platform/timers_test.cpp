@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include "platform/clock.h"
 #include "platform/events.h"
 
@@ -58,8 +60,8 @@ TEST(Timers, NoTickReachesTheProgramAfterStopEvenIfAlreadyQueued) {
   FlushEvents();
   auto timer = CreateTimer(200.0f);
   auto other = CreateTimer(200.0f);
-  Delay(100);  // let ticks pile up untaken
-  EXPECT_GT(PendingEvents(), 10);
+  Delay(100);  // ticks come untaken: one of each waits
+  EXPECT_EQ(PendingEvents(), 2);
   timer->Stop();
   EXPECT_FALSE(timer->Running());
   EXPECT_TRUE(other->Running());
@@ -81,6 +83,75 @@ TEST(Timers, ATimerMadeAfterwardsDoesNotInheritOldTicks) {
   EXPECT_EQ(TicksOf(second.get(), 100, &stale), 0);
   EXPECT_EQ(stale, 0);
   FlushEvents();
+}
+
+// A handler slower than its timer: the ticks that came meanwhile wait as
+// one, which carries the newest count.
+TEST(Timers, TicksTakenLateWaitAsOneCarryingTheNewestCount) {
+  FlushEvents();
+  auto timer = CreateTimer(200.0f);
+  Delay(120);
+  EXPECT_EQ(PendingEvents(), 1);
+  ASSERT_EQ(PollEvent(), kEventTimerTick);
+  EXPECT_GE(EventData(), 15);  // about 24 were posted
+  EXPECT_LE(EventData(), timer->Ticks());
+  timer->Stop();
+  FlushEvents();
+}
+
+// The system's events (SDL's, in the program) are fetched by the pump only.
+// A timer at 200 Hz whose handler takes 20 ms never lets the queue run
+// empty; a click and a quit the system holds must still come through.
+std::atomic<bool> g_system_holds_input{false};
+
+void SystemPump(int wait_ms) {
+  if (g_system_holds_input.exchange(false)) {
+    Event e;
+    e.id = kEventMouseDown;
+    e.data = kMouseLeft;
+    EmitEvent(e);
+    e.id = kEventMouseUp;
+    EmitEvent(e);
+    e = Event{};
+    e.id = kEventAppTerminate;
+    EmitEvent(e);
+    return;
+  }
+  if (wait_ms != 0) Delay(1);
+}
+
+void NoWake() {}
+
+TEST(Timers, ATimerFasterThanItsHandlerLetsInputAndQuitThrough) {
+  FlushEvents();
+  SetSystemEventPump(SystemEventPump{&SystemPump, &NoWake});
+  auto timer = CreateTimer(200.0f);
+  int turns = 0, ticks = 0, turn_input = -1, turn_down = -1, turn_up = -1, turn_quit = -1;
+  for (; turns < 60 && turn_quit < 0; ++turns) {
+    const uint32_t id = WaitEvent();
+    if (id == kEventTimerTick) {
+      if (++ticks == 3) {
+        g_system_holds_input = true;  // the user clicks, then quits
+        turn_input = turns;
+      }
+      Delay(20);
+    }
+    if (id == kEventMouseDown) turn_down = turns;
+    if (id == kEventMouseUp) turn_up = turns;
+    if (id == kEventAppTerminate) turn_quit = turns;
+  }
+  timer->Stop();
+  SetSystemEventPump(SystemEventPump{});
+  g_system_holds_input = false;
+  FlushEvents();
+  ASSERT_GE(turn_quit, 0) << "the quit never came out in " << turns << " turns";
+  // The system is asked before the next tick is taken: the input comes right
+  // after that one tick (or at once, when no tick waited), in its order, with
+  // no tick between.
+  EXPECT_GE(turn_down, turn_input + 1);
+  EXPECT_LE(turn_down, turn_input + 2);
+  EXPECT_EQ(turn_up, turn_down + 1);
+  EXPECT_EQ(turn_quit, turn_up + 1);
 }
 
 TEST(Timers, ZeroRateNeverTicks) {

@@ -19,6 +19,7 @@
 #include "platform/key_state.h"
 #include "platform/keys.h"
 #include "platform/menu_strip.h"
+#include "platform/recording_draw2d.h"
 #include "support/sdl_events.h"
 
 namespace {
@@ -458,6 +459,39 @@ TEST_F(WindowTest, InFullScreenThePointerAtTheTopShowsTheMenus) {
   for (SDL_Event& e : close) SDL_PushEvent(&e);
   EXPECT_EQ(presses(InputEvents()), 1) << "the strip went with the pointer: the press is the program's";
   EXPECT_FALSE(MenuStripOpen());
+
+  // Shown again, the strip covers only its titles: a press in its height
+  // past them is the toolbar's beneath, and the strip shows only there.
+  const MenuRect help = CurrentMenuStripLayout(kMenuStripHeight).titles.back();
+  const int past = help.x + help.w + 40;
+  SDL_Event beside[] = {Motion(past, 0), Click(SDL_MOUSEBUTTONDOWN, past, 8), Click(SDL_MOUSEBUTTONUP, past, 8)};
+  for (SDL_Event& e : beside) SDL_PushEvent(&e);
+  const std::vector<E> got = InputEvents();
+  EXPECT_EQ(presses(got), 1) << "a press past the titles reaches the toolbar";
+  EXPECT_FALSE(MenuStripOpen());
+  // Drawn with a recording layer: in full screen the GL buffers take the
+  // screen's size only later, and the strip is the first thing drawn.
+  SDL_Event back = Motion(help.x + 1, 0);
+  SDL_PushEvent(&back);
+  InputEvents();
+  RecordingDraw2D rec;
+  Draw2D& gl_layer = Gfx();
+  SetGfx(&rec);
+  CompositeWindow();
+  SetGfx(&gl_layer);
+  const auto rects = rec.Of(DrawOp::DrawRect);
+  ASSERT_FALSE(rects.empty());
+  EXPECT_EQ(rects[0].args[0], 0.0f);
+  EXPECT_EQ(rects[0].args[2], float(help.x + help.w + 8)) << "the strip spans its titles, not the toolbar";
+  EXPECT_EQ(rects[0].args[3], float(kMenuStripHeight));
+  // Its titles still open their menus.
+  SDL_Event help_open[] = {Motion(help.x + 5, 0), Click(SDL_MOUSEBUTTONDOWN, help.x + 5, 8),
+                           Click(SDL_MOUSEBUTTONUP, help.x + 5, 8)};
+  for (SDL_Event& e : help_open) SDL_PushEvent(&e);
+  EXPECT_EQ(presses(InputEvents()), 0) << "the press on Help was the menus'";
+  EXPECT_TRUE(MenuStripOpen());
+  EXPECT_EQ(MenuStripOpenIndex(), int(CurrentMenuStripLayout(kMenuStripHeight).titles.size()) - 1);
+  CloseMenuStrip();
   ToggleFullScreen();
 }
 

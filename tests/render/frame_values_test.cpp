@@ -208,13 +208,14 @@ TEST_F(RenderFrameValues, OverlayWeightColours) {
   gl_.Clear();
   DrawGLModelSelect(two, 1.0f, 1);
   // yellow; the weight's red for the first star, kept for the flagged corner's star;
-  // yellow again at the face's end, in which the next face's flagged corner is drawn.
+  // yellow again at the face's end; the next face's flagged corner is the same
+  // vertex, whose star is drawn once.
   const auto colours = gl_.Of(GLOp::Color);
   ASSERT_EQ(colours.size(), 4u);
   EXPECT_EQ(colours[0].args, (std::vector<float>{1, 1, 0, 0.75f}));
   EXPECT_EQ(colours[1].args, (std::vector<float>{0.5f, 0, 0, 0.75f}));
   EXPECT_EQ(colours[2].args, (std::vector<float>{1, 1, 0, 0.75f}));
-  EXPECT_EQ(gl_.Count(GLOp::Vertex), 3u * 8);
+  EXPECT_EQ(gl_.Count(GLOp::Vertex), 2u * 8);
 }
 
 TEST_F(RenderFrameValues, GizmoHandlesPivotAndCornerAxes) {

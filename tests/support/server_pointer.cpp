@@ -1,5 +1,7 @@
 #include "support/server_pointer.h"
 
+#include "support/real_pointer.h"
+
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_syswm.h>
 
@@ -27,12 +29,7 @@ E PointerEvent(void* display, unsigned long window, int type, int x, int y, uint
 }  // namespace
 
 ServerPointer::ServerPointer() {
-  SDL_Window* window = SDL_GL_GetCurrentWindow();
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
-  display_ = info.info.x11.display;
-  window_ = info.info.x11.window;
+  if (!AppX11Window(&display_, &window_)) display_ = nullptr;
 }
 
 void ServerPointer::Move(int x, int y, uint32_t time, bool held) const {

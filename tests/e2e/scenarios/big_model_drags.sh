@@ -19,18 +19,7 @@ else
   readonly SHEET_SIDE=249   # 124,002 triangles
 fi
 
-prepare() {
-  awk -v n="$SHEET_SIDE" 'BEGIN {
-    for (j = 0; j <= n; j++) for (i = 0; i <= n; i++) {
-      x = i / n * 2 - 1; z = j / n * 2 - 1
-      printf "v %.4f %.4f %.4f\n", x, 0.1 * sin(x * 9) * cos(z * 7), z
-    }
-    for (j = 0; j < n; j++) for (i = 0; i < n; i++) {
-      a = j * (n + 1) + i + 1; b = a + 1; c = a + n + 1; d = c + 1
-      printf "f %d %d %d\nf %d %d %d\n", a, b, c, b, d, c
-    }
-  }' >sheet.obj
-}
+prepare() { wavy_sheet "$SHEET_SIDE" >sheet.obj; }
 
 tap() { tap_by 3 "$@"; }
 

@@ -35,17 +35,6 @@ drag_in() {
   settle
 }
 
-# Sets YELLOW to the number of pure yellow pixels (the band's colour, and
-# the selected vertices' marks) inside the front view of shot $1, its frame
-# left out.
-yellow_in_front() {
-  local x y w h
-  read -r x y w h <<<"$(rect 101)"
-  YELLOW="$(convert "$SHOTS/$1.png" -crop "$((w - 12))x$((h - 12))+$((x + 6))+$((y + 6))" +repage \
-    -fill black +opaque 'srgb(255,255,0)' -fill white -opaque 'srgb(255,255,0)' -format '%[fx:round(mean*w*h)]' info:)"
-  [[ "$YELLOW" =~ ^[0-9]+$ ]] || fail "cannot count yellow in $1: $YELLOW"
-}
-
 scenario() {
   # [SECTION] 1. A primitive, the move tool
   click 930
@@ -133,9 +122,9 @@ scenario() {
   xdotool keyup --window "$WID" space || fail "xdotool keyup space"
   picture 12-space-panned
   expect_differ 10-wheeled 12-space-panned 101
-  yellow_in_front 10-wheeled
+  yellow_in 10-wheeled 101
   local before=$YELLOW
-  yellow_in_front 11-space-dragging
+  yellow_in 11-space-dragging 101
   echo "yellow pixels in the front view: $before before, $YELLOW while dragging with Space held"
   if [ "$YELLOW" -gt $((before + 60)) ]; then
     fail "the drag with Space held drew a band: the Space key's temporary hand did not pan the front view"

@@ -6,6 +6,7 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <tuple>
 
@@ -17,6 +18,7 @@
 #include "support/editor_fixture.h"
 #include "support/byte_builder.h"
 #include "support/image_fixtures.h"
+#include "support/private_disk.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -64,6 +66,10 @@ class ClickFilesTest : public qvtest::EditorTest {
     return ClickOn(ID_SAVE_SAVE_OBJECT);
   }
   bool Exists(const std::string& name) const { return std::filesystem::exists(dir_ / name); }
+  static std::string Bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
   static std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
 
   qvtest::TempDir dir_;
@@ -277,6 +283,79 @@ TEST_F(ClickFilesTest, KindsWithoutAModelFileStillWriteTheThumbnail) {
     ASSERT_TRUE(picture) << out;
     EXPECT_EQ(std::tuple(platform::ImageWidth(picture), platform::ImageHeight(picture)), std::tuple(40, 30));
     EXPECT_EQ(RedrawUIs(), redraws + 1);
+  }
+}
+
+// A save refused by a full disk or a read-only folder says so where the
+// user looks: the status bar, on a red band and over the save button's
+// help, names the file not saved and why. The old model file and its
+// thumbnail stay byte for byte; the next save that writes everything takes
+// the message away. A light has no model file: its picture is what is not
+// saved.
+TEST_F(ClickFilesTest, AFailedSaveSaysSoInTheStatusBar) {
+  Start();
+  BeginLoop();
+  Browsers();
+  app().AppActive = 1;
+  Click(ID_TOOLBAR_SAVE);
+  const int chair = AddObject("chair", ModelType::Polygon), lamp = AddObject("lamp", ModelType::Light);
+  auto saveByHand = [&](int object, const std::string& typed) {
+    app().CurrentModel = object;
+    Ctl(ID_SAVE_TEXT_FIELD).strText = typed;
+    Output([&] { Click(ID_SAVE_SAVE_OBJECT); });
+  };
+  // The texts of the status band, and its colour.
+  auto statusBar = [&] {
+    Redraw();
+    std::vector<std::string> texts;
+    for (const auto& c : drawn().rec.Of(platform::DrawOp::DrawText)) {
+      if (c.viewport.y == app().AppGraphicHeight) texts.push_back(c.text);
+    }
+    std::array<int, 3> band{};
+    for (const auto& c : drawn().rec.Of(platform::DrawOp::DrawRect)) {
+      if (c.args[1] == float(app().AppGraphicHeight)) band = {c.red, c.green, c.blue};
+    }
+    return std::pair(texts, band);
+  };
+  const std::array<int, 3> red{150, 30, 30}, grey{120, 120, 120};
+
+  struct Row {
+    const char* what;
+    bool full;
+    int object;
+    const char* message;
+  } rows[] = {
+      {"model, full disk", true, chair, "Not saved: chair.3do: the disk is full"},
+      {"light, full disk", true, lamp, "Not saved: thumbs/chair.png: the disk is full"},
+      {"model, read-only folder", false, chair, "Not saved: chair.3do: the folder cannot be written"},
+      {"light, read-only folder", false, lamp, "Not saved: thumbs/chair.png: the folder cannot be written"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    const std::string kind = r.object == chair ? "model" : "light";
+    const std::string folder = dir_ / ((r.full ? "full-" : "read-only-") + kind);
+    ASSERT_TRUE(std::filesystem::create_directory(folder));
+    qvtest::PrivateDisk disk(folder, 1 << 20);
+    if (!disk.ok()) GTEST_SKIP() << disk.why();
+    app().Folder[1]->SetDir(disk.path() + "/");
+    saveByHand(chair, "chair");
+    const std::string model = disk / "chair.3do", thumb = disk / "thumbs/chair.png";
+    ASSERT_TRUE(std::filesystem::exists(thumb));
+    const std::string oldModel = Bytes(model), oldPicture = Bytes(thumb);
+    EXPECT_EQ(statusBar().second, grey);
+
+    ASSERT_TRUE(r.full ? disk.Fill() : disk.MakeReadOnly());
+    saveByHand(r.object, "chair");
+    ASSERT_FALSE(app().AppTipTxt.empty()) << "the pointer rests on the save button";
+    EXPECT_EQ(statusBar(), std::pair(std::vector<std::string>{r.message, r.message}, red));
+    EXPECT_EQ(Bytes(model), oldModel);
+    EXPECT_EQ(Bytes(thumb), oldPicture);
+
+    // Saved elsewhere, completely: the message goes.
+    app().Folder[1]->SetDir(dir_.path() + "/");
+    saveByHand(chair, "elsewhere");
+    const std::string help = "Help: " + app().AppTipTxt;
+    EXPECT_EQ(statusBar(), std::pair(std::vector<std::string>{help, help}, grey));
   }
 }
 

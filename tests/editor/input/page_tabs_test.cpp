@@ -9,6 +9,7 @@
 
 #include "gltoolkit/gl_api.h"
 #include "model/store.h"
+#include "platform/keys.h"
 #include "press_log.h"
 #include "render/render_state.h"
 #include "support/editor_fixture.h"
@@ -290,6 +291,55 @@ TEST_F(PageTabsTest, TabPressesLeaveNoProgramsBehind) {
   const int tabs[] = {ID_TOOLBAR_LIST, ID_TOOLBAR_TEXTURE, ID_TOOLBAR_BONE, ID_TOOLBAR_LOAD, ID_TOOLBAR_OBJECT_EDITOR};
   for (int i = 0; i < 20; ++i) Output([&] { Click(tabs[i % 5]); });
   EXPECT_EQ(LivePrograms(), programs);
+}
+
+// The Name field keeps the focus across a page switch, but keys never reach
+// it while another page hides it: on the texture page Enter over the 3D view
+// starts no edit (no field draws the editing look) and the letters typed
+// after it are the editor's commands. Back on the object editor, Enter
+// edits the Name again.
+TEST_F(PageTabsTest, KeysGoOnlyToANameFieldOnScreen) {
+  using platform::kKeyEnter;
+  StartAt(1120, 760);
+  BeginLoop();
+  const int m = app().CurrentModel;
+  ASSERT_NE(LiveModel(m), nullptr);
+  TMControl& name = Ctl(ID_NAME_FIELD, LAYER_EDITOR);
+  const TMControl& view3d = CtlOfKind(ID_VIEWS_GL_VIEW, ControlCodes::GLView);
+  Redraw();
+  const std::string before = name.strText;
+  ASSERT_EQ(before, Models[size_t(m)]->name);
+  Output([&] {
+    ClickOn(name);
+    Key('Z');
+    Key(kKeyEnter);
+  });
+  ASSERT_EQ(name.strText, before + "z");
+  ASSERT_EQ(app().EditControl, 0);
+
+  Output([&] {
+    Click(ID_TOOLBAR_TEXTURE);
+    MoveOnto(view3d);
+    Key(kKeyEnter);
+  });
+  EXPECT_EQ(app().EditControl, 0) << "an edit started in a field the page does not show";
+  Output([&] {
+    Key('Q');
+    Key('W');
+    Key(kKeyEnter);
+    Click(ID_TOOLBAR_OBJECT_EDITOR);
+  });
+  Redraw();
+  EXPECT_EQ(name.strText, before + "z");
+  EXPECT_EQ(Models[size_t(m)]->name, before + "z");
+
+  Output([&] {
+    MoveOnto(view3d);
+    Key(kKeyEnter);
+    Key('X');
+  });
+  EXPECT_EQ(app().EditControl, 1);
+  EXPECT_EQ(name.strText, before + "zx");
 }
 
 // A press with the command key (Ctrl on Linux) only moves the keyboard

@@ -1,7 +1,7 @@
 // The selection marks a 2D view draws over the object being edited
 // (views::ShowSelection): which vertices get the 5-pixel outline, from the
 // vertices' own selection and from the face corners' flags, found in one walk
-// of the faces.
+// of the faces; all of a view's marks in one DrawMarks call.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,13 +9,27 @@
 #include <vector>
 
 #include "editor/views/selection_overlay.h"
+#include "platform/draw2d.h"
 #include "model/editor_modes.h"
 #include "model/store.h"
 #include "view_fixture.h"
 
 namespace {
 
-using SelectionOverlayTest = ViewTest;
+class SelectionOverlayTest : public ViewTest {
+ protected:
+  // The squares of every DrawMarks call, in order, and how many calls there were.
+  std::vector<platform::Mark> Marks(size_t* calls = nullptr) const {
+    std::vector<platform::Mark> all;
+    const auto records = rec.Of(platform::DrawOp::DrawMarks);
+    for (const Call& c : records) {
+      EXPECT_EQ(c.args, std::vector<float>{5}) << "5-pixel squares";
+      all.insert(all.end(), c.marks.begin(), c.marks.end());
+    }
+    if (calls) *calls = records.size();
+    return all;
+  }
+};
 
 // Two faces over four vertices at (10, 10), (20, 10), (10, 20), (20, 20) on screen,
 // and a third face naming a vertex of another object.
@@ -64,13 +78,16 @@ TEST_F(SelectionOverlayTest, MarksComeFromSelectionOrAFlaggedCornerAlone) {
     CurrentPick = 0;
     rec.Clear();
     views::ShowSelection(f.object);
-    const auto lines = Lines();
-    ASSERT_EQ(lines.size(), 4 * r.at.size()) << "four lines to an outline";
+    size_t calls = 0;
+    const auto marks = Marks(&calls);
+    EXPECT_EQ(calls, r.at.empty() ? 0u : 1u) << "one call for all marks";
+    ASSERT_EQ(marks.size(), r.at.size());
     for (size_t k = 0; k < r.at.size(); ++k) {
-      const auto& top = lines[4 * k].args;  // the outline starts along its top edge
-      EXPECT_EQ(std::make_pair(top[0], top[1]), r.at[k]) << "outline " << k;
-      EXPECT_EQ(top[2], r.at[k].first + 4);
+      EXPECT_EQ(std::make_pair(marks[k].x, marks[k].y), r.at[k]) << "outline " << k;
+      EXPECT_EQ(marks[k].shape, platform::MarkShape::Outline);
+      EXPECT_EQ((std::vector<int>{marks[k].r, marks[k].g, marks[k].b}), (std::vector<int>{255, 255, 0}));
     }
+    EXPECT_TRUE(Lines().empty());
     EXPECT_TRUE(Rects().empty());
     EXPECT_EQ(VertexSelect, r.at.empty() ? 0 : 1) << "what was outlined joined the box";
   }
@@ -83,11 +100,32 @@ TEST_F(SelectionOverlayTest, AWeightedVertexGetsAFilledSquareInstead) {
   FaceSelect[m.FaceStart].v2 = 1;  // flagged too: the weight's square wins
   CurrentPick = 0;
   views::ShowSelection(f.object);
-  EXPECT_TRUE(Lines().empty());
-  const auto rects = Rects();
-  ASSERT_EQ(rects.size(), 1u);
-  EXPECT_EQ(rects[0].args, (std::vector<float>{18, 8, 5, 5}));
-  EXPECT_EQ(Rgb(rects[0]), (std::vector<int>{127, 0, 0}));
+  const auto marks = Marks();
+  ASSERT_EQ(marks.size(), 1u);
+  EXPECT_EQ(marks[0], (platform::Mark{18, 8, 127, 0, 0, platform::MarkShape::Filled}));
+}
+
+// An outline stands about the vertex's whole pixel, as the vertex marks of the
+// drawing do; a weight's square where the vertex is, fractions and all. The
+// marks go in vertex order, at the alpha of the pick mode.
+TEST_F(SelectionOverlayTest, OutlinesAtWholePixelsWeightSquaresWhereTheVertexIs) {
+  const Fixture f = BuildFixture();
+  const TModel& m = *Models[f.object];
+  AVertexes[m.VertexStart] = TVertex(10.7f, 10.2f, 0);
+  AVertexes[m.VertexStart + 1] = TVertex(20.6f, 10.5f, 0);
+  Vertexes[m.VertexStart].sel = 1;
+  Vertexes[m.VertexStart + 1].weight = 0.75f;
+  for (int pick : {0, 1}) {
+    SCOPED_TRACE(pick);
+    rec.Clear();
+    CurrentPick = pick;
+    views::ShowSelection(f.object);
+    const auto marks = Marks();
+    ASSERT_EQ(marks.size(), 2u);
+    EXPECT_EQ(marks[0], (platform::Mark{8, 8, 255, 255, 0, platform::MarkShape::Outline}));
+    EXPECT_EQ(marks[1], (platform::Mark{20.6f - 2, 10.5f - 2, 255, 127, 0, platform::MarkShape::Filled}));
+    EXPECT_EQ(rec.Of(platform::DrawOp::DrawMarks)[0].alpha, pick == 0 ? 1.0f : 0.5f);
+  }
 }
 
 }  // namespace

@@ -1,0 +1,74 @@
+# A save the folder refuses, as a user meets it: "Create" builds a
+# primitive and the save page saves it as "chair" (the model file and its
+# thumbnail appear in the working folder, the save browser's). Then the
+# folder is made read-only and the same save is made again: the status bar
+# says what was not saved and why, on a red band, and both files are as
+# they were. Root writes into any folder whatever its permission bits say,
+# so as root the folders are made immutable instead.
+
+# [SECTION] Helpers of this scenario
+tap() { tap_by 3 "$@"; }
+LOCKED=""
+lock_folders() {
+  if [ "$(id -u)" = 0 ]; then
+    chattr +i "$@" || fail "cannot make $* immutable"
+  else
+    chmod a-w "$@" || fail "cannot make $* read-only"
+  fi
+  LOCKED="$*"
+  # A run that ends early leaves folders the runner can remove.
+  trap 'unlock_folders; cleanup' EXIT
+}
+unlock_folders() {
+  [ -n "$LOCKED" ] || return 0
+  # shellcheck disable=SC2086
+  if [ "$(id -u)" = 0 ]; then chattr -i $LOCKED; else chmod u+w $LOCKED; fi
+  LOCKED=""
+}
+# Mean red and green (0..1) of the window's bottom rows: the status band.
+band_colour() {
+  convert "$SHOTS/$1.png" -gravity South -crop 0x8+0+4 +repage -format '%[fx:mean.r] %[fx:mean.g]' info:
+}
+# The band of shot $1 is red: far more red than green.
+expect_red_band() {
+  local r g
+  read -r r g <<<"$(band_colour "$1")"
+  awk -v r="$r" -v g="$g" 'BEGIN { exit !(r > g + 0.2) }' || fail "the status band of $1 is not red (red $r, green $g)"
+}
+expect_grey_band() {
+  local r g
+  read -r r g <<<"$(band_colour "$1")"
+  awk -v r="$r" -v g="$g" 'BEGIN { exit !(r - g < 0.05 && g - r < 0.05) }' ||
+    fail "the status band of $1 is not grey (red $r, green $g)"
+}
+
+scenario() {
+  local folder="$WORK/cwd"
+  tap 567  # "Create"
+  tap 713  # save page
+  tap 802
+  xdotool key --window "$WID" --repeat 12 --delay 20 BackSpace || fail "xdotool key"
+  xdotool type --window "$WID" --delay 20 chair || fail "xdotool type"
+  tap 800  # "Save Object"
+  picture 1-saved
+  [ -f "$folder/chair.3do" ] || fail "no chair.3do in $folder: $(ls "$folder")"
+  [ -f "$folder/thumbs/chair.png" ] || fail "no thumbs/chair.png in $folder: $(ls -R "$folder")"
+  expect_grey_band 1-saved
+  local before
+  before="$(md5sum "$folder/chair.3do" "$folder/thumbs/chair.png")"
+
+  lock_folders "$folder" "$folder/thumbs"
+  tap 800  # "Save Object" again, into the read-only folder
+  picture 2-refused
+  unlock_folders
+  trap cleanup EXIT
+  expect_red_band 2-refused
+  [ "$(md5sum "$folder/chair.3do" "$folder/thumbs/chair.png")" = "$before" ] ||
+    fail "the refused save changed the old files"
+  [ "$(find "$folder" -name '*.~qv*' | wc -l)" = 0 ] || fail "temporary files left: $(ls -R "$folder")"
+
+  # The next save that writes everything takes the message away.
+  tap 800
+  picture 3-saved-again
+  expect_grey_band 3-saved-again
+}
