@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
@@ -19,6 +20,8 @@
 #include "platform/canvas.h"
 #include "platform/clock.h"
 #include "platform/draw2d.h"
+#include "platform/events.h"
+#include "platform/window.h"
 #include "render/render_state.h"
 #include "support/editor_fixture.h"
 #include "support/image_fixtures.h"
@@ -286,6 +289,54 @@ TEST_F(GLCanvasHooks, ResizingTheCanvasKeepsItsProgramsAndLeavesNoObjectsBehind)
   EXPECT_EQ(after.programs, before.programs);
   EXPECT_EQ(after.textures, before.textures);
   // The probes themselves use one program and one buffer name each time.
+  EXPECT_LE(after.next_program, before.next_program + 1);
+  EXPECT_LE(after.next_buffer, before.next_buffer + 1);
+}
+
+
+// A window resize reaches the 3D canvas through the loop as the window's own
+// event: the interface laid out at the new size (its font at the size class
+// of each), the canvas made again at its new size. Across sizes of all three
+// classes, twelve times over, the programs stay and the session holds no more
+// GL objects than after the first.
+TEST_F(GLCanvasHooks, ResizingTheWindowKeepsTheProgramsAndLeavesNoObjectsBehind) {
+  StartAt(1000, 700);
+  BeginLoop();
+  RedrawOutput();
+  ASSERT_TRUE(GLShader && ParticleShader);
+  const int32_t model = GLShader->ProgramObject, particles = ParticleShader->ProgramObject;
+  const std::pair<int, int> shapes[] = {{1200, 900}, {1270, 1000}, {1000, 700}};
+  auto resize = [&](std::pair<int, int> shape) {
+    platform::SetWindowShape(0, 0, shape.first, shape.second);
+    return Output([&] {
+      HandlePending();  // the server's own answers first
+      platform::PostEvent({platform::kEventWindowSize, nullptr, 0, 0, shape.first, shape.second});
+      HandlePending();
+    });
+  };
+  for (const auto& shape : shapes) resize(shape);  // every font size made once
+  const GLNames before = LiveNames();
+  std::string out;
+  std::vector<std::pair<int, int>> sizes;
+  constexpr int kRounds = 5;
+  for (int i = 0; i < kRounds; ++i) {
+    for (const auto& shape : shapes) {
+      out += resize(shape);
+      ASSERT_EQ(app().AppWidth, shape.first);
+      ASSERT_NE(app().AppGlCanvas, nullptr);
+      sizes.emplace_back(app().AppGlCanvas->Width(), app().AppGlCanvas->Height());
+    }
+  }
+  EXPECT_GE(Count(out, " >> MGLResize ctrl"), std::size(shapes) * kRounds);
+  EXPECT_NE(sizes[0], sizes[1]);
+  EXPECT_NE(sizes[1], sizes[2]);
+  EXPECT_EQ(Count(out, "Load shader"), 0u) << out.substr(0, 2000);
+  ASSERT_TRUE(GLShader && ParticleShader);
+  EXPECT_EQ(GLShader->ProgramObject, model);
+  EXPECT_EQ(ParticleShader->ProgramObject, particles);
+  const GLNames after = LiveNames();
+  EXPECT_EQ(after.programs, before.programs);
+  EXPECT_EQ(after.textures, before.textures);
   EXPECT_LE(after.next_program, before.next_program + 1);
   EXPECT_LE(after.next_buffer, before.next_buffer + 1);
 }
