@@ -57,12 +57,14 @@ static_assert(kFuncAdd == GL_FUNC_ADD);
 void RealGL::Begin(GLEnum mode) {
   if (batch_.Open()) return;  // GL refuses a Begin inside a stream
   batch_.Begin(mode);
+  parts_ = 0;
 }
 
 void RealGL::End() {
   if (!batch_.Open()) return;
   DrawBatch();
   batch_.Close();
+  DropFences();
 }
 
 void RealGL::Vertex(float x, float y, float z) {
@@ -124,6 +126,17 @@ int AloneStep(GLEnum mode) {
   }
 }
 
+bool HasSync() {
+  return glFenceSync && glClientWaitSync && glDeleteSync && (GLEW_VERSION_3_2 || GLEW_ARB_sync);
+}
+
+// Until GL has done what came before the fence (or cannot say).
+void WaitFor(GLsync fence) {
+  constexpr GLuint64 kStep = 100'000'000;  // ns
+  GLenum got = glClientWaitSync(fence, GL_SYNC_FLUSH_COMMANDS_BIT, kStep);
+  while (got == GL_TIMEOUT_EXPIRED) got = glClientWaitSync(fence, 0, kStep);
+}
+
 }  // namespace
 
 void RealGL::DrawPart() {
@@ -133,15 +146,34 @@ void RealGL::DrawPart() {
   // megabytes after every frame, and the gathered arrays as much again.
   // Whole primitives drawn in parts give the same pixels in the same order;
   // the part leaves GL's current values as the stream has them, so the rest
-  // goes on from there. Every kPartsUnfinished parts GL finishes what it was
-  // given: that bounds the pile, while a stream of a few parts (a big
-  // object's outlines) keeps the renderer's threads working alongside.
+  // goes on from there. A fence follows each part, and a part waits for GL
+  // to have done the one kPartsAhead parts before it: that bounds the pile
+  // (and a hardware queue) while GL keeps working alongside, and a stream of
+  // a few parts (a big object's outlines) never waits. Without sync objects
+  // GL finishes every kPartsAhead parts of the stream instead.
   const int step = AloneStep(batch_.Mode());
   if (step == 0 || batch_.Count() % step != 0) return;
   DrawBatch();
   const GLEnum mode = batch_.Mode();
   batch_.Begin(mode);
-  if (++parts_ % kPartsUnfinished == 0) glFinish();
+  const unsigned part = parts_++;
+  if (!HasSync()) {
+    if (parts_ % kPartsAhead == 0) glFinish(), ++finishes_;
+    return;
+  }
+  void*& slot = fences_[part % kPartsAhead];
+  if (slot) {
+    WaitFor(static_cast<GLsync>(slot));
+    glDeleteSync(static_cast<GLsync>(slot));
+  }
+  slot = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+}
+
+void RealGL::DropFences() {
+  for (void*& f : fences_) {
+    if (f && glDeleteSync) glDeleteSync(static_cast<GLsync>(f));
+    f = nullptr;
+  }
 }
 
 void RealGL::DrawBatch() {

@@ -6,7 +6,8 @@
 // Matrix calls load the layer's composed top into GL. Buffer objects are
 // GL 1.5's (or ARB_vertex_buffer_object's); without either GenBuffer answers
 // 0 and callers keep streaming. A long stream of points, lines, triangles or
-// quads is drawn in parts of whole primitives as it comes (kDrawPart vertices).
+// quads is drawn in parts of whole primitives as it comes (kDrawPart vertices),
+// GL kept at most kPartsAhead parts behind.
 #pragma once
 
 #include "gltoolkit/gl_api.h"
@@ -105,9 +106,16 @@ class RealGL final : public GLApi {
   void DeleteBuffer(uint32_t buffer) override;
 
   // Vertices a stream gathers at most before a part of it is drawn, and the
-  // room the gathered positions hold now (tests).
-  static constexpr int kDrawPart = 1 << 16;
+  // room the gathered positions hold now (tests). The fence after a part
+  // sends it to Mesa's software renderer as a frame part of its own, whose
+  // memory the renderer keeps for reuse: kPartsAhead parts of 65,536
+  // vertices in hand kept about 27 MB more than finishing every eighth part
+  // did, kPartsAhead parts of this size keep what that did.
+  static constexpr int kDrawPart = 1 << 14;
   size_t GatheredRoom() const { return batch_.Positions().capacity() / 3; }
+  // The times a stream made GL finish everything (only where GL has no sync
+  // objects; tests).
+  unsigned Finishes() const { return finishes_; }
 
  protected:
   void MatrixCall(GLOp op, std::span<const float> args) override;
@@ -120,8 +128,14 @@ class RealGL final : public GLApi {
   // What a stream of points, lines, triangles or quads gathered so far drawn
   // at once, when it ends a primitive; the stream goes on.
   void DrawPart();
-  static constexpr int kPartsUnfinished = 8;
-  unsigned parts_ = 0;  // parts drawn
+  // GL is let run at most this many parts of a stream ahead of it.
+  static constexpr int kPartsAhead = 8;
+  unsigned parts_ = 0;  // parts of this stream drawn
+  // A fence after each part of this stream, a ring of the last kPartsAhead
+  // (GLsync; null: none).
+  void* fences_[kPartsAhead] = {};
+  void DropFences();
+  unsigned finishes_ = 0;
 
   VertexBatch batch_;
 };

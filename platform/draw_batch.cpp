@@ -67,14 +67,13 @@ void BatchSink::UploadParts(const UploadPart* parts, size_t n, size_t total, boo
 namespace {
 
 // Gives back what v holds beyond twice its peak and some slack; peak reset.
+// v is empty (its batch was sent), so nothing is copied.
 template <class T>
 void TrimTo(std::vector<T>& v, size_t& peak) {
   constexpr size_t kSlack = 4096;
   if (v.capacity() > 2 * peak + kSlack) {
-    std::vector<T> kept;
-    kept.reserve(std::max(peak, v.size()));
-    kept.assign(v.begin(), v.end());
-    v.swap(kept);
+    std::vector<T>().swap(v);
+    v.reserve(peak);
   }
   peak = 0;
 }
@@ -82,15 +81,15 @@ void TrimTo(std::vector<T>& v, size_t& peak) {
 }  // namespace
 
 void DrawBatcher::Trim() {
+  // Trailing slots no page opened since the last trim: dropped.
+  while (batches_.size() > pending_ && batches_.back().peak_vertices == 0 && batches_.back().peak_clips == 0 &&
+         batches_.back().peak_shapes == 0) {
+    batches_.pop_back();
+  }
   for (Batch& b : batches_) {
     TrimTo(b.vertices, b.peak_vertices);
     TrimTo(b.clips, b.peak_clips);
     TrimTo(b.shapes, b.peak_shapes);
-  }
-  // Slots no frame used since the last trim hold nothing now: drop them.
-  while (batches_.size() > pending_ && batches_.back().vertices.capacity() == 0 &&
-         batches_.back().clips.capacity() == 0 && batches_.back().shapes.capacity() == 0) {
-    batches_.pop_back();
   }
   if (scratch_.capacity() > 4096) std::vector<ShapeVertex>().swap(scratch_);
 }
@@ -285,6 +284,13 @@ void DrawBatcher::Flush() {
     first += batches_[i].vertices.size();
   }
   if (applied_.clipping.value_or(true)) sink_.SetClipping(false), applied_.clipping = false;
+  // Sent: emptied, their room kept for the next shapes (a slot no later page
+  // opens would otherwise keep this page's shapes for ever).
+  for (size_t i = 0; i < pending_; ++i) {
+    batches_[i].vertices.clear();
+    batches_[i].clips.clear();
+    batches_[i].shapes.clear();
+  }
   pending_ = 0;
   pending_vertices_ = 0;
 }

@@ -42,8 +42,10 @@
 //   Forget()           the sink's state is unknown (someone else set GL state)
 //   ToldClip(rect)     the sink's clip was set directly by the backend
 //   Counts(), ResetCounts()   shapes given, draws and state changes made
-//   HeldBytes()        what the batches' memory holds; End() gives back what a batch
-//                      held beyond twice its most in the frame (and a little slack)
+//   HeldBytes()        what the batches' memory holds; a batch is emptied once sent,
+//                      keeping its room, and End() gives back what a batch holds beyond
+//                      twice its most in the frame (and a little slack) and drops the
+//                      last batches when no shape went into them
 //   SetClipPerVertex(on)  inside a batch, clips go with the vertices (UploadParts)
 //
 // [SECTION] Shapes (draw_shapes.cpp): the layer's shapes as vertices, the

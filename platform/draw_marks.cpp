@@ -210,7 +210,10 @@ void MarkDrawer::Draw(const MarkPoint* points, size_t count, int side, const Dra
   // marks (a point with its values for each vertex, in each view) made it
   // take one more such part for good, a tenth of the editor's memory. Drawn
   // with nothing else in hand and finished before the page goes on, they
-  // reuse a part the page's other draws have made.
+  // reuse a part the page's other draws have made. Waiting instead only for
+  // the previous big marks draw (a fence), which would leave a GPU's queue
+  // full, let the marks share parts with other draws: 40 redraws of a big
+  // selection kept 17 % over the page without it, against 4 to 6 % so.
   const bool bounded = count >= kFinishedFrom;
   if (bounded) glFinish();
   glBindBuffer(GL_ARRAY_BUFFER, buffer_);

@@ -174,9 +174,18 @@ struct Out {
 };
 static_assert(sizeof(Out) == 32);
 
+// The store's least size, so that the small uploads of shapes drawn one by
+// one fill it many times over before it starts again; uploads from this size
+// on are written straight into the store where GL lets us map it (a copy of
+// them on our side would only be copied again), smaller ones are handed to
+// glBufferSubData. Uploads start on kAlign bytes.
+constexpr size_t kMinStore = size_t(256) << 10;
+constexpr size_t kMapFrom = size_t(16) << 10;
+constexpr size_t kAlign = 64;
+
 }  // namespace
 
-unsigned char* GlDraw2D::Sink::Writable(size_t bytes) {
+void GlDraw2D::Sink::BindStore(size_t bytes) {
   if (!arrays_) {
     // Someone else's buffer or vertex array object comes back at Rest().
     glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &saved_buffer_);
@@ -203,15 +212,13 @@ unsigned char* GlDraw2D::Sink::Writable(size_t bytes) {
   // large enough that the C library maps it anew each time, so every frame
   // faulted all its pages in).
   if (bytes > store_) {
-    store_ = std::max(bytes, store_ + store_ / 2);
+    store_ = std::max({bytes, store_ + store_ / 2, kMinStore});
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(store_), nullptr, GL_STREAM_DRAW);
+    next_ = 0;
   }
-  // The upload is written straight into the store where GL lets us map it:
-  // a copy of it on our side, as large as the store, would only be copied.
-  if (glMapBufferRange && (GLEW_VERSION_3_0 || GLEW_ARB_map_buffer_range) && bytes > 0) {
-    void* at = glMapBufferRange(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_RANGE_BIT);
-    if (at) return static_cast<unsigned char*>(at);
-  }
+}
+
+unsigned char* GlDraw2D::Sink::Scratch(size_t bytes) {
   if (bytes > out_size_) {
     out_ = std::make_unique_for_overwrite<unsigned char[]>(bytes);
     out_size_ = bytes;
@@ -219,12 +226,39 @@ unsigned char* GlDraw2D::Sink::Writable(size_t bytes) {
   return out_.get();
 }
 
-void GlDraw2D::Sink::Written(size_t bytes, bool mapped) {
-  if (mapped) {
-    glUnmapBuffer(GL_ARRAY_BUFFER);
-  } else {
-    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), out_.get());
+// Each upload goes where no draw given before reads, so the GL need neither
+// wait for those draws nor copy the upload aside: mapped unsynchronized, or
+// handed to glBufferSubData at a place of the store not yet written. Where
+// the store is full, the upload starts again at its head with the whole store
+// invalidated (a hardware driver gives the buffer fresh memory and lets the
+// draws before read the old; a software renderer, which has read them
+// already, keeps its store).
+template <class Write>
+size_t GlDraw2D::Sink::Put(size_t bytes, const Write& write) {
+  BindStore(bytes);
+  if (bytes == 0) return 0;
+  size_t at = (next_ + kAlign - 1) / kAlign * kAlign;
+  const bool again = at + bytes > store_;
+  if (again) at = 0;
+  next_ = at + bytes;
+  const bool can_map = glMapBufferRange && (GLEW_VERSION_3_0 || GLEW_ARB_map_buffer_range);
+  if (can_map && (bytes >= kMapFrom || again)) {
+    const GLbitfield access =
+        GL_MAP_WRITE_BIT | (again ? GL_MAP_INVALIDATE_BUFFER_BIT : GL_MAP_INVALIDATE_RANGE_BIT | GL_MAP_UNSYNCHRONIZED_BIT);
+    if (void* to = glMapBufferRange(GL_ARRAY_BUFFER, GLintptr(at), GLsizeiptr(bytes), access)) {
+      write(static_cast<unsigned char*>(to));
+      if (glUnmapBuffer(GL_ARRAY_BUFFER) == GL_TRUE) return at;
+      // The store's contents were lost while it was mapped (a mode change,
+      // say): the upload goes again, below.
+    }
   }
+  // Without mapping, a store left for fresh memory the same way.
+  if (again && !can_map) glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(store_), nullptr, GL_STREAM_DRAW);
+  unsigned char* out = Scratch(bytes);
+  write(out);
+  glBufferSubData(GL_ARRAY_BUFFER, GLintptr(at), GLsizeiptr(bytes), out);
+  if (can_map && out_size_ > kMapFrom) out_.reset(), out_size_ = 0;  // a lost mapping's: rare
+  return at;
 }
 
 void GlDraw2D::Sink::UploadParts(const UploadPart* parts, size_t n, size_t total, bool clips) {
@@ -232,17 +266,16 @@ void GlDraw2D::Sink::UploadParts(const UploadPart* parts, size_t n, size_t total
   clips = clips && program_;
   const size_t clip_bytes = clips ? total * 4 * sizeof(float) : 0;
   const size_t bytes = total * sizeof(Out) + clip_bytes;
-  unsigned char* to = Writable(bytes);
-  const bool mapped = to != out_.get();
-  Out* o = reinterpret_cast<Out*>(to);
-  auto unit = [](uint8_t c) { return float(c) / 255.0f; };
-  for (size_t p = 0; p < n; ++p) {
-    const ShapeVertex* v = parts[p].vertices;
-    for (size_t i = 0; i < parts[p].count; ++i) {
-      *o++ = {v[i].x, v[i].y, unit(v[i].r), unit(v[i].g), unit(v[i].b), unit(v[i].a), v[i].u, v[i].v};
+  auto write = [&](unsigned char* to) {
+    Out* o = reinterpret_cast<Out*>(to);
+    auto unit = [](uint8_t c) { return float(c) / 255.0f; };
+    for (size_t p = 0; p < n; ++p) {
+      const ShapeVertex* v = parts[p].vertices;
+      for (size_t i = 0; i < parts[p].count; ++i) {
+        *o++ = {v[i].x, v[i].y, unit(v[i].r), unit(v[i].g), unit(v[i].b), unit(v[i].a), v[i].u, v[i].v};
+      }
     }
-  }
-  if (clips) {
+    if (!clips) return;
     // Each clip as x0, y0, x1, y1 in GL window coordinates.
     float* c = reinterpret_cast<float*>(to + total * sizeof(Out));
     auto put = [&](const ViewportRect& r) {
@@ -255,13 +288,14 @@ void GlDraw2D::Sink::UploadParts(const UploadPart* parts, size_t n, size_t total
     for (size_t p = 0; p < n; ++p) {
       for (size_t i = 0; i < parts[p].count; ++i) put(parts[p].clips ? parts[p].clips[i] : parts[p].clip);
     }
-  }
-  Written(bytes, mapped);
-  clips_offset_ = clips ? total * sizeof(Out) : 0;
+  };
+  const size_t at = Put(bytes, write);
+  clips_offset_ = clips ? at + total * sizeof(Out) : 0;
   const GLsizei stride = sizeof(Out);
-  glVertexPointer(2, GL_FLOAT, stride, reinterpret_cast<const void*>(offsetof(Out, x)));
-  glColorPointer(4, GL_FLOAT, stride, reinterpret_cast<const void*>(offsetof(Out, r)));
-  glTexCoordPointer(2, GL_FLOAT, stride, reinterpret_cast<const void*>(offsetof(Out, u)));
+  auto offset = [at](size_t field) { return reinterpret_cast<const void*>(at + field); };
+  glVertexPointer(2, GL_FLOAT, stride, offset(offsetof(Out, x)));
+  glColorPointer(4, GL_FLOAT, stride, offset(offsetof(Out, r)));
+  glTexCoordPointer(2, GL_FLOAT, stride, offset(offsetof(Out, u)));
 }
 
 void GlDraw2D::Sink::Draw(BatchPrim prim, size_t first, size_t count) {

@@ -96,16 +96,22 @@ class GlDraw2D final : public Draw2D {
    private:
     bool textured_ = false, arrays_ = false, texcoords_ = false;
     int saved_buffer_ = 0, saved_vertex_array_ = 0;
-    unsigned buffer_ = 0, generation_ = 0;  // the stream of vertices, made on first use
-    size_t store_ = 0;                       // the size of its store, which only grows
-    // Where GL cannot map the store: the upload as it goes to GL, written
-    // over and never cleared (only grown), then copied in.
+    // The stream of vertices: one buffer, made on first use, whose store
+    // only grows. Each upload goes to the next free place in the store; one
+    // that does not fit starts again at its head and lets go of the rest.
+    unsigned buffer_ = 0, generation_ = 0;
+    size_t store_ = 0;  // the size of the store
+    size_t next_ = 0;   // where the next upload may start
+    // A small upload as it goes to glBufferSubData (and any upload where GL
+    // cannot map the store): written over, only grown.
     std::unique_ptr<unsigned char[]> out_;
     size_t out_size_ = 0;
-    // The store bound, at least `bytes` large; where its contents go (mapped
-    // or out_), to be handed to Written.
-    unsigned char* Writable(size_t bytes);
-    void Written(size_t bytes, bool mapped);
+    // The buffer bound, its store at least `bytes` large.
+    void BindStore(size_t bytes);
+    unsigned char* Scratch(size_t bytes);
+    // `bytes` written by write(to) into the store; where in it they start.
+    template <class Write>
+    size_t Put(size_t bytes, const Write& write);
     unsigned program_ = 0;                   // the clipping program, 0: none
     int textured_uniform_ = -1;
     int program_textured_ = -1;              // what the program was last told; -1: unknown

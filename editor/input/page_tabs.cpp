@@ -8,7 +8,6 @@
 #include "framework/control_ids.h"
 #include "model/store.h"
 #include "platform/paths.h"
-#include "render/render_state.h"
 
 namespace cmds {
 
@@ -28,12 +27,10 @@ constexpr int kListMask = LAYER_TOOLBAR | LAYER_LIST | LAYER_VIEWS;
 constexpr int kBoneMask = LAYER_TOOLBAR | LAYER_BONE | LAYER_VIEWS;
 constexpr int kTextureMask = LAYER_TOOLBAR | LAYER_TEXTURE | LAYER_VIEWS;
 
-// The 3D view reloads its program and makes its canvas again at the next
-// redraw; the old program is freed with its wrapper.
-void ResetGL(T3dCore& core) {
-  GLShader.reset();
-  core.ResetGLWindow();
-}
+// The 3D view makes its canvas again at the next redraw, at the size the
+// page gives it; its programs stay linked (only the viewport depends on the
+// size, and the frame sets that from the canvas).
+void ResetGL(T3dCore& core) { core.ResetGLWindow(); }
 
 // The panels of the texture page off, and the object list with them.
 void LeaveTexturePanels(T3dCore& core) {

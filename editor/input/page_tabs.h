@@ -19,9 +19,9 @@
 // and would stay drawn and clickable over the list and texture pages, so
 // every tab but "bone" hides them (ShowAnimationUI(-1)). The list reset
 // closes the texture page's object list (materialObjectList 0, "ObjectList"
-// put out, its run hidden) when it is open. Each tab also drops the model
-// program (GLShader, freed) and the 3D canvas, which the next redraw makes
-// again, lays the controls out, sets the page's layer mask and redraws
+// put out, its run hidden) when it is open. Each tab also drops the 3D
+// canvas, which the next redraw makes again (the 3D view's programs are
+// kept), lays the controls out, sets the page's layer mask and redraws
 // twice.
 //
 // [SECTION] Level of detail (kind 100212, 673..679): bit number - 673 of the

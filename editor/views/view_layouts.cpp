@@ -6,7 +6,6 @@
 #include "core/core3d.h"
 #include "framework/control.h"
 #include "framework/control_codes.h"
-#include "render/render_state.h"
 
 namespace {
 
@@ -159,7 +158,6 @@ int SwitchView(T3dCore& core, int mode) {
     case 2: LargeAndThree(core); break;
     default: break;
   }
-  GLShader.reset();
   core.ResetGLWindow();
   core.ResetControlPositions(-1, -1, 0);
   return 0;

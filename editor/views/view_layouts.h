@@ -9,8 +9,8 @@
 //      at 44, 3 and 44, 15, 12 x 12, the fourth at 45, 27, 11 x 13 (3D) or
 //      44, 27, 12 x 13 (left); the tool column beside the 3D view
 // Layouts 1 and 2 mark only the radio of the current view. Every SwitchView
-// then drops the model shader and the GL canvas (remade at the next redraw)
-// and lays the controls out again.
+// then drops the GL canvas (remade at its new size at the next redraw; the
+// 3D view's programs are kept) and lays the controls out again.
 //
 // The runs are found by number and then taken by list position; each place
 // is checked to hold the expected number and kind, and a run that is not

@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/view_state.h"
+#include "editor/views/view_layouts.h"
+#include "gltoolkit/gl_api.h"
 #include "gltoolkit/particle_pools.h"
 #include "model/editor_modes.h"
 #include "model/palette.h"
@@ -16,6 +20,8 @@
 #include "platform/canvas.h"
 #include "platform/clock.h"
 #include "platform/draw2d.h"
+#include "platform/events.h"
+#include "platform/window.h"
 #include "render/render_state.h"
 #include "support/editor_fixture.h"
 #include "support/image_fixtures.h"
@@ -223,6 +229,116 @@ TEST_F(GLCanvasHooks, ABuiltSceneInTheThreeDView) {
   GLWindPower = 0;
   nFullrot = TTransform();
   nFullxy = TTransform();
+}
+
+// Names of GL objects a session has made and not deleted, and the next name
+// GL gives out of each kind (the probe's own name given back).
+struct GLNames {
+  int programs = 0, textures = 0;
+  uint32_t next_program = 0, next_texture = 0, next_buffer = 0;
+};
+
+GLNames LiveNames() {
+  gltk::GLApi& gl = gltk::Gl();
+  GLNames n;
+  n.next_program = gl.CreateProgram();
+  gl.DeleteObject(n.next_program);
+  n.next_texture = gl.GenTexture();
+  gl.DeleteTexture(n.next_texture);
+  n.next_buffer = gl.GenBuffer();
+  gl.DeleteBuffer(n.next_buffer);
+  for (uint32_t name = 1; name < n.next_program; ++name) n.programs += gl.IsProgram(name) ? 1 : 0;
+  for (uint32_t name = 1; name < n.next_texture; ++name) n.textures += gl.IsTexture(name) ? 1 : 0;
+  return n;
+}
+
+// Switching layouts and pages makes the 3D canvas again at each one's size
+// (a resize: " >> MGLResize ctrl" each time). The programs linked by the
+// first frame stay: nothing is loaded or linked again, no program name is
+// used up, and the session holds no more GL objects after thirty resizes
+// than after the first.
+TEST_F(GLCanvasHooks, ResizingTheCanvasKeepsItsProgramsAndLeavesNoObjectsBehind) {
+  Start();
+  BeginLoop();
+  RedrawOutput();
+  ASSERT_TRUE(GLShader && ParticleShader);
+  const int32_t model = GLShader->ProgramObject, particles = ParticleShader->ProgramObject;
+  app().CurrentView = 104;  // the 3D view: every layout shows it
+  SwitchView(app(), 1);
+  RedrawOutput();
+  const GLNames before = LiveNames();
+  std::string out;
+  std::vector<std::pair<int, int>> sizes;
+  constexpr int kResizes = 30;
+  for (int i = 0; i < kResizes; ++i) {
+    out += Output([&] {
+      SwitchView(app(), (i + 2) % 3);
+      app().RedrawUI();
+    });
+    ASSERT_NE(app().AppGlCanvas, nullptr);
+    sizes.emplace_back(app().AppGlCanvas->Width(), app().AppGlCanvas->Height());
+  }
+  EXPECT_EQ(Count(out, " >> MGLResize ctrl"), size_t(kResizes));
+  EXPECT_NE(sizes[0], sizes[1]);
+  EXPECT_EQ(Count(out, "Load shader"), 0u) << out.substr(0, 2000);
+  EXPECT_EQ(Count(out, "Shader linked OK"), 0u);
+  ASSERT_TRUE(GLShader && ParticleShader);
+  EXPECT_EQ(GLShader->ProgramObject, model);
+  EXPECT_EQ(ParticleShader->ProgramObject, particles);
+  const GLNames after = LiveNames();
+  EXPECT_EQ(after.programs, before.programs);
+  EXPECT_EQ(after.textures, before.textures);
+  // The probes themselves use one program and one buffer name each time.
+  EXPECT_LE(after.next_program, before.next_program + 1);
+  EXPECT_LE(after.next_buffer, before.next_buffer + 1);
+}
+
+
+// A window resize reaches the 3D canvas through the loop as the window's own
+// event: the interface laid out at the new size (its font at the size class
+// of each), the canvas made again at its new size. Across sizes of all three
+// classes, twelve times over, the programs stay and the session holds no more
+// GL objects than after the first.
+TEST_F(GLCanvasHooks, ResizingTheWindowKeepsTheProgramsAndLeavesNoObjectsBehind) {
+  StartAt(1000, 700);
+  BeginLoop();
+  RedrawOutput();
+  ASSERT_TRUE(GLShader && ParticleShader);
+  const int32_t model = GLShader->ProgramObject, particles = ParticleShader->ProgramObject;
+  const std::pair<int, int> shapes[] = {{1200, 900}, {1270, 1000}, {1000, 700}};
+  auto resize = [&](std::pair<int, int> shape) {
+    platform::SetWindowShape(0, 0, shape.first, shape.second);
+    return Output([&] {
+      HandlePending();  // the server's own answers first
+      platform::PostEvent({platform::kEventWindowSize, nullptr, 0, 0, shape.first, shape.second});
+      HandlePending();
+    });
+  };
+  for (const auto& shape : shapes) resize(shape);  // every font size made once
+  const GLNames before = LiveNames();
+  std::string out;
+  std::vector<std::pair<int, int>> sizes;
+  constexpr int kRounds = 5;
+  for (int i = 0; i < kRounds; ++i) {
+    for (const auto& shape : shapes) {
+      out += resize(shape);
+      ASSERT_EQ(app().AppWidth, shape.first);
+      ASSERT_NE(app().AppGlCanvas, nullptr);
+      sizes.emplace_back(app().AppGlCanvas->Width(), app().AppGlCanvas->Height());
+    }
+  }
+  EXPECT_GE(Count(out, " >> MGLResize ctrl"), std::size(shapes) * kRounds);
+  EXPECT_NE(sizes[0], sizes[1]);
+  EXPECT_NE(sizes[1], sizes[2]);
+  EXPECT_EQ(Count(out, "Load shader"), 0u) << out.substr(0, 2000);
+  ASSERT_TRUE(GLShader && ParticleShader);
+  EXPECT_EQ(GLShader->ProgramObject, model);
+  EXPECT_EQ(ParticleShader->ProgramObject, particles);
+  const GLNames after = LiveNames();
+  EXPECT_EQ(after.programs, before.programs);
+  EXPECT_EQ(after.textures, before.textures);
+  EXPECT_LE(after.next_program, before.next_program + 1);
+  EXPECT_LE(after.next_buffer, before.next_buffer + 1);
 }
 
 }  // namespace

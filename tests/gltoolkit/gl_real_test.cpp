@@ -366,4 +366,84 @@ TEST_F(GltoolkitRealGL, ALongStreamIsDrawnInPartsAsItComes) {
   EXPECT_EQ(current[0], 0.0f);
 }
 
+// The sync calls a long stream makes, counted while a test puts these in
+// GLEW's place.
+struct SyncCounts {
+  int fences = 0, waits = 0, deletes = 0;
+};
+SyncCounts g_sync;
+PFNGLFENCESYNCPROC g_fence_sync = nullptr;
+PFNGLCLIENTWAITSYNCPROC g_client_wait = nullptr;
+PFNGLDELETESYNCPROC g_delete_sync = nullptr;
+GLsync GLAPIENTRY CountFence(GLenum condition, GLbitfield flags) {
+  ++g_sync.fences;
+  return g_fence_sync(condition, flags);
+}
+GLenum GLAPIENTRY CountWait(GLsync sync, GLbitfield flags, GLuint64 timeout) {
+  ++g_sync.waits;
+  return g_client_wait(sync, flags, timeout);
+}
+void GLAPIENTRY CountDelete(GLsync sync) {
+  ++g_sync.deletes;
+  g_delete_sync(sync);
+}
+
+class CountedSync {
+ public:
+  CountedSync() {
+    g_sync = {};
+    g_fence_sync = __glewFenceSync, g_client_wait = __glewClientWaitSync, g_delete_sync = __glewDeleteSync;
+    __glewFenceSync = CountFence, __glewClientWaitSync = CountWait, __glewDeleteSync = CountDelete;
+  }
+  ~CountedSync() {
+    __glewFenceSync = g_fence_sync, __glewClientWaitSync = g_client_wait, __glewDeleteSync = g_delete_sync;
+  }
+  CountedSync(const CountedSync&) = delete;
+  CountedSync& operator=(const CountedSync&) = delete;
+};
+
+// A stream of `parts` whole parts of points (all on one pixel).
+void PointStream(gltk::GLApi& gl, int parts) {
+  gl.Begin(gltk::kPoints);
+  for (int i = 0; i < parts * gltk::RealGL::kDrawPart; ++i) gl.Vertex(3.5f, 3.5f, 0);
+  gl.End();
+}
+
+// GL runs at most eight parts of a stream behind it: a fence after each part,
+// a wait for the one eight parts back, none left at the stream's end; short
+// streams never wait, however many came before (a count kept across streams
+// made GL finish in whichever frame it happened to reach eight).
+TEST_F(GltoolkitRealGL, ALongStreamKeepsGLAtMostEightPartsBehind) {
+  ASSERT_TRUE(GLEW_VERSION_3_2 || GLEW_ARB_sync);
+  auto* real = dynamic_cast<gltk::RealGL*>(gl_);
+  ASSERT_NE(real, nullptr);
+  LayerOrtho();
+  const unsigned finishes = real->Finishes();
+  {
+    CountedSync counted;
+    for (int stream = 0; stream < 2; ++stream) PointStream(*gl_, 3);
+    EXPECT_EQ(g_sync.fences, 6);
+    EXPECT_EQ(g_sync.waits, 0);
+    EXPECT_EQ(g_sync.deletes, 6);
+    g_sync = {};
+    PointStream(*gl_, 10);
+    EXPECT_EQ(g_sync.fences, 10);
+    EXPECT_EQ(g_sync.waits, 2);
+    EXPECT_EQ(g_sync.deletes, 10);
+  }
+  EXPECT_EQ(real->Finishes(), finishes) << "with sync objects GL is never made to finish";
+
+  // Without sync objects: a finish every eighth part of a stream, counted
+  // from each stream's start.
+  const PFNGLFENCESYNCPROC fence = __glewFenceSync;
+  __glewFenceSync = nullptr;
+  PointStream(*gl_, 4);
+  PointStream(*gl_, 4);
+  EXPECT_EQ(real->Finishes(), finishes);
+  PointStream(*gl_, 8);
+  EXPECT_EQ(real->Finishes(), finishes + 1);
+  __glewFenceSync = fence;
+  EXPECT_EQ(GLError(), 0u);
+}
+
 }  // namespace

@@ -327,6 +327,26 @@ TEST_F(DrawBatchTest, MemoryHeldForABigPageIsGivenBackOnceSmallerPagesFollow) {
   EXPECT_EQ(batcher_.HeldBytes(), small);
 }
 
+// A page of lines and rectangles fills two batches; later pages of lines
+// open only the first. The second is not kept with the big page's shapes in
+// it (it was, reallocated and copied at every End).
+TEST_F(DrawBatchTest, ABatchLaterPagesNeverOpenGivesItsMemoryBack) {
+  auto page = [&](int lines, int rects) {
+    batcher_.Begin();
+    for (int i = 0; i < lines; ++i) batcher_.Line(state_, float(i % 190), 2, float(i % 190), 40, true);
+    for (int i = 0; i < rects; ++i) batcher_.Rect(state_, float(i % 150), 60, 20, 30);
+    batcher_.End(state_);
+  };
+  page(1'000, 40'000);
+  EXPECT_GT(batcher_.HeldBytes(), size_t(40'000) * 6 * sizeof(platform::ShapeVertex));
+  for (int i = 0; i < 3; ++i) page(50, 0);
+  const size_t small = batcher_.HeldBytes();
+  EXPECT_LT(small, size_t(64) << 10);
+  // What a page of lines keeps is the same again after the next such page.
+  page(50, 0);
+  EXPECT_EQ(batcher_.HeldBytes(), small);
+}
+
 // However many vertices a page has, no upload (and so no store GL keeps for
 // it) is much larger than kFlushVertices: the pending batches go out first.
 TEST_F(DrawBatchTest, APageOfManyVerticesGoesOutInUploadsOfBoundedSize) {

@@ -8,8 +8,10 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -386,6 +388,124 @@ TEST_F(GlDraw2DTest, LaterFramesWriteIntoTheStoreTheFirstGaveTheUploadBuffer) {
   frame();
   __glewBufferData = g_buffer_data;
   EXPECT_EQ(g_buffer_stores, 0);
+}
+
+// Every write into the 2D layer's buffer while a test puts these in GLEW's
+// place: where it starts, how long it is, and whether the whole store was
+// given up first (a new store, or a map that invalidates the buffer).
+struct StoreWrite {
+  size_t at = 0, size = 0;
+  bool whole = false, mapped = false;
+};
+std::vector<StoreWrite> g_writes;
+PFNGLMAPBUFFERRANGEPROC g_map_range = nullptr;
+PFNGLBUFFERSUBDATAPROC g_sub_data = nullptr;
+PFNGLUNMAPBUFFERPROC g_unmap = nullptr;
+void* GLAPIENTRY RecordMap(GLenum target, GLintptr at, GLsizeiptr size, GLbitfield access) {
+  g_writes.push_back({size_t(at), size_t(size), (access & GL_MAP_INVALIDATE_BUFFER_BIT) != 0, true});
+  return g_map_range(target, at, size, access);
+}
+void GLAPIENTRY RecordSubData(GLenum target, GLintptr at, GLsizeiptr size, const void* data) {
+  g_writes.push_back({size_t(at), size_t(size), false, false});
+  g_sub_data(target, at, size, data);
+}
+void GLAPIENTRY RecordStore(GLenum target, GLsizeiptr size, const void* data, GLenum usage) {
+  g_writes.push_back({0, 0, true, false});
+  g_buffer_data(target, size, data, usage);
+}
+// A mapping whose contents the GL lost: what was written is gone.
+GLboolean GLAPIENTRY LoseMapping(GLenum target) {
+  void* at = nullptr;
+  GLint length = 0;
+  glGetBufferPointerv(target, GL_BUFFER_MAP_POINTER, &at);
+  glGetBufferParameteriv(target, GL_BUFFER_MAP_LENGTH, &length);
+  if (at && length > 0) std::memset(at, 0, size_t(length));
+  g_unmap(target);
+  return GL_FALSE;
+}
+
+class RecordedWrites {
+ public:
+  RecordedWrites() {
+    g_writes.clear();
+    g_map_range = __glewMapBufferRange, g_sub_data = __glewBufferSubData, g_buffer_data = __glewBufferData;
+    __glewMapBufferRange = RecordMap, __glewBufferSubData = RecordSubData, __glewBufferData = RecordStore;
+  }
+  ~RecordedWrites() {
+    __glewMapBufferRange = g_map_range, __glewBufferSubData = g_sub_data, __glewBufferData = g_buffer_data;
+  }
+  RecordedWrites(const RecordedWrites&) = delete;
+  RecordedWrites& operator=(const RecordedWrites&) = delete;
+};
+
+// A frame as the panels give it: a batch in two uploads, then shapes one by one.
+void UploadFrame(platform::Draw2D& gfx, const ImageRef& image, const platform::ImageFontRef& font) {
+  gfx.BeginBatch();
+  DrawControlRow(gfx, image, font);
+  gfx.Flush();
+  DrawOutlineRows(gfx);
+  gfx.EndBatch();
+  for (int i = 0; i < 40; ++i) {
+    gfx.SetColor(200, 40 + 5 * i, 60);
+    gfx.DrawRect(float(20 + 12 * i), 100, 10, 10);
+  }
+}
+
+// No upload is written where a draw given before it may still read: each
+// starts past the ones since the store was last given up, so the GL need
+// neither wait for those draws nor copy the upload aside. Shapes drawn one by
+// one go to glBufferSubData, not a map each (40 rectangles made 40 maps, all
+// at the store's start).
+TEST_F(GlDraw2DTest, UploadsGoWhereNoEarlierDrawReads) {
+  ASSERT_NE(early_font_, nullptr);
+  UploadFrame(*gfx_, early_image_, early_font_);
+  const std::vector<uint8_t> first = ReadAll();
+  RecordedWrites recorded;
+  constexpr int kFrames = 24;
+  for (int frame = 0; frame < kFrames; ++frame) {
+    Clear(0, 0, 0);
+    UploadFrame(*gfx_, early_image_, early_font_);
+  }
+  EXPECT_EQ(ReadAll(), first);
+  size_t free_from = 0, maps = 0, wholes = 0, over = 0, first_over = 0;
+  for (size_t i = 0; i < g_writes.size(); ++i) {
+    const StoreWrite& w = g_writes[i];
+    if (w.whole) free_from = 0, ++wholes;
+    if (w.at < free_from && over++ == 0) first_over = i;
+    free_from = w.at + w.size;
+    maps += w.mapped;
+  }
+  EXPECT_EQ(over, 0u) << "writes over what earlier draws read, the first: write " << first_over;
+  EXPECT_GE(g_writes.size(), size_t(kFrames * 42));
+  EXPECT_LE(maps, kFrames * 2 + wholes) << "shapes one by one are not mapped";
+  EXPECT_GT(wholes, 0u) << "the frames fill the store";
+}
+
+// The same pixels where the GL cannot map the store, and where it loses a
+// mapping's contents before the unmap (the upload is sent again).
+TEST_F(GlDraw2DTest, UploadsWithoutAMappingOrWithALostOneDrawTheSame) {
+  ASSERT_NE(early_font_, nullptr);
+  UploadFrame(*gfx_, early_image_, early_font_);
+  const std::vector<uint8_t> mapped = ReadAll();
+  {
+    const PFNGLMAPBUFFERRANGEPROC map = __glewMapBufferRange;
+    __glewMapBufferRange = nullptr;
+    for (int frame = 0; frame < 3; ++frame) {
+      Clear(0, 0, 0);
+      UploadFrame(*gfx_, early_image_, early_font_);
+      EXPECT_EQ(ReadAll(), mapped) << "without mapping, frame " << frame;
+    }
+    __glewMapBufferRange = map;
+  }
+  g_unmap = __glewUnmapBuffer;
+  __glewUnmapBuffer = LoseMapping;
+  for (int frame = 0; frame < 3; ++frame) {
+    Clear(0, 0, 0);
+    UploadFrame(*gfx_, early_image_, early_font_);
+    EXPECT_EQ(ReadAll(), mapped) << "mappings lost, frame " << frame;
+  }
+  __glewUnmapBuffer = g_unmap;
+  EXPECT_EQ(GLError(), 0u);
 }
 
 TEST_F(GlDraw2DTest, SceneScreenshot) {

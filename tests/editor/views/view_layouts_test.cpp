@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
 
 #include "editor/views/view_layouts.h"
+#include "gltoolkit/shader.h"
 #include "render/render_state.h"
 #include "view_fixture.h"
 
@@ -108,11 +110,14 @@ TEST_F(LayoutTest, BackShowsInTheFrontFrame) {
   for (int i = 0; i < 4; ++i) EXPECT_EQ(Cells(At(101, i)), front[i]) << i;
 }
 
-TEST_F(LayoutTest, EverySwitchDropsTheShaderAndLaysOut) {
+TEST_F(LayoutTest, EverySwitchKeepsTheProgramAndLaysOut) {
   At(101).nWidth = 1;
+  GLShader = std::make_unique<TGLShader>();
+  const TGLShader* program = GLShader.get();
   SwitchView(*core, 7);
   EXPECT_EQ(core->CurrentDisplayView, 7);
-  EXPECT_EQ(GLShader, nullptr);
+  EXPECT_EQ(GLShader.get(), program) << "a new canvas size needs no new program";
+  GLShader.reset();
   EXPECT_NE(At(101).nWidth, 1) << "pixel rectangles recomputed";
 }
 
