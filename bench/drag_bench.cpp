@@ -218,9 +218,8 @@ int main(int argc, char** argv) {
     else o.kinds.push_back(a);
   }
   const std::filesystem::path config = bench::SizedConfig("qv_bench_drags", 1260, 860);
-  // The editor's progress lines go nowhere; the figures to the real output.
-  std::FILE* out = fdopen(dup(1), "w");
-  if (!out || !std::freopen("/dev/null", "w", stdout)) return 1;
+  std::FILE* out = bench::FiguresOut();
+  if (!out) return 1;
   auto app = bench::StartLoopedEditor(config);
   if (!app) return 1;
   platform::IgnoreSystemPointer(true);

@@ -19,6 +19,7 @@
 //   Median(v)              (bench_common.h) the median of a list of figures
 #pragma once
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -116,6 +117,54 @@ inline void ClickControl(T3dEditor& app, int id) {
 
 inline double Millis() {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// Where the figures go: the real output, while the editor's progress lines
+// (its stdout) go nowhere. Null when either cannot be arranged.
+inline std::FILE* FiguresOut() {
+  std::FILE* out = fdopen(dup(1), "w");
+  if (!out || !std::freopen("/dev/null", "w", stdout)) return nullptr;
+  return out;
+}
+
+// The process's memory now: resident (VmRSS) and malloc's bytes in use.
+struct Memory {
+  double rssMb = 0, heapMb = 0;
+};
+inline Memory MemoryNow() {
+  Memory m;
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("VmRSS:", 0) == 0) m.rssMb = std::atof(line.c_str() + 6) / 1024.0;
+  }
+  const struct mallinfo2 mi = mallinfo2();
+  m.heapMb = double(mi.uordblks + mi.hblkhd) / (1024.0 * 1024.0);
+  return m;
+}
+
+// A key pressed and let go, handled and drawn.
+inline void Key(T3dEditor& app, int key, int mods = 0) {
+  platform::PostEvent(platform::Event{platform::kEventKeyDown, nullptr, key, mods, 0, 0});
+  platform::PostEvent(platform::Event{platform::kEventKeyUp, nullptr, key, mods, 0, 0});
+  HandleQueued(app);
+  FinishDrawing();
+}
+
+// The whole window redrawn, GL done with it.
+inline void Redraw(T3dEditor& app) {
+  app.RedrawUI();
+  FinishDrawing();
+}
+
+// Milliseconds each of `times` calls of `redraw` took, GL done with them.
+template <class F>
+double MillisEach(int times, F&& redraw) {
+  FinishDrawing();
+  const double t = Millis();
+  for (int k = 0; k < times; ++k) redraw();
+  FinishDrawing();
+  return (Millis() - t) / times;
 }
 
 }  // namespace bench

@@ -54,33 +54,7 @@ struct Options {
   int side = 249, small = 125, actions = 400, every = 50;
 };
 
-struct Figure {
-  double rssMb = 0, heapMb = 0;
-};
-
-Figure Now() {
-  Figure f;
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind("VmRSS:", 0) == 0) f.rssMb = std::atof(line.c_str() + 6) / 1024.0;
-  }
-  const struct mallinfo2 mi = mallinfo2();
-  f.heapMb = double(mi.uordblks + mi.hblkhd) / (1024.0 * 1024.0);
-  return f;
-}
-
-void Key(T3dEditor& app, int key, int mods = 0) {
-  platform::PostEvent(Event{platform::kEventKeyDown, nullptr, key, mods, 0, 0});
-  platform::PostEvent(Event{platform::kEventKeyUp, nullptr, key, mods, 0, 0});
-  bench::HandleQueued(app);
-  bench::FinishDrawing();
-}
-
-void Redraw(T3dEditor& app) {
-  app.RedrawUI();
-  bench::FinishDrawing();
-}
+using Figure = bench::Memory;
 
 // One process: the figures of one sheet side (0: no sheet) as "name rss heap" lines.
 int Measure(const Options& o, int side, std::FILE* out) {
@@ -94,31 +68,31 @@ int Measure(const Options& o, int side, std::FILE* out) {
     std::fflush(out);
   };
   bench::ClickControl(a, ID_TOOLBAR_OBJECT_EDITOR);
-  Redraw(a);
-  Redraw(a);
-  print("empty", Now());
+  bench::Redraw(a);
+  bench::Redraw(a);
+  print("empty", bench::MemoryNow());
   if (side > 0) {
     const int sheet = bench::Sheet(side);
     a.CurrentModel = sheet;
     std::fprintf(out, "triangles %d\n", int(Models[sheet]->FaceEnd - Models[sheet]->FaceStart + 1));
-    Redraw(a);
-    print("shown", Now());
-    Key(a, keys::kA, platform::kModCommand);
-    Redraw(a);
-    print("all1", Now());
-    for (int i = 1; i < 40; ++i) Redraw(a);
-    print("all40", Now());
+    bench::Redraw(a);
+    print("shown", bench::MemoryNow());
+    bench::Key(a, keys::kA, platform::kModCommand);
+    bench::Redraw(a);
+    print("all1", bench::MemoryNow());
+    for (int i = 1; i < 40; ++i) bench::Redraw(a);
+    print("all40", bench::MemoryNow());
     // The long run: edits and redraws as a user makes them, over and over.
     const int edits[] = {keys::kRight, keys::kUp, keys::kZ, keys::kG, keys::kLeft, keys::kZ, keys::kL,
                          keys::k8,     keys::k9, keys::kF, keys::kV, keys::kDown, keys::kZ, keys::kI};
     const int count = int(std::size(edits));
     for (int i = 1; i <= o.actions; ++i) {
       const int key = edits[(i - 1) % count];
-      Key(a, key, key == keys::kZ ? platform::kModCommand : 0);
-      Redraw(a);
+      bench::Key(a, key, key == keys::kZ ? platform::kModCommand : 0);
+      bench::Redraw(a);
       if (i % o.every == 0) {
         const std::string name = "run" + std::to_string(i);
-        print(name.c_str(), Now());
+        print(name.c_str(), bench::MemoryNow());
       }
     }
   }
@@ -162,9 +136,8 @@ int main(int argc, char** argv) {
     else if (a == "--one" && i + 1 < argc) one = std::atoi(argv[++i]);
   }
   if (one >= 0) {
-    // The editor's progress lines go nowhere; the figures to the real output.
-    std::FILE* out = fdopen(dup(1), "w");
-    if (!out || !std::freopen("/dev/null", "w", stdout)) return 1;
+    std::FILE* out = bench::FiguresOut();
+    if (!out) return 1;
     return Measure(o, one, out);
   }
   const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();

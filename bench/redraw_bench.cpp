@@ -25,14 +25,6 @@ namespace {
 
 constexpr int kPerRound = 8;
 
-template <class F>
-double MillisEach(F&& redraw) {
-  bench::FinishDrawing();
-  const double t = bench::Millis();
-  for (int k = 0; k < kPerRound; ++k) redraw();
-  bench::FinishDrawing();
-  return (bench::Millis() - t) / kPerRound;
-}
 
 }  // namespace
 
@@ -52,9 +44,8 @@ void WritePpm(const char* path) {
 int main(int argc, char** argv) {
   const bool shot = argc == 3 && std::string(argv[1]) == "--shot";
   const int rounds = argc > 1 && !shot ? std::max(1, std::atoi(argv[1])) : 9;
-  // The editor's progress lines go nowhere; the figures to the real output.
-  std::FILE* out = fdopen(dup(1), "w");
-  if (!out || !std::freopen("/dev/null", "w", stdout)) return 1;
+  std::FILE* out = bench::FiguresOut();
+  if (!out) return 1;
   T3dEditor* app = bench::StartEditor();
   if (!app) return 1;
   app->ProgMainBegin();
@@ -65,8 +56,8 @@ int main(int argc, char** argv) {
   }
   std::vector<double> whole, view, ratio;
   for (int r = 0; r < rounds; ++r) {
-    const double w = MillisEach([&] { app->RedrawUI(); });
-    const double v = MillisEach([&] { app->RedrawGL(); });
+    const double w = bench::MillisEach(kPerRound, [&] { app->RedrawUI(); });
+    const double v = bench::MillisEach(kPerRound, [&] { app->RedrawGL(); });
     whole.push_back(w);
     view.push_back(v);
     ratio.push_back(w / v);

@@ -46,46 +46,10 @@ namespace keys = cmds::keys;
 
 constexpr int kPerRound = 4;
 
-struct Memory {
-  double rssMb = 0, heapMb = 0;
-};
-
-Memory Now() {
-  Memory m;
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind("VmRSS:", 0) == 0) m.rssMb = std::atof(line.c_str() + 6) / 1024.0;
-  }
-  const struct mallinfo2 mi = mallinfo2();
-  m.heapMb = double(mi.uordblks + mi.hblkhd) / (1024.0 * 1024.0);
-  return m;
-}
-
-void Key(T3dEditor& app, int key, int mods = 0) {
-  platform::PostEvent(Event{platform::kEventKeyDown, nullptr, key, mods, 0, 0});
-  platform::PostEvent(Event{platform::kEventKeyUp, nullptr, key, mods, 0, 0});
-  bench::HandleQueued(app);
-  bench::FinishDrawing();
-}
-
-void Redraw(T3dEditor& app) {
-  app.RedrawUI();
-  bench::FinishDrawing();
-}
-
-template <class F>
-double MillisEach(F&& redraw) {
-  bench::FinishDrawing();
-  const double t = bench::Millis();
-  for (int k = 0; k < kPerRound; ++k) redraw();
-  bench::FinishDrawing();
-  return (bench::Millis() - t) / kPerRound;
-}
 
 platform::Draw2DCounts CountsOfOne(T3dEditor& app) {
   platform::Gfx().ResetCounts();
-  Redraw(app);
+  bench::Redraw(app);
   return platform::Gfx().Counts();
 }
 
@@ -109,9 +73,8 @@ int main(int argc, char** argv) {
   }
   if (!file.empty()) file = std::filesystem::absolute(file).string();  // the editor works in the source tree
   const std::filesystem::path config = bench::SizedConfig("qv_bench_selection", 1260, 860);
-  // The editor's progress lines go nowhere; the figures to the real output.
-  std::FILE* out = fdopen(dup(1), "w");
-  if (!out || !std::freopen("/dev/null", "w", stdout)) return 1;
+  std::FILE* out = bench::FiguresOut();
+  if (!out) return 1;
   auto app = bench::StartLoopedEditor(config);
   if (!app) return 1;
   platform::IgnoreSystemPointer(true);
@@ -130,15 +93,15 @@ int main(int argc, char** argv) {
   }
   a.CurrentModel = model;
   const TModel& m = *Models[model];
-  for (int k = 0; k < 3; ++k) Redraw(a);
-  const Memory shown = Now();
+  for (int k = 0; k < 3; ++k) bench::Redraw(a);
+  const bench::Memory shown = bench::MemoryNow();
   const platform::Draw2DCounts noneCounts = CountsOfOne(a);
-  for (int k = 0; k < 40; ++k) Redraw(a);
-  const Memory none40 = Now();
+  for (int k = 0; k < 40; ++k) bench::Redraw(a);
+  const bench::Memory none40 = bench::MemoryNow();
 
-  Key(a, keys::kA, platform::kModCommand);
-  for (int k = 0; k < 40; ++k) Redraw(a);
-  const Memory all40 = Now();
+  bench::Key(a, keys::kA, platform::kModCommand);
+  for (int k = 0; k < 40; ++k) bench::Redraw(a);
+  const bench::Memory all40 = bench::MemoryNow();
   const platform::Draw2DCounts allCounts = CountsOfOne(a);
   const int selected = SelectedVertices(model);
 
@@ -147,12 +110,12 @@ int main(int argc, char** argv) {
   auto page = [&a] { a.RedrawUI(); };
   auto view = [&a] { a.RedrawGL(); };
   for (int r = 0; r < rounds; ++r) {
-    Key(a, keys::kI);  // everything off
-    const double n = MillisEach(page);
-    none3d.push_back(MillisEach(view));
-    Key(a, keys::kI);  // everything on again
-    const double s = MillisEach(page);
-    all3d.push_back(MillisEach(view));
+    bench::Key(a, keys::kI);  // everything off
+    const double n = bench::MillisEach(kPerRound, page);
+    none3d.push_back(bench::MillisEach(kPerRound, view));
+    bench::Key(a, keys::kI);  // everything on again
+    const double s = bench::MillisEach(kPerRound, page);
+    all3d.push_back(bench::MillisEach(kPerRound, view));
     none.push_back(n);
     all.push_back(s);
     ratio.push_back(s / n);

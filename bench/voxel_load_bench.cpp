@@ -71,9 +71,8 @@ int main(int argc, char** argv) {
     const std::vector<uint8_t> bytes = bench::VoxBlock(n);
     std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
   }
-  // The editor's progress lines go nowhere; the figures to the real output.
-  std::FILE* out = fdopen(dup(1), "w");
-  if (!out || !std::freopen("/dev/null", "w", stdout)) return 1;
+  std::FILE* out = bench::FiguresOut();
+  if (!out) return 1;
   auto app = bench::StartLoopedEditor(config);
   if (!app || !app->Folder[0]) {
     std::fprintf(stderr, "no window (is there a display?)\n");

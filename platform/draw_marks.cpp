@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "platform/gl_program.h"
 #include "platform/image.h"
 
 namespace platform {
@@ -141,19 +142,6 @@ void main() {
 }
 )";
 
-GLuint Compile(GLenum kind, const char* source) {
-  const GLuint shader = glCreateShader(kind);
-  glShaderSource(shader, 1, &source, nullptr);
-  glCompileShader(shader);
-  GLint ok = 0;
-  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    glDeleteShader(shader);
-    return 0;
-  }
-  return shader;
-}
-
 }  // namespace
 
 bool MarkDrawer::Make() {
@@ -162,23 +150,7 @@ bool MarkDrawer::Make() {
   generation_ = GLGeneration();
   failed_ = true;
   if (!glCreateShader || !glGenBuffers) return false;
-  const GLuint vs = Compile(GL_VERTEX_SHADER, kVertexShader);
-  const GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
-  if (vs && fs) {
-    const GLuint program = glCreateProgram();
-    glAttachShader(program, vs);
-    glAttachShader(program, fs);
-    glLinkProgram(program);
-    GLint ok = 0;
-    glGetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (ok) {
-      program_ = program;
-    } else {
-      glDeleteProgram(program);
-    }
-  }
-  if (vs) glDeleteShader(vs);
-  if (fs) glDeleteShader(fs);
+  program_ = LinkGLProgram(kVertexShader, kFragmentShader);
   if (!program_) return false;
   side_uniform_ = glGetUniformLocation(program_, "side");
   target_uniform_ = glGetUniformLocation(program_, "target");

@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <cstring>
 
+#include "platform/gl_program.h"
+
 namespace platform {
 
 GlDraw2D::GlDraw2D() {
@@ -124,42 +126,13 @@ void main() {
 )";
 constexpr GLuint kClipAttribute = 1;
 
-GLuint CompileShader(GLenum kind, const char* source) {
-  const GLuint shader = glCreateShader(kind);
-  glShaderSource(shader, 1, &source, nullptr);
-  glCompileShader(shader);
-  GLint ok = 0;
-  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    glDeleteShader(shader);
-    return 0;
-  }
-  return shader;
-}
-
 }  // namespace
 
 bool GlDraw2D::Sink::MakeClipProgram() {
   program_ = 0;
   if (!glCreateShader || !glVertexAttribPointer) return false;
-  const GLuint vs = CompileShader(GL_VERTEX_SHADER, kClipVertexShader);
-  const GLuint fs = CompileShader(GL_FRAGMENT_SHADER, kClipFragmentShader);
-  GLint ok = 0;
-  if (vs && fs) {
-    const GLuint program = glCreateProgram();
-    glAttachShader(program, vs);
-    glAttachShader(program, fs);
-    glBindAttribLocation(program, kClipAttribute, "clip_rect");
-    glLinkProgram(program);
-    glGetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (ok) {
-      program_ = program;
-    } else {
-      glDeleteProgram(program);
-    }
-  }
-  if (vs) glDeleteShader(vs);
-  if (fs) glDeleteShader(fs);
+  program_ = LinkGLProgram(kClipVertexShader, kClipFragmentShader,
+                           [](uint32_t program) { glBindAttribLocation(program, kClipAttribute, "clip_rect"); });
   if (!program_) return false;
   textured_uniform_ = glGetUniformLocation(program_, "textured");
   return true;
