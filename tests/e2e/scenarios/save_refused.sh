@@ -50,7 +50,7 @@ scenario() {
   xdotool key --window "$WID" --repeat 12 --delay 20 BackSpace || fail "xdotool key"
   xdotool type --window "$WID" --delay 20 chair || fail "xdotool type"
   tap 800  # "Save Object"
-  picture 1-saved
+  shot 1-saved
   [ -f "$folder/chair.3do" ] || fail "no chair.3do in $folder: $(ls "$folder")"
   [ -f "$folder/thumbs/chair.png" ] || fail "no thumbs/chair.png in $folder: $(ls -R "$folder")"
   expect_grey_band 1-saved
@@ -59,7 +59,7 @@ scenario() {
 
   lock_folders "$folder" "$folder/thumbs"
   tap 800  # "Save Object" again, into the read-only folder
-  picture 2-refused
+  shot 2-refused
   unlock_folders
   trap cleanup EXIT
   expect_red_band 2-refused
@@ -69,6 +69,6 @@ scenario() {
 
   # The next save that writes everything takes the message away.
   tap 800
-  picture 3-saved-again
+  shot 3-saved-again
   expect_grey_band 3-saved-again
 }

@@ -29,19 +29,19 @@ scenario() {
   local folder="$WORK/cwd"
   shot 0-start
   tap 567  # "Create"
-  picture 1-created
+  shot 1-created
   expect_differ 0-start 1-created 101  # the front view shows the new primitive
   expect_differ 0-start 1-created 104  # so does the 3D view
 
   tap 712  # list page: "tree", then the new "Quad"
-  picture 2-list
+  shot 2-list
 
   tap 710  # load page: chr_knight.vox, suzanne.obj
   choose_entry 0
   tap 801  # "Load"
-  picture 3-knight-loaded
+  shot 3-knight-loaded
   tap 712
-  picture 4-list-knight
+  shot 4-list-knight
   expect_differ 2-list 4-list-knight 101  # the knight's voxels in the front view
 
   choose_row 1  # "Quad" current again: a voxel has no model file to save
@@ -50,7 +50,7 @@ scenario() {
   xdotool key --window "$WID" --repeat 12 --delay 20 BackSpace || fail "xdotool key"
   xdotool type --window "$WID" --delay 20 knight || fail "xdotool type"
   tap 800  # "Save Object"
-  picture 5-saved
+  shot 5-saved
   [ -f "$folder/knight.3do" ] || fail "no knight.3do in $folder: $(ls "$folder")"
   [ -f "$folder/thumbs/knight.png" ] || fail "no thumbs/knight.png in $folder: $(ls -R "$folder")"
 
@@ -65,12 +65,12 @@ scenario() {
   tap 300 40 $((1 + 22 * (cwd_entry - 1) + 11)) 2
   choose_entry 1  # chr_knight.vox, knight.3do, suzanne.obj, thumbs
   tap 801
-  picture 6-knight-3do-loaded
+  shot 6-knight-3do-loaded
 
   tap 712
   tap 997  # "Show": the voxel rows leave the list, the later rows come up
-  picture 7-list-reloaded
+  shot 7-list-reloaded
   tap 425  # "Delete"
-  picture 8-deleted
+  shot 8-deleted
   expect_differ 7-list-reloaded 8-deleted  # the reloaded object's row is gone
 }

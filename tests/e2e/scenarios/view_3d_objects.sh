@@ -13,9 +13,10 @@
 # which draws nothing, current).
 
 # [SECTION] Helpers of this scenario
-# Taps by the control table taken at start (tap_by), each let settle: the
-# pages lay their controls out at start like every other, so the
-# rectangles stay valid on every page.
+# Taps by the control table taken at start (tap_by), each let settle (so a
+# shot straight after one is of the settled picture): the pages lay their
+# controls out at start like every other, so the rectangles stay valid on
+# every page.
 tap() { tap_by 3 "$@"; }
 # Row N (from 0) of the list page's object list (list index 210): its eye
 # (x below 22) or its name.
@@ -88,27 +89,27 @@ scenario() {
   tap 941  # "Light"
   tap 950  # "Create"
   tap 712  # the list page: rows "tree", "Light"
-  picture "$EMPTY"
+  shot "$EMPTY"
   expect_differ 0-start "$EMPTY" 104  # the start's "tree" is gone, the grid seen at a slant
 
   tap 711
   tap 552  # the first primitive page
   tap 567  # "Create": a Quad plane, current
-  picture 2-quad
+  shot 2-quad
   expect_drawn_more 2-quad "$EMPTY" 1000
   tap 564  # "Circ"
   tap 544  # "tube"
   tap 567  # "Create": the tube, current; the Quad is not shown
-  picture 3-tube
+  shot 3-tube
   expect_drawn_differ 2-quad 3-tube
 
   tap 712  # rows "tree", "Light", "Quad", "Circle"
-  picture 4-tube-alone
+  shot 4-tube-alone
   list_eye 2  # the Quad shown
-  picture 5-tube-and-plane
+  shot 5-tube-and-plane
   expect_drawn_differ 4-tube-alone 5-tube-and-plane  # the plane inside the tube
   list_name 2  # the Quad current: the tube, not shown, is left out
-  picture 6-plane-alone
+  shot 6-plane-alone
   expect_drawn_more 5-tube-and-plane 6-plane-alone 1000  # the tube beside the plane
   expect_drawn_kept 4-tube-alone 5-tube-and-plane 6-plane-alone
 
@@ -119,20 +120,20 @@ scenario() {
   tap 555  # the vertex page
   tap 909  # "voxel" (add)
   drag_in 101 150 0 172 0
-  picture 7-box
+  shot 7-box
   tap 920  # "Create"
-  picture 8-voxels
+  shot 8-voxels
   expect_drawn_more 8-voxels 7-box 50
 
   tap 712  # rows "tree", "Light", "Quad", "Circle", "voxel", "voxel"
-  picture 9-voxels-listed
+  shot 9-voxels-listed
   tap 999  # "Front Merge": the voxels hidden, "Voxel merge" current
-  picture 10-front-merged
+  shot 10-front-merged
   expect_differ 9-voxels-listed 10-front-merged 101  # the sheet's two squares in the front view
   expect_drawn_differ 9-voxels-listed 10-front-merged
   list_name 2  # the Quad current; the sheet stays shown
-  picture 11-sheet-shown
+  shot 11-sheet-shown
   list_eye 6  # the sheet hidden
-  picture 12-sheet-hidden
+  shot 12-sheet-hidden
   expect_drawn_more 11-sheet-shown 12-sheet-hidden 50  # the 3D view drew the sheet
 }
