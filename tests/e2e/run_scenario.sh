@@ -81,8 +81,11 @@
 #   refocus                 the editor's window takes the focus back (and SDL heard it)
 #   yellow_in SHOT ID       YELLOW to the number of pure yellow pixels (the selection's
 #                           marks, a band) inside control ID of shot SHOT, frame left out
-#   quit_within SECONDS     SIGTERM to the editor, which must end within SECONDS
-#                           with status 0 (the run then ends it no more)
+#   quit_within SECONDS     SIGTERM to the editor, which must end with status 0
+#                           before it has used SECONDS of CPU time (or four
+#                           times SECONDS have passed: a loaded machine gives
+#                           it a small share of a core); the run then ends it
+#                           no more
 #   window_place            PLACE to "x y", the desktop place of the editor
 #                           window's drawing area (strip included) as the X
 #                           server has it, not its window manager's frame's
@@ -418,13 +421,18 @@ close_other() {
   sleep 0.3
 }
 quit_within() {
-  local status
+  local status start=$SECONDS used
+  cpu_ticks
+  local before=$CPU
   kill -TERM "$editor_pid"
-  for _ in $(seq 1 $(($1 * 10))); do
-    kill -0 "$editor_pid" 2>/dev/null || break
+  while kill -0 "$editor_pid" 2>/dev/null; do
+    cpu_ticks
+    [ "$CPU" = gone ] && break
+    used=$(((CPU - before) / 100))
+    [ "$used" -ge "$1" ] || [ $((SECONDS - start)) -ge $((4 * $1)) ] &&
+      fail "the editor did not end after SIGTERM: it used $used s of CPU in $((SECONDS - start)) s"
     sleep 0.1
   done
-  kill -0 "$editor_pid" 2>/dev/null && fail "the editor did not end within $1 s of SIGTERM"
   wait "$editor_pid"
   status=$?
   editor_pid=""

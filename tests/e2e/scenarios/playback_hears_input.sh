@@ -2,7 +2,8 @@
 # big_model_drags) is loaded; on the texture page "Anim" plays it, twelve
 # ticks a second, each of whose redraws takes longer than the time between
 # two ticks. Five seconds later a click on the object editor's tab must
-# switch the page within 20 s, and SIGTERM must end the editor within 30 s.
+# switch the page within 20 s, and SIGTERM must end the editor within 30 s
+# (of the editor's CPU time: on a loaded machine the clock runs longer).
 # When the ticks piled up in front of the input, neither came through.
 
 if [ "$SANITIZED" = 1 ]; then
@@ -45,11 +46,14 @@ scenario() {
     fail "Anim did not play: the editor used $((CPU - before)) clock ticks in 4 s, a busy process $spun"
 
   # The tab, as a hand clicks it: no waiting for a still picture, which
-  # playback never gives.
+  # playback never gives. The answer must come within 20 s of the editor's
+  # own CPU time (the clock's 20 s on an idle machine, where playing takes a
+  # core; a loaded machine gives it a share of one), or 120 s at the most.
   locate 711
   xdotool mousemove "$X" "$Y" click 1 || fail "xdotool click on the object editor tab"
-  local start=$SECONDS switched=0 k=0
-  while [ $((SECONDS - start)) -lt 20 ]; do
+  cpu_ticks
+  local start=$SECONDS clicked=$CPU switched=0 k=0
+  while [ $((SECONDS - start)) -lt 120 ]; do
     sleep 0.5
     k=$((k + 1))
     shot "2-after-tab-$k"
@@ -58,8 +62,13 @@ scenario() {
       switched=1
       break
     fi
+    cpu_ticks
+    [ "$CPU" != gone ] || fail "the editor ended during playback"
+    [ $((CPU - clicked)) -lt 2000 ] || break
   done
-  [ "$switched" = 1 ] || fail "the click on the object editor tab was not answered within 20 s of playback"
-  echo "the tab answered after $((SECONDS - start)) s"
+  cpu_ticks
+  [ "$switched" = 1 ] || fail "the click on the object editor tab was not answered: the editor played on for" \
+    "$(((CPU - clicked) / 100)) s of CPU time in $((SECONDS - start)) s"
+  echo "the tab answered after $((SECONDS - start)) s, $(((CPU - clicked) / 100)) s of the editor's CPU time"
   quit_within 30
 }
