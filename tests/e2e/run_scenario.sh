@@ -256,8 +256,15 @@ picture_sum() {
 }
 # The editor's CPU time so far, in clock ticks: an editor at rest waits for
 # events and uses none.
+# (Read by bash itself: a tool started for it several times a step costs
+# whole seconds a scenario on a loaded machine.)
 cpu_ticks() {
-  CPU="$(awk '{ print $14 + $15 }' "/proc/$editor_pid/stat" 2>/dev/null || echo gone)"
+  local stat
+  if read -r -a stat <"/proc/$editor_pid/stat" 2>/dev/null && [ "${#stat[@]}" -gt 14 ]; then
+    CPU=$((stat[13] + stat[14]))
+  else
+    CPU=gone
+  fi
 }
 # Waits until the window shows the same picture three times in a row, 0.25 s
 # apart, while the editor used (almost) no CPU time in between (at most
