@@ -28,6 +28,13 @@
 
 namespace {
 
+// How many times `what` appears in `out`.
+size_t Count(const std::string& out, const std::string& what) {
+  size_t n = 0;
+  for (size_t at = out.find(what); at != std::string::npos; at = out.find(what, at + 1)) ++n;
+  return n;
+}
+
 class GLCanvasHooks : public qvtest::EditorTest {
  protected:
   void TearDown() override {
@@ -74,11 +81,6 @@ class GLCanvasHooks : public qvtest::EditorTest {
   }
   void Save(const std::string& name, const platform::Pixmap& shot) {
     qvtest::WritePng((saved_cwd_ / (name + ".png")).string(), shot);
-  }
-  static size_t Count(const std::string& out, const std::string& what) {
-    size_t n = 0;
-    for (size_t at = out.find(what); at != std::string::npos; at = out.find(what, at + 1)) ++n;
-    return n;
   }
   // A box of side 2h about (x, y, z), every face in one palette colour.
   static int32_t Box(float x, float y, float z, float h, int32_t colour, int32_t kind = 0) {
@@ -252,6 +254,23 @@ GLNames LiveNames() {
   return n;
 }
 
+// After the resizes whose output is `out`: nothing was loaded or linked
+// again, the 3D view keeps the programs it had (`model`, `particles`), and
+// the session holds no more GL objects than `before`.
+void ExpectProgramsKept(const std::string& out, int32_t model, int32_t particles, const GLNames& before) {
+  EXPECT_EQ(Count(out, "Load shader"), 0u) << out.substr(0, 2000);
+  EXPECT_EQ(Count(out, "Shader linked OK"), 0u);
+  ASSERT_TRUE(GLShader && ParticleShader);
+  EXPECT_EQ(GLShader->ProgramObject, model);
+  EXPECT_EQ(ParticleShader->ProgramObject, particles);
+  const GLNames after = LiveNames();
+  EXPECT_EQ(after.programs, before.programs);
+  EXPECT_EQ(after.textures, before.textures);
+  // The probes themselves use one program and one buffer name each time.
+  EXPECT_LE(after.next_program, before.next_program + 1);
+  EXPECT_LE(after.next_buffer, before.next_buffer + 1);
+}
+
 // Switching layouts and pages makes the 3D canvas again at each one's size
 // (a resize: " >> MGLResize ctrl" each time). The programs linked by the
 // first frame stay: nothing is loaded or linked again, no program name is
@@ -280,19 +299,8 @@ TEST_F(GLCanvasHooks, ResizingTheCanvasKeepsItsProgramsAndLeavesNoObjectsBehind)
   }
   EXPECT_EQ(Count(out, " >> MGLResize ctrl"), size_t(kResizes));
   EXPECT_NE(sizes[0], sizes[1]);
-  EXPECT_EQ(Count(out, "Load shader"), 0u) << out.substr(0, 2000);
-  EXPECT_EQ(Count(out, "Shader linked OK"), 0u);
-  ASSERT_TRUE(GLShader && ParticleShader);
-  EXPECT_EQ(GLShader->ProgramObject, model);
-  EXPECT_EQ(ParticleShader->ProgramObject, particles);
-  const GLNames after = LiveNames();
-  EXPECT_EQ(after.programs, before.programs);
-  EXPECT_EQ(after.textures, before.textures);
-  // The probes themselves use one program and one buffer name each time.
-  EXPECT_LE(after.next_program, before.next_program + 1);
-  EXPECT_LE(after.next_buffer, before.next_buffer + 1);
+  ExpectProgramsKept(out, model, particles, before);
 }
-
 
 // A window resize reaches the 3D canvas through the loop as the window's own
 // event: the interface laid out at the new size (its font at the size class
@@ -330,15 +338,7 @@ TEST_F(GLCanvasHooks, ResizingTheWindowKeepsTheProgramsAndLeavesNoObjectsBehind)
   EXPECT_GE(Count(out, " >> MGLResize ctrl"), std::size(shapes) * kRounds);
   EXPECT_NE(sizes[0], sizes[1]);
   EXPECT_NE(sizes[1], sizes[2]);
-  EXPECT_EQ(Count(out, "Load shader"), 0u) << out.substr(0, 2000);
-  ASSERT_TRUE(GLShader && ParticleShader);
-  EXPECT_EQ(GLShader->ProgramObject, model);
-  EXPECT_EQ(ParticleShader->ProgramObject, particles);
-  const GLNames after = LiveNames();
-  EXPECT_EQ(after.programs, before.programs);
-  EXPECT_EQ(after.textures, before.textures);
-  EXPECT_LE(after.next_program, before.next_program + 1);
-  EXPECT_LE(after.next_buffer, before.next_buffer + 1);
+  ExpectProgramsKept(out, model, particles, before);
 }
 
 }  // namespace
