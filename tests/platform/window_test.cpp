@@ -446,10 +446,26 @@ TEST_F(WindowTest, InFullScreenThePointerAtTheTopShowsTheMenus) {
     return std::count_if(got.begin(), got.end(), [](const E& e) { return std::get<0>(e) == kEventMouseDown; });
   };
 
-  SDL_Event open[] = {Motion(window.x + 5, 0), Click(SDL_MOUSEBUTTONDOWN, window.x + 5, 8),
-                      Click(SDL_MOUSEBUTTONUP, window.x + 5, 8)};
-  for (SDL_Event& e : open) SDL_PushEvent(&e);
-  EXPECT_EQ(presses(InputEvents()), 0) << "the press was the menus'";
+  // The full-screen window lies under the shared display's pointer: another
+  // program's window coming or going there makes the server send it an
+  // enter, which SDL turns into a move to the real pointer, and that takes
+  // the strip away before the press. Such a run of events is made again.
+  auto foreign = [](const std::vector<E>& got, int x) {
+    return std::any_of(got.begin(), got.end(), [x](const E& e) {
+      return std::get<0>(e) == kEventMouseEnter || std::get<0>(e) == kEventMouseLeave ||
+             (std::get<0>(e) == kEventMouseMove && std::get<1>(e) != x);
+    });
+  };
+  std::vector<E> opened;
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    SDL_Event open[] = {Motion(window.x + 5, 0), Click(SDL_MOUSEBUTTONDOWN, window.x + 5, 8),
+                        Click(SDL_MOUSEBUTTONUP, window.x + 5, 8)};
+    for (SDL_Event& e : open) SDL_PushEvent(&e);
+    opened = InputEvents();
+    if (!foreign(opened, window.x + 5)) break;
+    CloseMenuStrip();
+  }
+  EXPECT_EQ(presses(opened), 0) << "the press was the menus'";
   EXPECT_TRUE(MenuStripOpen());
   EXPECT_EQ(MenuStripOpenIndex(), 0);
 
