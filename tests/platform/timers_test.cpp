@@ -11,8 +11,12 @@ namespace {
 
 using namespace platform;
 
-// Takes every event within ms milliseconds; counts the ticks of one timer.
-int TicksOf(const Timer* t, int ms, int* others = nullptr) {
+// Takes every event within ms milliseconds; counts the ticks of one timer
+// that arrived (the others' in `others`). `made`: the ticks the timer had
+// made by the last of its ticks taken, as that tick counts them: a tick still
+// waiting when the next comes is renewed, not joined, so on a busy machine
+// fewer arrive than were made.
+int TicksOf(const Timer* t, int ms, int* others = nullptr, int* made = nullptr) {
   int n = 0;
   uint32_t end = Millisecs() + uint32_t(ms);
   while (int32_t(end - Millisecs()) > 0) {
@@ -23,6 +27,7 @@ int TicksOf(const Timer* t, int ms, int* others = nullptr) {
     if (EventID() != kEventTimerTick) continue;
     if (EventSource() == t) {
       ++n;
+      if (made) *made = EventData();
     } else if (others) {
       ++*others;
     }
@@ -30,28 +35,12 @@ int TicksOf(const Timer* t, int ms, int* others = nullptr) {
   return n;
 }
 
-// The ticks a timer made by the last of its ticks taken within ms
-// milliseconds, as that tick counts them: a tick still waiting when the next
-// comes is renewed, not joined, so on a busy machine fewer arrive than were
-// made.
-int TicksMadeBy(const Timer* t, int ms) {
-  int made = 0;
-  uint32_t end = Millisecs() + uint32_t(ms);
-  while (int32_t(end - Millisecs()) > 0) {
-    if (PollEvent() == 0) {
-      Delay(1);
-      continue;
-    }
-    if (EventID() == kEventTimerTick && EventSource() == t) made = EventData();
-  }
-  return made;
-}
-
 TEST(Timers, TwelveHertzGivesTwelveTicksASecondCarryingItsTimer) {
   FlushEvents();
   auto timer = CreateTimer(12.0f);
   EXPECT_FLOAT_EQ(timer->Rate(), 12.0f);
-  int n = TicksMadeBy(timer.get(), 1000);
+  int n = 0;
+  TicksOf(timer.get(), 1000, nullptr, &n);
   EXPECT_GE(n, 11);
   EXPECT_LE(n, 13);
   timer->Stop();
