@@ -9,6 +9,13 @@
 // of its own: the focus stays with it, as the page's, but Enter starts no
 // edit there and an edit under way ends, so typing never changes a field
 // that is not on the screen while the keys reach MKeyDown as commands.
+//
+// A key press forgets the pressed control when no move came since the last
+// press or release, but never while the button is held: a held key repeats
+// between a press and its first move, and the release must still find the
+// control it belongs to. A key release always reaches MKeyUp (with no
+// control), whatever holds the focus: it ends what a held key started, such
+// as the editor's temporary hand.
 #include <cstdio>
 
 #include "framework/browser_input.h"
@@ -77,10 +84,16 @@ TMControl* SeenLive(TOstrel2& app) {
   return nullptr;
 }
 
+// A key press forgets the pressed control when no move belongs to it,
+// unless the button is still held (see above).
+void ForgetStalePress(TOstrel2& app) {
+  if (app.CurrentMoveCtrl == -1 && app.AppMouseDown == 0) app.CurrentDownCtrl = -1;
+}
+
 }  // namespace
 
 int TOstrel2::EventKeyDown(int x, int y, int key, int ctrl, int cmd, int shift, int repeat) {
-  if (CurrentMoveCtrl == -1) CurrentDownCtrl = -1;
+  ForgetStalePress(*this);
   SeenLive(*this);  // an unseen edit ends before the shift rule reads the flag
   if (shift != 0 && EditControl == 0) {
     MKeyDown(x, y, key, ctrl, cmd, shift, repeat, nullptr);
@@ -102,12 +115,12 @@ int TOstrel2::EventKeyDown(int x, int y, int key, int ctrl, int cmd, int shift, 
 }
 
 int TOstrel2::EventKeyUp(int x, int y, int key, int ctrl, int cmd, int shift) {
-  if (input::LiveControl(*this)) MKeyUp(x, y, key, ctrl, cmd, shift, nullptr);
+  MKeyUp(x, y, key, ctrl, cmd, shift, nullptr);
   return 0;
 }
 
 int TOstrel2::EventKeyPlusMinus(int x, int y, int ctrl, int cmd, int shift, int extra) {
-  if (CurrentMoveCtrl == -1) CurrentDownCtrl = -1;
+  ForgetStalePress(*this);
   if (shift != 0 && EditControl == 0) {
     MKeyPlusMinus(x, y, ctrl, cmd, shift, extra, nullptr);
   } else if (TMControl* live = input::LiveControl(*this)) {

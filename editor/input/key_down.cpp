@@ -1,6 +1,7 @@
-// The key hook: every key press and repeat (the repeat flag is not read, so a
-// held key repeats its command). Commands in key_commands.h, arrows in
-// key_arrows.h, the layout keys W and Ctrl+P in editor/views/view_layouts.h.
+// The key hook: every key press and repeat (the repeat flag is read for
+// Space alone, so another held key repeats its command). Commands in
+// key_commands.h, arrows in key_arrows.h, the layout keys W and Ctrl+P in
+// editor/views/view_layouts.h.
 //
 // [SECTION] Behaviour table: one key press, in order
 //   1. an arrow (37..40): UndoStore of the current object (with one), also
@@ -11,8 +12,9 @@
 //   4. common end: the pointer refreshed (KeyPointerRefresh), RedrawUI once
 // Ended early, without the common end: Cmd+Z (its own redraw), an arrow on
 // the voxel box, a slider or a colour bar (their own redraw), and a repeat
-// of Space while the hand is on (it changes nothing, so nothing is drawn:
-// those repeats come between the moves of a pan and would each redraw). Every other
+// of Space (only its press starts the hand: a repeat after a pan's release,
+// which ended the hand, must not start another, and repeats come between
+// the moves of a pan, where each would redraw). Every other
 // key, one that does nothing included, redraws once, at the common end: the
 // commands make no redraw of their own, so a layout key, a pick key or
 // select-all is drawn once, not twice.
@@ -21,7 +23,6 @@
 #include "editor/input/key_arrows.h"
 #include "editor/input/key_commands.h"
 #include "editor/input/pointer_shape.h"
-#include "editor/input/view_tools.h"
 #include "editor/views/view_layouts.h"
 #include "framework/control_ids.h"
 #include "model/editor_modes.h"
@@ -71,7 +72,7 @@ int KeyDown(T3dCore& core, int x, int y, int key, int ctrl, int cmd, int shift, 
     core.RedrawUI();
     return 0;
   }
-  if (repeat != 0 && key == keys::kSpace && (core.CurrentSelector & kTemporaryHandBit) != 0) return 0;
+  if (repeat != 0 && key == keys::kSpace) return 0;
   if (!KeyCommand(core, KeyPress{x, y, key, ctrl, cmd, shift})) return 0;
   KeyPointerRefresh(core, ctrl, shift, control);
   core.RedrawUI();

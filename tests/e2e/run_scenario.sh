@@ -81,6 +81,9 @@
 #   refocus                 the editor's window takes the focus back (and SDL heard it)
 #   yellow_in SHOT ID       YELLOW to the number of pure yellow pixels (the selection's
 #                           marks, a band) inside control ID of shot SHOT, frame left out
+#   x_handle_in SHOT ID     HX, HY to a window point on the gizmo's x handle (its red,
+#                           lit or not) in view ID of shot SHOT, 60 % along it from
+#                           the gizmo's middle
 #   quit_within SECONDS     SIGTERM to the editor, which must end with status 0
 #                           before it has used SECONDS of CPU time (or four
 #                           times SECONDS have passed: a loaded machine gives
@@ -405,6 +408,18 @@ yellow_in() {
   YELLOW="$(convert "$SHOTS/$1.png" -crop "$((w - 12))x$((h - 12))+$((x + 6))+$((y + 6))" +repage \
     -fill black +opaque 'srgb(255,255,0)' -fill white -opaque 'srgb(255,255,0)' -format '%[fx:round(mean*w*h)]' info:)"
   [[ "$YELLOW" =~ ^[0-9]+$ ]] || fail "cannot count yellow in $1: $YELLOW"
+}
+x_handle_in() {
+  local x y w h found
+  read -r x y w h <<<"$(rect "$2")"
+  [ -n "$x" ] || fail "no drawn control numbered $2"
+  found="$(convert "$SHOTS/$1.png" -crop "${w}x${h}+${x}+${y}" +repage txt:- | awk '
+    $3 == "#E10000" || $3 == "#D81919" { split($1, p, "[,:]"); if (n++ == 0 || p[1] < lo) lo = p[1]; if (p[1] > hi) hi = p[1]; row[p[2]]++ }
+    END { for (r in row) if (row[r] > best) { best = row[r]; at = r }; if (n) print int(lo + (hi - lo) * 0.6), at }')"
+  [ -n "$found" ] || fail "no gizmo in view $2 of $1"
+  read -r HX HY <<<"$found"
+  HX=$((HX + x))
+  HY=$((HY + y))
 }
 
 other_pid=""

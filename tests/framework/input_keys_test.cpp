@@ -113,10 +113,12 @@ TEST_F(KeysTest, ReleaseAndSectionSign) {
   app.EventKeyPlusMinus(1, 2, 0, 0, 1, 0);
   EXPECT_EQ(app.Take(), "MKeyPlusMinus none 1,2,0,0,1,0");
 
+  // With no control holding the focus a release still reaches the hook:
+  // it ends what a held key started.
   app.PageActive[0] = -1;
   app.EventKeyUp(1, 2, 65, 0, 0, 0);
   app.EventKeyPlusMinus(1, 2, 0, 0, 0, 0);
-  EXPECT_EQ(app.Take(), "");
+  EXPECT_EQ(app.Take(), "MKeyUp none 1,2,65,0,0,0");
 }
 
 // Enter presses the live control: a file list consumes it, so MKeyDown never hears it.
@@ -205,6 +207,22 @@ TEST_F(KeysTest, KeyClearsThePressedControlOnlyWithNoControlUnderThePointer) {
   app.CurrentMoveCtrl = -1;
   app.EventKeyDown(0, 0, 65, 0, 0, 0, 0);
   EXPECT_EQ(app.CurrentDownCtrl, -1);
+}
+
+// A held key repeats between a press and the drag's first move (no move
+// has set the pointer's control yet): the pressed control stays, and the
+// release ends the press on it, through MMouseUp.
+TEST_F(KeysTest, AKeyWhileTheButtonIsHeldKeepsThePressedControl) {
+  app.PageActive[0] = Index("B");
+  app.AppMouseDown = 1;  // the loop's, from the press to its release
+  app.EventMouseDown(10, 10, 0, 0, 0);
+  app.EventKeyDown(10, 10, 32, 0, 0, 0, 1);
+  app.EventKeyPlusMinus(10, 10, 0, 0, 0, 0);
+  EXPECT_EQ(app.CurrentDownCtrl, Index("B"));
+  app.Take();
+  app.AppMouseDown = 0;
+  app.EventMouseUp(10, 10, 0, 0, 0);
+  EXPECT_NE(app.Take().find("MMouseUp B 10,10"), std::string::npos);
 }
 
 TEST(PageKeys, FunctionAndDigitKeysSwitchPagesWhenOn) {

@@ -410,6 +410,7 @@ class EditorTest : public StoreTest {
   }
   void KeyDown(int key, int mods = 0) { Deliver({platform::kEventKeyDown, nullptr, key, mods, 0, 0}); }
   void KeyUp(int key, int mods = 0) { Deliver({platform::kEventKeyUp, nullptr, key, mods, 0, 0}); }
+  void KeyRepeat(int key, int mods = 0) { Deliver({platform::kEventKeyRepeat, nullptr, key, mods, 0, 0}); }
   void Key(int key, int mods = 0) {
     KeyDown(key, mods);
     KeyUp(key, mods);

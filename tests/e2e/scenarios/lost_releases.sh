@@ -23,20 +23,6 @@ yellow_column_in_front() {
   [ -n "$YX" ] || fail "no selection marks in the front view of $1"
 }
 
-# Sets HX, HY to a point on the gizmo's x handle (its red, #E10000, or lit #D81919) in the
-# front view of shot $1, 60 % along it from the gizmo's middle.
-x_handle_in_front() {
-  local x y w h found
-  read -r x y w h <<<"$(rect 101)"
-  found="$(convert "$SHOTS/$1.png" -crop "${w}x${h}+${x}+${y}" +repage txt:- | awk '
-    $3 == "#E10000" || $3 == "#D81919" { split($1, p, "[,:]"); if (n++ == 0 || p[1] < lo) lo = p[1]; if (p[1] > hi) hi = p[1]; row[p[2]]++ }
-    END { for (r in row) if (row[r] > best) { best = row[r]; at = r }; if (n) print int(lo + (hi - lo) * 0.6), at }')"
-  [ -n "$found" ] || fail "no gizmo in the front view of $1"
-  read -r HX HY <<<"$found"
-  HX=$((HX + x))
-  HY=$((HY + y))
-}
-
 scenario() {
   # [SECTION] 3. A drag whose release went to the desktop
   click 101
@@ -46,7 +32,7 @@ scenario() {
   picture 6-all-selected
   yellow_in 6-all-selected 101
   [ "$YELLOW" -gt 0 ] || fail "Ctrl+A selected nothing in the front view"
-  x_handle_in_front 6-all-selected
+  x_handle_in 6-all-selected 101
   xdotool mousemove "$HX" "$HY" mousedown 1 || fail "xdotool press on the gizmo's x handle"
   sleep 0.2
   glide "$HX" "$HY" 40 60
@@ -75,7 +61,7 @@ scenario() {
   # [SECTION] 4. A press after the focus came back starts its own drag
   xdotool mousemove 60 770 || fail "xdotool mousemove to the status bar"
   picture 10-before-drag
-  x_handle_in_front 10-before-drag
+  x_handle_in 10-before-drag 101
   xdotool mousemove "$HX" "$HY" mousedown 1 || fail "xdotool press on the gizmo's x handle"
   sleep 0.2
   glide "$HX" "$HY" 30 60

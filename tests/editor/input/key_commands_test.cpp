@@ -333,8 +333,7 @@ TEST_F(KeyCommandsTest, EscapeAfterSelectAllLeavesNothingSelected) {
     EXPECT_EQ(Vertexes[size_t(v)].x, xs[size_t(v - quad.VertexStart)]) << "vertex " << v << " moved";
 }
 
-// Space adds the temporary hand on press and repeat; the release of any
-// key ends it.
+// Space's press adds the temporary hand; the release of any key ends it.
 TEST_F(KeyCommandsTest, SpaceHoldsTheTemporaryHandUntilAnyKeyIsReleased) {
   app().CurrentSelector = 3;
   KeyDown(kSpace);
@@ -347,6 +346,27 @@ TEST_F(KeyCommandsTest, SpaceHoldsTheTemporaryHandUntilAnyKeyIsReleased) {
   EXPECT_EQ(app().CurrentSelector, 19);
   KeyUp(kSpace);
   EXPECT_EQ(app().CurrentSelector, 3);
+}
+
+// Space held through a pan and let go after the button: a repeat between
+// the press and the first move keeps the press, so the pan's release ends
+// the hand; the repeats after it start no new hand, and Space's release
+// finds it gone. The next press over the view is the tool's again.
+TEST_F(KeyCommandsTest, SpaceLetGoAfterAPanLeavesNoHand) {
+  app().CurrentSelector = 0;
+  const float pan_x = app().nFront.x;
+  KeyDown(kSpace);
+  Press(ID_VIEWS_FRONT);
+  KeyRepeat(kSpace);
+  for (int dx = 10; dx <= 60; dx += 10) MoveTo(ID_VIEWS_FRONT, Ctl(ID_VIEWS_FRONT).nWidth / 2 + dx);
+  EXPECT_NE(app().nFront.x, pan_x);  // it panned
+  Release();
+  EXPECT_EQ(app().CurrentSelector, 0);
+  for (int i = 0; i < 3; ++i) KeyRepeat(kSpace);
+  EXPECT_EQ(app().CurrentSelector, 0);
+  KeyUp(kSpace);
+  EXPECT_EQ(app().CurrentSelector, 0);
+  EXPECT_EQ(app().CurrentDownCtrl, -1);
 }
 
 // While a text field is edited a key is typed there and only redrawn: no
