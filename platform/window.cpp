@@ -381,6 +381,11 @@ bool CreateAppWindow(const std::string& title, int x, int y, int w, int h, int s
   KeepFreedMemory();
   WindowState& s = W();
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");  // closing is WindowClose, once
+  // The click that gives the window the focus acts like any other. SDL would
+  // drop it (one within 10 ms of the focus), while a press it took as no
+  // change after a lost release is made again by the server-button watch:
+  // the same click would act only sometimes.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::printf("window: no video: %s\n", SDL_GetError());
     return false;
@@ -501,8 +506,36 @@ void SetMinWindowSize(int w, int h) {
   if (W().window) SDL_SetWindowMinimumSize(W().window, WindowColumns(w), WindowRows(h, kMenuStripHeight));
 }
 
+namespace {
+
+// The window manager gives a maximized window back its own frame (a
+// border a maximized one goes without) and size a moment after it is
+// asked; SDL places a window from the frame it last heard of, so the place
+// is asked for once that has come (or after a while, for a manager that
+// changes neither).
+void LeaveMaximized(SDL_Window* window) {
+  int top = 0, left = 0, w = 0, h = 0;
+  SDL_GetWindowBordersSize(window, &top, &left, nullptr, nullptr);
+  SDL_GetWindowSize(window, &w, &h);
+  SDL_RestoreWindow(window);
+  constexpr uint32_t kWaitMs = 500;
+  for (const uint32_t start = SDL_GetTicks(); SDL_GetTicks() - start < kWaitMs; SDL_Delay(5)) {
+    SDL_PumpEvents();
+    int t = 0, l = 0, nw = 0, nh = 0;
+    SDL_GetWindowBordersSize(window, &t, &l, nullptr, nullptr);
+    SDL_GetWindowSize(window, &nw, &nh);
+    if ((t != top || l != left) && (nw != w || nh != h)) break;
+  }
+}
+
+}  // namespace
+
 void SetWindowShape(int x, int y, int w, int h) {
   if (!W().window) return;
+  // A maximized window keeps its size whatever is asked, while SDL takes the
+  // asked size as the window's: the picture would be drawn that size in a
+  // corner of the larger window. The maximized state ends first.
+  if ((SDL_GetWindowFlags(W().window) & SDL_WINDOW_MAXIMIZED) != 0) LeaveMaximized(W().window);
   int oldX = 0, oldY = 0, newX = 0, newY = 0;
   SDL_GetWindowPosition(W().window, &oldX, &oldY);
   SDL_SetWindowPosition(W().window, x, y);

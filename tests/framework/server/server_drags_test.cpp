@@ -2,8 +2,9 @@
 // the window's pump: each move is handled with the buttons held when it was
 // made; a drag whose release went to another window ends at the first event
 // the server sends with the button up, with a release that is no click; a
-// focus change ends no drag; and a press reaches the program at its own
-// point. This program runs on a display of its own (tests/CMakeLists.txt):
+// focus change ends no drag; a press reaches the program at its own
+// point; and the click that gives the window the focus acts once, like any
+// click. This program runs on a display of its own (tests/CMakeLists.txt):
 // it moves the display's one pointer.
 #include <gtest/gtest.h>
 
@@ -198,6 +199,47 @@ TEST_F(ServerDrags, APressAfterTheFocusCameBackIsHandledAtItsOwnPoint) {
   EXPECT_EQ(app_.log, (std::vector<std::string>{"move 40,30", "down 40,30", "drag 50,30", "drag 60,30", "lost 60,30",
                                                 "move 90,30", "down 90,30", "drag 100,30", "drag 110,30", "drag 120,30",
                                                 "up 120,30"}));
+  EXPECT_EQ(app_.AppMouseDown, 0);
+}
+
+// The click that gives the window the focus: a window manager sets the
+// focus at the press and passes the press on, so the two reach the
+// program together. It acts like any click, once.
+TEST_F(ServerDrags, TheClickThatGivesTheFocusActsOnce) {
+  const auto other = std::make_unique<qvtest::OtherWindow>(500, 400, 80, 60);
+  other->TakeFocus();
+  MoveTo(40, 30);
+  HandleAll();
+  pointer_->Focus();
+  pointer_->Press();
+  pointer_->Release();
+  HandleAll();
+  EXPECT_EQ(app_.log, (std::vector<std::string>{"move 40,30", "down 40,30", "up 40,30"}));
+}
+
+// The same click after a drag whose release went elsewhere (SDL still holds
+// the button and takes the press as no change): once, not twice.
+TEST_F(ServerDrags, AfterALostDragTheClickThatGivesTheFocusActsOnce) {
+  MoveTo(40, 30);
+  pointer_->Press();
+  MoveTo(60, 30);
+  HandleAll();
+  pointer_->Unmap();
+  pointer_->MoveToScreen(600, 500);
+  pointer_->Release();
+  pointer_->Map();
+  const auto other = std::make_unique<qvtest::OtherWindow>(500, 400, 80, 60);
+  other->TakeFocus();
+  HandleAll();
+  pointer_->BreakGrab();
+  MoveTo(100, 30);
+  HandleAll();
+  pointer_->Focus();
+  pointer_->Press();
+  pointer_->Release();
+  HandleAll();
+  EXPECT_EQ(app_.log, (std::vector<std::string>{"move 40,30", "down 40,30", "drag 60,30", "lost 60,30", "move 100,30",
+                                                "down 100,30", "up 100,30"}));
   EXPECT_EQ(app_.AppMouseDown, 0);
 }
 
