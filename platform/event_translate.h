@@ -14,8 +14,12 @@
 // handed (the loop locates them there): a press at another point (its
 // move never came, or came before a focus change) is preceded by a move to
 // it. A release the translator makes for one it never got is marked `made`:
-// it ends the drag but is no click. A focus change ends nothing: the button
-// may still be held, and the drag goes on until the server says it is up.
+// it ends the drag but is no click. Where the server says which buttons are
+// held (X11), a focus change ends nothing: the button may still be held, and
+// the drag goes on until the server says it is up. Where nothing says so
+// (SDL's Wayland driver), a drag ends with made releases when the focus goes
+// or the pointer leaves the window: its release may then go elsewhere, and
+// nothing would ever end it.
 #pragma once
 
 #include <vector>
@@ -50,6 +54,7 @@ struct TranslateState {
   int moved_x = 0;                // canvas pixels
   int moved_y = 0;
   bool pointer_in_canvas = false;
+  bool server_says_buttons = false;  // TranslateServerButtons is fed (server_buttons.h)
   GestureState gestures;
 };
 

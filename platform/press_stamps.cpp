@@ -5,26 +5,25 @@
 
 namespace platform {
 
-bool ServerPress(const SDL_Event& e, int* button, uint32_t* stamp, int* px, int* py) {
+bool ReadServerPress(const SDL_Event& e, ServerPress* press) {
 #if defined(SDL_VIDEO_DRIVER_X11)
   if (e.type != SDL_SYSWMEVENT || !e.syswm.msg || e.syswm.msg->subsystem != SDL_SYSWM_X11) return false;
   const XEvent& x = e.syswm.msg->msg.x11.event;
-  // Buttons 4 to 7 are the wheel, which SDL does not report as presses.
+  // Buttons 4 to 7 are the wheel.
   if (x.type != ButtonPress || x.xbutton.button < 1 || x.xbutton.button > 3) return false;
-  // A press sent by a program with no time (CurrentTime) is timed when handled.
-  if (x.xbutton.time == CurrentTime) return false;
-  *button = int(x.xbutton.button);  // X and SDL number the first three alike
-  *stamp = uint32_t(x.xbutton.time);
-  if (px) *px = x.xbutton.x;
-  if (py) *py = x.xbutton.y;
+  press->button = int(x.xbutton.button);
+  press->time = uint32_t(x.xbutton.time);  // CurrentTime (0) when a program sent it with none
+  press->x = x.xbutton.x;
+  press->y = x.xbutton.y;
   return true;
 #else
-  (void)e, (void)button, (void)stamp, (void)px, (void)py;
+  (void)e, (void)press;
   return false;
 #endif
 }
 
 void NotePressStamp(PressStamps& s, int button, uint32_t stamp) {
+  if (stamp == 0) return;
   s.pending = true;
   s.button = button;
   s.stamp = stamp;

@@ -23,11 +23,19 @@ struct PressStamps {
   uint32_t offset = 0;   // Millisecs minus server time, taken at the first press
 };
 
-// The server's press inside a window-system event: its button in SDL's
-// numbering, its time, and (when asked) its point in window pixels. False
-// for anything else (a press without a time among it, and anything off X11).
-bool ServerPress(const SDL_Event& e, int* button, uint32_t* stamp, int* x = nullptr, int* y = nullptr);
+// The server's press of a pointer button, read from a window-system event;
+// the server-button watch (server_buttons.h) reads its presses here too.
+struct ServerPress {
+  int button = 0;     // 1 to 3, SDL's numbering (X numbers them alike)
+  uint32_t time = 0;  // server milliseconds; 0 for a press a program sent with no time
+  int x = 0, y = 0;   // window pixels
+};
 
+// False for anything else: other events, the wheel's buttons (SDL makes no
+// press of them), and anything off X11.
+bool ReadServerPress(const SDL_Event& e, ServerPress* press);
+
+// A press with no time (0) is timed when it is handled: nothing is noted.
 void NotePressStamp(PressStamps& s, int button, uint32_t stamp);
 // The time of the SDL press of button, on Millisecs' clock (now is
 // Millisecs as the pump takes the press), when its server press was noted

@@ -6,6 +6,7 @@
 #include <deque>
 
 #include "platform/events.h"
+#include "platform/press_stamps.h"
 
 #if defined(SDL_VIDEO_DRIVER_X11)
 #include <X11/extensions/XInput2.h>
@@ -27,14 +28,19 @@ struct MotionNote {
 
 // A server press, and whether SDL made a press of it.
 struct PressNote {
-  Time time = 0;
-  unsigned button = 0;  // X's numbering, 1 to 3 (SDL's alike)
+  uint32_t time = 0;
+  int button = 0;  // X's numbering, 1 to 3 (SDL's alike)
   bool sdl_held = false;  // SDL held the button already as it got the press
   bool reported = false;  // SDL queued its own press for it
 };
 
-// Only the main thread feeds SDL (its pump) and so the watch, and only it
-// reads what the watch kept.
+// SDL calls the watch on whichever thread pushes an event: the main
+// thread's pump, but also the timers' threads and any other that posts to
+// the program (the pump's wake-up, Wake in platform/window.cpp). The watch
+// touches the notes only for the window system's events and SDL's own
+// presses, which SDL makes only in its pump, run on the main thread; of any
+// other event it reads the type alone. So only the main thread writes the
+// notes, and only it reads them: they need no lock.
 struct WatchState {
   bool on = false;
   int xi_opcode = -1;
@@ -47,8 +53,11 @@ WatchState& S() {
   return s;
 }
 
-// What the watch keeps of events the pump has not taken yet; more would be
-// a pump that never runs, whose events SDL drops anyway.
+// The notes kept at most. A note goes when the pump takes its event, so one
+// whose event never comes out of SDL's queue (flushed, or dropped with the
+// queue full) would stay for ever, and every note is a step of the searches
+// here. More waiting at once (a fast pointer behind a long redraw) costs the
+// oldest ones what their events say of the buttons; a later event says it.
 constexpr size_t kKept = 256;
 
 const XEvent* X11Event(const SDL_Event& e) {
@@ -71,11 +80,12 @@ int FromButtonMask(const XIButtonState& b) {
   return (set(1) ? 1 << kMouseLeft : 0) | (set(3) ? 1 << kMouseRight : 0) | (set(2) ? 1 << kMouseMiddle : 0);
 }
 
-MotionNote* FindMotion(unsigned cookie) {
-  for (MotionNote& n : S().motions) {
-    if (n.cookie == cookie) return &n;
+std::deque<MotionNote>::iterator FindMotion(unsigned cookie) {
+  auto& motions = S().motions;
+  for (auto n = motions.begin(); n != motions.end(); ++n) {
+    if (n->cookie == cookie) return n;
   }
-  return nullptr;
+  return motions.end();
 }
 
 template <class T>
@@ -102,30 +112,32 @@ int ServerButtonsWatch(void*, SDL_Event* e) {
   }
   const XEvent* x = X11Event(*e);
   if (!x) return 1;
+  ServerPress press;
   if (IsServerMotion(*x)) {
     const auto* d = static_cast<const XIDeviceEvent*>(x->xcookie.data);
     // A motion made from a touch is not the pointer's, and SDL makes no move of it.
     if (d && !(d->flags & XIPointerEmulated)) Keep(s.motions, MotionNote{x->xcookie.cookie, FromButtonMask(d->buttons)});
-  } else if (x->type == ButtonPress && x->xbutton.button >= 1 && x->xbutton.button <= 3) {
+  } else if (ReadServerPress(*e, &press)) {
     // SDL's own state as it takes the press: held already, it makes nothing.
-    const bool held = (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON(x->xbutton.button)) != 0;
-    Keep(s.presses, PressNote{x->xbutton.time, x->xbutton.button, held, false});
+    const bool held = (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON(press.button)) != 0;
+    Keep(s.presses, PressNote{press.time, press.button, held, false});
   }
   return 1;
 }
 
-void StartServerButtons(SDL_Window* window) {
+bool StartServerButtons(SDL_Window* window) {
   WatchState& s = S();
   s.motions.clear();
   s.presses.clear();
   s.xi_opcode = -1;
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
-  if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+  if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return false;
   int opcode = 0, event = 0, error = 0;
   if (XQueryExtension(info.info.x11.display, "XInputExtension", &opcode, &event, &error)) s.xi_opcode = opcode;
   if (!s.on) SDL_AddEventWatch(&ServerButtonsWatch, nullptr);
   s.on = true;
+  return true;
 }
 
 void StopServerButtons() {
@@ -155,37 +167,36 @@ bool ServerButtonsSaid(const SDL_Event& e, int* held) {
   if (!IsServerMotion(*x)) return false;
   // Said with SDL's move already (ServerButtonsOfMove), or a motion SDL
   // made no move of: what it says counts now.
-  MotionNote* n = FindMotion(x->xcookie.cookie);
-  if (!n) return false;
+  const auto n = FindMotion(x->xcookie.cookie);
+  if (n == S().motions.end()) return false;
   const bool fresh = !n->said;
   *held = n->held;
-  auto& motions = S().motions;
-  motions.erase(motions.begin() + (n - &motions.front()));
+  S().motions.erase(n);
   return fresh;
 }
 
 bool ServerButtonsOfMove(const SDL_Event& next, int* held) {
   const XEvent* x = X11Event(next);
   if (!x || !IsServerMotion(*x)) return false;
-  MotionNote* n = FindMotion(x->xcookie.cookie);
-  if (!n || n->said) return false;
+  const auto n = FindMotion(x->xcookie.cookie);
+  if (n == S().motions.end() || n->said) return false;
   n->said = true;
   *held = n->held;
   return true;
 }
 
 bool ServerPressDropped(const SDL_Event& e, int* sdl_button, int* px, int* py) {
-  const XEvent* x = X11Event(e);
-  if (!x || x->type != ButtonPress) return false;
+  ServerPress press;
+  if (!ReadServerPress(e, &press)) return false;
   auto& presses = S().presses;
   for (auto n = presses.begin(); n != presses.end(); ++n) {
-    if (n->time != x->xbutton.time || n->button != x->xbutton.button) continue;
+    if (n->time != press.time || n->button != press.button) continue;
     const bool dropped = n->sdl_held && !n->reported;
     presses.erase(n);
     if (!dropped) return false;
-    *sdl_button = int(x->xbutton.button);
-    *px = x->xbutton.x;
-    *py = x->xbutton.y;
+    *sdl_button = press.button;
+    *px = press.x;
+    *py = press.y;
     return true;
   }
   return false;
@@ -194,7 +205,7 @@ bool ServerPressDropped(const SDL_Event& e, int* sdl_button, int* px, int* py) {
 #else
 
 int ServerButtonsWatch(void*, SDL_Event*) { return 1; }
-void StartServerButtons(SDL_Window*) {}
+bool StartServerButtons(SDL_Window*) { return false; }
 void StopServerButtons() {}
 void SetServerInputOpcode(int) {}
 bool ServerButtonsSaid(const SDL_Event&, int*) { return false; }

@@ -14,7 +14,8 @@
 // The pump hands this to the translator, which ends a drag at the first
 // event that says its button is up (TranslateServerButtons).
 //
-//   StartServerButtons(window)       read the window system's events (at the window's opening)
+//   StartServerButtons(window)       read the window system's events (at the window's opening);
+//                                    false where it is not X11: nothing here will say anything
 //   StopServerButtons()
 //   ServerButtonsSaid(e, &held)      for a window-system event taken from SDL's queue: the
 //                                    buttons held as the server sent it; false when it says
@@ -34,7 +35,7 @@ struct SDL_Window;
 
 namespace platform {
 
-void StartServerButtons(SDL_Window* window);
+bool StartServerButtons(SDL_Window* window);
 void StopServerButtons();
 bool ServerButtonsSaid(const SDL_Event& e, int* held);
 bool ServerButtonsOfMove(const SDL_Event& next, int* held);

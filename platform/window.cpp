@@ -190,8 +190,8 @@ void ServerSaysOfMove(WindowState& w) {
 // button, whose release went elsewhere): `made` is that press.
 bool HandleServer(WindowState& w, const SDL_Event& e, SDL_Event& made) {
   int button = 0, x = 0, y = 0, held = 0;
-  uint32_t stamp = 0;
-  if (ServerPress(e, &button, &stamp)) NotePressStamp(w.stamps, button, stamp);
+  ServerPress press;
+  if (ReadServerPress(e, &press)) NotePressStamp(w.stamps, press.button, press.time);
   if (ServerPressDropped(e, &button, &x, &y)) {
     made = SDL_Event{};
     made.type = SDL_MOUSEBUTTONDOWN;
@@ -439,7 +439,7 @@ bool CreateAppWindow(const std::string& title, int x, int y, int w, int h, int s
   s.shown_once = false;
   s.pointer_seen = s.give_back = false;
   s.menu_buttons = 0;
-  StartServerButtons(s.window);
+  s.translate.server_says_buttons = StartServerButtons(s.window);
   SetSystemEventPump(SystemEventPump{&Pump, &Wake});
   // x, y is the client area's place; a window manager's frame may have
   // taken it for its own corner.

@@ -234,12 +234,14 @@ std::string Text(const std::vector<Event>& out) {
 // focus and with it SDL's grab) still ends: at the first word of the
 // server's that its button is up, or at a press of the button held. The
 // release is made where the program last had the pointer, and is marked
-// made (no click). A focus change ends nothing. Each step: what the server
-// says of the buttons first (-1: nothing), then the SDL event, and the
-// events they give, as "id data x,y" with the held button of moves.
+// made (no click). A focus change ends nothing, nor does the pointer
+// leaving. Each step: what the server says of the buttons first (-1:
+// nothing), then the SDL event, and the events they give, as "id data x,y"
+// with the held button of moves.
 TEST(EventTranslate, ADragWhoseReleaseWentElsewhereEnds) {
   TranslateState st;
   st.pointer_in_canvas = true;
+  st.server_says_buttons = true;
   const int left = 1 << kMouseLeft;
   const SDL_Event nothing{};
   struct Step {
@@ -264,6 +266,7 @@ TEST(EventTranslate, ADragWhoseReleaseWentElsewhereEnds) {
       {"the right one released elsewhere", left, Motion(80, 10), "MouseUp 2 70,10 made; MouseMove 1 80,10"},
       {"the focus goes mid-drag", -1, Window(SDL_WINDOWEVENT_FOCUS_LOST), "AppSuspend 0 0,0"},
       {"the drag goes on", left, Motion(85, 10), "MouseMove 1 85,10"},
+      {"the pointer leaves mid-drag", -1, Window(SDL_WINDOWEVENT_LEAVE), ""},
       {"the pointer comes back in with the button up", 0, nothing, "MouseUp 1 85,10 made"},
       {"free", -1, Motion(90, 10), "MouseMove 0 90,10"},
       {"the focus goes with nothing held", -1, Window(SDL_WINDOWEVENT_FOCUS_LOST), "AppSuspend 0 0,0"},
@@ -272,6 +275,44 @@ TEST(EventTranslate, ADragWhoseReleaseWentElsewhereEnds) {
   for (const Step& s : steps) {
     std::vector<Event> out;
     if (s.server >= 0) TranslateServerButtons(s.server, st, out);
+    TranslateSdlEvent(s.in, st, out);
+    EXPECT_EQ(Text(out), s.out) << s.what;
+  }
+  EXPECT_EQ(st.buttons, 0);
+}
+
+// Where nothing says which buttons are held (SDL's Wayland driver), a drag
+// ends at a focus loss or the pointer leaving the window, with releases
+// made where the program last had the pointer: no click. SDL keeps the
+// button held, and its release of the next press it dropped is nobody's.
+// Each step: the SDL event and the events it gives.
+TEST(EventTranslate, WhereNothingSaysTheButtonsADragEndsAtAFocusLossOrALeave) {
+  TranslateState st;
+  st.pointer_in_canvas = true;
+  SDL_Event held_back = Motion(40, 10);
+  held_back.motion.state = SDL_BUTTON_LMASK;
+  struct Step {
+    const char* what;
+    SDL_Event in;
+    const char* out;
+  };
+  const Step steps[] = {
+      {"press", Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 10), "MouseMove 0 10,10; MouseDown 1 10,10"},
+      {"drag", Motion(30, 10), "MouseMove 1 30,10"},
+      {"the compositor takes the pointer", Window(SDL_WINDOWEVENT_LEAVE), "MouseUp 1 30,10 made; MouseLeave 0 30,10"},
+      {"back, SDL still holding the button", held_back, "MouseEnter 0 40,10; MouseMove 0 40,10"},
+      {"the release of the press SDL dropped", Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 40, 10), ""},
+      {"press", Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 50, 10), "MouseMove 0 50,10; MouseDown 1 50,10"},
+      {"right too", Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 50, 10), "MouseDown 2 50,10"},
+      {"drag", Motion(60, 10), "MouseMove 1 60,10"},
+      {"the focus goes", Window(SDL_WINDOWEVENT_FOCUS_LOST),
+       "MouseUp 1 60,10 made; MouseUp 2 60,10 made; AppSuspend 0 0,0"},
+      {"its release, late", Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 60, 10), ""},
+      {"the focus goes with nothing held", Window(SDL_WINDOWEVENT_FOCUS_LOST), "AppSuspend 0 0,0"},
+      {"the pointer leaves with nothing held", Window(SDL_WINDOWEVENT_LEAVE), "MouseLeave 0 60,10"},
+  };
+  for (const Step& s : steps) {
+    std::vector<Event> out;
     TranslateSdlEvent(s.in, st, out);
     EXPECT_EQ(Text(out), s.out) << s.what;
   }

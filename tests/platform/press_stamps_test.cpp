@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+// Xlib's macros (None, Bool, Status) would change what gtest's headers mean:
+// they come after them.
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_syswm.h>
+
 namespace {
 
 using namespace platform;
@@ -38,6 +43,47 @@ TEST(PressStamps, OnlyThePressOfTheNotedButtonIsTimedOnce) {
   NotePressStamp(s, 1, 50);
   EXPECT_TRUE(TakePressTime(s, 1, 100, &when));
   EXPECT_FALSE(TakePressTime(s, 1, 100, &when)) << "a note is used once";
+  NotePressStamp(s, 1, 0);
+  EXPECT_FALSE(TakePressTime(s, 1, 100, &when)) << "a press sent with no time is timed when handled";
+}
+
+// The server's press as SDL queues it (the window-system message copied
+// into the queue): its button, time and point; nothing of other events.
+TEST(PressStamps, TheServersPressIsReadFromItsWindowSystemEvent) {
+  struct Row {
+    const char* what;
+    int type;
+    unsigned button;
+    bool read;
+  } const rows[] = {
+      {"left", ButtonPress, 1, true},     {"middle", ButtonPress, 2, true}, {"right", ButtonPress, 3, true},
+      {"wheel", ButtonPress, 4, false},   {"side", ButtonPress, 8, false},  {"release", ButtonRelease, 1, false},
+      {"motion", MotionNotify, 0, false},
+  };
+  for (const Row& r : rows) {
+    SDL_SysWMmsg msg{};
+    msg.subsystem = SDL_SYSWM_X11;
+    XEvent& x = msg.msg.x11.event;
+    x.type = r.type;
+    x.xbutton.button = r.button;
+    x.xbutton.time = 0x89ABCDEF;
+    x.xbutton.x = 12;
+    x.xbutton.y = 34;
+    SDL_Event e{};
+    e.type = SDL_SYSWMEVENT;
+    e.syswm.msg = &msg;
+    ServerPress p;
+    ASSERT_EQ(ReadServerPress(e, &p), r.read) << r.what;
+    if (!r.read) continue;
+    EXPECT_EQ(p.button, int(r.button)) << r.what;
+    EXPECT_EQ(p.time, 0x89ABCDEFu) << r.what;
+    EXPECT_EQ(p.x, 12) << r.what;
+    EXPECT_EQ(p.y, 34) << r.what;
+  }
+  SDL_Event sdl_press{};
+  sdl_press.type = SDL_MOUSEBUTTONDOWN;
+  ServerPress p;
+  EXPECT_FALSE(ReadServerPress(sdl_press, &p)) << "SDL's own press";
 }
 
 }  // namespace

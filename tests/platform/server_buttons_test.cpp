@@ -110,6 +110,43 @@ TEST_F(ServerButtons, WhatSaysNothing) {
   EXPECT_EQ(buttons, -1);
 }
 
+// The pump takes a motion's queued copy, whose data SDL freed already.
+bool SaidAsTaken(unsigned cookie, int* buttons) {
+  ServerMotion queued(cookie, {});
+  queued.x().xcookie.data = nullptr;
+  return ServerButtonsSaid(queued.event, buttons);
+}
+
+// More motions wait than one block of the notes' store holds, and the pump
+// takes them out of order (a late one first, as when SDL made no move of
+// the ones before it): each still says its own buttons, once.
+TEST_F(ServerButtons, ManyWaitingMotionsTakenOutOfOrderEachSayTheirOwn) {
+  const std::initializer_list<int> x_buttons[] = {{}, {1}, {3}, {1, 2}};
+  const int held[] = {0, kLeft, kRight, kLeft | kMiddle};
+  constexpr unsigned kFirst = 100, kCount = 150;
+  for (unsigned i = 0; i < kCount; ++i) ServerMotion(kFirst + i, x_buttons[i % 4]).Push();
+  const unsigned early = 40, late = 130, moved = 90;
+  int buttons = -1;
+  ASSERT_TRUE(SaidAsTaken(kFirst + late, &buttons));
+  EXPECT_EQ(buttons, held[late % 4]);
+  ASSERT_TRUE(SaidAsTaken(kFirst + early, &buttons));
+  EXPECT_EQ(buttons, held[early % 4]);
+  ServerMotion move_of(kFirst + moved, {});
+  ASSERT_TRUE(ServerButtonsOfMove(move_of.event, &buttons));
+  EXPECT_EQ(buttons, held[moved % 4]);
+  for (unsigned i = 0; i < kCount; ++i) {
+    buttons = -1;
+    const bool said = SaidAsTaken(kFirst + i, &buttons);
+    if (i == early || i == late || i == moved) {
+      EXPECT_FALSE(said) << i;
+    } else {
+      EXPECT_TRUE(said) << i;
+      EXPECT_EQ(buttons, held[i % 4]) << i;
+    }
+  }
+  for (unsigned i = 0; i < kCount; ++i) EXPECT_FALSE(SaidAsTaken(kFirst + i, &buttons)) << "taken already: " << i;
+}
+
 // Core events are read from the queued copy: motions during a grab and the
 // crossings say their buttons before SDL's move.
 TEST_F(ServerButtons, CoreMotionsAndCrossingsSayTheirState) {
