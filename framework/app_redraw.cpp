@@ -126,15 +126,9 @@ int TVUIDraw2::RedrawPage(int page) {
   return 0;
 }
 
-void TVUIDraw2::ShowStatusAlert(const std::string& text) {
-  alert_ = text;
-  alertSince_ = platform::Millisecs();
-}
+void TVUIDraw2::ShowStatusAlert(const std::string& text) { alert_ = text; }
 
-std::string TVUIDraw2::StatusAlert() const {
-  if (alert_.empty() || platform::Millisecs() - alertSince_ >= kStatusAlertMs) return {};
-  return alert_;
-}
+std::string TVUIDraw2::StatusAlert() const { return alert_; }
 
 namespace {
 

@@ -57,9 +57,9 @@ class TVUIDraw2 : public TOstrelControl {
   std::string AppTipTxt;        // help text of the control under the pointer; wins over the status
   // Something the user must know went wrong (a save that did not happen):
   // the status bar shows the text on a red band, in place of the status and
-  // the help text, until ClearStatusAlert or, at the first redraw after
-  // kStatusAlertMs on the program's clock, by itself. An empty text clears.
-  static constexpr uint32_t kStatusAlertMs = 30000;
+  // the help text, until ClearStatusAlert (a save that wrote everything).
+  // It does not time out: a user back after a while must still see that
+  // the work is not on disk. An empty text clears.
   void ShowStatusAlert(const std::string& text);
   void ClearStatusAlert() { ShowStatusAlert({}); }
   // The alert the status bar shows now; "" none.
@@ -212,7 +212,6 @@ class TVUIDraw2 : public TOstrelControl {
   uint32_t pageMs_ = 0;     // how long the last page redraw took
   uint32_t glMs_ = 0;       // how long the last 3D view redraw on its own took
   std::string alert_;       // the status alert, "" none
-  uint32_t alertSince_ = 0;  // when it was given
   // The current page drawn (a request's or a held one's drawing).
   void DrawCurrentPage();
   // The 3D view drawn and shown, when the page has one; inPage: as the end

@@ -4,9 +4,10 @@
 // errors. Save writes the current object under the name typed on the save
 // page; ObjectSave refuses a name that names a folder and reports a failed
 // write. A save that leaves a file unwritten says so in the status bar,
-// "Not saved: <file>: <why>", until the next save (or a while); standard
-// output alone goes unseen by whoever does not watch a terminal. Both are
-// push buttons: the release redraws as well.
+// "Not saved: <file>: <why>" ("Not saved: <why>" when no name was typed),
+// until a save writes everything; standard output alone goes unseen by
+// whoever does not watch a terminal. Both are push buttons: the release
+// redraws as well.
 //
 // [SECTION] Endings, tested in this order on the last four characters
 //   .bmp .jpg .png   "LOAD TEXTURE <path>"     the texture atlas (LoadAtlas)
@@ -93,14 +94,22 @@ void LoadSelected(T3dCore& core, const Click& k) {
   if (LowerEnding(name, 5) == ".my3d") LoadWith(core, "my3d load file ", name, &T3dCore::ObjectMy3dLoad);
 }
 
-// An empty name saves, prints and redraws nothing. The ending is added
-// unless the name ends in ".3do" exactly (".3DO" gets one more). The
-// thumbnail goes into the folder's "thumbs/", made here when missing: the
-// save would otherwise find no folder to write it in, and the load page's
-// preview of a model file looks for it there.
+// An empty name saves and prints nothing, but says so in the status bar:
+// entering the page puts the last loaded file's name in its field, none
+// when nothing was loaded, so a second save there may find no name, and a
+// save that does nothing silently looks like one that worked. The ending
+// is added unless the name ends in ".3do" exactly (".3DO" gets one more).
+// The thumbnail goes into the folder's "thumbs/", made here when missing:
+// the save would otherwise find no folder to write it in, and the load
+// page's preview of a model file looks for it there.
 void SaveObject(T3dCore& core, const Click& k) {
   const TMControl* field = core.Control(core.FindControl(core.CurrentPage, ID_SAVE_TEXT_FIELD));
-  if (!field || field->strText.empty() || !CurrentObject(core)) return;
+  if (!field || !CurrentObject(core)) return;
+  if (field->strText.empty()) {
+    core.ShowStatusAlert("Not saved: the file name is empty");
+    core.RedrawUI();
+    return;
+  }
   const std::string name = SaveFileName(field->strText);
   if (const TMFolder* saves = core.Folder[kSaveBrowser].get(); saves && !saves->CurrDir.empty()) {
     platform::CreateDir(saves->CurrDir + kThumbnails);

@@ -138,9 +138,9 @@ TEST_F(RedrawTest, StatusBandByActivityAndTip) {
 }
 
 // An alert (a save that did not happen) stands on a red band in place of
-// the status and of the help text, until it is cleared or its time is up;
-// an inactive window shows the band lighter and no text, as ever.
-TEST_F(RedrawTest, AnAlertStandsOnARedBandOverTheHelpForAWhile) {
+// the status and of the help text, however long it waits, until it is
+// cleared; an inactive window shows the band lighter and no text, as ever.
+TEST_F(RedrawTest, AnAlertStandsOnARedBandOverTheHelpUntilCleared) {
   static uint32_t now = 1000;
   platform::SetClockSource([] { return now; });
   const std::string alert = "Not saved: chair.3do: the disk is full";
@@ -156,9 +156,8 @@ TEST_F(RedrawTest, AnAlertStandsOnARedBandOverTheHelpForAWhile) {
       {"active", 1, "", 0, {150, 30, 30}, {alert, alert}},
       {"over a control's help", 1, "Save the model", 1000, {150, 30, 30}, {alert, alert}},
       {"inactive", 0, "", 1000, {200, 80, 80}, {}},
-      {"just before its time", 1, "", TVUIDraw2::kStatusAlertMs - 1, {150, 30, 30}, {alert, alert}},
-      {"its time up", 1, "", TVUIDraw2::kStatusAlertMs, {120, 120, 120},
-       {"Status: System Ready", "Status: System Ready"}},
+      {"half a minute on", 1, "", 30000, {150, 30, 30}, {alert, alert}},
+      {"an hour on", 1, "Save the model", 3600000, {150, 30, 30}, {alert, alert}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -3,8 +3,11 @@
 # thumbnail appear in the working folder, the save browser's). Then the
 # folder is made read-only and the same save is made again: the status bar
 # says what was not saved and why, on a red band, and both files are as
-# they were. Root writes into any folder whatever its permission bits say,
-# so as root the folders are made immutable instead.
+# they were; a good save takes the band away. Last, the page is entered
+# again, which empties its name field, and "Save Object" there writes
+# nothing and says so on the band. Root writes into any folder whatever
+# its permission bits say, so as root the folders are made immutable
+# instead.
 
 # [SECTION] Helpers of this scenario
 tap() { tap_by 3 "$@"; }
@@ -71,4 +74,16 @@ scenario() {
   tap 800
   shot 3-saved-again
   expect_grey_band 3-saved-again
+
+  # Entering the save page again empties its name field (nothing was
+  # loaded): "Save Object" there writes nothing and says so on the band.
+  tap 711  # the object editor page
+  tap 713  # the save page again
+  local files
+  files="$(find "$folder" -type f -exec md5sum {} + | sort)"
+  tap 800
+  shot 4-no-name
+  expect_red_band 4-no-name
+  [ "$(find "$folder" -type f -exec md5sum {} + | sort)" = "$files" ] ||
+    fail "a save with no name changed the folder: $(ls -R "$folder")"
 }

@@ -3,12 +3,16 @@
 // a save followed by a load giving the object back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "framework/folder_listing.h"
 #include "model/editor_modes.h"
@@ -71,6 +75,20 @@ class ClickFilesTest : public qvtest::EditorTest {
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
   static std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
+  // The texts of the status band after a redraw, and its colour.
+  std::pair<std::vector<std::string>, std::array<int, 3>> StatusBar() {
+    Redraw();
+    std::vector<std::string> texts;
+    for (const auto& c : drawn().rec.Of(platform::DrawOp::DrawText)) {
+      if (c.viewport.y == app().AppGraphicHeight) texts.push_back(c.text);
+    }
+    std::array<int, 3> band{};
+    for (const auto& c : drawn().rec.Of(platform::DrawOp::DrawRect)) {
+      if (c.args[1] == float(app().AppGraphicHeight)) band = {c.red, c.green, c.blue};
+    }
+    return std::pair(texts, band);
+  }
+  static constexpr std::array<int, 3> kRed{150, 30, 30}, kGrey{120, 120, 120};
 
   qvtest::TempDir dir_;
 };
@@ -192,9 +210,9 @@ TEST_F(ClickFilesTest, AtlasLoadsAgainWithTheDecodedSize) {
   EXPECT_EQ(TextureMapFilename, dir_.path() + "/broken.png");
 }
 
-// An empty name saves, prints and redraws nothing; a name is saved with
-// ".3do" added unless it ends so exactly, its thumbnail beside it, and the
-// save browser lists the new file.
+// An empty name saves and prints nothing (the status bar says why, below);
+// a name is saved with ".3do" added unless it ends so exactly, its
+// thumbnail beside it, and the save browser lists the new file.
 TEST_F(ClickFilesTest, SaveUnderTheTypedName) {
   Start();
   BeginLoop();  // the 3D canvas the thumbnail is grabbed from
@@ -202,7 +220,7 @@ TEST_F(ClickFilesTest, SaveUnderTheTypedName) {
   app().CurrentModel = AddObject("chair", ModelType::Polygon);
   const int redraws = RedrawUIs();
   EXPECT_EQ(Save(""), "");
-  EXPECT_EQ(RedrawUIs(), redraws);
+  EXPECT_EQ(RedrawUIs(), redraws + 1) << "the status bar shows why";
   EXPECT_TRUE(std::filesystem::is_empty(dir_.path()));
 
   // The thumbnail is as large as the save page's preview, whatever the 3D
@@ -219,7 +237,7 @@ TEST_F(ClickFilesTest, SaveUnderTheTypedName) {
   ASSERT_TRUE(thumb);
   EXPECT_EQ(platform::ImageWidth(thumb), 96);
   EXPECT_EQ(platform::ImageHeight(thumb), 72);
-  EXPECT_EQ(RedrawUIs(), redraws + 1);
+  EXPECT_EQ(RedrawUIs(), redraws + 2);
   const TMFolder& saves = *app().Folder[1];
   bool listed = false;
   for (int i = 0; i < saves.FCount; ++i) listed = listed || saves.FName[size_t(i)] == "chair.3do";
@@ -304,20 +322,6 @@ TEST_F(ClickFilesTest, AFailedSaveSaysSoInTheStatusBar) {
     Ctl(ID_SAVE_TEXT_FIELD).strText = typed;
     Output([&] { Click(ID_SAVE_SAVE_OBJECT); });
   };
-  // The texts of the status band, and its colour.
-  auto statusBar = [&] {
-    Redraw();
-    std::vector<std::string> texts;
-    for (const auto& c : drawn().rec.Of(platform::DrawOp::DrawText)) {
-      if (c.viewport.y == app().AppGraphicHeight) texts.push_back(c.text);
-    }
-    std::array<int, 3> band{};
-    for (const auto& c : drawn().rec.Of(platform::DrawOp::DrawRect)) {
-      if (c.args[1] == float(app().AppGraphicHeight)) band = {c.red, c.green, c.blue};
-    }
-    return std::pair(texts, band);
-  };
-  const std::array<int, 3> red{150, 30, 30}, grey{120, 120, 120};
 
   struct Row {
     const char* what;
@@ -342,12 +346,12 @@ TEST_F(ClickFilesTest, AFailedSaveSaysSoInTheStatusBar) {
     const std::string model = disk / "chair.3do", thumb = disk / "thumbs/chair.png";
     ASSERT_TRUE(std::filesystem::exists(thumb));
     const std::string oldModel = Bytes(model), oldPicture = Bytes(thumb);
-    EXPECT_EQ(statusBar().second, grey);
+    EXPECT_EQ(StatusBar().second, kGrey);
 
     ASSERT_TRUE(r.full ? disk.Fill() : disk.MakeReadOnly());
     saveByHand(r.object, "chair");
     ASSERT_FALSE(app().AppTipTxt.empty()) << "the pointer rests on the save button";
-    EXPECT_EQ(statusBar(), std::pair(std::vector<std::string>{r.message, r.message}, red));
+    EXPECT_EQ(StatusBar(), std::pair(std::vector<std::string>{r.message, r.message}, kRed));
     EXPECT_EQ(Bytes(model), oldModel);
     EXPECT_EQ(Bytes(thumb), oldPicture);
 
@@ -355,8 +359,66 @@ TEST_F(ClickFilesTest, AFailedSaveSaysSoInTheStatusBar) {
     app().Folder[1]->SetDir(dir_.path() + "/");
     saveByHand(chair, "elsewhere");
     const std::string help = "Help: " + app().AppTipTxt;
-    EXPECT_EQ(statusBar(), std::pair(std::vector<std::string>{help, help}, grey));
+    EXPECT_EQ(StatusBar(), std::pair(std::vector<std::string>{help, help}, kGrey));
   }
+}
+
+// The save page's field is emptied whenever the page is entered (nothing
+// was loaded), so a second "Save Object" there finds no name: it writes
+// nothing and says so on the red band. The band stays through redraws, the
+// pointer's help, page changes and an hour's wait, and goes at the next
+// save that writes everything.
+TEST_F(ClickFilesTest, ASaveWithNoNameSaysSoUntilASaveWritesEverything) {
+  Start();
+  BeginLoop();
+  Browsers();
+  app().AppActive = 1;
+  app().CurrentModel = AddObject("chair", ModelType::Polygon);
+  Click(ID_TOOLBAR_SAVE);
+  Ctl(ID_SAVE_TEXT_FIELD).strText = "chair";
+  Output([&] { Click(ID_SAVE_SAVE_OBJECT); });
+  ASSERT_TRUE(Exists("chair.3do"));
+  auto files = [&] {
+    std::vector<std::pair<std::string, std::string>> all;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(dir_.path())) {
+      all.emplace_back(e.path().string(), e.is_regular_file() ? Bytes(e.path()) : "");
+    }
+    std::sort(all.begin(), all.end());
+    return all;
+  };
+  const auto before = files();
+
+  Click(ID_TOOLBAR_OBJECT_EDITOR);
+  Click(ID_TOOLBAR_SAVE);
+  ASSERT_EQ(Ctl(ID_SAVE_TEXT_FIELD).strText, "");
+  EXPECT_EQ(Output([&] { Click(ID_SAVE_SAVE_OBJECT); }), "");
+  const std::string message = "Not saved: the file name is empty";
+  const auto shown = std::pair(std::vector<std::string>{message, message}, kRed);
+  EXPECT_EQ(StatusBar(), shown);
+  EXPECT_EQ(files(), before);
+
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+  } steps[] = {
+      {"an hour on", [&] { AdvanceClock(3600 * 1000); }},
+      {"the pointer on another control", [&] { MoveTo(ID_SAVE_TEXT_FIELD); }},
+      {"another page and back", [&] {
+         Click(ID_TOOLBAR_LOAD);
+         Click(ID_TOOLBAR_SAVE);
+       }},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.act();
+    EXPECT_EQ(StatusBar(), shown);
+  }
+
+  Ctl(ID_SAVE_TEXT_FIELD).strText = "chair";
+  MoveTo(ID_SAVE_SAVE_OBJECT);
+  Output([&] { Click(ID_SAVE_SAVE_OBJECT); });
+  const std::string help = "Help: " + app().AppTipTxt;
+  EXPECT_EQ(StatusBar(), std::pair(std::vector<std::string>{help, help}, kGrey));
 }
 
 // Saved by "Save Object" and loaded by "Load": a polygon model, a group
