@@ -64,7 +64,7 @@ void TThreadTimer::ThreadMain() {
     if (Working.load() == 1) {
       platform::Event e;
       e.id = EVENT_CUSTOMEVENT;
-      e.merge = true;  // one waits at most: a slow handler must not shut input out
+      e.periodic = true;  // one waits at most: a slow handler must not shut input out
       platform::PostEvent(e);
     }
   }

@@ -79,10 +79,10 @@ bool TakeLocked(QueueState& s, Event& out) {
 }
 
 // A periodic event already waiting takes the new one's data in its place.
-bool MergeLocked(QueueState& s, const Event& e) {
-  if (!e.merge) return false;
+bool RenewWaitingLocked(QueueState& s, const Event& e) {
+  if (!e.periodic) return false;
   for (Event& q : s.queue) {
-    if (q.merge && q.id == e.id && q.source == e.source && q.timer_generation == e.timer_generation) {
+    if (q.periodic && q.id == e.id && q.source == e.source && q.timer_generation == e.timer_generation) {
       q.data = e.data;
       return true;
     }
@@ -92,7 +92,7 @@ bool MergeLocked(QueueState& s, const Event& e) {
 
 // Whether the next event is a periodic one: the system's events are fetched
 // before it is taken, or a handler slower than its timer would keep them out.
-bool PeriodicNextLocked(const QueueState& s) { return !s.queue.empty() && s.queue.front().merge; }
+bool PeriodicNextLocked(const QueueState& s) { return !s.queue.empty() && s.queue.front().periodic; }
 
 bool Take(Event& out) {
   QueueState& s = State();
@@ -125,7 +125,7 @@ void EmitEvent(const Event& e) {
   for (const HookEntry& h : hooks) h.fn(e, h.context);
   {
     std::lock_guard<std::mutex> lock(s.mutex);
-    if (!MergeLocked(s, e)) s.queue.push_back(e);
+    if (!RenewWaitingLocked(s, e)) s.queue.push_back(e);
   }
   s.ready.notify_all();
   if (wake) wake();

@@ -18,10 +18,10 @@
 //
 // Events may be posted from any thread. Ticks of a stopped timer are dropped
 // when they are taken from the queue, so none reaches the program after the
-// timer has stopped. A periodic event (Event::merge) waits in the queue once
-// at most, and before one is taken the system is asked for what it holds:
-// however slow its handler, input and a quit still come through, one tick
-// behind at most.
+// timer has stopped. A periodic event (Event::periodic) waits in the queue
+// once at most, and before one is taken the system is asked for what it
+// holds: however slow its handler, input and a quit still come through, one
+// tick behind at most.
 #pragma once
 
 #include <cstdint>
@@ -78,10 +78,11 @@ struct Event {
   // server stamped it; only when timed (the program may handle it late).
   uint32_t when = 0;
   bool timed = false;
-  // Periodic events (timer ticks): at most one waits in the queue per id and
-  // source. A later one only renews the waiting one's data, so a handler
-  // slower than its timer never piles ticks up in front of input.
-  bool merge = false;
+  // Periodic events (timer ticks, the interval thread's beat): at most one
+  // waits in the queue per id, source and timer generation. A later one only
+  // renews the waiting one's data and keeps its place, so a handler slower
+  // than its timer never piles ticks up in front of input.
+  bool periodic = false;
   // A release the program makes for one it never got (its button went up
   // where the window could not see it): it ends a drag but never clicks.
   bool made = false;

@@ -74,7 +74,7 @@ void Timer::Run() {
     e.source = this;
     e.data = ++ticks_;
     e.timer_generation = generation_;
-    e.merge = true;  // a tick still waiting is renewed, not joined by another
+    e.periodic = true;  // a tick still waiting is renewed, not joined by another
     EmitEvent(e);
     // After a long stall (a suspended machine) skip the missed ticks rather
     // than firing them all at once.

@@ -252,10 +252,28 @@ window_place() {
 # A checksum of the window's picture, taken only while the editor runs: an
 # editor that has ended has no window left, and a grab of a vanished window
 # can wait for ever, so the run ends at once, saying so (here, not inside
-# the command substitution, where fail would end only a subshell).
+# the command substitution, where fail would end only a subshell). SUM is
+# empty when the picture could not be read; SUM_ERROR then says why.
 picture_sum() {
   kill -0 "$editor_pid" 2>/dev/null || fail "the editor ended while its picture was awaited"
-  SUM="$(timeout 20 "$window_sum" "$WID" 2>/dev/null)"
+  if ! SUM="$(timeout 20 "$window_sum" "$WID" 2>"$WORK/sum.err")" || [ -z "$SUM" ]; then
+    SUM=""
+    SUM_ERROR="$(head -n 1 "$WORK/sum.err")"
+    SUM_ERROR="${SUM_ERROR:-$window_sum printed no sum}"
+  fi
+}
+# The line of scenario() that the running helper was called from (through
+# the scenario's own functions, if any), for messages; "the start" outside it.
+scenario_step() {
+  local i line=""
+  for ((i = 1; i < ${#BASH_SOURCE[@]}; i++)); do
+    [ "${BASH_SOURCE[i]}" = "$scenario_file" ] && line="${BASH_LINENO[i - 1]}"
+  done
+  if [ -n "$line" ]; then
+    echo "$(basename "$scenario_file") line $line: $(sed -n "${line}{s/^[[:space:]]*//;p;}" "$scenario_file")"
+  else
+    echo "the start"
+  fi
 }
 # The editor's CPU time so far, in clock ticks: an editor at rest waits for
 # events and uses none.
@@ -274,9 +292,10 @@ cpu_ticks() {
 # 40 s): the editor has handled what it was sent and drawn it. A still
 # picture alone is not enough: on a loaded machine one redraw can take
 # longer than the three pictures, and the window stands still while the
-# editor is busy with the events it was sent.
+# editor is busy with the events it was sent. A picture that cannot be read
+# is never still: twenty in a row (5 s) end the run, naming the step.
 settle() {
-  local previous current still=0 cpu_before
+  local previous current still=0 cpu_before unread=0
   sleep 0.25
   picture_sum
   previous="$SUM"
@@ -287,7 +306,13 @@ settle() {
     picture_sum
     current="$SUM"
     cpu_ticks
-    if [ "$current" = "$previous" ] && [ "$CPU" != gone ] && [ $((CPU - cpu_before)) -le 1 ]; then
+    if [ -z "$current" ]; then
+      unread=$((unread + 1))
+      [ "$unread" -ge 20 ] && fail "the editor window's picture cannot be read at $(scenario_step): $SUM_ERROR"
+    else
+      unread=0
+    fi
+    if [ -n "$current" ] && [ "$current" = "$previous" ] && [ "$CPU" != gone ] && [ $((CPU - cpu_before)) -le 1 ]; then
       still=$((still + 1))
       [ "$still" -ge 2 ] && return 0
     else
@@ -295,7 +320,7 @@ settle() {
     fi
     previous="$current"
   done
-  fail "the editor window did not settle within 40 s"
+  fail "the editor window did not settle within 40 s at $(scenario_step)"
 }
 move() {
   locate "$@"

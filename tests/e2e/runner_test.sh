@@ -1,28 +1,58 @@
 #!/usr/bin/env bash
 # The end-to-end runner fails a scenario that bash cannot read or that
-# defines no scenario(): either would otherwise run no step and pass.
+# defines no scenario(): either would otherwise run no step and pass. Its
+# wait for a still picture passes on a still window and fails, naming the
+# step, on one whose picture cannot be read (an empty checksum each time
+# looks still too).
 #
-#   runner_test.sh <run_scenario.sh>
+#   runner_test.sh <run_scenario.sh> <qv_window_sum>
 set -uo pipefail
 runner="$1"
+window_sum="$2"
 dir="$(mktemp -d)"
 trap 'rm -rf "$dir"' EXIT
 
 printf 'scenario() {\n  shot 0-start\n' >"$dir/unclosed.sh"
 printf 'senario() {\n  shot 0-start\n}\n' >"$dir/misnamed.sh"
+printf 'scenario() {\n  settle\n}\n' >"$dir/still.sh"
+printf 'scenario() {\n  WID=0x3fffff0\n  settle\n}\n' >"$dir/unreadable.sh"
+
+# In place of the editor: a window that never changes, found as the editor's
+# by the process id it carries; it ends when asked, with status 0.
+mkdir "$dir/bin"
+cat >"$dir/bin/editor" <<'EDITOR'
+#!/usr/bin/env bash
+title="qv-runner-test-$$"
+xmessage -title "$title" -geometry 200x60+0+0 -buttons "" "standing still" &
+shown=$!
+trap 'kill $shown; exit 0' TERM
+for _ in $(seq 1 100); do
+  window="$(xdotool search --name "^$title\$" 2>/dev/null | head -n 1)"
+  [ -n "$window" ] && break
+  sleep 0.1
+done
+xprop -id "$window" -f _NET_WM_PID 32c -set _NET_WM_PID $$
+echo "new height=60"
+wait $shown
+EDITOR
+printf '#!/bin/sh\necho "control 0 1 0 0 1 0 0 10 10 none"\n' >"$dir/bin/qv_control_rects"
+chmod +x "$dir/bin/editor" "$dir/bin/qv_control_rects"
+ln -s "$(realpath "$window_sum")" "$dir/bin/qv_window_sum"
 
 failures=0
-for case in unclosed:"could not read" misnamed:"defines no scenario()"; do
-  name="${case%%:*}" want="${case#*:}"
-  # The editor is never reached: a run that gets that far has gone wrong.
-  out="$("$runner" "$dir/$name.sh" /bin/false /bin/false "$dir/shots-$name" "$dir" 2>&1)"
+# name:status:what the output must hold
+for case in unclosed:1:"could not read" misnamed:1:"defines no scenario()" still:0:"still: passed" \
+  unreadable:1:"picture cannot be read at unreadable.sh line 3: settle"; do
+  name="${case%%:*}" rest="${case#*:}"
+  want_status="${rest%%:*}" want="${rest#*:}"
+  out="$("$runner" "$dir/$name.sh" "$dir/bin/editor" "$dir/bin/qv_control_rects" "$dir/shots-$name" "$dir" 2>&1)"
   status=$?
-  if [ "$status" -ne 1 ] || ! grep -qF "$want" <<<"$out"; then
-    echo "$name: expected status 1 and \"$want\", got status $status:"
+  if [ "$status" -ne "$want_status" ] || ! grep -qF "$want" <<<"$out"; then
+    echo "$name: expected status $want_status and \"$want\", got status $status:"
     echo "$out" | tail -n 5
     failures=$((failures + 1))
   else
-    echo "$name: failed as it should"
+    echo "$name: as it should ($(grep -F "$want" <<<"$out" | head -n 1))"
   fi
 done
 exit "$failures"

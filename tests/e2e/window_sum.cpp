@@ -5,8 +5,9 @@
 // The end-to-end runner asks for one every quarter second while it waits
 // for the editor to stand still. ImageMagick's import did the same at a
 // tenth of a second and more each (most of it starting up), which a busy
-// machine stretched to whole seconds per step. Exit status 1, saying why,
-// when the display or the window cannot be read.
+// machine stretched to whole seconds per step. Exit status 1, saying why on
+// stderr and printing no sum, when the display or the window cannot be read
+// (the runner takes no sum as a picture that is not still).
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -80,5 +81,5 @@ int main(int argc, char** argv) {
   std::printf("%016" PRIx64 " %dx%d\n", h, image->width, image->height);
   XDestroyImage(image);
   XCloseDisplay(display);
-  return 0;
+  return std::fflush(stdout) == 0 ? 0 : 1;
 }

@@ -112,6 +112,85 @@ TEST_F(EventsTest, BlockingWaitReturnsTheNextEventWhenItComes) {
   late.join();
 }
 
+// [SECTION] Periodic events, with no clock: ticks posted by hand as timer
+// threads and the program could order them. Each row is a run of steps: 'p'
+// posts an event, 't' takes the next one (which must be the one given), 's'
+// stops a timer generation, and '0' finds nothing left to take.
+int g_timer_a, g_timer_b, g_menu_item;  // the events' sources
+uint64_t g_stopped = 0;                 // the generation a row has stopped
+bool Running(uint64_t generation) { return generation != g_stopped; }
+
+struct Step {
+  char op;
+  uint32_t id = 0;
+  int* source = nullptr;
+  int data = 0;
+  bool periodic = false;
+  uint64_t generation = 0;
+};
+// Timer A runs as generation 1 and, made again at the same place, as 3;
+// timer B is generation 2.
+Step TickA(char op, int n, uint64_t generation = 1) {
+  return {op, kEventTimerTick, &g_timer_a, n, true, generation};
+}
+Step TickB(char op, int n) { return {op, kEventTimerTick, &g_timer_b, n, true, 2}; }
+Step Key(char op, int code) { return {op, kEventKeyDown, nullptr, code}; }
+Step Menu(char op, int tag) { return {op, kEventMenuAction, &g_menu_item, tag}; }
+Step Stop(uint64_t generation) { return {'s', 0, nullptr, 0, false, generation}; }
+const Step kNone{'0'};
+
+TEST_F(EventsTest, PeriodicEventsWaitOncePerTimerAndKeepTheirPlace) {
+  struct Row {
+    const char* what;
+    std::vector<Step> steps;
+  };
+  const Row rows[] = {
+      {"one tick arrives alone, with its count", {TickA('p', 1), TickA('t', 1), kNone}},
+      {"each tick posted after the last was taken arrives",
+       {TickA('p', 1), TickA('t', 1), TickA('p', 2), TickA('t', 2), TickA('p', 3), TickA('t', 3), kNone}},
+      {"three untaken arrive once, with the newest count",
+       {TickA('p', 1), TickA('p', 2), TickA('p', 3), TickA('t', 3), kNone}},
+      {"two timers' ticks wait as two",
+       {TickA('p', 1), TickB('p', 1), TickA('p', 2), TickB('p', 2), TickA('t', 2), TickB('t', 2), kNone}},
+      {"an event posted between keeps its place behind the renewed tick",
+       {Key('p', 1), TickA('p', 1), Key('p', 2), TickA('p', 2), Key('t', 1), TickA('t', 2), Key('t', 2), kNone}},
+      {"events not periodic are never joined, whatever their id and source",
+       {Menu('p', 7), Menu('p', 7), Menu('t', 7), Menu('t', 7), kNone}},
+      {"after one timer stops, the other's waiting tick is the first taken",
+       {TickA('p', 1), TickB('p', 1), TickA('p', 2), Stop(1), TickB('t', 1), kNone}},
+      {"a timer made again in the old one's place waits apart from it",
+       {TickA('p', 5), TickA('p', 1, 3), TickA('p', 6), Stop(1), TickA('t', 1, 3), kNone}},
+  };
+  SetTimerGenerationFilter(&Running);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    FlushEvents();
+    g_stopped = 0;
+    for (size_t i = 0; i < row.steps.size(); ++i) {
+      const Step& s = row.steps[i];
+      SCOPED_TRACE(testing::Message() << "step " << i);
+      if (s.op == 'p') {
+        Event e = Make(s.id, s.data);
+        e.source = s.source;
+        e.periodic = s.periodic;
+        e.timer_generation = s.generation;
+        PostEvent(e);
+      } else if (s.op == 's') {
+        g_stopped = s.generation;
+      } else if (s.op == '0') {
+        EXPECT_EQ(PollEvent(), 0u);
+      } else {
+        ASSERT_EQ(PollEvent(), s.id);
+        EXPECT_EQ(EventSource(), s.source);
+        EXPECT_EQ(EventData(), s.data);
+        EXPECT_EQ(CurrentEvent().timer_generation, s.generation);
+      }
+    }
+  }
+  // Timers put their own filter back when the next one is made.
+  SetTimerGenerationFilter(nullptr);
+}
+
 TEST_F(EventsTest, UserEventIdsByName) {
   uint32_t a = AllocUserEventId("CustomEvent");
   uint32_t b = AllocUserEventId("OtherEvent");

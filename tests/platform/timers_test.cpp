@@ -12,11 +12,8 @@ namespace {
 using namespace platform;
 
 // Takes every event within ms milliseconds; counts the ticks of one timer
-// that arrived (the others' in `others`). `made`: the ticks the timer had
-// made by the last of its ticks taken, as that tick counts them: a tick still
-// waiting when the next comes is renewed, not joined, so on a busy machine
-// fewer arrive than were made.
-int TicksOf(const Timer* t, int ms, int* others = nullptr, int* made = nullptr) {
+// that arrived (the others' in `others`).
+int TicksOf(const Timer* t, int ms, int* others = nullptr) {
   int n = 0;
   uint32_t end = Millisecs() + uint32_t(ms);
   while (int32_t(end - Millisecs()) > 0) {
@@ -27,7 +24,6 @@ int TicksOf(const Timer* t, int ms, int* others = nullptr, int* made = nullptr) 
     if (EventID() != kEventTimerTick) continue;
     if (EventSource() == t) {
       ++n;
-      if (made) *made = EventData();
     } else if (others) {
       ++*others;
     }
@@ -35,15 +31,40 @@ int TicksOf(const Timer* t, int ms, int* others = nullptr, int* made = nullptr) 
   return n;
 }
 
+// Every tick posted, as an emit hook sees it on the timer's thread before it
+// is queued: how many came, how many carried a count other than the next,
+// and how many came while a tick still waited. Only those may renew the
+// waiting one instead of being queued (nothing else is posted meanwhile), so
+// a tick lost on its way shows as fewer arrivals than that allows, however
+// late a busy machine makes the taker.
+struct Posts {
+  std::atomic<int> ticks{0}, miscounted{0}, while_one_waited{0};
+};
+
+void SeePost(const Event& e, void* context) {
+  if (e.id != kEventTimerTick) return;
+  auto* posts = static_cast<Posts*>(context);
+  if (e.data != ++posts->ticks) ++posts->miscounted;
+  if (PendingEvents() > 0) ++posts->while_one_waited;
+}
+
 TEST(Timers, TwelveHertzGivesTwelveTicksASecondCarryingItsTimer) {
   FlushEvents();
+  Posts posts;
+  const int hook = AddEmitHook(&SeePost, &posts);  // before the first tick can come
   auto timer = CreateTimer(12.0f);
   EXPECT_FLOAT_EQ(timer->Rate(), 12.0f);
-  int n = 0;
-  TicksOf(timer.get(), 1000, nullptr, &n);
-  EXPECT_GE(n, 11);
-  EXPECT_LE(n, 13);
-  timer->Stop();
+  const int arrived = TicksOf(timer.get(), 1000);
+  const int posted_in_a_second = posts.ticks;
+  timer->Stop();  // nothing is posted after this
+  RemoveEmitHook(hook);
+  const int waiting = PendingEvents(), posted = posts.ticks, renewable = posts.while_one_waited;
+  EXPECT_GE(posted_in_a_second, 11);
+  EXPECT_LE(posted_in_a_second, 13);
+  EXPECT_EQ(posts.miscounted.load(), 0);
+  // Each tick posted arrived, still waits, or renewed one that waited.
+  EXPECT_LE(arrived + waiting, posted);
+  EXPECT_GE(arrived + waiting, posted - renewable) << renewable << " of " << posted << " ticks came while one waited";
   FlushEvents();
 }
 
