@@ -11,6 +11,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cinttypes>
 #include <cstdint>
@@ -62,8 +63,20 @@ int main(int argc, char** argv) {
     XCloseDisplay(display);
     return 1;
   }
-  XImage* image = XGetImage(display, window, 0, 0, unsigned(attributes.width), unsigned(attributes.height), AllPlanes,
-                            ZPixmap);
+  // Only the part on the screen: the server refuses to read a window past
+  // its screen's edge (a window placed near the right edge reaches past it).
+  int left = 0, top = 0;
+  Window child = 0;
+  XTranslateCoordinates(display, window, attributes.root, 0, 0, &left, &top, &child);
+  const int x0 = left < 0 ? -left : 0, y0 = top < 0 ? -top : 0;
+  const int x1 = std::min(attributes.width, WidthOfScreen(attributes.screen) - left);
+  const int y1 = std::min(attributes.height, HeightOfScreen(attributes.screen) - top);
+  if (g_failed || x1 <= x0 || y1 <= y0) {
+    std::fprintf(stderr, "qv_window_sum: window %s is not on the screen\n", argv[1]);
+    XCloseDisplay(display);
+    return 1;
+  }
+  XImage* image = XGetImage(display, window, x0, y0, unsigned(x1 - x0), unsigned(y1 - y0), AllPlanes, ZPixmap);
   XSync(display, False);
   if (!image || g_failed) {
     std::fprintf(stderr, "qv_window_sum: cannot read window %s\n", argv[1]);
