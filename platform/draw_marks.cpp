@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 
 #include "platform/gl_program.h"
 #include "platform/image.h"
@@ -88,6 +89,19 @@ void MarkPlan::DrawShapes(DrawBatcher& batcher, const Draw2DState& s, const Run&
   batcher.SetTransform(s.scale_x, s.scale_y, s.rotation);
 }
 
+bool MarkPointsFit(int side, const float range[2]) {
+  const float size = float(side + 2);
+  return size >= range[0] && size <= range[1];
+}
+
+bool SoftwareRenderer(const char* name) {
+  if (!name) return false;
+  for (const char* soft : {"llvmpipe", "softpipe", "Software"}) {
+    if (std::strstr(name, soft)) return true;
+  }
+  return false;
+}
+
 void CountMarks(const MarkPlan& plan, Draw2DCounts* counts) {
   ++counts->shapes;
   for (const MarkPlan::Run& run : plan.Runs()) counts->draws += run.points;
@@ -116,6 +130,7 @@ void main() {
   vec2 corner = gl_Vertex.xy;
   vec2 middle = floor(corner + side * 0.5) + 0.5;
   gl_Position = gl_ModelViewProjectionMatrix * vec4(middle, 0.0, 1.0);
+  gl_PointSize = side + 2.0;
   gl_FrontColor = gl_Color;
   if (keep < 0.5) {
     vec2 a = Snap(Window(corner)), b = Snap(Window(corner + side));
@@ -125,7 +140,7 @@ void main() {
   }
 }
 )";
-constexpr const char* kFragmentShader = R"(#version 110
+constexpr const char* kFragmentShader = R"(#version 400 compatibility
 uniform float side;
 varying vec4 square;
 varying float keep;
@@ -154,6 +169,8 @@ bool MarkDrawer::Make() {
   if (!program_) return false;
   side_uniform_ = glGetUniformLocation(program_, "side");
   target_uniform_ = glGetUniformLocation(program_, "target");
+  glGetFloatv(GL_ALIASED_POINT_SIZE_RANGE, point_range_);
+  finish_ = SoftwareRenderer(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
   GLuint name = 0;
   glGenBuffers(1, &name);
   buffer_ = name;
@@ -166,6 +183,8 @@ bool MarkDrawer::Ready() {
   if (generation_ != GLGeneration() || (!program_ && !failed_)) return Make();
   return program_ != 0;
 }
+
+bool MarkDrawer::Ready(int side) { return Ready() && MarkPointsFit(side, point_range_); }
 
 void MarkDrawer::Draw(const MarkPoint* points, size_t count, int side, const Draw2DState& s) {
   if (count == 0 || !Ready()) return;
@@ -183,10 +202,11 @@ void MarkDrawer::Draw(const MarkPoint* points, size_t count, int side, const Dra
   // take one more such part for good, a tenth of the editor's memory. Drawn
   // with nothing else in hand and finished before the page goes on, they
   // reuse a part the page's other draws have made. Waiting instead only for
-  // the previous big marks draw (a fence), which would leave a GPU's queue
-  // full, let the marks share parts with other draws: 40 redraws of a big
-  // selection kept 17 % over the page without it, against 4 to 6 % so.
-  const bool bounded = count >= kFinishedFrom;
+  // the previous big marks draw (a fence) let the marks share parts with
+  // other draws: 40 redraws of a big selection kept 17 % over the page
+  // without it, against 4 to 6 % so. On a GPU each finish would drain the
+  // whole queue: there the marks are drawn as any draw.
+  const bool bounded = finish_ && count >= kFinishedFrom;
   if (bounded) glFinish();
   glBindBuffer(GL_ARRAY_BUFFER, buffer_);
   const size_t bytes = count * sizeof(MarkPoint);
@@ -200,7 +220,11 @@ void MarkDrawer::Draw(const MarkPoint* points, size_t count, int side, const Dra
   glUseProgram(program_);
   glUniform1f(side_uniform_, float(side));
   glUniform2f(target_uniform_, float(s.target_w), float(s.target_h));
-  glPointSize(float(side + 2));
+  // A smoothed point is round, its edge pixels part covered; the size is the
+  // program's, whatever point size and distance fading GL was given.
+  const GLboolean smooth = glIsEnabled(GL_POINT_SMOOTH), program_size = glIsEnabled(GL_PROGRAM_POINT_SIZE);
+  if (smooth) glDisable(GL_POINT_SMOOTH);
+  if (!program_size) glEnable(GL_PROGRAM_POINT_SIZE);
   const GLsizei stride = sizeof(MarkPoint);
   glEnableClientState(GL_VERTEX_ARRAY);
   glEnableClientState(GL_COLOR_ARRAY);
@@ -210,6 +234,8 @@ void MarkDrawer::Draw(const MarkPoint* points, size_t count, int side, const Dra
   glColorPointer(4, GL_UNSIGNED_BYTE, stride, reinterpret_cast<const void*>(offsetof(MarkPoint, r)));
   glDrawArrays(GL_POINTS, 0, GLsizei(count));
   if (bounded) glFinish();
+  if (smooth) glEnable(GL_POINT_SMOOTH);
+  if (!program_size) glDisable(GL_PROGRAM_POINT_SIZE);
   glDisableClientState(GL_VERTEX_ARRAY);
   glDisableClientState(GL_COLOR_ARRAY);
   glDisableClientState(GL_TEXTURE_COORD_ARRAY);

@@ -6,8 +6,9 @@
 // or the pixel centres the rasteriser gives the two triangles of DrawRect
 // (their corners taken through the projection in the same steps, without
 // fusing, and snapped to its 1/256-pixel grid, ties to even; the same edges
-// counting). Where GL has no such program (GLSL 4), every square goes out
-// as the shapes it stands for.
+// counting). Where GL has no such program (GLSL 4), or draws no point that
+// large (GL_ALIASED_POINT_SIZE_RANGE), every square goes out as the shapes
+// it stands for.
 // Four lines meeting at an outline's corners draw each corner twice; where a
 // second coat changes a pixel (alpha below 1, adding or multiplying blends)
 // each outline's point is followed by one that keeps only its corners. So
@@ -26,10 +27,15 @@
 //                      Points() (the corners' extra points among them), or shapes
 //   MarkPlan::DrawShapes(batcher, state, run)   a run of shapes, untransformed
 //   MarkDrawer::Draw(points, n, side, state)  (GL) one draw of the points in the layer's
-//                      blend and clip, which the caller has set; GL state as it was after.
-//                      From kFinishedFrom points on, GL finishes what it has before and
-//                      after the draw, which bounds the renderer's memory
-//   MarkDrawer::Ready()       the program could be made for the current context
+//                      blend and clip, which the caller has set; GL state as it was after
+//                      (point smoothing off and the size the program's while it draws).
+//                      On a software renderer, from kFinishedFrom points on, GL finishes
+//                      what it has before and after the draw, which bounds its memory
+//   MarkDrawer::Ready(side)   the program could be made for the current context and GL
+//                      draws its points for squares of this side
+//   MarkPointsFit(side, range)  a point for a square of this side within GL's aliased
+//                      point size range {least, largest}
+//   SoftwareRenderer(name)    GL_RENDERER names a software renderer (Mesa's and others)
 //   CountMarks(plan, counts)   a call's shape and draw, as both backends count them
 //   AddMarkCounts(a, b)        the sum of two counts
 #pragma once
@@ -71,6 +77,9 @@ class MarkPlan {
   int side_ = 1;
 };
 
+bool MarkPointsFit(int side, const float range[2]);
+bool SoftwareRenderer(const char* name);
+
 void CountMarks(const MarkPlan& plan, Draw2DCounts* counts);
 inline Draw2DCounts AddMarkCounts(Draw2DCounts a, const Draw2DCounts& b) {
   a.shapes += b.shapes, a.draws += b.draws, a.state_changes += b.state_changes;
@@ -80,13 +89,16 @@ inline Draw2DCounts AddMarkCounts(Draw2DCounts a, const Draw2DCounts& b) {
 class MarkDrawer {
  public:
   static constexpr size_t kFinishedFrom = 8192;
-  bool Ready();
+  bool Ready(int side);
   void Draw(const MarkPoint* points, size_t count, int side, const Draw2DState& s);
 
  private:
+  bool Ready();
   bool Make();
   unsigned program_ = 0, buffer_ = 0, generation_ = 0;
   bool failed_ = false;
+  bool finish_ = false;  // big draws are finished (a software renderer)
+  float point_range_[2] = {1, 1};  // GL_ALIASED_POINT_SIZE_RANGE
   size_t store_ = 0;  // the buffer's size, which only grows
   int side_uniform_ = -1, target_uniform_ = -1;
 };

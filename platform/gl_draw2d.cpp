@@ -225,8 +225,10 @@ size_t GlDraw2D::Sink::Put(size_t bytes, const Write& write) {
       // say): the upload goes again, below.
     }
   }
-  // Without mapping, a store left for fresh memory the same way.
-  if (again && !can_map) glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(store_), nullptr, GL_STREAM_DRAW);
+  // Without a mapping (none to be had, or the invalidating one failed), a
+  // store left for fresh memory the same way: else the unsynchronized maps
+  // after this upload would write over what the draws before it read.
+  if (again) glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(store_), nullptr, GL_STREAM_DRAW);
   unsigned char* out = Scratch(bytes);
   write(out);
   glBufferSubData(GL_ARRAY_BUFFER, GLintptr(at), GLsizeiptr(bytes), out);
@@ -294,6 +296,8 @@ void GlDraw2D::Sink::Draw(BatchPrim prim, size_t first, size_t count) {
     }
   }
   const GLenum mode = prim == BatchPrim::Triangles ? GL_TRIANGLES : prim == BatchPrim::Lines ? GL_LINES : GL_POINTS;
+  // The layer's points are whole pixels; a smoothed one is round, part covered.
+  if (mode == GL_POINTS) glDisable(GL_POINT_SMOOTH);
   glDrawArrays(mode, GLint(first), GLsizei(count));
 }
 
@@ -444,7 +448,7 @@ void GlDraw2D::DrawShape(ShapeKind kind, const ShapeVertex* vertices, size_t cou
 }
 
 void GlDraw2D::DrawMarks(const Mark* marks, size_t count, int side) {
-  if (!mark_plan_.Make(marks, count, side, state_, marks_.Ready())) return;
+  if (!mark_plan_.Make(marks, count, side, state_, marks_.Ready(side))) return;
   CountMarks(mark_plan_, &mark_counts_);
   for (const MarkPlan::Run& run : mark_plan_.Runs()) {
     batcher_.Flush();  // what is pending lies under the marks

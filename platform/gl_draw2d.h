@@ -7,7 +7,8 @@
 // Between shapes drawn outside a batch, and after EndBatch, GL is left as the
 // layer always left it: 2D texturing and line smoothing off, no vertex array
 // enabled, the current colour the layer's, blend, clip and line width the
-// layer's. Inside a batch GL state is set only when a draw needs it changed.
+// layer's; after a draw of points, point smoothing off. Inside a batch GL
+// state is set only when a draw needs it changed.
 //
 // Inside a batch, shapes their clip cuts (a control's anti-aliased frame)
 // carry the clip per vertex and are drawn by a small program (the fixed

@@ -74,6 +74,7 @@ class DrawMarksTest : public qvtest::GLFixture {
     int blend = platform::ALPHABLEND;
     platform::ViewportRect clip{0, 0, kWidth, kHeight};
     bool batch = true;
+    bool smooth_points = false;  // GL_POINT_SMOOTH on from just before the marks
   };
 
   // Draws the case both ways; the number of pixels that differ (the first printed).
@@ -88,12 +89,14 @@ class DrawMarksTest : public qvtest::GLFixture {
       if (way == 0) {
         AsShapes(c.marks, c.side);
       } else {
+        if (c.smooth_points) glEnable(GL_POINT_SMOOTH);
         gfx_->DrawMarks(c.marks.data(), c.marks.size(), c.side);
       }
       if (c.batch) gfx_->EndBatch();
       gfx_->SetAlpha(1);
       gfx_->SetBlend(platform::ALPHABLEND);
       pictures[way] = gfx_->GrabPixmap(0, 0, kWidth, kHeight).pixels;
+      glDisable(GL_POINT_SMOOTH);
     }
     int differ = 0;
     for (size_t i = 0; i < pictures[0].size(); i += 4) {
@@ -110,6 +113,7 @@ class DrawMarksTest : public qvtest::GLFixture {
     }
     return differ;
   }
+  static std::vector<Case> PointCases();
 
   std::unique_ptr<platform::GlDraw2D> gfx_;
 };
@@ -203,6 +207,90 @@ TEST_F(DrawMarksTest, DrawsWhatTheSquaresDrawnAsShapesDraw) {
   }
   platform::SetGfx(nullptr);
   EXPECT_EQ(GLError(), 0u);
+}
+
+// Cases whose squares go out as points: several sides (the largest too),
+// outlines with their corners' second coat, clipped.
+std::vector<DrawMarksTest::Case> DrawMarksTest::PointCases() {
+  return {
+      {"mixed", Grid(20, 20, 40, 40, 4, 2)},
+      {"outlines, half alpha", Grid(300, 150, 40, 20, 3, 1), 5, 0.5f},
+      {"mixed, side 1", Grid(600, 500, 30, 10, 1.5f, 2), 1},
+      {"mixed, the largest side", Grid(20, 200, 14, 10, 29, 2), platform::Draw2D::kMaxMarkSide, 0.5f},
+      {"cut by a view's clip", Grid(80, 40, 60, 40, 5, 2), 5, 1, platform::ALPHABLEND, {101, 67, 300, 211}},
+  };
+}
+
+// Point state another drawer left on changes nothing: smoothed points
+// (round, their edge pixels part covered) and the point size taken from a
+// program. The marks' points are drawn as they need them and GL's state is
+// left as it was; the squares they give are the ones the shapes give
+// without such state.
+TEST_F(DrawMarksTest, PointStateLeftOnChangesNothing) {
+  if (IsSkipped()) return;
+  for (bool program_size : {false, true}) {
+    if (program_size) glEnable(GL_PROGRAM_POINT_SIZE);
+    for (Case c : PointCases()) {
+      c.smooth_points = true;
+      EXPECT_EQ(Differences(c), 0) << c.name << (program_size ? ", program point size on" : "");
+    }
+    // Left as they were.
+    glEnable(GL_POINT_SMOOTH);
+    const std::vector<Mark> marks = Grid(20, 20, 4, 4, 9, 2);
+    gfx_->DrawMarks(marks.data(), marks.size(), 5);
+    EXPECT_TRUE(glIsEnabled(GL_POINT_SMOOTH));
+    EXPECT_EQ(bool(glIsEnabled(GL_PROGRAM_POINT_SIZE)), program_size);
+    glDisable(GL_POINT_SMOOTH);
+    glDisable(GL_PROGRAM_POINT_SIZE);
+  }
+  EXPECT_EQ(GLError(), 0u);
+}
+
+// Where GL can make no program the squares go out as the shapes they stand
+// for: the same picture, smoothed points on or off (an outline of side 1 is
+// four one-pixel lines, drawn as points).
+TEST_F(DrawMarksTest, WithoutProgramsTheSquaresGoOutAsShapes) {
+  if (IsSkipped()) return;
+  const PFNGLCREATESHADERPROC create = __glewCreateShader;
+  __glewCreateShader = nullptr;
+  gfx_ = std::make_unique<platform::GlDraw2D>();  // made where no program can be
+  gfx_->SetTargetSize(kWidth, kHeight);
+  for (bool smooth : {false, true}) {
+    for (Case c : PointCases()) {
+      c.smooth_points = smooth;
+      EXPECT_EQ(Differences(c), 0) << c.name << (smooth ? ", smoothed points on" : "");
+    }
+  }
+  __glewCreateShader = create;
+  EXPECT_EQ(GLError(), 0u);
+}
+
+// Squares go out as points only where GL draws points of their size (side
+// + 2) whole; the big marks wait for what GL has in hand only on a software
+// renderer, where that bounds its memory (on a GPU it would drain the queue).
+TEST(DrawMarksPlain, PointSizesInRangeAndSoftwareRenderers) {
+  struct Fit {
+    int side;
+    float low, high;
+    bool fits;
+  };
+  for (const Fit& f : {Fit{5, 1, 255, true}, Fit{31, 1, 33, true}, Fit{31, 1, 32, false}, Fit{1, 1, 64, true},
+                       Fit{1, 4, 64, false}, Fit{3, 1, 1, false}}) {
+    const float range[2] = {f.low, f.high};
+    EXPECT_EQ(platform::MarkPointsFit(f.side, range), f.fits) << f.side << " in " << f.low << ".." << f.high;
+  }
+  struct Renderer {
+    const char* name;
+    bool software;
+  };
+  for (const Renderer& r : {Renderer{"llvmpipe (LLVM 15.0.6, 256 bits)", true}, Renderer{"softpipe", true},
+                            Renderer{"Software Rasterizer", true},
+                            Renderer{"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+                            Renderer{"NVIDIA GeForce GTX 1060 6GB/PCIe/SSE2", false},
+                            Renderer{"AMD Radeon RX 580 Series (polaris10, LLVM 15.0.6, DRM 3.49, 6.1.0)", false},
+                            Renderer{"", false}, Renderer{nullptr, false}}) {
+    EXPECT_EQ(platform::SoftwareRenderer(r.name), r.software) << (r.name ? r.name : "(none)");
+  }
 }
 
 // The layer afterwards draws as before: its colour, clip and blend hold.

@@ -423,13 +423,19 @@ GLboolean GLAPIENTRY LoseMapping(GLenum target) {
   g_unmap(target);
   return GL_FALSE;
 }
+// A map that would give the whole store up fails (a driver may refuse one):
+// nothing is written and nothing given up.
+void* GLAPIENTRY FailInvalidatingMap(GLenum target, GLintptr at, GLsizeiptr size, GLbitfield access) {
+  if (access & GL_MAP_INVALIDATE_BUFFER_BIT) return nullptr;
+  return RecordMap(target, at, size, access);
+}
 
 class RecordedWrites {
  public:
-  RecordedWrites() {
+  explicit RecordedWrites(PFNGLMAPBUFFERRANGEPROC map = RecordMap) {
     g_writes.clear();
     g_map_range = __glewMapBufferRange, g_sub_data = __glewBufferSubData, g_buffer_data = __glewBufferData;
-    __glewMapBufferRange = RecordMap, __glewBufferSubData = RecordSubData, __glewBufferData = RecordStore;
+    __glewMapBufferRange = map, __glewBufferSubData = RecordSubData, __glewBufferData = RecordStore;
   }
   ~RecordedWrites() {
     __glewMapBufferRange = g_map_range, __glewBufferSubData = g_sub_data, __glewBufferData = g_buffer_data;
@@ -455,30 +461,38 @@ void UploadFrame(platform::Draw2D& gfx, const ImageRef& image, const platform::I
 // starts past the ones since the store was last given up, so the GL need
 // neither wait for those draws nor copy the upload aside. Shapes drawn one by
 // one go to glBufferSubData, not a map each (40 rectangles made 40 maps, all
-// at the store's start).
+// at the store's start). Where the map that starts the store again fails, the
+// store is given up before the upload goes to glBufferSubData at its head
+// (the maps after it wrote over what the draws before the wrap read).
 TEST_F(GlDraw2DTest, UploadsGoWhereNoEarlierDrawReads) {
   ASSERT_NE(early_font_, nullptr);
   UploadFrame(*gfx_, early_image_, early_font_);
   const std::vector<uint8_t> first = ReadAll();
-  RecordedWrites recorded;
-  constexpr int kFrames = 24;
-  for (int frame = 0; frame < kFrames; ++frame) {
-    Clear(0, 0, 0);
-    UploadFrame(*gfx_, early_image_, early_font_);
+  struct Case {
+    const char* name;
+    PFNGLMAPBUFFERRANGEPROC map;
+  };
+  for (const Case& c : {Case{"maps", RecordMap}, Case{"the invalidating maps fail", FailInvalidatingMap}}) {
+    RecordedWrites recorded(c.map);
+    constexpr int kFrames = 24;
+    for (int frame = 0; frame < kFrames; ++frame) {
+      Clear(0, 0, 0);
+      UploadFrame(*gfx_, early_image_, early_font_);
+    }
+    EXPECT_EQ(ReadAll(), first) << c.name;
+    size_t free_from = 0, maps = 0, wholes = 0, over = 0, first_over = 0;
+    for (size_t i = 0; i < g_writes.size(); ++i) {
+      const StoreWrite& w = g_writes[i];
+      if (w.whole) free_from = 0, ++wholes;
+      if (w.at < free_from && over++ == 0) first_over = i;
+      free_from = w.at + w.size;
+      maps += w.mapped;
+    }
+    EXPECT_EQ(over, 0u) << c.name << ": writes over what earlier draws read, the first: write " << first_over;
+    EXPECT_GE(g_writes.size(), size_t(kFrames * 42)) << c.name;
+    EXPECT_LE(maps, kFrames * 2 + wholes) << c.name << ": shapes one by one are not mapped";
+    EXPECT_GT(wholes, 0u) << c.name << ": the frames fill the store";
   }
-  EXPECT_EQ(ReadAll(), first);
-  size_t free_from = 0, maps = 0, wholes = 0, over = 0, first_over = 0;
-  for (size_t i = 0; i < g_writes.size(); ++i) {
-    const StoreWrite& w = g_writes[i];
-    if (w.whole) free_from = 0, ++wholes;
-    if (w.at < free_from && over++ == 0) first_over = i;
-    free_from = w.at + w.size;
-    maps += w.mapped;
-  }
-  EXPECT_EQ(over, 0u) << "writes over what earlier draws read, the first: write " << first_over;
-  EXPECT_GE(g_writes.size(), size_t(kFrames * 42));
-  EXPECT_LE(maps, kFrames * 2 + wholes) << "shapes one by one are not mapped";
-  EXPECT_GT(wholes, 0u) << "the frames fill the store";
 }
 
 // The same pixels where the GL cannot map the store, and where it loses a
