@@ -89,6 +89,19 @@ class ServerDrags : public ::testing::Test {
   void Drag(int from_x, int to_x, int y) {
     for (int x = from_x; x <= to_x; x += 10) MoveTo(x, y);
   }
+  // A press at 40,30 and a move to 60,30; then the window leaves the screen
+  // (the grab goes with it), the button is let go over the desktop, and the
+  // window comes back: the program never gets that release.
+  void DragLetGoOverTheDesktop() {
+    MoveTo(40, 30);
+    pointer_->Press();
+    MoveTo(60, 30);
+    HandleAll();
+    pointer_->Unmap();
+    pointer_->MoveToScreen(600, 500);
+    pointer_->Release();
+    pointer_->Map();
+  }
 
   std::unique_ptr<qvtest::RealPointer> pointer_;
   PointerLog app_;
@@ -112,20 +125,12 @@ TEST_F(ServerDrags, TheMoveToAPressIsAHoverEvenPumpedWithThePress) {
                                                 "down 130,50", "drag 150,50", "up 150,50"}));
 }
 
-// The window leaves the screen mid-drag (the grab goes with it) and the
-// button is let go over the desktop: the program never gets that release.
-// When the pointer comes back the server says the button is up: the drag
+// A drag let go over the desktop while the window was away. When the
+// pointer comes back the server says the button is up: the drag
 // ends where it was, no click; the move back is a hover. SDL, still holding
 // the button, would drop the next press: it is made, and clicks again.
 TEST_F(ServerDrags, ADragWhoseReleaseWentElsewhereEndsWhenThePointerComesBack) {
-  MoveTo(40, 30);
-  pointer_->Press();
-  MoveTo(60, 30);
-  HandleAll();
-  pointer_->Unmap();
-  pointer_->MoveToScreen(600, 500);
-  pointer_->Release();
-  pointer_->Map();
+  DragLetGoOverTheDesktop();
   HandleAll();
   MoveTo(80, 30);
   MoveTo(100, 30);
@@ -220,14 +225,7 @@ TEST_F(ServerDrags, TheClickThatGivesTheFocusActsOnce) {
 // The same click after a drag whose release went elsewhere (SDL still holds
 // the button and takes the press as no change): once, not twice.
 TEST_F(ServerDrags, AfterALostDragTheClickThatGivesTheFocusActsOnce) {
-  MoveTo(40, 30);
-  pointer_->Press();
-  MoveTo(60, 30);
-  HandleAll();
-  pointer_->Unmap();
-  pointer_->MoveToScreen(600, 500);
-  pointer_->Release();
-  pointer_->Map();
+  DragLetGoOverTheDesktop();
   const auto other = std::make_unique<qvtest::OtherWindow>(500, 400, 80, 60);
   other->TakeFocus();
   HandleAll();
