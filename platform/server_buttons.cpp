@@ -185,19 +185,13 @@ bool ServerButtonsOfMove(const SDL_Event& next, int* held) {
   return true;
 }
 
-bool ServerPressDropped(const SDL_Event& e, int* sdl_button, int* px, int* py) {
-  ServerPress press;
-  if (!ReadServerPress(e, &press)) return false;
+bool ServerPressDropped(const ServerPress& press) {
   auto& presses = S().presses;
   for (auto n = presses.begin(); n != presses.end(); ++n) {
     if (n->time != press.time || n->button != press.button) continue;
     const bool dropped = n->sdl_held && !n->reported;
     presses.erase(n);
-    if (!dropped) return false;
-    *sdl_button = press.button;
-    *px = press.x;
-    *py = press.y;
-    return true;
+    return dropped;
   }
   return false;
 }
@@ -210,7 +204,7 @@ void StopServerButtons() {}
 void SetServerInputOpcode(int) {}
 bool ServerButtonsSaid(const SDL_Event&, int*) { return false; }
 bool ServerButtonsOfMove(const SDL_Event&, int*) { return false; }
-bool ServerPressDropped(const SDL_Event&, int*, int*, int*) { return false; }
+bool ServerPressDropped(const ServerPress&) { return false; }
 
 #endif
 

@@ -22,8 +22,9 @@
 //                                    nothing (or said it already, for SDL's move before it)
 //   ServerButtonsOfMove(next, &held) for SDL's move, given the event queued right after it:
 //                                    the buttons of the XInput2 motion the move was made from
-//   ServerPressDropped(e, &b, &x, &y)  a server press SDL took as no change because it still
-//                                    held the button: the pump makes the press (SDL numbering)
+//   ServerPressDropped(press)        the server press (press_stamps.h: ReadServerPress) SDL
+//                                    took as no change because it still held the button: the
+//                                    pump makes the press (SDL numbering)
 //   ServerButtonsWatch(ctx, e)       the event watch itself (for tests: feed it as SDL would)
 //
 // Held buttons are bits 1 << button in the program's numbering (1 left,
@@ -35,11 +36,13 @@ struct SDL_Window;
 
 namespace platform {
 
+struct ServerPress;
+
 bool StartServerButtons(SDL_Window* window);
 void StopServerButtons();
 bool ServerButtonsSaid(const SDL_Event& e, int* held);
 bool ServerButtonsOfMove(const SDL_Event& next, int* held);
-bool ServerPressDropped(const SDL_Event& e, int* sdl_button, int* x, int* y);
+bool ServerPressDropped(const ServerPress& press);
 int ServerButtonsWatch(void* context, SDL_Event* e);
 
 // The extension code the XInput2 events carry on this display; tests that

@@ -189,20 +189,22 @@ void ServerSaysOfMove(WindowState& w) {
 // held buttons. True when SDL dropped the server's press (it still held the
 // button, whose release went elsewhere): `made` is that press.
 bool HandleServer(WindowState& w, const SDL_Event& e, SDL_Event& made) {
-  int button = 0, x = 0, y = 0, held = 0;
   ServerPress press;
-  if (ReadServerPress(e, &press)) NotePressStamp(w.stamps, press.button, press.time);
-  if (ServerPressDropped(e, &button, &x, &y)) {
-    made = SDL_Event{};
-    made.type = SDL_MOUSEBUTTONDOWN;
-    made.button.timestamp = SDL_GetTicks();
-    made.button.button = Uint8(button);
-    made.button.state = SDL_PRESSED;
-    made.button.clicks = 1;
-    made.button.x = x;
-    made.button.y = y;
-    return true;
+  if (ReadServerPress(e, &press)) {
+    NotePressStamp(w.stamps, press.button, press.time);
+    if (ServerPressDropped(press)) {
+      made = SDL_Event{};
+      made.type = SDL_MOUSEBUTTONDOWN;
+      made.button.timestamp = SDL_GetTicks();
+      made.button.button = Uint8(press.button);
+      made.button.state = SDL_PRESSED;
+      made.button.clicks = 1;
+      made.button.x = press.x;
+      made.button.y = press.y;
+      return true;
+    }
   }
+  int held = 0;
   if (ServerButtonsSaid(e, &held)) ServerSays(w, held);
   return false;
 }
@@ -505,30 +507,6 @@ int StripHeight() {
 void SetMinWindowSize(int w, int h) {
   if (W().window) SDL_SetWindowMinimumSize(W().window, WindowColumns(w), WindowRows(h, kMenuStripHeight));
 }
-
-namespace {
-
-// The window manager gives a maximized window back its own frame (a
-// border a maximized one goes without) and size a moment after it is
-// asked; SDL places a window from the frame it last heard of, so the place
-// is asked for once that has come (or after a while, for a manager that
-// changes neither).
-void LeaveMaximized(SDL_Window* window) {
-  int top = 0, left = 0, w = 0, h = 0;
-  SDL_GetWindowBordersSize(window, &top, &left, nullptr, nullptr);
-  SDL_GetWindowSize(window, &w, &h);
-  SDL_RestoreWindow(window);
-  constexpr uint32_t kWaitMs = 500;
-  for (const uint32_t start = SDL_GetTicks(); SDL_GetTicks() - start < kWaitMs; SDL_Delay(5)) {
-    SDL_PumpEvents();
-    int t = 0, l = 0, nw = 0, nh = 0;
-    SDL_GetWindowBordersSize(window, &t, &l, nullptr, nullptr);
-    SDL_GetWindowSize(window, &nw, &nh);
-    if ((t != top || l != left) && (nw != w || nh != h)) break;
-  }
-}
-
-}  // namespace
 
 void SetWindowShape(int x, int y, int w, int h) {
   if (!W().window) return;

@@ -14,6 +14,9 @@ namespace {
 // finds them in its first pump; a slow one may take longer, and one that
 // moves windows without a frame never sets them.
 constexpr uint32_t kFrameWaitMs = 250;
+// How long a window leaving the maximized state waits for its frame and
+// size to come back (a manager that changes neither makes it wait this long).
+constexpr uint32_t kRestoreWaitMs = 500;
 
 ClientPlace Position(SDL_Window* window) {
   ClientPlace p;
@@ -35,6 +38,20 @@ ClientPlace KeepFrameCorner(ClientPlace asked, const FrameExtents& frame, const 
   const int64_t x = std::max<int64_t>(asked.x, int64_t(area.x) + frame.left);
   const int64_t y = std::max<int64_t>(asked.y, int64_t(area.y) + frame.top);
   return ClientPlace{int(std::min<int64_t>(x, INT32_MAX)), int(std::min<int64_t>(y, INT32_MAX))};
+}
+
+void LeaveMaximized(SDL_Window* window) {
+  const FrameExtents before = Frame(window);
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window, &w, &h);
+  SDL_RestoreWindow(window);
+  for (const uint32_t start = SDL_GetTicks(); SDL_GetTicks() - start < kRestoreWaitMs; SDL_Delay(5)) {
+    SDL_PumpEvents();
+    const FrameExtents now = Frame(window);
+    int nw = 0, nh = 0;
+    SDL_GetWindowSize(window, &nw, &nh);
+    if ((now.top != before.top || now.left != before.left) && (nw != w || nh != h)) return;
+  }
 }
 
 bool PlaceClientArea(SDL_Window* window, int x, int y) {

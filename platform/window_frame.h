@@ -21,6 +21,13 @@
 //                                       move). A window SDL reports at x, y
 //                                       has no frame that moved it: nothing
 //                                       happens, and nothing waits.
+//   LeaveMaximized(window)              ends the maximized state and waits until
+//                                       the manager gave the window its own
+//                                       frame (a border a maximized one goes
+//                                       without) and size back: SDL places a
+//                                       window from the frame it last heard of,
+//                                       so a place asked for sooner lands a
+//                                       border off.
 #pragma once
 
 #include "platform/window.h"
@@ -41,5 +48,6 @@ struct ClientPlace {
 
 ClientPlace KeepFrameCorner(ClientPlace asked, const FrameExtents& frame, const ScreenRect& area);
 bool PlaceClientArea(SDL_Window* window, int x, int y);
+void LeaveMaximized(SDL_Window* window);
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/events.h"
+#include "platform/press_stamps.h"
 #include "platform/server_buttons.h"
 
 // Xlib's macros (None, Bool, Status) would change what gtest's headers mean:
@@ -187,8 +188,9 @@ TEST_F(ServerButtons, APressSdlReportedIsNotMadeAgain) {
   sdl.type = SDL_MOUSEBUTTONDOWN;
   sdl.button.button = SDL_BUTTON_LEFT;
   ServerButtonsWatch(nullptr, &sdl);
-  int button = 0, x = 0, y = 0;
-  EXPECT_FALSE(ServerPressDropped(press.event, &button, &x, &y));
+  ServerPress read;
+  ASSERT_TRUE(ReadServerPress(press.event, &read));
+  EXPECT_FALSE(ServerPressDropped(read));
 }
 
 }  // namespace
