@@ -103,6 +103,7 @@ class T3dCore : public T3dData {
 
   // [SECTION] Tools and modifiers
   int CurrentSelector = 0;          // view tool: 0 select, 1 hand, 2 zoom, 3 rotate; +16 with the command key
+  int DragSelector = 0;             // CurrentSelector at the last press in a view: the drag keeps that tool
   int CurrentModifier = 0;          // drag modifier: 0 move, 1 scale, 2 rotate, 3 shear, 4/5 squash, 6 noise, 7 bend, 8 twist, 9 pinch, 10 pivot
   int CurrentModifierSet = 1;       // unread
   TVertex ModifierAxis{1, 1, 1};    // per axis: 2.0 grabbed by the drag modifiers, 1.0 not

@@ -12,9 +12,11 @@
 //   4. common end: the pointer refreshed (KeyPointerRefresh), RedrawUI once
 // Ended early, without the common end: Cmd+Z (its own redraw), an arrow on
 // the voxel box, a slider or a colour bar (their own redraw), and a repeat
-// of Space (only its press starts the hand: a repeat after a pan's release,
-// which ended the hand, must not start another, and repeats come between
-// the moves of a pan, where each would redraw). Every other
+// of Space while the hand is on (it changes nothing, and repeats come
+// between the moves of a pan, where each would redraw). A repeat with the
+// hand off (a pan's release ended it, Space still held) starts it again,
+// so the next press pans too; Space's release always reaches the key-up
+// hook, which ends it. Every other
 // key, one that does nothing included, redraws once, at the common end: the
 // commands make no redraw of their own, so a layout key, a pick key or
 // select-all is drawn once, not twice.
@@ -23,6 +25,7 @@
 #include "editor/input/key_arrows.h"
 #include "editor/input/key_commands.h"
 #include "editor/input/pointer_shape.h"
+#include "editor/input/view_tools.h"
 #include "editor/views/view_layouts.h"
 #include "framework/control_ids.h"
 #include "model/editor_modes.h"
@@ -72,7 +75,7 @@ int KeyDown(T3dCore& core, int x, int y, int key, int ctrl, int cmd, int shift, 
     core.RedrawUI();
     return 0;
   }
-  if (repeat != 0 && key == keys::kSpace) return 0;
+  if (repeat != 0 && key == keys::kSpace && (core.CurrentSelector & kTemporaryHandBit) != 0) return 0;
   if (!KeyCommand(core, KeyPress{x, y, key, ctrl, cmd, shift})) return 0;
   KeyPointerRefresh(core, ctrl, shift, control);
   core.RedrawUI();

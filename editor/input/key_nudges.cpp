@@ -1,7 +1,14 @@
 // The arrow keys' vertex nudges (key_arrows.h, "Nudges"): each from a fresh
-// working copy of the current object, so presses add up.
+// working copy of the current object, so presses add up. During a drag in a
+// view the deformer rebuilds the vertices from the working copy at every
+// move: a fresh copy would take in the drag's offset so far and the next
+// move would add it again, so the copy of the drag moves by the nudge
+// instead, and the drag goes on from the nudged place.
+#include <vector>
+
 #include "core/core3d.h"
 #include "editor/input/key_arrows.h"
+#include "editor/input/view_tools.h"
 #include "model/deformers.h"
 #include "model/editor_modes.h"
 #include "model/store.h"
@@ -53,18 +60,36 @@ float TurnAngle(const KeyPress& k) {
   return k.shift != 0 ? kShiftAngle : kAngle;
 }
 
+// Runs a deformer from a fresh working copy; during a drag the drag's own
+// copy is then put back, moved by what the deformer did to each vertex.
+template <class Deform>
+void Nudge(const T3dCore& core, Deform deform) {
+  const TModel* m = GeometryModel(core.CurrentModel);
+  std::vector<TVertex> dragBase;
+  if (m && ViewDragHeld(core)) {
+    for (int32_t v = m->VertexStart; v <= m->VertexEnd; ++v) dragBase.push_back(TVertexes[v]);
+  }
+  VertexStoreTemp(core.CurrentModel);
+  deform();
+  for (size_t i = 0; i < dragBase.size(); ++i) {
+    const int64_t v = int64_t(m->VertexStart) + int64_t(i);
+    TVertex& t = TVertexes[v];
+    t.x = dragBase[i].x + (Vertexes[v].x - t.x);
+    t.y = dragBase[i].y + (Vertexes[v].y - t.y);
+    t.z = dragBase[i].z + (Vertexes[v].z - t.z);
+  }
+}
+
 void MoveNudge(T3dCore& core, const KeyPress& k) {
   const Axes d = MoveOf(core.CurrentView, k.key, k.shift != 0 ? kLargeStep : kSmallStep);
-  VertexStoreTemp(core.CurrentModel);
-  VertexMove(core.CurrentModel, d.x, d.y, d.z);
+  Nudge(core, [&] { VertexMove(core.CurrentModel, d.x, d.y, d.z); });
 }
 
 void RotateNudge(T3dCore& core, const KeyPress& k) {
   if (k.key != keys::kLeft && k.key != keys::kRight) return;
   const float a = k.key == keys::kRight ? TurnAngle(k) : -TurnAngle(k);
   const Axes r = TurnOf(core.CurrentView, a);
-  VertexStoreTemp(core.CurrentModel);
-  VertexRotate(core.CurrentModel, VertexMid.x, -VertexMid.y, VertexMid.z, r.x, r.y, r.z);
+  Nudge(core, [&] { VertexRotate(core.CurrentModel, VertexMid.x, -VertexMid.y, VertexMid.z, r.x, r.y, r.z); });
 }
 
 }  // namespace

@@ -9,12 +9,14 @@
 //      again (the bone tools follow the pointer); ends
 //   3. GizmoHover (it has its own conditions; with the button up or down)
 //   4. button up: ends
-//   5. by CurrentSelector:
+//   5. by DragSelector (CurrentSelector as the press found it):
 //        0 select, 3 rotate     BandOrEditDrag
 //        1 hand, 16 to 19       pan: the view's pans = the press's + (dx, dy)
 //        2 zoom                 the view's scale = the press's - dy / 100,
 //                               at least 0.0001
 //        other                  nothing
+// A drag keeps the tool of its press until its release: Space pressed or
+// let go meanwhile (a focus loss lets every key go) changes the next press.
 // Pan and zoom work from nModTrans, which the press filled with the view's
 // scale and pans, and redraw once (also for a number that is no view).
 // The drags read nothing a redraw works out, so the moves queued behind one
@@ -61,7 +63,7 @@ void ViewZoom(T3dCore& core, const Move& m) {
 }
 
 void ToolDrag(T3dCore& core, const Move& m) {
-  switch (core.CurrentSelector) {
+  switch (core.DragSelector) {
     case kSelectTool:
     case kRotateTool: BandOrEditDrag(core, m); break;
     case kHandTool:

@@ -28,8 +28,11 @@ constexpr int kAxisX = 1, kAxisY = 2, kAxisZ = 4;
 
 int Hand(int down) { return down != 0 ? platform::kPointerClosedHand : platform::kPointerOpenHand; }
 
+// The tool the views show: the held drag's, else the current one.
+int ViewTool(const T3dCore& core) { return ViewDragHeld(core) ? core.DragSelector : core.CurrentSelector; }
+
 int GlViewCode(const T3dCore& core, int ctrl, int shift, int down) {
-  switch (core.CurrentSelector) {
+  switch (ViewTool(core)) {
     case kRotateTool: return shift != 0 ? kRotate2 : ctrl != 0 ? kRotate3 : kRotate;
     case kHandTool: return Hand(down);
     case kZoomTool: return kZoom;
@@ -61,7 +64,7 @@ int GizmoShape(const T3dCore& core, int id, int c) {
 }
 
 int View2dCode(const T3dCore& core, const TMControl& view, int ctrl, int shift, int down) {
-  const int tool = core.CurrentSelector;
+  const int tool = ViewTool(core);
   if (tool == kSelectTool || tool == kRotateTool) {
     const int c = ModifierShape(ctrl, shift, down);
     return VertexSelect != 0 || core.MoveObjectAxis != 0 ? GizmoShape(core, view.nID, c) : c;
@@ -71,6 +74,7 @@ int View2dCode(const T3dCore& core, const TMControl& view, int ctrl, int shift, 
 }
 
 bool SpaceHandOverView(const T3dCore& core) {
+  if (ViewDragHeld(core)) return false;  // Space pressed during a drag changes the next press
   const TMControl* moved = core.CurrentMoveCtrl >= 0 ? core.Control(core.CurrentMoveCtrl) : nullptr;
   return moved && moved->nType == ControlCodes::View2D && core.KeyState[platform::kKeySpace] != 0;
 }

@@ -7,7 +7,8 @@
 // control gives it, y down, and the pick turns it into GL's rows).
 //
 // [SECTION] Steps of one press, in order
-//   0. no current object: the press is ignored
+//   0. DragSelector = CurrentSelector (the drag that may follow keeps that
+//      tool); no current object: nothing more
 //   1. TVertexes = the current object's positions (VertexStoreTemp)
 //   2. CurrentAxisMid (ModifierCentre); with the pivot move (modifier 10)
 //      tempAxisX..Z = the pivot, the base of the pivot drag
@@ -155,6 +156,7 @@ void RedrawTail(T3dCore& core) {
 void SetGroupPick(GroupPickFn pick) { g_groupPick = pick ? pick : &DrawGLGroupPick; }
 
 void View3dPress(T3dCore& core, const Press& p) {
+  core.DragSelector = core.CurrentSelector;
   const TModel* m = LiveModel(core.CurrentModel);
   if (!m) return;
   VertexStoreTemp(core.CurrentModel);

@@ -70,6 +70,16 @@ void RealPointer::Focus() const {
   Sync();
 }
 
+void RealPointer::KeyDown(unsigned long keysym) const {
+  XTestFakeKeyEvent(Dpy(display_), XKeysymToKeycode(Dpy(display_), keysym), True, CurrentTime);
+  Sync();
+}
+
+void RealPointer::KeyUp(unsigned long keysym) const {
+  XTestFakeKeyEvent(Dpy(display_), XKeysymToKeycode(Dpy(display_), keysym), False, CurrentTime);
+  Sync();
+}
+
 void RealPointer::Sync() const { XSync(Dpy(display_), False); }
 
 OtherWindow::OtherWindow(int x, int y, int w, int h) {

@@ -14,6 +14,8 @@
 //                            go when another window takes the focus
 //   p.Unmap(), p.Map()       the application window leaves the screen, and comes back
 //   p.Focus()                the application window takes the keyboard focus
+//   p.KeyDown(sym), p.KeyUp(sym)  a key (an X keysym, e.g. XK_space) down or up: the
+//                            server repeats a key held down, as it repeats a user's
 //   p.Sync()                 everything asked reached the server
 //
 //   OtherWindow w(x, y, w, h)  another program's window at a point of the screen
@@ -39,6 +41,8 @@ class RealPointer {
   void Unmap() const;
   void Map() const;
   void Focus() const;
+  void KeyDown(unsigned long keysym) const;
+  void KeyUp(unsigned long keysym) const;
   void Sync() const;
 
  private:

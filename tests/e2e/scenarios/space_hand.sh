@@ -6,11 +6,13 @@
 # A model is loaded (the load page's file list keeps the keyboard focus,
 # hidden once the page changes), all selected with the move modifier. Over
 # the front view Space is held, a press and 200 moves pan the view, the
-# button is let go and Space about a second later, while it repeats. The
-# hand must be gone then: a drag of the top view's x arrow moves the
-# selection (it moved nothing, and its release cleared the selection, when
-# a repeat after the release turned the hand on again and Space's release
-# never reached the editor).
+# button is let go; Space still held (repeating), a second press 40 pixels
+# lower and 60 moves pan it again (the pan's release ended the hand, and
+# the next repeat started it again: a second stroke that drew a band
+# instead cleared the selection at its release); the button is let go and
+# Space about a second later. The hand must be gone then: a drag of the top
+# view's x arrow moves the selection (it moved nothing, and its release
+# cleared the selection, when Space's release never reached the editor).
 
 prepare() { wavy_sheet 12 >sheet.obj; }
 
@@ -41,11 +43,19 @@ scenario() {
   sleep 0.1
   glide "$fx" "$fy" 200 200
   xdotool mouseup 1 || fail "xdotool release in the front view"
+  picture 2-panned-once
+  expect_step "the front view panned with Space held" 1-selected 2-panned-once 101
+  xdotool mousemove "$fx" $((fy + 40)) mousedown 1 || fail "xdotool second press in the front view"
+  sleep 0.1
+  glide "$fx" $((fy + 40)) 60 60
+  xdotool mouseup 1 || fail "xdotool second release in the front view"
   sleep 1
   xdotool keyup space || fail "xdotool keyup space"
   rest_pointer
   picture 2-panned
-  expect_step "the front view panned with Space held" 1-selected 2-panned 101
+  expect_step "the second stroke with Space still held panned the front view" 2-panned-once 2-panned 101
+  yellow_in 2-panned 102
+  [ "$YELLOW" -gt 0 ] || fail "the second stroke with Space held cleared the selection"
 
   x_handle_in 2-panned 102
   xdotool mousemove "$HX" "$HY" mousedown 1 || fail "xdotool press on the top view's x arrow"

@@ -350,8 +350,8 @@ TEST_F(KeyCommandsTest, SpaceHoldsTheTemporaryHandUntilAnyKeyIsReleased) {
 
 // Space held through a pan and let go after the button: a repeat between
 // the press and the first move keeps the press, so the pan's release ends
-// the hand; the repeats after it start no new hand, and Space's release
-// finds it gone. The next press over the view is the tool's again.
+// the hand; a repeat after it, Space still held, starts the hand again, and
+// Space's release ends it. The next press over the view is the tool's.
 TEST_F(KeyCommandsTest, SpaceLetGoAfterAPanLeavesNoHand) {
   app().CurrentSelector = 0;
   const float pan_x = app().nFront.x;
@@ -359,14 +359,53 @@ TEST_F(KeyCommandsTest, SpaceLetGoAfterAPanLeavesNoHand) {
   Press(ID_VIEWS_FRONT);
   KeyRepeat(kSpace);
   for (int dx = 10; dx <= 60; dx += 10) MoveTo(ID_VIEWS_FRONT, Ctl(ID_VIEWS_FRONT).nWidth / 2 + dx);
+  EXPECT_NE(app().CurrentSelector & 16, 0) << "a repeat with the hand on changes nothing";
   EXPECT_NE(app().nFront.x, pan_x);  // it panned
   Release();
   EXPECT_EQ(app().CurrentSelector, 0);
   for (int i = 0; i < 3; ++i) KeyRepeat(kSpace);
-  EXPECT_EQ(app().CurrentSelector, 0);
+  EXPECT_EQ(app().CurrentSelector, 16) << "Space is still held";
   KeyUp(kSpace);
   EXPECT_EQ(app().CurrentSelector, 0);
   EXPECT_EQ(app().CurrentDownCtrl, -1);
+  const float panned = app().nFront.x;
+  Press(ID_VIEWS_FRONT);
+  MoveTo(ID_VIEWS_FRONT, Ctl(ID_VIEWS_FRONT).nWidth / 2 + 30);
+  Release();
+  EXPECT_EQ(app().nFront.x, panned) << "the next drag is the select tool's";
+}
+
+// Space held through two pans: the first's release ends the hand, the
+// server's next repeat starts it again, so the second stroke pans too and
+// the selection stays; after Space's release the hand is off. A repeat with
+// the hand on draws nothing.
+TEST_F(KeyCommandsTest, SpaceHeldThroughTwoPansPansTwice) {
+  app().CurrentSelector = 0;
+  for (int k = 0; k < 3; ++k) V(k).sel = 1, V(k).weight = 1;
+  const TMControl& front = Ctl(ID_VIEWS_FRONT);
+  const int x = front.nWidth / 2, y = front.nHeight / 2;
+  const float pan_x = app().nFront.x;
+  KeyDown(kSpace);
+  KeyRepeat(kSpace);
+  for (int stroke = 0; stroke < 2; ++stroke) {
+    SCOPED_TRACE(stroke);
+    const int sy = y + 40 * stroke;
+    Press(ID_VIEWS_FRONT, x, sy);
+    for (int dx = 1; dx <= 60; ++dx) {
+      if (dx % 20 == 0) {
+        const int before = RedrawUIs();
+        KeyRepeat(kSpace);
+        EXPECT_EQ(RedrawUIs(), before);
+      }
+      MoveTo(ID_VIEWS_FRONT, x + dx, sy);
+    }
+    Release();
+    EXPECT_EQ(app().nFront.x, pan_x + 60.0f * float(stroke + 1));
+    KeyRepeat(kSpace);
+  }
+  KeyUp(kSpace);
+  EXPECT_EQ(app().CurrentSelector, 0);
+  for (int k = 0; k < 3; ++k) EXPECT_EQ(V(k).sel, 1) << "vertex " << k;
 }
 
 // While a text field is edited a key is typed there and only redrawn: no

@@ -1,0 +1,127 @@
+# Keys that come while a drag is held. Keys and pointer are the real X
+# server's (xdotool without --window), so a held key auto-repeats; the
+# editor's window is at 0, 0, so screen and window points are the same.
+# The start scene's current object, all selected with the move modifier.
+#
+#  1. The front view's x arrow dragged 60 moves of a pixel to the right,
+#     Right tapped at move 30: the selection goes 60 columns and a nudge
+#     (0.002, two or three columns at this zoom). It went 90: the drag's
+#     offset so far was applied again at the key.
+#  2. The same with Right held from move 30 for 1.2 s (the server repeats
+#     it about a dozen times): 60 columns and a nudge per repeat. It left
+#     the views: each repeat applied the drag's 30 columns again.
+#  3. Space pressed at move 30 of such a drag (to the left) and held: the
+#     drag stays the arrow's (the selection goes 60 columns) and the view is
+#     not panned.
+#     The view jumped by the 30 pixels already dragged and panned on.
+#  4. A pan with Space held; another window takes the focus at move 40
+#     (which lets Space go); 40 more moves, the button and Space let go over
+#     there; the editor gets the focus back: the view panned and the
+#     selection is kept. Its release selected an empty band: nothing.
+
+# The pointer over the status bar, where it lights nothing.
+rest_pointer() {
+  xdotool mousemove 60 770 || fail "xdotool mousemove to the status bar"
+}
+
+# Drags the front view's x arrow (as shot $1 shows it) 60 moves of $2
+# pixels (1 right, -1 left), 10 ms apart; at move 30 runs the command $3,
+# then waits $4 seconds (the server's auto-repeat starts after 660 ms).
+drag_arrow() {
+  local shot=$1 step=$2 at30=$3 wait30=$4 i
+  x_handle_in "$shot" 101
+  xdotool mousemove "$HX" "$HY" || fail "xdotool mousemove to the x arrow"
+  sleep 0.2
+  xdotool mousedown 1 || fail "xdotool press on the x arrow"
+  sleep 0.2
+  for i in $(seq 1 60); do
+    xdotool mousemove $((HX + step * i)) "$HY" || fail "xdotool mousemove"
+    sleep 0.01
+    if [ "$i" = 30 ] && [ -n "$at30" ]; then
+      $at30 || fail "$at30 at move 30"
+      sleep "$wait30"
+    fi
+  done
+  xdotool mouseup 1 || fail "xdotool release"
+}
+
+# Sets LEFT to the window column where the front view's x arrow starts in
+# shot $1 (its red's leftmost column: the gizmo's middle), whatever the
+# arrow's length or lighting.
+arrow_start() {
+  local x y w h
+  read -r x y w h <<<"$(rect 101)"
+  LEFT="$(convert "$SHOTS/$1.png" -crop "${w}x${h}+${x}+${y}" +repage txt:- | awk '
+    $3 == "#E10000" || $3 == "#D81919" { split($1, p, "[,:]"); if (n++ == 0 || p[1] < lo) lo = p[1] }
+    END { if (n) print lo }')"
+  [ -n "$LEFT" ] || fail "no x arrow in the front view of $1"
+  LEFT=$((LEFT + x))
+}
+
+# Sets MOVED to the columns the front view's x arrow moved from shot $1 to $2.
+arrow_moved() {
+  arrow_start "$1"
+  local from=$LEFT
+  arrow_start "$2"
+  MOVED=$((LEFT - from))
+}
+
+tap_right() { xdotool key Right; }
+hold_right() { xdotool keydown Right; }
+hold_space() { xdotool keydown space; }
+
+scenario() {
+  click 101 20 20           # the front view is the active view
+  xdotool key ctrl+a m || fail "xdotool key ctrl+a m"
+  rest_pointer
+  picture 0-selected
+  yellow_in 0-selected 101
+  [ "$YELLOW" -gt 0 ] || fail "Ctrl+A selected nothing in the front view"
+
+  drag_arrow 0-selected 1 tap_right 0
+  rest_pointer
+  picture 1-tapped
+  arrow_moved 0-selected 1-tapped
+  [ "$MOVED" -ge 60 ] && [ "$MOVED" -le 64 ] ||
+    fail "Right tapped during a 60-pixel drag moved the selection $MOVED columns"
+
+  drag_arrow 1-tapped 1 hold_right 1.2
+  xdotool keyup Right || fail "xdotool keyup Right"
+  rest_pointer
+  picture 2-held
+  yellow_in 2-held 101
+  [ "$YELLOW" -gt 0 ] || fail "with Right held during a drag the selection left the front view"
+  arrow_moved 1-tapped 2-held
+  [ "$MOVED" -ge 60 ] && [ "$MOVED" -le 120 ] ||
+    fail "Right held during a 60-pixel drag moved the selection $MOVED columns"
+
+  drag_arrow 2-held -1 hold_space 0.8
+  xdotool keyup space || fail "xdotool keyup space"
+  rest_pointer
+  picture 3-space-in-drag
+  arrow_moved 2-held 3-space-in-drag
+  [ "$MOVED" -ge -61 ] && [ "$MOVED" -le -59 ] ||
+    fail "Space pressed during a 60-pixel drag of the arrow to the left moved it $MOVED columns (a pan took over)"
+
+  # [SECTION] 4. A pan whose focus goes away
+  locate 101
+  local px=$((X - 150)) py=$((Y + 100))
+  xdotool mousemove "$px" "$py" keydown space || fail "xdotool keydown space"
+  sleep 0.8
+  xdotool mousedown 1 || fail "xdotool press in the front view"
+  sleep 0.1
+  glide "$px" "$py" 40 40
+  other_window 1000 850
+  xdotool windowfocus --sync "$OTHER" || fail "cannot focus the other window"
+  sleep 0.5
+  glide $((px + 40)) "$py" 40 40
+  xdotool mouseup 1 || fail "xdotool release"
+  xdotool keyup space || fail "xdotool keyup space"
+  close_other
+  refocus
+  rest_pointer
+  picture 4-pan-focus-went
+  expect_step "the front view panned with Space held" 3-space-in-drag 4-pan-focus-went 101
+  yellow_in 4-pan-focus-went 101
+  [ "$YELLOW" -gt 0 ] || fail "the pan whose focus went away cleared the selection"
+}

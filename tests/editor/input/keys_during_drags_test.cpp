@@ -1,0 +1,197 @@
+// Keys that come while a drag in a view is held, sent as the platform's
+// events through the loop: a drag keeps the tool of its press until its
+// release (Space pressed or let go meanwhile changes the next press), and an
+// arrow nudges by its own step while the drag goes on from there.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "core/view_state.h"
+#include "model/editor_modes.h"
+#include "model/selection.h"
+#include "model/store.h"
+#include "model/store_marks.h"
+#include "model/undo.h"
+#include "platform/cursor.h"
+#include "platform/keys.h"
+#include "support/editor_fixture.h"
+#include "support/keep_camera.h"
+
+namespace {
+
+namespace cc = ControlCodes;
+constexpr int kFront = ID_VIEWS_FRONT;
+constexpr int kSpace = platform::kKeySpace, kRight = platform::kKeyRight;
+constexpr float kNudge = 0.002f;  // one arrow step of the move modifier
+
+class KeysDuringDragsTest : public qvtest::EditorTest {
+ protected:
+  void SetUp() override {
+    EditorTest::SetUp();
+    StartAt(1120, 760);
+    app().nFront = TTransform{1, 0, 0, 0};
+    // Small and near the middle, so that the gizmo's arrows and a drag of
+    // them lie inside the front view.
+    model_ = Build("tri", ModelType::Polygon, {{0, 0, 0}, {0.2f, 0, 0}, {0, 0.2f, 0}}, {{0, 1, 2, 0}});
+    app().CurrentModel = model_;
+    app().CurrentModifier = 0;
+  }
+  void TearDown() override {
+    gSnapOn = 0;
+    EditorTest::TearDown();
+  }
+
+  TMControl& View() { return CtlOfKind(kFront, cc::View2D); }
+  TVertexSel& V(int k) { return Vertexes[Models[size_t(model_)]->VertexStart + k]; }
+  void SelectAll() {
+    for (int k = 0; k < 3; ++k) V(k).sel = 1, V(k).weight = 1;
+  }
+  int Selected() {
+    int n = 0;
+    for (int k = 0; k < 3; ++k) n += V(k).sel;
+    return n;
+  }
+  // The point of the front view's x handle, 60 pixels right of the gizmo's
+  // middle, as the drawn view placed it; the pointer hovers it.
+  Point OnXHandle() {
+    Redraw();
+    const TMControl& v = View();
+    const int gx = v.nXMid - v.nX + int(app().nFront.x + app().ModifierFront.x);
+    const int gy = v.nYMid - v.nY + int(app().nFront.y + app().ModifierFront.y);
+    MoveTo(kFront, gx + 60, gy);
+    EXPECT_EQ(app().AxisFront, 1) << "the pointer is on the x handle";
+    return {gx + 60, gy};
+  }
+  // A point of the front view far from the triangle and its gizmo.
+  Point EmptyPoint() { return {40, View().nHeight - 40}; }
+
+  int model_ = -1;
+};
+
+// The front view's x handle dragged 60 moves of a pixel to the right, an
+// arrow tapped at move 30, or held from there (a repeat with every move):
+// the selection ends where the drag alone puts it, one nudge further per
+// arrow event. The drag's offset so far was applied a second time at each.
+TEST_F(KeysDuringDragsTest, AnArrowDuringAHandleDragNudgesByItsOwnStep) {
+  SelectAll();
+  const TVertex start(V(0).x, V(0).y, V(0).z);
+  const Point at = OnXHandle();
+  struct Row {
+    const char* name;
+    int taps, repeats;
+  } const rows[] = {{"no key", 0, 0}, {"a tap at move 30", 1, 0}, {"held from move 30", 1, 29}};
+  float alone = 0;
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    V(0).x = start.x, V(0).y = start.y, V(0).z = start.z;
+    V(1).x = 0.2f, V(2).x = 0;
+    MarkObjectChanged(model_);
+    Press(kFront, at.x, at.y);
+    for (int i = 1; i <= 60; ++i) {
+      if (i == 30 && r.taps > 0) KeyDown(kRight);
+      if (i > 30 && i <= 30 + r.repeats) KeyRepeat(kRight);
+      if (i == 30 && r.taps > 0 && r.repeats == 0) KeyUp(kRight);
+      MoveTo(kFront, at.x + i, at.y);
+    }
+    if (r.repeats > 0) KeyUp(kRight);
+    Release();
+    const float travel = V(0).x - start.x;
+    if (r.taps == 0) alone = travel;
+    EXPECT_GT(alone, 0.0f) << "the drag moved the selection";
+    EXPECT_NEAR(travel, alone + float(r.taps + r.repeats) * kNudge, 1e-4f);
+    EXPECT_FLOAT_EQ(V(0).y, start.y) << "the nudge and the drag move along x only";
+    EXPECT_EQ(Selected(), 3);
+  }
+}
+
+// Space pressed during a handle drag (and repeating, as a held key does):
+// the drag goes on as the handle's, the view is not panned, and the pointer
+// does not show the hand; the next press pans.
+TEST_F(KeysDuringDragsTest, SpaceDuringAHandleDragChangesNeitherTheViewNorTheDrag) {
+  SelectAll();
+  const float x0 = V(0).x;
+  const Point at = OnXHandle();
+  const TTransform pans = app().nFront;
+  Press(kFront, at.x, at.y);
+  for (int i = 1; i <= 30; ++i) MoveTo(kFront, at.x + i, at.y);
+  const float halfway = V(0).x - x0;
+  KeyDown(kSpace);
+  for (int i = 31; i <= 60; ++i) {
+    KeyRepeat(kSpace);
+    MoveTo(kFront, at.x + i, at.y);
+    EXPECT_NE(app().CurrentCursor, platform::kPointerClosedHand) << "move " << i;
+  }
+  EXPECT_EQ(app().nFront.x, pans.x);
+  EXPECT_EQ(app().nFront.y, pans.y);
+  EXPECT_NEAR(V(0).x - x0, 2 * halfway, 1e-4f) << "the drag went on as the handle's";
+  Release();
+  EXPECT_EQ(Selected(), 3);
+
+  KeyRepeat(kSpace);  // the release ended the hand; Space, still held, starts it again
+  const Point e = EmptyPoint();
+  Press(kFront, e.x, e.y);
+  MoveTo(kFront, e.x + 25, e.y);
+  Release();
+  KeyUp(kSpace);
+  EXPECT_EQ(app().nFront.x, pans.x + 25) << "the press after it pans";
+  EXPECT_EQ(Selected(), 3);
+}
+
+// A pan whose Space goes up before the button (a focus loss lets every key
+// go while the button is still held): the drag goes on panning, and its
+// release selects nothing and unselects nothing, and leaves no band drawn.
+TEST_F(KeysDuringDragsTest, SpaceLetGoDuringAPanKeepsThePanAndTheSelection) {
+  SelectAll();
+  const Point e = EmptyPoint();
+  const float pan = app().nFront.x;
+  KeyDown(kSpace);
+  Press(kFront, e.x, e.y);
+  for (int i = 1; i <= 20; ++i) MoveTo(kFront, e.x + i, e.y);
+  KeyUp(kSpace);
+  EXPECT_EQ(app().CurrentSelector, 0) << "the key's release ends the hand itself";
+  for (int i = 21; i <= 40; ++i) MoveTo(kFront, e.x + i, e.y);
+  EXPECT_EQ(app().nFront.x, pan + 40) << "the drag is still a pan";
+  EXPECT_EQ(app().SelectEnd.col, 0) << "no band";
+  Release();
+  EXPECT_EQ(Selected(), 3);
+}
+
+// Space pressed during a band: it stays a band, and its release selects
+// what it holds; the pans do not move.
+TEST_F(KeysDuringDragsTest, SpaceDuringABandKeepsTheBand) {
+  VertexSelectOff(model_, 0);
+  const float pan = app().nFront.x;
+  const TMControl& v = View();
+  const float G = float(std::min(v.nWidth, v.nHeight) - 80);
+  const auto px = [&](float a) { return int(v.nWidth * 0.5f + a * G); };
+  const auto py = [&](float b) { return int(v.nHeight * 0.5f - b * G); };
+  Press(kFront, px(-0.1f), py(0.3f));
+  MoveTo(kFront, px(0.1f), py(0.1f));
+  KeyDown(kSpace);
+  KeyRepeat(kSpace);
+  MoveTo(kFront, px(0.3f), py(-0.1f));
+  EXPECT_EQ(app().nFront.x, pan);
+  EXPECT_EQ(app().SelectEnd.col, 1) << "the band is still drawn";
+  Release();
+  KeyUp(kSpace);
+  EXPECT_EQ(Selected(), 3);
+}
+
+// The 3D view orbits with the rotate tool; Space pressed during the orbit
+// changes nothing of it (the temporary hand does nothing in the 3D view).
+TEST_F(KeysDuringDragsTest, SpaceDuringAnOrbitKeepsTheOrbit) {
+  const qvtest::KeepCamera camera;
+  app().CurrentSelector = 3;
+  TMControl& gl = CtlOfKind(ID_VIEWS_GL_VIEW, cc::GLView);
+  nFullrot.x = -30, nFullrot.y = 10;
+  const int x = gl.nWidth / 2, y = gl.nHeight / 2;
+  Press(ID_VIEWS_GL_VIEW, x, y);
+  MoveTo(ID_VIEWS_GL_VIEW, x + 10, y);
+  KeyDown(kSpace);
+  MoveTo(ID_VIEWS_GL_VIEW, x + 20, y);
+  EXPECT_EQ(nFullrot.y, 30.0f);
+  Release();
+  KeyUp(kSpace);
+}
+
+}  // namespace
