@@ -45,10 +45,32 @@ int FitSpan(int start, int64_t size, int64_t from, int64_t room) {
   return static_cast<int>(std::clamp<int64_t>(std::clamp<int64_t>(start, from, last), INT32_MIN, INT32_MAX));
 }
 
-// The manager holds no state that keeps the window's size, and SDL has
-// heard of the frame and size the server has.
-bool Settled(SDL_Window* window, const ServerWindow& said) {
+// The frame the manager gives the window outside the maximized and
+// full-screen states (it takes borders away in them), of the window with
+// this id: openbox ends the state before it gives the frame back.
+struct NormalFrame {
+  uint32_t window = 0;
+  FrameExtents frame;
+};
+
+NormalFrame& Normal() {
+  static NormalFrame n;
+  return n;
+}
+
+void NoteNormalFrame(SDL_Window* window, const FrameExtents& frame) { Normal() = {SDL_GetWindowID(window), frame}; }
+
+bool IsNormalFrame(SDL_Window* window, const FrameExtents& frame) {
+  return Normal().window != SDL_GetWindowID(window) || Normal().frame == frame;
+}
+
+// The manager holds no state that keeps the window's size, has given back
+// the frame and (after such a state, `left`) a size of the window's own,
+// and SDL has heard of the frame and size the server has.
+bool Settled(SDL_Window* window, const ServerWindow& said, const ServerWindow* left) {
   if (said.maximized || said.full_screen) return false;
+  if (left && said.w == left->w && said.h == left->h) return false;
+  if (!IsNormalFrame(window, said.frame)) return false;
   int w = 0, h = 0;
   SDL_GetWindowSize(window, &w, &h);
   return Frame(window) == said.frame && w == said.w && h == said.h;
@@ -86,10 +108,16 @@ int SettleFrame(SDL_Window* window) {
     AskServerUnmaximize(window);
   }
   if (!server) return 0;  // nothing tells what is still to come
+  const ServerWindow entry = said;
+  const ServerWindow* left = entry.maximized || entry.full_screen ? &entry : nullptr;
   int waits = 0;
   for (const uint32_t start = SDL_GetTicks();; ++waits) {
     SDL_PumpEvents();
-    if (!ReadServerWindow(window, &said) || Settled(window, said)) return waits;
+    if (!ReadServerWindow(window, &said)) return waits;
+    if (Settled(window, said, left)) {
+      NoteNormalFrame(window, said.frame);
+      return waits;
+    }
     if (SDL_GetTicks() - start >= kSettleWaitMs) return waits;
     SDL_Delay(5);
   }
@@ -107,6 +135,7 @@ bool PlaceClientArea(SDL_Window* window, int x, int y) {
     if (SDL_GetTicks() - start >= kFrameWaitMs) return true;  // moved, by what is not known
     SDL_Delay(5);
   }
+  NoteNormalFrame(window, Frame(window));  // a new window is in no such state
   ClientShape now{x, y, 0, 0};
   SDL_GetWindowSize(window, &now.w, &now.h);
   const ClientShape want = FitToDesktop(window, now);

@@ -27,8 +27,10 @@
 //                                       system holds (and SDL's own flag of
 //                                       it), then waits until the manager
 //                                       holds the window neither maximized nor
-//                                       full screen and SDL has heard of the
-//                                       frame and size it gave back: SDL places
+//                                       full screen, has given back the frame
+//                                       the window had when it opened (and,
+//                                       after such a state, another size), and
+//                                       SDL has heard of both: SDL places
 //                                       a window from the frame it last heard
 //                                       of, so a place asked sooner lands a
 //                                       border (after full screen, a whole
