@@ -123,7 +123,9 @@ int TOstrel2::EventMenu(int id, int data, void* source) {
       // is the default the window returns to.
       const int w = AppDefaultWidth < AppMinWidth ? AppMinWidth : AppDefaultWidth;
       const int h = AppDefaultHeight < AppMinHeight ? AppMinHeight : AppDefaultHeight;
-      platform::SetWindowShape(200, 100, w, h);
+      // The default place and size, where the window with its frame fits
+      // the desktop; cut and moved no further than needed where it does not.
+      platform::FitWindowShape(200, 100, w, h);
       SetShowStatus(AppShowStatus);
       SetShowGrid(GridShow);
       ResetGraphics();

@@ -8,7 +8,9 @@
 //     window raises them to the minimum). Then x and y are moved just far
 //     enough that the window at its opening size, strip included, lies on the
 //     desktop; its top-left corner when it is larger than the desktop. An
-//     empty desktop (none known) leaves the place as stored.
+//     empty desktop (none known) leaves the place as stored. No frame is
+//     known before the window opens: the platform fits the open window
+//     again with its frame (window_frame.h: FitInArea).
 #pragma once
 
 #include "platform/window.h"

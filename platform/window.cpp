@@ -508,12 +508,10 @@ void SetMinWindowSize(int w, int h) {
   if (W().window) SDL_SetWindowMinimumSize(W().window, WindowColumns(w), WindowRows(h, kMenuStripHeight));
 }
 
-void SetWindowShape(int x, int y, int w, int h) {
-  if (!W().window) return;
-  // A maximized window keeps its size whatever is asked, while SDL takes the
-  // asked size as the window's: the picture would be drawn that size in a
-  // corner of the larger window. The maximized state ends first.
-  if ((SDL_GetWindowFlags(W().window) & SDL_WINDOW_MAXIMIZED) != 0) LeaveMaximized(W().window);
+namespace {
+
+// Moves and sizes the open window (canvas size) as asked.
+void Reshape(int x, int y, int w, int h) {
   int oldX = 0, oldY = 0, newX = 0, newY = 0;
   SDL_GetWindowPosition(W().window, &oldX, &oldY);
   SDL_SetWindowPosition(W().window, x, y);
@@ -522,6 +520,27 @@ void SetWindowShape(int x, int y, int w, int h) {
   SDL_GetWindowPosition(W().window, &newX, &newY);
   if (newX != oldX || newY != oldY) PostEvent(Event{kEventWindowMove, W().window, 0, 0, newX, newY});
   SDL_SetWindowSize(W().window, WindowColumns(w), WindowRows(h, StripHeight()));
+}
+
+}  // namespace
+
+// A maximized window keeps its size whatever is asked, while SDL takes the
+// asked size as the window's: the picture would be drawn that size in a
+// corner of the larger window. So the maximized state ends first, and the
+// manager gives the frame back (after full screen too) before the place is
+// asked.
+void SetWindowShape(int x, int y, int w, int h) {
+  if (!W().window) return;
+  SettleFrame(W().window);
+  Reshape(x, y, w, h);
+}
+
+void FitWindowShape(int x, int y, int w, int h) {
+  if (!W().window) return;
+  SettleFrame(W().window);
+  const int strip = StripHeight();
+  const ClientShape fit = FitToDesktop(W().window, {x, y, WindowColumns(w), WindowRows(h, strip)});
+  Reshape(fit.x, fit.y, fit.w, fit.h - strip);
 }
 
 int WindowX() {

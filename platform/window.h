@@ -17,7 +17,11 @@
 //                                         SDL_VIDEODRIVER asked for that driver by name
 //   SetAppTitle(title), AppTitleText()    the window title
 //   SetMinWindowSize(w,h)                 smallest canvas the user can size to
-//   SetWindowShape(x,y,w,h)               move and size (canvas size)
+//   SetWindowShape(x,y,w,h)               move and size (canvas size), once a maximized or
+//                                         full-screen state the window manager held has ended
+//   FitWindowShape(x,y,w,h)               the same, fitted so that the window with its frame lies
+//                                         on the desktop: sides cut to what it leaves, the place
+//                                         moved just far enough (window_frame.h: FitInArea)
 //   WindowX(), WindowY()                  window position on the desktop
 //   WindowWidth(), WindowHeight()         canvas size
 //   MinimizeWindow(), MaximizeWindow(), RestoreWindow()
@@ -74,6 +78,7 @@ std::string AppTitleText();
 
 void SetMinWindowSize(int w, int h);
 void SetWindowShape(int x, int y, int w, int h);
+void FitWindowShape(int x, int y, int w, int h);
 int WindowX();
 int WindowY();
 int WindowWidth();

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "platform/server_window.h"
+
 namespace platform {
 
 namespace {
@@ -14,9 +16,14 @@ namespace {
 // finds them in its first pump; a slow one may take longer, and one that
 // moves windows without a frame never sets them.
 constexpr uint32_t kFrameWaitMs = 250;
-// How long a window leaving the maximized state waits for its frame and
-// size to come back (a manager that changes neither makes it wait this long).
-constexpr uint32_t kRestoreWaitMs = 500;
+// How long a window leaving a maximized or full-screen state waits at most
+// for the manager to give it its frame and size back.
+constexpr uint32_t kSettleWaitMs = 500;
+
+struct ClientPlace {
+  int x = 0, y = 0;
+  bool operator==(const ClientPlace&) const = default;
+};
 
 ClientPlace Position(SDL_Window* window) {
   ClientPlace p;
@@ -30,27 +37,89 @@ FrameExtents Frame(SDL_Window* window) {
   return f;
 }
 
-}  // namespace
-
-ClientPlace KeepFrameCorner(ClientPlace asked, const FrameExtents& frame, const ScreenRect& area) {
-  if (area.w <= 0 || area.h <= 0) return asked;
-  // 64-bit: a stored place near INT_MAX must not overflow when the frame is added.
-  const int64_t x = std::max<int64_t>(asked.x, int64_t(area.x) + frame.left);
-  const int64_t y = std::max<int64_t>(asked.y, int64_t(area.y) + frame.top);
-  return ClientPlace{int(std::min<int64_t>(x, INT32_MAX)), int(std::min<int64_t>(y, INT32_MAX))};
+// start moved just far enough that [start, start + size) lies in
+// [from, from + room); from itself when size is larger than room. 64-bit, so
+// no value can overflow it.
+int FitSpan(int start, int64_t size, int64_t from, int64_t room) {
+  const int64_t last = std::max<int64_t>(from, from + room - size);
+  return static_cast<int>(std::clamp<int64_t>(std::clamp<int64_t>(start, from, last), INT32_MIN, INT32_MAX));
 }
 
-void LeaveMaximized(SDL_Window* window) {
-  const FrameExtents before = Frame(window);
+// The frame the manager gives the window outside the maximized and
+// full-screen states (it takes borders away in them), of the window with
+// this id: openbox ends the state before it gives the frame back.
+struct NormalFrame {
+  uint32_t window = 0;
+  FrameExtents frame;
+};
+
+NormalFrame& Normal() {
+  static NormalFrame n;
+  return n;
+}
+
+void NoteNormalFrame(SDL_Window* window, const FrameExtents& frame) { Normal() = {SDL_GetWindowID(window), frame}; }
+
+bool IsNormalFrame(SDL_Window* window, const FrameExtents& frame) {
+  return Normal().window != SDL_GetWindowID(window) || Normal().frame == frame;
+}
+
+// The manager holds no state that keeps the window's size, has given back
+// the frame and (after such a state, `left`) a size of the window's own,
+// and SDL has heard of the frame and size the server has.
+bool Settled(SDL_Window* window, const ServerWindow& said, const ServerWindow* left) {
+  if (said.maximized || said.full_screen) return false;
+  if (left && said.w == left->w && said.h == left->h) return false;
+  if (!IsNormalFrame(window, said.frame)) return false;
   int w = 0, h = 0;
   SDL_GetWindowSize(window, &w, &h);
-  SDL_RestoreWindow(window);
-  for (const uint32_t start = SDL_GetTicks(); SDL_GetTicks() - start < kRestoreWaitMs; SDL_Delay(5)) {
+  return Frame(window) == said.frame && w == said.w && h == said.h;
+}
+
+}  // namespace
+
+ClientShape FitInArea(ClientShape asked, const FrameExtents& frame, const ScreenRect& area) {
+  if (area.w <= 0 || area.h <= 0) return asked;
+  const int64_t room_w = std::max<int64_t>(int64_t(area.w) - frame.left - frame.right, 1);
+  const int64_t room_h = std::max<int64_t>(int64_t(area.h) - frame.top - frame.bottom, 1);
+  ClientShape s = asked;
+  s.w = int(std::min<int64_t>(asked.w, room_w));
+  s.h = int(std::min<int64_t>(asked.h, room_h));
+  s.x = FitSpan(asked.x, s.w, int64_t(area.x) + frame.left, room_w);
+  s.y = FitSpan(asked.y, s.h, int64_t(area.y) + frame.top, room_h);
+  return s;
+}
+
+ClientShape FitToDesktop(SDL_Window* window, ClientShape asked) {
+  return FitInArea(asked, Frame(window), DesktopArea());
+}
+
+int SettleFrame(SDL_Window* window) {
+  // A window the program holds in full screen stays so: nothing to wait for.
+  if ((SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0) return 0;
+  ServerWindow said;
+  const bool server = ReadServerWindow(window, &said);
+  // SDL's flag may say maximized where no manager holds it so (none runs),
+  // and not where one does (after a minimize and an activation): SDL's
+  // restore acts only on its flag, so the manager is asked itself then.
+  if ((SDL_GetWindowFlags(window) & SDL_WINDOW_MAXIMIZED) != 0) {
+    SDL_RestoreWindow(window);
+  } else if (server && said.maximized) {
+    AskServerUnmaximize(window);
+  }
+  if (!server) return 0;  // nothing tells what is still to come
+  const ServerWindow entry = said;
+  const ServerWindow* left = entry.maximized || entry.full_screen ? &entry : nullptr;
+  int waits = 0;
+  for (const uint32_t start = SDL_GetTicks();; ++waits) {
     SDL_PumpEvents();
-    const FrameExtents now = Frame(window);
-    int nw = 0, nh = 0;
-    SDL_GetWindowSize(window, &nw, &nh);
-    if ((now.top != before.top || now.left != before.left) && (nw != w || nh != h)) return;
+    if (!ReadServerWindow(window, &said)) return waits;
+    if (Settled(window, said, left)) {
+      NoteNormalFrame(window, said.frame);
+      return waits;
+    }
+    if (SDL_GetTicks() - start >= kSettleWaitMs) return waits;
+    SDL_Delay(5);
   }
 }
 
@@ -59,18 +128,20 @@ bool PlaceClientArea(SDL_Window* window, int x, int y) {
   // SDL learns where the frame put the window, and the frame's extents,
   // from events it has not read yet.
   const uint32_t start = SDL_GetTicks();
-  FrameExtents frame;
   for (;;) {
     SDL_PumpEvents();
-    frame = Frame(window);
-    if (frame.Any()) break;
+    if (Frame(window).Any()) break;
     if (Position(window) == asked) return false;  // no frame moved it
     if (SDL_GetTicks() - start >= kFrameWaitMs) return true;  // moved, by what is not known
     SDL_Delay(5);
   }
-  const ClientPlace want = KeepFrameCorner(asked, frame, DesktopArea());
+  NoteNormalFrame(window, Frame(window));  // a new window is in no such state
+  ClientShape now{x, y, 0, 0};
+  SDL_GetWindowSize(window, &now.w, &now.h);
+  const ClientShape want = FitToDesktop(window, now);
+  if (want.w != now.w || want.h != now.h) SDL_SetWindowSize(window, want.w, want.h);
   // SDL moves the frame's corner to the client place less the extents.
-  if (Position(window) != want) SDL_SetWindowPosition(window, want.x, want.y);
+  if (Position(window) != ClientPlace{want.x, want.y}) SDL_SetWindowPosition(window, want.x, want.y);
   return Position(window) != asked;
 }
 

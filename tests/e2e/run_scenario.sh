@@ -8,7 +8,8 @@
 # as the test e2e.<name>; screenshots go to <build>/e2e-shots/<name>/.
 #
 # [SECTION] What a run does
-#  1. Starts its own Xvfb (1280x1024x24; never the ambient display, whose
+#  1. Starts its own Xvfb (1280x1024x24 unless the scenario sets
+#     SCREEN_SIZE; never the ambient display, whose
 #     pointer and stacking other tests share) and a temporary working
 #     folder with a temporary XDG_CONFIG_HOME whose settings file fixes the
 #     window at 1120 x 760 canvas pixels, placed at 0, 0.
@@ -31,6 +32,8 @@
 # defines scenario() and, if needed, prepare(). Keep it well under a minute.
 # A scenario that sets WINDOW_MANAGER (a command, e.g. openbox) at its top
 # runs under that window manager, started on the display before the editor.
+# One that sets SCREEN_SIZE (WxH, e.g. 1280x900) at its top runs on a screen
+# of that size instead of 1280x1024.
 # $SETTINGS is the editor's settings file (prepare may change or remove it).
 # Any helper that fails ends the run with a message. Helpers:
 #   need_sample PATH        skip the scenario unless <samples>/PATH exists:
@@ -92,6 +95,25 @@
 #   window_place            PLACE to "x y", the desktop place of the editor
 #                           window's drawing area (strip included) as the X
 #                           server has it, not its window manager's frame's
+#   window_size             SIZE to "w h", the size of the editor window's
+#                           drawing area (strip included) as the X server has it
+#   frame_extents           FRAME to "left right top bottom", the frame the
+#                           window manager has round the window ("0 0 0 0"
+#                           when it says none)
+#   fitted_place X Y        FIT to "x y": the place X, Y moved just far enough
+#                           that the window at its size (window_size) and its
+#                           frame (frame_extents) lie on the screen
+#   window_menu ROW         the "Window" menu's item at window row ROW (MENU_*_Y
+#                           below) chosen with the real pointer (in full screen
+#                           the strip is first shown by the pointer at the
+#                           screen's top), then waits for the window manager's
+#                           answer and the redraw; not for Minimize, after
+#                           which the window shows nothing: see bring_back
+#   bring_back              after Minimize: waits until the window is hidden,
+#                           has the window manager activate it (as a click on
+#                           a task bar does) and lets it settle
+#   expect_settings X Y W H fails unless the settings file keeps the window's
+#                           place X, Y and canvas size W x H (after a quit)
 #   quit_editor             end the editor with SIGTERM; a status other than
 #                           0 fails the run
 #   start_again             quit_editor if it runs, then start it as at first
@@ -126,7 +148,7 @@ done
 
 WORK="$(mktemp -d)"
 xvfb_pid="" wm_pid="" editor_pid="" ended=0
-WINDOW_MANAGER=""
+WINDOW_MANAGER="" SCREEN_SIZE=1280x1024
 cleanup() {
   [ -n "${other_pid:-}" ] && kill "$other_pid" 2>/dev/null
   [ -n "$editor_pid" ] && kill -KILL "$editor_pid" 2>/dev/null
@@ -160,7 +182,7 @@ start_display() {
   wm_pid=""
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
   rm -f "$WORK/display"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${SCREEN_SIZE}x24" -nolisten tcp -noreset 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 1 100); do
     [ -s "$WORK/display" ] && break
@@ -187,7 +209,6 @@ start_window_manager() {
   done
   fail "$WINDOW_MANAGER did not start within 10 s"
 }
-start_display
 export XDG_CONFIG_HOME="$WORK/config" HOME="$WORK"
 export LIBGL_ALWAYS_SOFTWARE=1
 
@@ -243,6 +264,60 @@ locate() {
   X=$((x + ${2:-$((w / 2))}))
   Y=$((y + ${3:-$((h / 2))}))
   CROP="${w}x${h}+${x}+${y}"
+}
+window_size() {
+  SIZE="$(xwininfo -id "$WID" 2>/dev/null | awk '/^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { if (w != "") print w, h }')"
+  [ -n "$SIZE" ] || fail "xwininfo cannot tell the size of window $WID"
+}
+# "_NET_FRAME_EXTENTS(CARDINAL) = left, right, top, bottom"
+frame_extents() {
+  FRAME="$(xprop -id "$WID" _NET_FRAME_EXTENTS 2>/dev/null | tr -d ',' | awk '/= / { print $3, $4, $5, $6 }')"
+  FRAME="${FRAME:-0 0 0 0}"
+}
+fitted_place() {
+  local w h left right top bottom screen_w screen_h x y
+  window_size
+  frame_extents
+  read -r w h <<<"$SIZE"
+  read -r left right top bottom <<<"$FRAME"
+  IFS=x read -r screen_w screen_h <<<"$SCREEN_SIZE"
+  x=$(($1 < screen_w - right - w ? $1 : screen_w - right - w))
+  y=$(($2 < screen_h - bottom - h ? $2 : screen_h - bottom - h))
+  FIT="$((x > left ? x : left)) $((y > top ? y : top))"
+}
+expect_settings() {
+  grep -q "XPos=\"$1\"" "$SETTINGS" && grep -q "YPos=\"$2\"" "$SETTINGS" &&
+    grep -q "Width=\"$3\"" "$SETTINGS" && grep -q "Height=\"$4\"" "$SETTINGS" ||
+    fail "the settings file keeps another place or size than $*: $(grep -a -e Pos -e Width -e Height "$SETTINGS" | tr -d '\r' | tr '\n' ' ')"
+}
+# The "Window" menu's title on the strip and its rows: two items, a
+# separator, an item, a separator, an item.
+readonly MENU_X=60 MENU_MINIMIZE_Y=32 MENU_MAXIMIZE_Y=52 MENU_FULL_SCREEN_Y=80 MENU_RESTORE_Y=108
+window_menu() {
+  xdotool mousemove --window "$WID" 20 0 || fail "xdotool mousemove to the strip"
+  sleep 0.2
+  xdotool mousemove --window "$WID" 20 10 click 1 || fail "xdotool click on Window"
+  sleep 0.3
+  xdotool mousemove --window "$WID" "$MENU_X" "$1" click 1 || fail "xdotool click on the menu's row $1"
+  [ "$1" = "$MENU_MINIMIZE_Y" ] && return 0
+  sleep 1  # the window manager's answer, then the editor's redraw
+  settle
+}
+# Waits (at most 5 s) until the window's map state is $1; STATE is what it is.
+await_map_state() {
+  for _ in $(seq 1 50); do
+    STATE="$(xwininfo -id "$WID" 2>/dev/null | awk '/Map State:/ { print $3 }')"
+    [ "$STATE" = "$1" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+bring_back() {
+  await_map_state IsUnMapped || fail "Minimize left the window shown ($STATE) at $(scenario_step)"
+  xdotool windowactivate "$WID" 2>/dev/null || fail "xdotool windowactivate"
+  await_map_state IsViewable || fail "the window manager did not bring the window back ($STATE) at $(scenario_step)"
+  sleep 1
+  settle
 }
 window_place() {
   PLACE="$(xwininfo -id "$WID" 2>/dev/null |
@@ -492,10 +567,11 @@ quit_within() {
 # shellcheck source=/dev/null
 source "$scenario_file" || fail "bash could not read $scenario_file"
 declare -F scenario >/dev/null || fail "$scenario_file defines no scenario()"
+# The display (and the window manager) the scenario asked for.
+start_display
 if declare -F prepare >/dev/null; then
   (cd "$WORK/cwd" && prepare) || exit $?
 fi
-start_window_manager
 # The control table is written while the editor starts (its own window
 # goes again before the scenario runs; the editor's is told by its pid);
 # a start again keeps the table of the first.

@@ -187,6 +187,31 @@ TEST_F(WindowTest, RestoreToDefaultWithoutStoredSizeUsesTheMinimum) {
   EXPECT_EQ(app.AppHeight, 640);
 }
 
+// The start's size at 200, 100, where the window fits the 1280 x 1024 screen
+// (no window manager, so no frame); else cut and moved just far enough.
+TEST_F(WindowTest, RestoreToDefaultFitsTheDesktop) {
+  struct Row {
+    int w, h;       // the start's size
+    int x, y;       // where Restore To Default puts the drawing area
+    int fw, fh;     // and its size then
+  };
+  const Row rows[] = {
+      {1000, 700, 200, 100, 1000, 700},   // fits
+      {1200, 900, 80, 100, 1200, 900},    // moved left
+      {1100, 1000, 180, 4, 1100, 1000},   // moved up: the strip's 20 rows above
+      {1400, 1100, 0, 0, 1280, 1004},    // larger than the screen: cut, at its corner
+  };
+  for (const Row& r : rows) {
+    ASSERT_EQ(Open(r.w, r.h), 0);
+    platform::SetWindowShape(300, 300, 960, 640);
+    Menu(1002);
+    EXPECT_EQ(std::make_pair(platform::WindowX(), platform::WindowY()), std::make_pair(r.x, r.y)) << r.w;
+    EXPECT_EQ(std::make_pair(platform::WindowWidth(), platform::WindowHeight()), std::make_pair(r.fw, r.fh)) << r.w;
+    EXPECT_EQ(std::make_pair(app.AppWidth, app.AppHeight), std::make_pair(r.fw, r.fh)) << r.w;
+    EXPECT_EQ(std::make_pair(app.AppDefaultWidth, app.AppDefaultHeight), std::make_pair(r.w, r.h)) << r.w;
+  }
+}
+
 TEST_F(WindowTest, ChildCanvasFollowsTheGLViewThroughResets) {
   ASSERT_EQ(OpenWithGLView(0), 0);
   testing::internal::CaptureStdout();

@@ -7,36 +7,48 @@
 
 namespace {
 
-using platform::ClientPlace;
+using platform::ClientShape;
+using platform::FitInArea;
 using platform::FrameExtents;
-using platform::KeepFrameCorner;
 using platform::ScreenRect;
 
-TEST(WindowFrame, TheTitleBarStaysOnTheDesktop) {
+// openbox's frame (top, left, bottom, right) round a window, and the client
+// area's place and size, strip included.
+TEST(WindowFrame, TheWindowWithItsFrameFitsTheArea) {
   const FrameExtents openbox{20, 1, 5, 1};
   const ScreenRect screen{0, 0, 1280, 1024};
+  const ScreenRect short_screen{0, 0, 1280, 900};
   const ScreenRect below_panel{0, 30, 1280, 994};
   struct Row {
-    ClientPlace asked;
+    const char* what;
+    ClientShape asked;
     FrameExtents frame;
     ScreenRect area;
-    ClientPlace want;
+    ClientShape want;
   };
   const Row rows[] = {
-      {{200, 100}, openbox, screen, {200, 100}},        // room for the frame: kept
-      {{1, 20}, openbox, screen, {1, 20}},              // the frame at the corner
-      {{0, 0}, openbox, screen, {1, 20}},               // a client at the corner: the frame's inside
-      {{300, 10}, openbox, screen, {300, 20}},          // only the side that lacks room
-      {{0, 0}, openbox, below_panel, {1, 50}},          // the area's own corner
-      {{-500, -500}, FrameExtents{}, screen, {0, 0}},   // no frame: the client's corner
-      {{0, 0}, openbox, ScreenRect{}, {0, 0}},          // no desktop known: as asked
-      {{INT_MAX, INT_MAX}, openbox, screen, {INT_MAX, INT_MAX}},
-      {{INT_MIN, INT_MIN}, openbox, screen, {1, 20}},
-      {{0, 0}, openbox, ScreenRect{INT_MAX - 10, INT_MAX - 10, 5, 5}, {INT_MAX - 9, INT_MAX}},
+      {"room for it: kept", {200, 100, 960, 660}, openbox, screen, {200, 100, 960, 660}},
+      {"the frame at the corner", {1, 20, 960, 660}, openbox, screen, {1, 20, 960, 660}},
+      {"a client at the corner: the frame's inside", {0, 0, 960, 660}, openbox, screen, {1, 20, 960, 660}},
+      {"only the side that lacks room", {300, 10, 960, 660}, openbox, screen, {300, 20, 960, 660}},
+      {"the frame past the right edge: moved just far enough", {200, 100, 1120, 780}, openbox, screen,
+       {159, 100, 1120, 780}},
+      {"as large as the screen less the title bar: cut to what the frame leaves", {0, 19, 1280, 881}, openbox,
+       short_screen, {1, 20, 1278, 875}},
+      {"the area's own corner", {0, 0, 960, 660}, openbox, below_panel, {1, 50, 960, 660}},
+      {"no frame: the client's corner", {-500, -500, 960, 660}, FrameExtents{}, screen, {0, 0, 960, 660}},
+      {"no frame, larger than the area: its corner", {300, 300, 2000, 2000}, FrameExtents{}, screen,
+       {0, 0, 1280, 1024}},
+      {"no desktop known: as asked", {0, 0, 5000, 5000}, openbox, ScreenRect{}, {0, 0, 5000, 5000}},
+      {"a frame larger than the area", {50, 50, 960, 660}, openbox, ScreenRect{0, 0, 10, 10}, {1, 20, 8, 1}},
+      {"the int limits, past the end", {INT_MAX, INT_MAX, INT_MAX, INT_MAX}, openbox, screen, {1, 20, 1278, 999}},
+      {"the int limits, before the start", {INT_MIN, INT_MIN, 960, 660}, openbox, screen, {1, 20, 960, 660}},
+      {"an area at the int limit", {0, 0, 960, 660}, openbox, ScreenRect{INT_MAX - 10, INT_MAX - 10, 5, 5},
+       {INT_MAX - 9, INT_MAX, 3, 1}},
   };
   for (const Row& r : rows) {
-    const ClientPlace got = KeepFrameCorner(r.asked, r.frame, r.area);
-    EXPECT_EQ(got, r.want) << r.asked.x << "," << r.asked.y << " -> " << got.x << "," << got.y;
+    const ClientShape got = FitInArea(r.asked, r.frame, r.area);
+    EXPECT_EQ(got, r.want) << r.what << ": " << got.x << "," << got.y << " " << got.w << "x" << got.h;
   }
 }
 

@@ -20,6 +20,7 @@
 #include "platform/keys.h"
 #include "platform/menu_strip.h"
 #include "platform/recording_draw2d.h"
+#include "platform/window_frame.h"
 #include "support/sdl_events.h"
 
 namespace {
@@ -586,6 +587,29 @@ TEST_F(WindowTest, ResizeReachesTheProgramInCanvasSizeAndResizesTheUiCanvas) {
 }
 
 }  // namespace
+
+// Without a window manager (Xvfb alone) SDL marks the window maximized
+// itself and nothing changes its size or frame; a window without a title bar
+// has no frame to get back. Leaving the state waits for nothing, and a new
+// shape is taken at once.
+TEST_F(WindowTest, LeavingAMaximizedStateNothingHoldsWaitsForNothing) {
+  for (const int style : {1187, 1187 & ~kWindowTitleBar}) {
+    FreeAppWindow();
+    ASSERT_TRUE(CreateAppWindow("Quorvel 3D test", 0, 0, 960, 640, style));
+    SDL_Window* window = SDL_GL_GetCurrentWindow();
+    ASSERT_NE(window, nullptr);
+    MaximizeWindow();
+    ASSERT_NE(SDL_GetWindowFlags(window) & SDL_WINDOW_MAXIMIZED, 0u) << style;
+    EXPECT_EQ(SettleFrame(window), 0) << style;
+    EXPECT_EQ(SDL_GetWindowFlags(window) & SDL_WINDOW_MAXIMIZED, 0u) << style;
+    MaximizeWindow();
+    const uint32_t start = Millisecs();
+    SetWindowShape(10, 20, 1000, 700);
+    EXPECT_LT(Millisecs() - start, 300u) << style;
+    EXPECT_EQ(WindowWidth(), 1000) << style;
+    EXPECT_EQ(WindowHeight(), 700) << style;
+  }
+}
 
 TEST_F(WindowTest, MakingACanvasLeavesTheCurrentTargetsViewportAndClipAlone) {
   SetViewport(5, 6, 20, 30);
