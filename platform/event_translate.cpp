@@ -162,16 +162,14 @@ void Window(const SDL_WindowEvent& w, TranslateState& st, std::vector<Event>& ou
       out.push_back(Make(kEventAppResume, nullptr, 0, 0, 0, 0));
       break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
-      // Where the server says which buttons are held, a drag under way goes
-      // on: the button may still be held, and the server says so with the
-      // next pointer event. Elsewhere the drag ends here, or never.
-      if (!st.server_says_buttons) ReleaseLost(st.buttons, st, out);
+      // A drag under way goes on: the button may still be held (a
+      // notification took the focus mid-drag), and the moves still come.
       out.push_back(Make(kEventAppSuspend, nullptr, 0, 0, 0, 0));
       break;
     case SDL_WINDOWEVENT_LEAVE:
       // Where nothing says which buttons are held (Wayland), a held pointer
       // leaves the window only when the compositor took it away, and its
-      // release with it: the drag ends here.
+      // release with it: the drag ends here, or never.
       if (!st.server_says_buttons) ReleaseLost(st.buttons, st, out);
       if (st.pointer_in_canvas && st.buttons == 0) {
         out.push_back(Make(kEventMouseLeave, st.canvas, 0, st.mods, st.pointer_x, st.pointer_y));

@@ -15,11 +15,11 @@
 // move never came, or came before a focus change) is preceded by a move to
 // it. A release the translator makes for one it never got is marked `made`:
 // it ends the drag but is no click. Where the server says which buttons are
-// held (X11), a focus change ends nothing: the button may still be held, and
-// the drag goes on until the server says it is up. Where nothing says so
-// (SDL's Wayland driver), a drag ends with made releases when the focus goes
-// or the pointer leaves the window: its release may then go elsewhere, and
-// nothing would ever end it.
+// held (X11), the drag goes on until the server says it is up. Where nothing
+// says so (SDL's Wayland driver), a drag ends with made releases when the
+// pointer leaves the window: the compositor took the pointer, its release
+// goes elsewhere, and nothing would ever end it. A focus change ends no drag
+// on either: the button may still be held, and the moves still come.
 #pragma once
 
 #include <vector>

@@ -87,6 +87,10 @@
 #   x_handle_in SHOT ID     HX, HY to a window point on the gizmo's x handle (its red,
 #                           lit or not) in view ID of shot SHOT, 60 % along it from
 #                           the gizmo's middle
+#   hold_editor             the editor stops (SIGSTOP) until let_editor_go: what the
+#                           X server sends it meanwhile waits, and is read all at
+#                           once, as by an editor busy with a long redraw
+#   let_editor_go           the editor goes on (SIGCONT)
 #   quit_within SECONDS     SIGTERM to the editor, which must end with status 0
 #                           before it has used SECONDS of CPU time (or four
 #                           times SECONDS have passed: a loaded machine gives
@@ -542,6 +546,8 @@ close_other() {
   other_pid=""
   sleep 0.3
 }
+hold_editor() { kill -STOP "$editor_pid" || fail "cannot stop the editor"; }
+let_editor_go() { kill -CONT "$editor_pid" || fail "cannot let the editor go on"; }
 quit_within() {
   local status start=$SECONDS used
   cpu_ticks

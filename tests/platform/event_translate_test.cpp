@@ -282,11 +282,13 @@ TEST(EventTranslate, ADragWhoseReleaseWentElsewhereEnds) {
 }
 
 // Where nothing says which buttons are held (SDL's Wayland driver), a drag
-// ends at a focus loss or the pointer leaving the window, with releases
-// made where the program last had the pointer: no click. SDL keeps the
-// button held, and its release of the next press it dropped is nobody's.
-// Each step: the SDL event and the events it gives.
-TEST(EventTranslate, WhereNothingSaysTheButtonsADragEndsAtAFocusLossOrALeave) {
+// ends when the pointer leaves the window, with releases made where the
+// program last had the pointer: no click. SDL keeps the button held, and its
+// release of the next press it dropped is nobody's. A focus loss ends no
+// drag: the button may still be held (a notification took the focus), the
+// moves still come, and its own release ends it. Each step: the SDL event
+// and the events it gives.
+TEST(EventTranslate, WhereNothingSaysTheButtonsOnlyTheLeaveEndsADrag) {
   TranslateState st;
   st.pointer_in_canvas = true;
   SDL_Event held_back = Motion(40, 10);
@@ -303,13 +305,20 @@ TEST(EventTranslate, WhereNothingSaysTheButtonsADragEndsAtAFocusLossOrALeave) {
       {"back, SDL still holding the button", held_back, "MouseEnter 0 40,10; MouseMove 0 40,10"},
       {"the release of the press SDL dropped", Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 40, 10), ""},
       {"press", Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 50, 10), "MouseMove 0 50,10; MouseDown 1 50,10"},
-      {"right too", Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 50, 10), "MouseDown 2 50,10"},
       {"drag", Motion(60, 10), "MouseMove 1 60,10"},
-      {"the focus goes", Window(SDL_WINDOWEVENT_FOCUS_LOST),
-       "MouseUp 1 60,10 made; MouseUp 2 60,10 made; AppSuspend 0 0,0"},
-      {"its release, late", Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 60, 10), ""},
+      {"the focus goes mid-drag", Window(SDL_WINDOWEVENT_FOCUS_LOST), "AppSuspend 0 0,0"},
+      {"the drag goes on", Motion(70, 10), "MouseMove 1 70,10"},
+      {"its own release ends it, a click", Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 70, 10), "MouseUp 1 70,10"},
+      {"press", Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 80, 10), "MouseMove 0 80,10; MouseDown 1 80,10"},
+      {"right too", Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 80, 10), "MouseDown 2 80,10"},
+      {"the focus goes, both held", Window(SDL_WINDOWEVENT_FOCUS_LOST), "AppSuspend 0 0,0"},
+      {"drag", Motion(90, 10), "MouseMove 1 90,10"},
+      {"the compositor takes the pointer", Window(SDL_WINDOWEVENT_LEAVE),
+       "MouseUp 1 90,10 made; MouseUp 2 90,10 made; MouseLeave 0 90,10"},
+      {"its release, late", Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 90, 10), ""},
+      {"back in", Motion(95, 10), "MouseEnter 0 95,10; MouseMove 0 95,10"},
       {"the focus goes with nothing held", Window(SDL_WINDOWEVENT_FOCUS_LOST), "AppSuspend 0 0,0"},
-      {"the pointer leaves with nothing held", Window(SDL_WINDOWEVENT_LEAVE), "MouseLeave 0 60,10"},
+      {"the pointer leaves with nothing held", Window(SDL_WINDOWEVENT_LEAVE), "MouseLeave 0 95,10"},
   };
   for (const Step& s : steps) {
     std::vector<Event> out;
