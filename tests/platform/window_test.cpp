@@ -488,9 +488,11 @@ TEST_F(WindowTest, InFullScreenThePointerAtTheTopShowsTheMenus) {
   EXPECT_FALSE(MenuStripOpen());
   // Drawn with a recording layer: in full screen the GL buffers take the
   // screen's size only later, and the strip is the first thing drawn.
-  SDL_Event back = Motion(help.x + 1, 0);
-  SDL_PushEvent(&back);
-  InputEvents();
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    SDL_Event back = Motion(help.x + 1, 0);
+    SDL_PushEvent(&back);
+    if (!foreign(InputEvents(), help.x + 1)) break;  // else a foreign move may have hidden the strip
+  }
   RecordingDraw2D rec;
   Draw2D& gl_layer = Gfx();
   SetGfx(&rec);
