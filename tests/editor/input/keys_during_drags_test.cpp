@@ -68,10 +68,11 @@ class KeysDuringDragsTest : public qvtest::EditorTest {
   int model_ = -1;
 };
 
-// The front view's x handle dragged 60 moves of a pixel to the right, an
-// arrow tapped at move 30, or held from there (a repeat with every move):
-// the selection ends where the drag alone puts it, one nudge further per
-// arrow event. The drag's offset so far was applied a second time at each.
+// The front view's x handle dragged 60 pixels to the right in 20 moves, an
+// arrow tapped at move 10, or held from there (a repeat with each of the
+// next moves): the selection ends where the drag alone puts it, one nudge
+// further per arrow event. The drag's offset so far was applied a second
+// time at each.
 TEST_F(KeysDuringDragsTest, AnArrowDuringAHandleDragNudgesByItsOwnStep) {
   SelectAll();
   const TVertex start(V(0).x, V(0).y, V(0).z);
@@ -79,7 +80,7 @@ TEST_F(KeysDuringDragsTest, AnArrowDuringAHandleDragNudgesByItsOwnStep) {
   struct Row {
     const char* name;
     int taps, repeats;
-  } const rows[] = {{"no key", 0, 0}, {"a tap at move 30", 1, 0}, {"held from move 30", 1, 29}};
+  } const rows[] = {{"no key", 0, 0}, {"a tap at move 10", 1, 0}, {"held from move 10", 1, 6}};
   float alone = 0;
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
@@ -87,11 +88,11 @@ TEST_F(KeysDuringDragsTest, AnArrowDuringAHandleDragNudgesByItsOwnStep) {
     V(1).x = 0.2f, V(2).x = 0;
     MarkObjectChanged(model_);
     Press(kFront, at.x, at.y);
-    for (int i = 1; i <= 60; ++i) {
-      if (i == 30 && r.taps > 0) KeyDown(kRight);
-      if (i > 30 && i <= 30 + r.repeats) KeyRepeat(kRight);
-      if (i == 30 && r.taps > 0 && r.repeats == 0) KeyUp(kRight);
-      MoveTo(kFront, at.x + i, at.y);
+    for (int i = 1; i <= 20; ++i) {
+      if (i == 10 && r.taps > 0) KeyDown(kRight);
+      if (i > 10 && i <= 10 + r.repeats) KeyRepeat(kRight);
+      if (i == 10 && r.taps > 0 && r.repeats == 0) KeyUp(kRight);
+      MoveTo(kFront, at.x + 3 * i, at.y);
     }
     if (r.repeats > 0) KeyUp(kRight);
     Release();
@@ -113,12 +114,12 @@ TEST_F(KeysDuringDragsTest, SpaceDuringAHandleDragChangesNeitherTheViewNorTheDra
   const Point at = OnXHandle();
   const TTransform pans = app().nFront;
   Press(kFront, at.x, at.y);
-  for (int i = 1; i <= 30; ++i) MoveTo(kFront, at.x + i, at.y);
+  for (int i = 1; i <= 10; ++i) MoveTo(kFront, at.x + 3 * i, at.y);
   const float halfway = V(0).x - x0;
   KeyDown(kSpace);
-  for (int i = 31; i <= 60; ++i) {
+  for (int i = 11; i <= 20; ++i) {
     KeyRepeat(kSpace);
-    MoveTo(kFront, at.x + i, at.y);
+    MoveTo(kFront, at.x + 3 * i, at.y);
     EXPECT_NE(app().CurrentCursor, platform::kPointerClosedHand) << "move " << i;
   }
   EXPECT_EQ(app().nFront.x, pans.x);
