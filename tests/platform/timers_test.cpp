@@ -117,10 +117,12 @@ TEST(Timers, ATimerMadeAfterwardsDoesNotInheritOldTicks) {
 TEST(Timers, TicksTakenLateWaitAsOneCarryingTheNewestCount) {
   FlushEvents();
   auto timer = CreateTimer(200.0f);
-  Delay(120);
+  // Until a dozen were made, however little the busy machine runs the timer.
+  for (const uint32_t end = Millisecs() + 10000; timer->Ticks() < 12 && int32_t(end - Millisecs()) > 0;) Delay(5);
+  ASSERT_GE(timer->Ticks(), 12);
   EXPECT_EQ(PendingEvents(), 1);
   ASSERT_EQ(PollEvent(), kEventTimerTick);
-  EXPECT_GE(EventData(), 15);  // about 24 were posted
+  EXPECT_GE(EventData(), 12);
   EXPECT_LE(EventData(), timer->Ticks());
   timer->Stop();
   FlushEvents();
