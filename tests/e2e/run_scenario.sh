@@ -629,7 +629,14 @@ open_editor() {
     grep -q '^new height=' "$WORK/out" && break
     sleep 0.1
   done
-  xdotool windowfocus --sync "$WID" || fail "cannot focus the editor window"
+  # A window manager may not have shown the window yet (the server refuses
+  # the focus to a window not viewable): tried again for a few seconds.
+  local tries=0
+  until xdotool windowfocus --sync "$WID" 2>/dev/null; do
+    tries=$((tries + 1))
+    [ "$tries" -ge 50 ] && fail "cannot focus the editor window"
+    sleep 0.1
+  done
   # The window is mapped before its first picture: on a loaded machine the
   # shaders and images of the first redraw can take many seconds, and a still
   # black window is not yet a settled one. Wait (at most 60 s) for a picture.

@@ -1,7 +1,9 @@
-# Keys that come while a drag is held. Keys and pointer are the real X
-# server's (xdotool without --window), so a held key auto-repeats; the
-# editor's window is at 0, 0, so screen and window points are the same.
-# The start scene's current object, all selected with the move modifier.
+# Keys that come while a drag is held, under a window manager (openbox,
+# which frames the window and moves the focus as a desktop does). Keys and
+# pointer are the real X server's (xdotool without --window), so a held key
+# auto-repeats; window points are turned into screen points through the
+# window's place. The start scene's current object, all selected with the
+# move modifier.
 #
 #  1. The front view's x arrow dragged 60 moves of a pixel to the right,
 #     Right tapped at move 30: the selection goes 60 columns and a nudge
@@ -19,10 +21,15 @@
 #     there; the editor gets the focus back: the view panned and the
 #     selection is kept. Its release selected an empty band: nothing.
 
-# The pointer over the status bar, where it lights nothing.
-rest_pointer() {
-  xdotool mousemove 60 770 || fail "xdotool mousemove to the status bar"
+WINDOW_MANAGER=openbox
+
+# The real pointer to window point $1, $2.
+pointer_to() {
+  xdotool mousemove $((OX + $1)) $((OY + $2)) || fail "xdotool mousemove to $1, $2"
 }
+
+# The pointer over the status bar, where it lights nothing.
+rest_pointer() { pointer_to 60 770; }
 
 # Drags the front view's x arrow (as shot $1 shows it) 60 moves of $2
 # pixels (1 right, -1 left), 10 ms apart; at move 30 runs the command $3,
@@ -30,12 +37,12 @@ rest_pointer() {
 drag_arrow() {
   local shot=$1 step=$2 at30=$3 wait30=$4 i
   x_handle_in "$shot" 101
-  xdotool mousemove "$HX" "$HY" || fail "xdotool mousemove to the x arrow"
+  pointer_to "$HX" "$HY"
   sleep 0.2
   xdotool mousedown 1 || fail "xdotool press on the x arrow"
   sleep 0.2
   for i in $(seq 1 60); do
-    xdotool mousemove $((HX + step * i)) "$HY" || fail "xdotool mousemove"
+    pointer_to $((HX + step * i)) "$HY"
     sleep 0.01
     if [ "$i" = 30 ] && [ -n "$at30" ]; then
       $at30 || fail "$at30 at move 30"
@@ -71,6 +78,8 @@ hold_right() { xdotool keydown Right; }
 hold_space() { xdotool keydown space; }
 
 scenario() {
+  window_place
+  read -r OX OY <<<"$PLACE"
   click 101 20 20           # the front view is the active view
   xdotool key ctrl+a m || fail "xdotool key ctrl+a m"
   rest_pointer
@@ -82,6 +91,7 @@ scenario() {
   rest_pointer
   picture 1-tapped
   arrow_moved 0-selected 1-tapped
+  echo "Right tapped during the drag: the arrow moved $MOVED columns"
   [ "$MOVED" -ge 60 ] && [ "$MOVED" -le 64 ] ||
     fail "Right tapped during a 60-pixel drag moved the selection $MOVED columns"
 
@@ -92,6 +102,7 @@ scenario() {
   yellow_in 2-held 101
   [ "$YELLOW" -gt 0 ] || fail "with Right held during a drag the selection left the front view"
   arrow_moved 1-tapped 2-held
+  echo "Right held during the drag: the arrow moved $MOVED columns"
   [ "$MOVED" -ge 60 ] && [ "$MOVED" -le 120 ] ||
     fail "Right held during a 60-pixel drag moved the selection $MOVED columns"
 
@@ -100,20 +111,22 @@ scenario() {
   rest_pointer
   picture 3-space-in-drag
   arrow_moved 2-held 3-space-in-drag
+  echo "Space pressed during the drag: the arrow moved $MOVED columns"
   [ "$MOVED" -ge -61 ] && [ "$MOVED" -le -59 ] ||
     fail "Space pressed during a 60-pixel drag of the arrow to the left moved it $MOVED columns (a pan took over)"
 
   # [SECTION] 4. A pan whose focus goes away
   locate 101
-  local px=$((X - 150)) py=$((Y + 100))
+  local px=$((OX + X - 150)) py=$((OY + Y + 100))
   xdotool mousemove "$px" "$py" keydown space || fail "xdotool keydown space"
   sleep 0.8
   xdotool mousedown 1 || fail "xdotool press in the front view"
   sleep 0.1
   glide "$px" "$py" 40 40
-  other_window 1000 850
+  other_window 1000 900
   xdotool windowfocus --sync "$OTHER" || fail "cannot focus the other window"
   sleep 0.5
+  [ "$(xdotool getwindowfocus 2>/dev/null)" != "$WID" ] || fail "the other window did not take the focus"
   glide $((px + 40)) "$py" 40 40
   xdotool mouseup 1 || fail "xdotool release"
   xdotool keyup space || fail "xdotool keyup space"

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "server_fixture.h"
 #include "framework/ostrel2.h"
 #include "platform/clock.h"
 #include "platform/events.h"
@@ -39,25 +40,13 @@ class PointerLog : public TOstrel2 {
   }
 };
 
-class ServerDrags : public ::testing::Test {
+class ServerDrags : public qvtest::ServerInputTest {
  protected:
   void SetUp() override {
-    if (!platform::CreateAppWindow("Quorvel 3D test", 0, 0, 320, 240, 1187)) GTEST_SKIP() << "no display";
-    pointer_ = std::make_unique<qvtest::RealPointer>();
-    if (!pointer_->Ready()) GTEST_SKIP() << "not an X11 window with XTEST";
-    strip_ = platform::StripHeight();
-    pointer_->MoveToScreen(700, 700);  // away from the window
-    pointer_->Focus();
+    ServerInputTest::SetUp();
+    if (IsSkipped()) return;
     HandleAll();
     app_.log.clear();
-  }
-  void TearDown() override {
-    if (pointer_ && pointer_->Ready()) {
-      pointer_->Release();  // no test leaves the button down for the next
-      pointer_->MoveToScreen(700, 700);
-    }
-    pointer_.reset();
-    platform::FreeAppWindow();
   }
 
   // Lets what the hand did reach the program, then handles it in one go
@@ -75,7 +64,6 @@ class ServerDrags : public ::testing::Test {
       app_.HandleEvent();
     }
   }
-  void MoveTo(int x, int y) { pointer_->MoveTo(x, y + strip_); }
   // Another program's window at a point of the screen takes the focus, and
   // the editor's grab goes, as SDL lets it go at a focus change.
   std::unique_ptr<qvtest::OtherWindow> FocusElsewhere(int x, int y, int w, int h) {
@@ -103,9 +91,7 @@ class ServerDrags : public ::testing::Test {
     pointer_->Map();
   }
 
-  std::unique_ptr<qvtest::RealPointer> pointer_;
   PointerLog app_;
-  int strip_ = 0;
 };
 
 // The move to the second press comes in one pump with the press: SDL's

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "server_fixture.h"
 #include "framework/control_codes.h"
 #include "platform/clock.h"
 #include "platform/events.h"
@@ -22,28 +23,19 @@ namespace {
 
 constexpr int kSpace = 32;
 
-class ServerKeys : public ::testing::Test {
+class ServerKeys : public qvtest::ServerInputTest {
  protected:
   void SetUp() override {
-    if (!platform::CreateAppWindow("Quorvel 3D test", 0, 0, 320, 240, 1187)) GTEST_SKIP() << "no display";
-    pointer_ = std::make_unique<qvtest::RealPointer>();
-    if (!pointer_->Ready()) GTEST_SKIP() << "not an X11 window with XTEST";
-    strip_ = platform::StripHeight();
+    ServerInputTest::SetUp();
+    if (IsSkipped()) return;
     app_.Add(ControlCodes::PushButton, "B", 0, 0, 320, 220);
     app_.PageActive[0] = 0;  // keys reach the hooks with a live control
-    pointer_->MoveToScreen(700, 700);
-    pointer_->Focus();
     HandleFor(500);
     app_.log.clear();
   }
   void TearDown() override {
-    if (pointer_ && pointer_->Ready()) {
-      pointer_->KeyUp(XK_space);
-      pointer_->Release();
-      pointer_->MoveToScreen(700, 700);
-    }
-    pointer_.reset();
-    platform::FreeAppWindow();
+    if (pointer_ && pointer_->Ready()) pointer_->KeyUp(XK_space);
+    ServerInputTest::TearDown();
   }
 
   // Handles what comes for ms milliseconds: a held key repeats, so the
@@ -58,7 +50,6 @@ class ServerKeys : public ::testing::Test {
       app_.HandleEvent();
     }
   }
-  void MoveTo(int x, int y) { pointer_->MoveTo(x, y + strip_); }
 
   // The log's button and key hooks, a run of Space's repeats as one line
   // "repeats" (how many the server made depends on the machine's speed).
@@ -78,9 +69,7 @@ class ServerKeys : public ::testing::Test {
     return out;
   }
 
-  std::unique_ptr<qvtest::RealPointer> pointer_;
   qvtest::TInputRecorder app_;
-  int strip_ = 0;
   int repeats_ = 0;
 };
 
