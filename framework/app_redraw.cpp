@@ -29,6 +29,16 @@ void TVUIDraw2::DrawCurrentPage() {
   pageMs_ = platform::Millisecs() - start;
 }
 
+int TVUIDraw2::PreDrawPage(int page) {
+  if (AppWidth < 30 || AppHeight < 30) return 0;  // a redraw would draw nothing either
+  if (page < 0 || page >= kPageSlots || !Control(PageStart[size_t(page)])) return 0;
+  for (int i = PageStart[size_t(page)]; i <= PageEnd[size_t(page)]; ++i) {
+    TMControl* c = Control(i);
+    if (c && c->nWidth > 0 && c->nHeight > 0 && OnShownLayer(*c)) MPreDraw(c);
+  }
+  return 0;
+}
+
 void TVUIDraw2::HoldRedraws() {
   if (redrawsHeld_) return;
   redrawsHeld_ = true;
@@ -52,6 +62,8 @@ void TVUIDraw2::DrawHeld() {
     Draw3DView(false);
   }
 }
+
+void TVUIDraw2::ForgetHeld() { redrawsHeld_ = pageOwed_ = glOwed_ = false; }
 
 namespace {
 

@@ -1,17 +1,21 @@
 // [SECTION] The event loop: one event at a time, each handled completely,
 // then a 2 ms pause. Nothing is drawn per turn; handlers ask for redraws.
-// A run: pointer moves and key repeats queued behind one another (a held
-// key's repeats come between a drag's moves, as Space's do under the hand),
-// with the events that change nothing among them (the character a held
-// Space types with each repeat). Every event of a run is handled, with the
-// redraws it asks for held; they are drawn once, after the last event of
-// the run, so the picture follows the hand one redraw behind, however slow
-// a redraw is. A run whose handling has taken longer than drawing what it
-// owes took last time draws it there and goes on: when handling falls
-// behind the hand the queue never runs empty, and the picture must still
-// move. Any other event finds the picture drawn (the object list applies
-// its clicks while it is drawn), but for the release that ends a drag: it
-// is handled first, and the one redraw shows both.
+// A run: pointer moves and keys (presses, repeats, releases and the
+// characters they type) queued behind one another: a held key's repeats
+// come between a drag's moves, as Space's do under the hand, and a typist's
+// keys pile up behind a slow redraw. Every event of a run is handled, with
+// the redraws it asks for held; they are drawn once, after the last event
+// of the run, so the picture follows the hand one redraw behind, however
+// slow a redraw is. A key of a run first finds the controls as the redraw
+// it skipped would have left them (the page's pre-draw pass, no painting):
+// a key handled after another acts on the same values as one handled after
+// a redraw. A run whose handling has taken longer than drawing what it owes
+// took last time draws it there and goes on: when handling falls behind the
+// hand the queue never runs empty, and the picture must still move. Any
+// other event finds the picture drawn (the object list applies its clicks
+// while it is drawn), but for the release that ends a drag: it is handled
+// first, and the one redraw shows both. A run that a quit follows is not
+// drawn, nor is anything at the quit: that picture would never be seen.
 //
 // Each move carries the buttons held when it was made (the translator's
 // data), not those held when the program gets to it: the move that brings
@@ -96,15 +100,17 @@ int TOstrel2::HandleEvent() {
   // The release that ends a drag joins the redraw its moves are owed: one
   // picture for both, not two in a row.
   const bool joins = id == platform::kEventMouseUp && RedrawOwed();
+  if (IsQuit(id)) {
+    ForgetHeld();  // that picture would not be seen
+    return 1;
+  }
   if (run || joins) {
+    if (IsKey(id) && PageRedrawHeld()) PreDrawPage(CurrentPage);
     HoldRedraws();
   } else {
     DrawHeld();
   }
   switch (id) {
-    case platform::kEventAppTerminate:
-    case platform::kEventWindowClose:
-      return 1;
     case platform::kEventMenuAction:
       EventMenu(int(id), platform::EventData(), platform::EventSource());
       break;
@@ -214,14 +220,23 @@ int TOstrel2::HandleEvent() {
     DrawHeld();
   } else if (run) {
     const platform::Event next = platform::PeekEvent();
+    if (IsQuit(next.id)) return 0;  // the run's picture would not be seen
     if ((!InRun(next) && next.id != platform::kEventMouseUp) || HeldPastARedraw()) DrawHeld();
   }
   return 0;
 }
 
+bool TOstrel2::IsQuit(uint32_t id) {
+  return id == platform::kEventAppTerminate || id == platform::kEventWindowClose;
+}
+
+bool TOstrel2::IsKey(uint32_t id) {
+  return id == platform::kEventKeyDown || id == platform::kEventKeyRepeat || id == platform::kEventKeyUp;
+}
+
 bool TOstrel2::InRun(const platform::Event& e) {
   // Any character but the section sign reaches nothing here.
-  return e.id == platform::kEventMouseMove || e.id == platform::kEventKeyRepeat ||
+  return e.id == platform::kEventMouseMove || IsKey(e.id) ||
          (e.id == platform::kEventKeyChar && e.data != kSectionSign);
 }
 

@@ -220,6 +220,8 @@ class TOstrel2 : public TVUIDraw2 {
   int HandleMouseMove();
   // Events like this make up a run, whose redraws wait for its end.
   static bool InRun(const platform::Event& e);
+  static bool IsKey(uint32_t id);
+  static bool IsQuit(uint32_t id);
   void TakeModifiers(int mods);
   // The loop's own pointer position: presses, wheel steps and keys are located here.
   int loop_x_ = 0;

@@ -6,8 +6,8 @@
 // A redraw happens only on request (RedrawUI, RedrawGL); requests made while
 // a redraw runs, before the main loop starts, or while the window is under
 // 30 pixels either way are ignored. While the event loop handles a run of
-// pointer moves and key repeats queued behind one another, the requests wait
-// and the run shares one redraw (HoldRedraws).
+// pointer moves and keys queued behind one another, the requests wait and
+// the run shares one redraw (HoldRedraws).
 #pragma once
 
 #include <array>
@@ -120,16 +120,23 @@ class TVUIDraw2 : public TOstrelControl {
   // it has a size.
   bool OnShownLayer(const TMControl& c) const;
   virtual int RedrawPage(int page);
+  // The pre-draw pass of the page's controls as RedrawPage runs it, without
+  // painting: the state a redraw of the page would leave (the controls'
+  // values read back from the scene, the current object repaired).
+  int PreDrawPage(int page);
   virtual int RedrawGL();
   // While held, RedrawUI and RedrawGL only note what they owe; DrawHeld
   // draws it (the whole window, else the 3D view alone) and ends the hold.
-  // The event loop holds them over a run of queued moves and key repeats: a
-  // redraw per move, with a model that takes a good part of a second to
-  // draw, left every drag seconds behind the pointer. A handler that reads
+  // The event loop holds them over a run of queued moves and keys: a redraw
+  // per move or key, with a model that takes a good part of a second to
+  // draw, left every drag seconds behind the pointer and typing minutes
+  // behind the keys. A handler that reads
   // what a redraw works out must not run under a hold without working it
   // out itself (PageRedrawHeld tells when the page's may be stale).
   void HoldRedraws();
   void DrawHeld();
+  // Ends the hold drawing nothing (the program is quitting).
+  void ForgetHeld();
   bool RedrawsHeld() const { return redrawsHeld_; }
   bool PageRedrawHeld() const { return pageOwed_; }
   bool RedrawOwed() const { return pageOwed_ || glOwed_; }

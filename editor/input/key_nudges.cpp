@@ -9,6 +9,7 @@
 #include "core/core3d.h"
 #include "editor/input/key_arrows.h"
 #include "editor/input/view_tools.h"
+#include "editor/views/draw_view.h"
 #include "model/deformers.h"
 #include "model/editor_modes.h"
 #include "model/store.h"
@@ -89,6 +90,10 @@ void RotateNudge(T3dCore& core, const KeyPress& k) {
   if (k.key != keys::kLeft && k.key != keys::kRight) return;
   const float a = k.key == keys::kRight ? TurnAngle(k) : -TurnAngle(k);
   const Axes r = TurnOf(core.CurrentView, a);
+  // The turn is about the selection's centre as the views last drew it:
+  // when their redraw is held (keys queued behind one another), worked out
+  // here as that redraw would.
+  if (core.PageRedrawHeld()) views::WorkOutViews(core);
   Nudge(core, [&] { VertexRotate(core.CurrentModel, VertexMid.x, -VertexMid.y, VertexMid.z, r.x, r.y, r.z); });
 }
 

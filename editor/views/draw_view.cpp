@@ -12,11 +12,13 @@
 #include "editor/views/view_grid.h"
 #include "editor/views/view_plane.h"
 #include "framework/control.h"
+#include "framework/control_codes.h"
 #include "framework/kit_shapes.h"
 #include "model/draw_transforms.h"
 #include "model/editor_modes.h"
 #include "model/store.h"
 #include "platform/draw2d.h"
+#include "platform/recording_draw2d.h"
 
 int ShownView(const T3dCore& core, int id) {
   if (id == 101 && core.ShowBack) return 105;
@@ -92,6 +94,22 @@ void ViewFrame(const T3dCore& core, const TMControl& c) {
 }  // namespace
 
 void views::PaintView2D(T3dCore& app, const TMControl& c) { DrawView(app, c); }
+
+void views::WorkOutViews(T3dCore& core) {
+  const int page = core.CurrentPage;
+  if (page < 0 || page >= T3dCore::kPageSlots) return;
+  platform::Draw2D& was = platform::Gfx();
+  platform::RecordingDraw2D nowhere;
+  nowhere.SetKeepRecords(false);
+  platform::SetGfx(&nowhere);
+  for (int i = core.PageStart[size_t(page)]; i <= core.PageEnd[size_t(page)]; ++i) {
+    const TMControl* c = core.Control(i);
+    if (!c || c->nWidth <= 0 || c->nHeight <= 0 || !core.OnShownLayer(*c)) continue;
+    const int kind = c->nDrawType == -999 ? c->nType : c->nDrawType;
+    if (kind == ControlCodes::View2D) DrawView(core, *c);
+  }
+  platform::SetGfx(&was);
+}
 
 int DrawView(T3dCore& core, const TMControl& c) {
   const int shown = ShownView(core, c.nID);

@@ -227,12 +227,21 @@ class DragRecorder : public TOstrel2 {
   int InitTrackpad() override { return 0; }
 };
 
-// The moves and key repeats queued behind one another share one redraw,
-// made after the last of them and before whatever comes next (a lone
-// move's, right after it); each is still handled, and each request counts.
-// The character a held key types with each repeat changes nothing and
-// does not end the run. The release that ends a drag shares the redraw of
-// its moves.
+// The user closes the window once the loop has handled everything queued:
+// the system is asked for events only when the queue is empty.
+void CloseWhenDry(int) { platform::PostEvent(Ev(platform::kEventWindowClose)); }
+
+class DryClose {
+ public:
+  DryClose() { platform::SetSystemEventPump({&CloseWhenDry, nullptr}); }
+  ~DryClose() { platform::SetSystemEventPump({}); }
+};
+
+// The moves and keys queued behind one another share one redraw, made after
+// the last of them and before whatever comes next (a lone move's, right
+// after it); each is still handled, and each request counts. The character
+// a held key types with each repeat changes nothing and does not end the
+// run. The release that ends a drag shares the redraw of its moves.
 TEST_F(EventLoopTest, QueuedMovesOfADragShareOneRedraw) {
   DragRecorder drag;
   drag.AppWidth = 960;
@@ -243,23 +252,114 @@ TEST_F(EventLoopTest, QueuedMovesOfADragShareOneRedraw) {
                          Ev(platform::kEventKeyDown, 65), Ev(platform::kEventMouseMove, 0, 0, 40, 5),
                          Ev(platform::kEventMouseDown, 1), Ev(platform::kEventMouseMove, 1, 0, 50, 5),
                          Ev(platform::kEventKeyRepeat, 32), Ev(platform::kEventKeyChar, 32),
-                         Ev(platform::kEventMouseMove, 1, 0, 60, 5), Ev(platform::kEventMouseUp, 1),
-                         Ev(platform::kEventWindowClose)}) {
+                         Ev(platform::kEventMouseMove, 1, 0, 60, 5), Ev(platform::kEventMouseUp, 1)}) {
     platform::PostEvent(e);
   }
+  DryClose close;
   testing::internal::CaptureStdout();
   EXPECT_EQ(drag.ProgMain(), 0);
   testing::internal::GetCapturedStdout();
   // The loop's first frame is redraw 1.
   EXPECT_EQ(drag.log, (std::vector<std::string>{"move 10 drawn 1", "move 20 drawn 1", "repeat 32 drawn 1",
-                                                "move 30 drawn 1", "key 65 drawn 2", "move 40 drawn 2",
-                                                "down 40 drawn 3", "move 50 drawn 3", "repeat 32 drawn 3",
-                                                "move 60 drawn 3", "up 60 drawn 3"}));
-  EXPECT_EQ(drag.RedrawUIDrawn, 4);
+                                                "move 30 drawn 1", "key 65 drawn 1", "move 40 drawn 1",
+                                                "down 40 drawn 2", "move 50 drawn 2", "repeat 32 drawn 2",
+                                                "move 60 drawn 2", "up 60 drawn 2"}));
+  EXPECT_EQ(drag.RedrawUIDrawn, 3);
   EXPECT_GE(drag.RedrawUIRequests, 1 + 6 + 1);  // the start frame, every move and the release asked
   // Outside the loop a request draws at once.
   drag.RedrawUI();
-  EXPECT_EQ(drag.RedrawUIDrawn, 5);
+  EXPECT_EQ(drag.RedrawUIDrawn, 4);
+}
+
+// Keys as a typist's pile up behind a slow redraw: a control whose value
+// the pre-draw pass reads back from the program's state, and a key that
+// steps that state from the control's value (a slider's arrow key does).
+class KeyRecorder : public TOstrel2 {
+ public:
+  std::vector<std::string> log;
+  int value = 0;  // the program's state the control shows
+  int shows = 0;  // the control's index
+  int MPreDraw(TMControl* c) override {
+    if (c) c->nPos = value;
+    return 0;
+  }
+  int EventKeyDown(int, int, int k, int, int, int, int) override {
+    log.push_back("key " + std::to_string(k) + " drawn " + std::to_string(RedrawUIDrawn));
+    value = Control(shows)->nPos + 1;
+    RedrawUI();
+    return 0;
+  }
+  int EventKeyUp(int, int, int k, int, int, int) override {
+    log.push_back("keyup " + std::to_string(k) + " drawn " + std::to_string(RedrawUIDrawn));
+    return 0;
+  }
+  int InitTrackpad() override { return 0; }
+};
+
+class KeyRunsLoopTest : public EventLoopTest {
+ protected:
+  void SetUp() override {
+    EventLoopTest::SetUp();
+    keys.AppWidth = 960;
+    keys.AppHeight = 640;
+    keys.AddPage(0);
+    keys.PageLayer[0] = 259;
+    keys.AddControl(1, 1, 0, 0, 1, 56, 1, 10, 40, 1, 1, 0, 0, 1, 1, 1, 0, "", "", 0, 100, 0, 0, 0, "");
+    keys.shows = keys.ControlCount;
+    keys.ResetControlPositions(960, 622, 18);
+    ASSERT_NE(keys.Control(keys.shows), nullptr);
+    ASSERT_GT(keys.Control(keys.shows)->nWidth, 0);
+  }
+  // Ten keys pressed and let go, queued behind one another.
+  static void PostKeys() {
+    for (int k = 0; k < 10; ++k) {
+      platform::PostEvent(Ev(platform::kEventKeyDown, 65 + k));
+      platform::PostEvent(Ev(platform::kEventKeyChar, 'a' + k));
+      platform::PostEvent(Ev(platform::kEventKeyUp, 65 + k));
+    }
+  }
+  KeyRecorder keys;
+};
+
+// Each key is handled, in order, with one redraw for the run, after the
+// last; each key finds the control as a redraw after the key before would
+// have left it, so the run ends where keys handled one at a time end.
+TEST_F(KeyRunsLoopTest, QueuedKeysShareOneRedrawAndEndAsOneAtATime) {
+  PostKeys();
+  DryClose close;
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(keys.ProgMain(), 0);
+  testing::internal::GetCapturedStdout();
+  ASSERT_EQ(keys.log.size(), 20u);
+  for (int k = 0; k < 10; ++k) {
+    EXPECT_EQ(keys.log[size_t(2 * k)], "key " + std::to_string(65 + k) + " drawn 1");
+    EXPECT_EQ(keys.log[size_t(2 * k + 1)], "keyup " + std::to_string(65 + k) + " drawn 1");
+  }
+  EXPECT_EQ(keys.RedrawUIDrawn, 2);  // the first frame and the run's
+  EXPECT_EQ(keys.value, 10);
+  EXPECT_EQ(keys.Control(keys.shows)->nPos, 10);
+}
+
+// A quit behind queued keys is reached with nothing drawn on the way: the
+// run's picture would never be seen. Alone, a key is drawn before the next
+// event.
+TEST_F(KeyRunsLoopTest, AQuitBehindQueuedKeysDrawsNothing) {
+  PostKeys();
+  platform::PostEvent(Ev(platform::kEventWindowClose));
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(keys.ProgMain(), 0);
+  testing::internal::GetCapturedStdout();
+  EXPECT_EQ(keys.log.size(), 20u);
+  EXPECT_EQ(keys.value, 10);
+  EXPECT_EQ(keys.RedrawUIDrawn, 1);  // the first frame alone
+  platform::PostEvent(Ev(platform::kEventKeyDown, 65));
+  platform::PostEvent(Ev(platform::kEventWindowSize));
+  platform::PostEvent(Ev(platform::kEventWindowClose));
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(keys.ProgMain(), 0);
+  testing::internal::GetCapturedStdout();
+  // The loop's first frame, the key's before the resize, the resize's.
+  EXPECT_GE(keys.RedrawUIDrawn, 1 + 1 + 1 + 1);
 }
 
 // A run whose events ask for the 3D view alone redraws only that, once.
@@ -270,7 +370,7 @@ TEST_F(EventLoopTest, AQueuedRunOfThreeDRedrawsDrawsTheViewOnce) {
   drag.AppHeight = 640;
   drag.AddPage(0);
   for (int x : {10, 20, 30}) platform::PostEvent(Ev(platform::kEventMouseMove, 0, 0, x, 5));
-  platform::PostEvent(Ev(platform::kEventWindowClose));
+  DryClose close;
   testing::internal::CaptureStdout();
   EXPECT_EQ(drag.ProgMain(), 0);
   testing::internal::GetCapturedStdout();

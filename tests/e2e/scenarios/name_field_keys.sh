@@ -5,6 +5,27 @@
 # them, and the texture page's "Called" field never shows the editing box;
 # w is the editor's layout key there (the front view grows). Back on the
 # object editor the Name still reads "treez".
+# Then keys queued behind a busy editor, from the real server's keyboard
+# (xdotool without --window): the Name field edited again, 24 letters
+# typed while the editor is held, as one busy with a slow redraw. Let go, it
+# reads them all at once and handles each: the field then shows what the
+# same letters typed one at a time (after 24 BackSpaces) show, and the
+# editor spent far less CPU time on them (a redraw or two, not 24).
+
+# The real keyboard's key $1, then a wait (at most 10 s) until the window
+# shows a new picture: the key was handled and drawn before the next comes.
+key_drawn() {
+  local before waited
+  picture_sum
+  before="$SUM"
+  xdotool key "$1" || fail "xdotool key $1"
+  for waited in $(seq 1 200); do
+    sleep 0.05
+    picture_sum
+    [ -n "$SUM" ] && [ "$SUM" != "$before" ] && return 0
+  done
+  fail "the key $1 drew nothing within 10 s"
+}
 
 scenario() {
   local name=413 called=967 view3d=104
@@ -33,4 +54,34 @@ scenario() {
   click 711  # object editor
   picture 5-back
   expect_same 1-named 5-back "$name"
+
+  # [SECTION] Keys queued behind a busy editor
+  local letters=abcdefghijklmnopqrstuvwx
+  click "$name"  # the edit again, the caret at the end
+  picture 6-editing
+  hold_editor
+  xdotool type --delay 40 "$letters" || fail "xdotool type"
+  cpu_ticks
+  local before=$CPU queued
+  let_editor_go
+  picture 7-queued
+  cpu_ticks
+  queued=$((CPU - before))
+  expect_step "24 letters typed while the editor was busy" 6-editing 7-queued "$name"
+  local i
+  for i in $(seq 1 ${#letters}); do key_drawn BackSpace; done
+  picture 8-erased
+  expect_same 6-editing 8-erased "$name"
+  cpu_ticks
+  before=$CPU
+  for i in $(seq 0 $((${#letters} - 1))); do key_drawn "${letters:$i:1}"; done
+  picture 9-one-at-a-time
+  cpu_ticks
+  local one=$((CPU - before))
+  echo "the 24 letters cost the editor $queued CPU ticks queued, $one typed one at a time"
+  # Each letter typed alone draws the window; queued, they share one redraw.
+  [ $((3 * queued)) -lt "$one" ] ||
+    fail "the queued letters cost the editor $queued CPU ticks, one at a time $one: each queued key drew the window"
+  expect_same 7-queued 9-one-at-a-time "$name"
+  key Return
 }

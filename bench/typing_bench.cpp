@@ -1,0 +1,163 @@
+// Typing on a big model as a quick typist does: another thread posts key
+// presses 60 ms apart (each with the character it types, its release 30 ms
+// later), while the editor's loop takes the events as it does when running.
+// Per field it reports the whole-window redraws made and how long after the
+// last key the editor was idle (the picture drawn), also in whole-window
+// redraws at rest (the target: at most 2.5). The same keys drawn after
+// every event, as when each key redrew the window before the next was
+// handled, run beside them in the same process as the baseline.
+//
+//   bench_typing [--side n] [--keys n]
+//
+// --side: the wavy sheet's side in quads (default 249: 124,002 triangles);
+// --keys: letters typed into the Name field (default 24).
+// Needs a display (Xvfb will do); the settings are kept in a folder of its
+// own. The window is 1260 x 860 with the four views.
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "editor/editor.h"
+#include "editor_run.h"
+#include "framework/control_ids.h"
+#include "model/store.h"
+#include "platform/events.h"
+#include "platform/keys.h"
+#include "platform/window.h"
+
+namespace {
+
+using platform::Event;
+
+struct Key {
+  int code;
+  char typed;  // the character it types, 0 for none
+};
+
+// The keys of a field's edit.
+struct Edit {
+  const char* name;
+  int tab;    // toolbar tab clicked first
+  int field;  // the text field clicked to start the edit
+  std::vector<Key> keys;
+};
+
+struct Result {
+  int pages = 0;
+  double lagMs = 0;  // from the last key's release to the picture drawn
+};
+
+// The loop as ProgMain runs it until `done` and nothing is queued; with
+// perEvent, what each event owes is drawn before the next is taken.
+void Loop(T3dEditor& app, const std::atomic<bool>& done, bool perEvent) {
+  for (;;) {
+    if (done.load() && platform::PendingEvents() == 0) return;
+    const uint32_t id = platform::PollEvent();
+    if (id == 0) {
+      platform::Delay(1);
+      continue;
+    }
+    if (bench::DesktopNoise(id)) continue;
+    app.HandleEvent();
+    if (perEvent) app.DrawHeld();
+  }
+}
+
+Result Type(T3dEditor& app, const Edit& e, bool perEvent) {
+  bench::ClickControl(app, e.tab);
+  bench::ClickControl(app, e.field);
+  bench::FinishDrawing();
+  const int pages = app.RedrawUIDrawn;
+  std::atomic<bool> done{false};
+  std::atomic<double> lastKey{0};
+  std::thread hand([&] {
+    auto post = [](uint32_t id, int data) { platform::PostEvent(Event{id, nullptr, data, 0, 0, 0}); };
+    double next = bench::Millis();
+    for (const Key& k : e.keys) {
+      while (bench::Millis() < next) std::this_thread::sleep_for(std::chrono::microseconds(200));
+      post(platform::kEventKeyDown, k.code);
+      if (k.typed != 0) post(platform::kEventKeyChar, k.typed);
+      while (bench::Millis() < next + 30) std::this_thread::sleep_for(std::chrono::microseconds(200));
+      post(platform::kEventKeyUp, k.code);
+      next += 60;
+    }
+    lastKey = bench::Millis();
+    done = true;
+  });
+  Loop(app, done, perEvent);
+  hand.join();
+  app.DrawHeld();
+  bench::FinishDrawing();
+  Result r;
+  r.lagMs = bench::Millis() - lastKey.load();
+  r.pages = app.RedrawUIDrawn - pages;
+  // The field's edit ends, as a click elsewhere ends it.
+  app.EditControl = 0;
+  return r;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int side = 249, letters = 24;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--side" && i + 1 < argc) side = std::max(2, std::atoi(argv[++i]));
+    else if (a == "--keys" && i + 1 < argc) letters = std::max(1, std::atoi(argv[++i]));
+  }
+  const std::filesystem::path config = bench::SizedConfig("qv_bench_typing", 1260, 860);
+  std::FILE* out = bench::FiguresOut();
+  if (!out) return 1;
+  auto app = bench::StartLoopedEditor(config);
+  if (!app) return 1;
+  platform::IgnoreSystemPointer(true);
+  T3dEditor& a = *app;
+  const int sheet = bench::Sheet(side);
+  a.CurrentModel = sheet;
+
+  std::vector<Key> name;
+  for (int k = 0; k < letters; ++k) name.push_back({'A' + k % 26, char('a' + k % 26)});
+  std::vector<Key> file;
+  for (char c : std::string("a-long-file-name-for-the-model")) {
+    file.push_back(c == '-' ? Key{189, '-'} : Key{c - 'a' + 'A', c});
+  }
+  file.push_back({platform::kKeyEnd, 0});
+  for (int k = 0; k < 40; ++k) file.push_back({platform::kKeyBackspace, 0});
+  for (int k = 0; k < 40; ++k) file.push_back({platform::kKeyDelete, 0});
+  const Edit edits[] = {
+      {"Name field", ID_TOOLBAR_OBJECT_EDITOR, ID_NAME_FIELD, name},
+      {"file-name field", ID_TOOLBAR_SAVE, ID_SAVE_TEXT_FIELD, file},
+  };
+
+  std::fprintf(out, "%d triangles, window 1260 x 860, keys 60 ms apart\n\n",
+               int(Models[sheet]->FaceEnd - Models[sheet]->FaceStart + 1));
+  std::fprintf(out,
+               "| field | keys | at-rest redraw | drawn per event: redraws, last key to idle | "
+               "a redraw per run: redraws, last key to idle | in at-rest redraws (<= 2.5) | against per event |\n");
+  std::fprintf(out, "|---|---|---|---|---|---|---|\n");
+  for (const Edit& e : edits) {
+    bench::ClickControl(a, e.tab);
+    a.CurrentModel = sheet;
+    std::vector<double> rest;
+    for (int k = 0; k < 3; ++k) {
+      const double t = bench::Millis();
+      a.RedrawUI();
+      bench::FinishDrawing();
+      rest.push_back(bench::Millis() - t);
+    }
+    const double restMs = bench::Median(rest);
+    const Result perEvent = Type(a, e, true);
+    const Result run = Type(a, e, false);
+    std::fprintf(out, "| %s | %zu | %.0f ms | %d, %.0f ms | %d, %.0f ms | %.2f | %.3f |\n", e.name, e.keys.size(),
+                 restMs, perEvent.pages, perEvent.lagMs, run.pages, run.lagMs, run.lagMs / restMs,
+                 run.lagMs / perEvent.lagMs);
+    std::fflush(out);
+  }
+  std::filesystem::remove_all(config);
+  return 0;
+}
