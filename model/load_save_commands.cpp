@@ -4,6 +4,7 @@
 
 #include "model/builder.h"
 #include "model/import_common.h"
+#include "model/import_vox.h"
 #include "model/native_writer.h"
 #include "model/png_writer.h"
 #include "model/store.h"
@@ -89,7 +90,9 @@ int32_t ModelFileCommands::ObjectVOXLoad(const std::string& name) {
   const int32_t kept = CurrentModel;
   const std::string path = LoadDir + name;
   CurrentModelFileName = path;
-  ModelData.LoadVOXModel(path);
+  // A refused file changes nothing, the current object included: one just
+  // made is current (and drawn) before anything shows it.
+  if (!ImportVOX(path).error.empty()) return 0;
   CurrentModel = ShownObject(kept) ? kept : GetFirstModel();
   return 0;
 }

@@ -177,6 +177,44 @@ TEST_F(ClickFilesTest, VoxFileBecomesVoxels) {
   }
 }
 
+// A .vox file that cannot be read (empty, or cut short inside a chunk)
+// changes nothing: the object "Create" has just made (current, drawn, not
+// yet shown in the list) stays current and as shown as it was.
+TEST_F(ClickFilesTest, AVoxFileThatCannotBeReadLeavesTheSceneAsItWas) {
+  StartAt(1120, 760);
+  BeginLoop();
+  Browsers();
+  qvtest::ByteBuilder size, cells, children, file;
+  size.Int(8).Int(8).Int(8);
+  cells.Int(40);
+  for (int k = 0; k < 40; ++k) cells.U8(uint8_t(k % 8)).U8(1).U8(2).U8(5);
+  children.Text("SIZE").Int(int32_t(size.Size())).Int(0).Add(size);
+  children.Text("XYZI").Int(int32_t(cells.Size())).Int(0).Add(cells);
+  file.Text("VOX ").Int(150).Text("MAIN").Int(0).Int(int32_t(children.Size())).Add(children);
+  ASSERT_GT(file.d.size(), 100u);
+  const struct {
+    const char* name;
+    std::string bytes;
+  } files[] = {{"empty.vox", ""}, {"cut.vox", std::string(file.d.begin(), file.d.begin() + 100)}};
+  for (const auto& f : files) {
+    SCOPED_TRACE(f.name);
+    Touch(f.name, f.bytes);
+    Click(ID_EDITOR_PRIM_CREATE);
+    const int made = app().CurrentModel;
+    ASSERT_TRUE(LiveModel(made)) << "Create made nothing current";
+    const int visible = Models[made]->Visible;
+    const int objects = ObjectCount;
+    Click(ID_TOOLBAR_LOAD);
+    Choose(f.name);
+    const std::string out = Output([&] { Click(ID_LOAD_LOAD); });
+    Click(ID_TOOLBAR_OBJECT_EDITOR);
+    EXPECT_NE(out.find("Error loading"), std::string::npos) << out;
+    EXPECT_EQ(ObjectCount, objects);
+    EXPECT_EQ(Models[made]->Visible, visible);
+    EXPECT_EQ(app().CurrentModel, made);
+  }
+}
+
 // The atlas: its name and folder recorded, the 3D view's texture dropped,
 // the file read again at every load (also of the same file), its size
 // taken from the decoded picture, not from the browser's preview.
