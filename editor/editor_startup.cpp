@@ -1,6 +1,7 @@
 #include "editor/editor_startup.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -76,8 +77,20 @@ constexpr PointerImage kPointers[] = {
     {&T3dCore::RotateCursor3, "resources/rotate3.png", 15, 15},
 };
 
+// The pointer images are named from the working folder, where they lie when
+// the editor starts in its build folder; started anywhere else they come
+// from the resource folder beside the executable, as the other pictures do.
+std::string PointerFile(const char* file) {
+  std::error_code missing;
+  if (std::filesystem::exists(file, missing)) return file;
+  InitFolderUnit();
+  std::string name = file;
+  if (name.starts_with(kRelativeResources)) name.erase(0, std::string(kRelativeResources).size());
+  return AppResourceDir + name;
+}
+
 void LoadPointers(T3dCore& app) {
-  for (const PointerImage& p : kPointers) (app.*p.cursor).LoadPng(p.file, p.hot_x, p.hot_y);
+  for (const PointerImage& p : kPointers) (app.*p.cursor).LoadPng(PointerFile(p.file), p.hot_x, p.hot_y);
 }
 
 // The pictures start-up loads after the window and the first frame draws,
@@ -86,7 +99,7 @@ void LoadPointers(T3dCore& app) {
 // window, at once: a thread would gain nothing on them.)
 void PrefetchPictures() {
   std::vector<std::string> later;
-  for (const PointerImage& p : kPointers) later.push_back(p.file);
+  for (const PointerImage& p : kPointers) later.push_back(PointerFile(p.file));
   InitFolderUnit();
   later.push_back(AppResourceDir + "particles.jpg");
   platform::PrefetchPixmaps(std::move(later));

@@ -124,6 +124,20 @@ TEST_F(EditorStartupTest, StartsInOrderWithWindowGridControlsAndFocus) {
   }
 }
 
+// Started from a folder that holds no "resources/", the image pointers come
+// from the resource folder beside the executable, as the other pictures do.
+TEST_F(EditorStartupTest, PointersLoadFromAnyWorkingFolder) {
+  const fs::path elsewhere = config_ / "elsewhere";
+  fs::create_directories(elsewhere);
+  fs::current_path(elsewhere);
+  Start();
+  for (const TLoadCursor* c : {&app().ZoomCursor, &app().AddCursor, &app().MinusCursor, &app().CrossCursor,
+                               &app().CrossAddCursor, &app().CrossMinusCursor, &app().RotateCursor,
+                               &app().RotateCursor2, &app().RotateCursor3}) {
+    EXPECT_TRUE(c->Loaded());
+  }
+}
+
 TEST_F(EditorStartupTest, StoredSmallSizeOpensAtTheMinimumAndKeepsTheDefault) {
   WriteSettings("[AppWindow]\r\nWidth=\"800\"\r\nHeight=\"500\"\r\nXPos=\"30\"\r\nYPos=\"40\"\r\n");
   Start();
