@@ -1,7 +1,8 @@
 // Keys that come while a drag in a view is held, sent as the platform's
-// events through the loop: a drag keeps the tool of its press until its
-// release (Space pressed or let go meanwhile changes the next press), and an
-// arrow nudges by its own step while the drag goes on from there.
+// events through the loop: a drag keeps its press, its tool and its pointer
+// until its release (Space pressed or let go meanwhile changes the next
+// press; Return ends nothing), and an arrow nudges by its own step while the
+// drag goes on from there. A drag whose press no view took is a hover.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -193,6 +194,54 @@ TEST_F(KeysDuringDragsTest, SpaceDuringAnOrbitKeepsTheOrbit) {
   EXPECT_EQ(nFullrot.y, 30.0f);
   Release();
   KeyUp(kSpace);
+}
+
+// Return tapped during a band, a handle drag or a pan, the keyboard focus on
+// the toolbar's first control as at start: the drag goes on and its release
+// ends it. The key's press action forgot the pressed control: the band's
+// release reached no hook (it selected nothing and stayed drawn), the
+// handle drag stopped, and the pan's later moves panned the view the
+// pointer was over.
+TEST_F(KeysDuringDragsTest, ReturnDuringADragKeepsTheDrag) {
+  constexpr int kReturn = platform::kKeyEnter;
+  VertexSelectOff(model_, 0);
+  const TMControl& v = View();
+  const float G = float(std::min(v.nWidth, v.nHeight) - 80);
+  const auto px = [&](float a) { return int(v.nWidth * 0.5f + a * G); };
+  const auto py = [&](float b) { return int(v.nHeight * 0.5f - b * G); };
+  Press(kFront, px(-0.1f), py(0.3f));
+  MoveTo(kFront, px(0.1f), py(0.1f));
+  Key(kReturn);
+  MoveTo(kFront, px(0.3f), py(-0.1f));
+  Release();
+  EXPECT_EQ(Selected(), 3) << "the band's release selects";
+  EXPECT_EQ(app().SelectEnd.col, 0) << "and leaves no band drawn";
+
+  const float x0 = V(0).x;
+  const Point at = OnXHandle();
+  Press(kFront, at.x, at.y);
+  for (int i = 1; i <= 10; ++i) MoveTo(kFront, at.x + 3 * i, at.y);
+  const float halfway = V(0).x - x0;
+  Key(kReturn);
+  for (int i = 11; i <= 20; ++i) MoveTo(kFront, at.x + 3 * i, at.y);
+  EXPECT_NEAR(V(0).x - x0, 2 * halfway, 1e-4f) << "the handle drag went on";
+  Release();
+
+  const TTransform top = app().nTop;
+  const Point e = EmptyPoint();
+  KeyDown(kSpace);
+  Press(kFront, e.x, e.y);
+  MoveTo(kFront, e.x + 10, e.y);
+  Key(kReturn);
+  const float front = app().nFront.x;
+  const TMControl& t = CtlOfKind(ID_VIEWS_TOP, cc::View2D);
+  MoveTo(ID_VIEWS_TOP, t.nWidth / 2, t.nHeight / 2);
+  MoveTo(ID_VIEWS_TOP, t.nWidth / 2 + 30, t.nHeight / 2);
+  Release();
+  KeyUp(kSpace);
+  EXPECT_NE(app().nFront.x, front) << "the pan went on in its view";
+  EXPECT_EQ(app().nTop.x, top.x) << "and left the top view alone";
+  EXPECT_EQ(app().nTop.z, top.z);
 }
 
 }  // namespace
