@@ -29,7 +29,7 @@ constexpr int kAxisX = 1, kAxisY = 2, kAxisZ = 4;
 int Hand(int down) { return down != 0 ? platform::kPointerClosedHand : platform::kPointerOpenHand; }
 
 // The tool the views show: the held drag's, else the current one.
-int ViewTool(const T3dCore& core) { return ViewDragHeld(core) ? core.DragSelector : core.CurrentSelector; }
+int ViewTool(const T3dCore& core) { return ViewDragHeld(core) ? core.Drag.tool : core.CurrentSelector; }
 
 int GlViewCode(const T3dCore& core, int ctrl, int shift, int down) {
   switch (ViewTool(core)) {

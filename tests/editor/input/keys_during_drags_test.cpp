@@ -196,6 +196,40 @@ TEST_F(KeysDuringDragsTest, SpaceDuringAnOrbitKeepsTheOrbit) {
   KeyUp(kSpace);
 }
 
+// A press with the command key in a view only moves the keyboard focus: no
+// view took that press, so the moves that follow with the button down are
+// hovers, whatever the last drag in a view left behind (a Space pan in the
+// front view, an orbit in the 3D view): nothing pans or turns, no band.
+// They panned from the old pan's base and turned from the old orbit's.
+TEST_F(KeysDuringDragsTest, ADragWhosePressNoViewTookIsAHover) {
+  const qvtest::KeepCamera camera;
+  const Point e = EmptyPoint();
+  KeyDown(kSpace);
+  Press(kFront, e.x, e.y);
+  MoveTo(kFront, e.x + 25, e.y);
+  Release();
+  KeyUp(kSpace);
+  const TTransform panned = app().nFront;
+  Press(kFront, e.x, e.y - 30, platform::kModCommand);
+  for (int i = 1; i <= 5; ++i) MoveTo(kFront, e.x + 8 * i, e.y - 30, platform::kModCommand);
+  EXPECT_EQ(app().nFront.x, panned.x);
+  EXPECT_EQ(app().nFront.y, panned.y);
+  EXPECT_EQ(app().SelectEnd.col, 0) << "no band";
+  Release(platform::kModCommand);
+
+  app().CurrentSelector = 3;
+  TMControl& gl = CtlOfKind(ID_VIEWS_GL_VIEW, cc::GLView);
+  const int x = gl.nWidth / 2, y = gl.nHeight / 2;
+  Press(ID_VIEWS_GL_VIEW, x, y);
+  MoveTo(ID_VIEWS_GL_VIEW, x + 20, y);
+  Release();
+  const float yaw = nFullrot.y;
+  Press(ID_VIEWS_GL_VIEW, x - 40, y, platform::kModCommand);
+  for (int i = 1; i <= 5; ++i) MoveTo(ID_VIEWS_GL_VIEW, x - 40 + 8 * i, y + 4 * i, platform::kModCommand);
+  EXPECT_EQ(nFullrot.y, yaw);
+  Release(platform::kModCommand);
+}
+
 // Return tapped during a band, a handle drag or a pan, the keyboard focus on
 // the toolbar's first control as at start: the drag goes on and its release
 // ends it. The key's press action forgot the pressed control: the band's
