@@ -5,6 +5,7 @@
 // drag goes on from there. A drag whose press no view took is a hover.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 #include "core/view_state.h"
@@ -228,6 +229,58 @@ TEST_F(KeysDuringDragsTest, ADragWhosePressNoViewTookIsAHover) {
   for (int i = 1; i <= 5; ++i) MoveTo(ID_VIEWS_GL_VIEW, x - 40 + 8 * i, y + 4 * i, platform::kModCommand);
   EXPECT_EQ(nFullrot.y, yaw);
   Release(platform::kModCommand);
+}
+
+// A key pressed and let go during a handle drag, a pan or an orbit (Space,
+// A) keeps the drag's pointer: the handle's, the closed hand, the turn. The
+// key's pointer refresh showed the focused control's arrow until the next
+// move.
+TEST_F(KeysDuringDragsTest, KeysDuringADragKeepItsPointer) {
+  const qvtest::KeepCamera camera;
+  SelectAll();
+  TMControl& gl = CtlOfKind(ID_VIEWS_GL_VIEW, cc::GLView);
+  struct Row {
+    const char* name;
+    std::function<void()> start;
+    int pointer;
+  } const rows[] = {
+      {"handle drag",
+       [&] {
+         const Point at = OnXHandle();
+         Press(kFront, at.x, at.y);
+         MoveTo(kFront, at.x + 6, at.y);
+       },
+       platform::kShapeSizeLeftRight},
+      {"pan",
+       [&] {
+         const Point e = EmptyPoint();
+         KeyDown(kSpace);
+         Press(kFront, e.x, e.y);
+         KeyUp(kSpace);
+         MoveTo(kFront, e.x + 6, e.y);
+       },
+       platform::kPointerClosedHand},
+      {"orbit",
+       [&] {
+         app().CurrentSelector = 3;
+         Press(ID_VIEWS_GL_VIEW, gl.nWidth / 2, gl.nHeight / 2);
+         MoveTo(ID_VIEWS_GL_VIEW, gl.nWidth / 2 + 6, gl.nHeight / 2);
+       },
+       -607},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    app().CurrentSelector = 0;
+    r.start();
+    ASSERT_EQ(app().CurrentCursor, r.pointer) << "the drag's pointer";
+    for (const int key : {kSpace, int('A')}) {
+      KeyDown(key);
+      EXPECT_EQ(app().CurrentCursor, r.pointer) << "key " << key << " pressed";
+      KeyUp(key);
+      EXPECT_EQ(app().CurrentCursor, r.pointer) << "key " << key << " let go";
+    }
+    Release();
+  }
 }
 
 // Return tapped during a band, a handle drag or a pan, the keyboard focus on
