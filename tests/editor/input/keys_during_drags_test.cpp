@@ -5,8 +5,10 @@
 // drag goes on from there. A drag whose press no view took is a hover.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <set>
+#include <vector>
 
 #include "core/view_state.h"
 #include "model/editor_modes.h"
@@ -70,41 +72,88 @@ class KeysDuringDragsTest : public qvtest::EditorTest {
   int model_ = -1;
 };
 
-// The front view's x handle dragged 60 pixels to the right in 20 moves, an
-// arrow tapped at move 10, or held from there (a repeat with each of the
-// next moves): the selection ends where the drag alone puts it, one nudge
-// further per arrow event. The drag's offset so far was applied a second
-// time at each.
+// The front view's x handle dragged 60 pixels to the right in 20 moves with
+// the move, rotate or scale modifier, Right tapped at move 10 or held from
+// there (a repeat at each of the next six moves); then back to the point of
+// the last key. There the selection is where that key put it, whatever the
+// modifier: the drag goes on from the nudged place. The drag's working copy
+// was shifted by what the nudge did to each vertex, which is right for a
+// move only: back there a rotate drag lay off the nudged place. The scale
+// modifier has no nudge, and compounds on the positions rather than
+// rebuilding them: its row lets M follow the arrow (the modifier is read at
+// every move), and the drag goes on as a move from the scaled place; it
+// went back to the shape of the press. A move drag ends where the drag alone
+// puts it, one nudge further per arrow event. One Undo after the drag puts
+// the selection back where it was before the last arrow.
 TEST_F(KeysDuringDragsTest, AnArrowDuringAHandleDragNudgesByItsOwnStep) {
+  constexpr int kMove = 0, kScale = 1, kRotate = 2;
   SelectAll();
-  const TVertex start(V(0).x, V(0).y, V(0).z);
-  const Point at = OnXHandle();
+  const std::vector<TVertex> start = {{0, 0, 0}, {0.2f, 0, 0}, {0, 0.2f, 0}};
   struct Row {
     const char* name;
-    int taps, repeats;
-  } const rows[] = {{"no key", 0, 0}, {"a tap at move 10", 1, 0}, {"held from move 10", 1, 6}};
+    int modifier, taps, repeats, then;
+  } const rows[] = {
+      {"move, no key", kMove, 0, 0, 0},        {"move, a tap at move 10", kMove, 1, 0, 0},
+      {"move, held from move 10", kMove, 1, 6, 0}, {"rotate, a tap at move 10", kRotate, 1, 0, 0},
+      {"rotate, held from move 10", kRotate, 1, 6, 0}, {"scale, a tap at move 10, then M", kScale, 1, 0, 'M'},
+  };
+  const auto place = [&] {
+    std::vector<TVertex> p;
+    for (int k = 0; k < 3; ++k) p.emplace_back(V(k).x, V(k).y, V(k).z);
+    return p;
+  };
   float alone = 0;
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
-    V(0).x = start.x, V(0).y = start.y, V(0).z = start.z;
-    V(1).x = 0.2f, V(2).x = 0;
+    for (int k = 0; k < 3; ++k) V(k).x = start[k].x, V(k).y = start[k].y, V(k).z = start[k].z;
     MarkObjectChanged(model_);
+    app().CurrentModifier = r.modifier;
+    const Point at = OnXHandle();
     Press(kFront, at.x, at.y);
+    const int last = 10 + r.repeats;  // the move of the last arrow event
+    std::vector<TVertex> before, nudged;
     for (int i = 1; i <= 20; ++i) {
-      if (i == 10 && r.taps > 0) KeyDown(kRight);
-      if (i > 10 && i <= 10 + r.repeats) KeyRepeat(kRight);
-      if (i == 10 && r.taps > 0 && r.repeats == 0) KeyUp(kRight);
       MoveTo(kFront, at.x + 3 * i, at.y);
+      if (r.taps == 0 || i < 10 || i > last) continue;
+      before = place();
+      if (i == 10) KeyDown(kRight);
+      else KeyRepeat(kRight);
+      if (i == last && r.repeats == 0) KeyUp(kRight);
+      if (r.then != 0) Key(r.then);
+      nudged = place();
     }
     if (r.repeats > 0) KeyUp(kRight);
+    const float travel = V(0).x - start[0].x;
+    if (r.modifier == kMove) {
+      if (r.taps == 0) alone = travel;
+      EXPECT_GT(alone, 0.0f) << "the drag moved the selection";
+      EXPECT_NEAR(travel, alone + float(r.taps + r.repeats) * kNudge, 1e-4f);
+      EXPECT_FLOAT_EQ(V(0).y, start[0].y) << "the nudge and the drag move along x only";
+    }
+    if (r.taps > 0) {
+      if (r.modifier == kScale) {
+        EXPECT_GT(std::abs(nudged[1].x - start[1].x), 1e-3f) << "the drag scaled";
+      } else {
+        EXPECT_GT(std::abs(nudged[1].x - before[1].x) + std::abs(nudged[1].y - before[1].y), 1e-4f) << "a nudge";
+      }
+      for (int i = 19; i >= last; --i) MoveTo(kFront, at.x + 3 * i, at.y);
+      for (int k = 0; k < 3; ++k) {
+        EXPECT_NEAR(V(k).x, nudged[k].x, 2e-5f) << "vertex " << k << " back at the key's point";
+        EXPECT_NEAR(V(k).y, nudged[k].y, 2e-5f) << "vertex " << k;
+        EXPECT_NEAR(V(k).z, nudged[k].z, 2e-5f) << "vertex " << k;
+      }
+    }
     Release();
-    const float travel = V(0).x - start.x;
-    if (r.taps == 0) alone = travel;
-    EXPECT_GT(alone, 0.0f) << "the drag moved the selection";
-    EXPECT_NEAR(travel, alone + float(r.taps + r.repeats) * kNudge, 1e-4f);
-    EXPECT_FLOAT_EQ(V(0).y, start.y) << "the nudge and the drag move along x only";
     EXPECT_EQ(Selected(), 3);
+    if (r.taps == 0) continue;
+    Undo(model_);
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_FLOAT_EQ(V(k).x, before[k].x) << "vertex " << k << " after Undo";
+      EXPECT_FLOAT_EQ(V(k).y, before[k].y) << "vertex " << k;
+    }
+    SelectAll();
   }
+  app().CurrentModifier = kMove;
 }
 
 // Space pressed during a handle drag (and repeating, as a held key does):
