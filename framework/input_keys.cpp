@@ -13,9 +13,10 @@
 // A key press forgets the pressed control when no move came since the last
 // press or release, but never while the button is held: a held key repeats
 // between a press and its first move, and the release must still find the
-// control it belongs to. A key release always reaches MKeyUp (with no
-// control), whatever holds the focus: it ends what a held key started, such
-// as the editor's temporary hand.
+// control it belongs to. Enter's press action keeps it too while the
+// button is held (input_press_actions.cpp). A key release always reaches
+// MKeyUp (with no control), whatever holds the focus: it ends what a held
+// key started, such as the editor's temporary hand.
 #include <cstdio>
 
 #include "framework/browser_input.h"

@@ -2,6 +2,11 @@
 // mouse press or by Enter on the live control. A nonzero result means the
 // press was consumed: the caller redraws and skips MMouseDown or MKeyDown.
 // Kinds without an action, the editor's own among them, ask MReturnDown.
+//
+// An action first forgets the pressed control (the mouse press sets it
+// again when no action took the press). Enter does so only with the button
+// up: pressed during a drag it keeps the drag's control, as every other key
+// does (input_keys.cpp), so the moves stay with it and its release ends it.
 #include "framework/browser_input.h"
 #include "framework/control_codes.h"
 #include "framework/input_common.h"
@@ -71,7 +76,7 @@ int PressArrowSlider(TMControl& c, int x) {
 }  // namespace
 
 int TOstrel2::EventReturnPressed(int x, int y, TMControl* control, int ctrl, int cmd, int shift, int mouse) {
-  CurrentDownCtrl = -1;
+  if (mouse != 0 || AppMouseDown == 0) CurrentDownCtrl = -1;
   if (!control) return 0;
   TMControl& c = *control;
   switch (c.nType) {

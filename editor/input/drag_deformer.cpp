@@ -18,7 +18,13 @@
 //   3 shear, 4 left squash,
 //   5 right squash, 6 noise, 9 pinch ModModify(x, y, v, control, modifier, s)
 //   other                            nothing
-// Without a current object nothing is called.
+// Without a current object nothing is called. A drag an arrow key re-based
+// (Drag.rebased, key_nudges.cpp) first puts its weighted vertices back at
+// the working copy for every deformer but scale (which compounds on the
+// positions): where the pointer's travel is none the deformers call nothing,
+// and the drag back at the key's point would keep the place of the move
+// before rather than the key's. A drag that was not re-based keeps that
+// rule at its press point.
 //
 // [SECTION] DeformerDrag3d: the 3D view with a polygon model current
 //   DeformerStep with the pressed control's number (none pressed: no
@@ -27,6 +33,7 @@
 #include "core/core3d.h"
 #include "editor/input/move_drags.h"
 #include "model/store.h"
+#include "model/store_marks.h"
 
 namespace cmds {
 
@@ -40,6 +47,19 @@ constexpr float kStep = 0.1f, kFineStep = 0.1f * 0.1f;  // 0.1 x s, s 1 or 0.1
 
 int AxesOn(const TVertex& a) { return (a.x == 2.0f) + (a.y == 2.0f) + (a.z == 2.0f); }
 
+// The weighted vertices of the current object back at the working copy.
+void FromWorkingCopy(const T3dCore& core) {
+  const TModel* obj = GeometryModel(core.CurrentModel);
+  if (!obj) return;
+  MarkObjectChanged(core.CurrentModel);
+  for (int32_t v = obj->VertexStart; v <= obj->VertexEnd; ++v) {
+    if (Vertexes[v].weight <= 0) continue;
+    Vertexes[v].x = TVertexes[v].x;
+    Vertexes[v].y = TVertexes[v].y;
+    Vertexes[v].z = TVertexes[v].z;
+  }
+}
+
 void Scale(T3dCore& core, const Move& m, int v, float s) {
   const int across = AxesOn(core.ModifierAxis) == 2 ? -m.y : m.x;
   core.ModScale(across, m.y, v, m.control, s, m.shift);
@@ -51,6 +71,7 @@ bool DeformerStep(T3dCore& core, const Move& m, int v) {
   if (!LiveModel(core.CurrentModel)) return false;
   const float s = m.ctrl != 0 ? kFineStep : kStep;
   const int mode = core.CurrentModifier;
+  if (core.Drag.rebased && mode >= kMove && mode <= kPivot && mode != kScale) FromWorkingCopy(core);
   switch (mode) {
     case kMove:
     case kPivot: core.ModMove(m.x, m.y, v, m.control, mode); return true;

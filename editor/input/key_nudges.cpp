@@ -1,13 +1,20 @@
 // The arrow keys' vertex nudges (key_arrows.h, "Nudges"): each from a fresh
-// working copy of the current object, so presses add up. During a drag in a
-// view the deformer rebuilds the vertices from the working copy at every
-// move: a fresh copy would take in the drag's offset so far and the next
-// move would add it again, so the copy of the drag moves by the nudge
-// instead, and the drag goes on from the nudged place.
-#include <vector>
-
+// working copy of the current object, so presses add up.
+//
+// During a deformer drag (a gizmo handle's in a 2D view, the select tool's
+// in the 3D view) the deformers rebuild the vertices at every move from the
+// drag's working copy and the pointer's travel since its origin. An arrow
+// re-bases the drag, whatever the modifier: the working copy becomes the
+// positions after the arrow, the origin the pointer at the key (the pivot
+// move's base the pivot then), as if the drag had been pressed there. The
+// drag goes on from the nudged place, and comes back to it at the key's
+// point (the deformers rebuild a re-based drag from its working copy, also
+// where the pointer's travel is none). Shifting the working copy by the
+// nudge instead was right for a move only: a turn done after the drag's own
+// turn is not the drag's turn of the turned copy.
 #include "core/core3d.h"
 #include "editor/input/key_arrows.h"
+#include "editor/input/view_drag_start.h"
 #include "editor/input/view_tools.h"
 #include "editor/views/draw_view.h"
 #include "model/deformers.h"
@@ -61,24 +68,22 @@ float TurnAngle(const KeyPress& k) {
   return k.shift != 0 ? kShiftAngle : kAngle;
 }
 
-// Runs a deformer from a fresh working copy; during a drag the drag's own
-// copy is then put back, moved by what the deformer did to each vertex.
+// Runs a deformer from a fresh working copy.
 template <class Deform>
 void Nudge(const T3dCore& core, Deform deform) {
-  const TModel* m = GeometryModel(core.CurrentModel);
-  std::vector<TVertex> dragBase;
-  if (m && ViewDragHeld(core)) {
-    for (int32_t v = m->VertexStart; v <= m->VertexEnd; ++v) dragBase.push_back(TVertexes[v]);
-  }
   VertexStoreTemp(core.CurrentModel);
   deform();
-  for (size_t i = 0; i < dragBase.size(); ++i) {
-    const int64_t v = int64_t(m->VertexStart) + int64_t(i);
-    TVertex& t = TVertexes[v];
-    t.x = dragBase[i].x + (Vertexes[v].x - t.x);
-    t.y = dragBase[i].y + (Vertexes[v].y - t.y);
-    t.z = dragBase[i].z + (Vertexes[v].z - t.z);
-  }
+}
+
+// The held deformer drag goes on as from a press at the key's point (the
+// key's x, y are window pixels, the origin the pressed view's).
+void RebaseDrag(T3dCore& core, const TMControl& view, const KeyPress& k) {
+  VertexStoreTemp(core.CurrentModel);
+  core.MouseDownX = k.x - view.nX;
+  core.MouseDownY = k.y - view.nY;
+  const TModel* m = LiveModel(core.CurrentModel);
+  if (m && core.CurrentModifier == kPivotModifier) RecordPivotBase(*m);
+  core.Drag.rebased = true;
 }
 
 void MoveNudge(T3dCore& core, const KeyPress& k) {
@@ -103,6 +108,7 @@ void ArrowNudge(T3dCore& core, const KeyPress& k) {
   if (!LiveModel(core.CurrentModel)) return;
   if (core.CurrentModifier == kMoveModifier) MoveNudge(core, k);
   if (core.CurrentModifier == kRotateModifier) RotateNudge(core, k);
+  if (DeformerDragHeld(core)) RebaseDrag(core, *HeldView(core), k);
 }
 
 }  // namespace cmds

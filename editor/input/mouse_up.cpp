@@ -74,11 +74,13 @@ int MouseUp(T3dCore& core, int x, int y, int ctrl, int cmd, int shift, TMControl
   TMControl* pressed = core.Control(core.PrevDownCtrl);
   if (!pressed) {
     core.PrevDownCtrl = -1;
+    DropViewDrag(core);
     return 0;
   }
   PressedRelease(core, *pressed, r);
   MouseCursor(core, x, y, ctrl, cmd, shift, 0, control);
   core.PrevDownCtrl = -1;
+  DropViewDrag(core);
   return 0;
 }
 

@@ -9,7 +9,8 @@
 //   2. Bit 16 of CurrentSelector set (the temporary hand): pointer refresh
 //      (down 1) and one RedrawUI, both still seeing the bit.
 //   3. CurrentSelector &= 15.
-//   4. PrevDownCtrl -1 (or naming no control): return; nothing below runs.
+//   4. PrevDownCtrl -1 (or naming no control): the view drag dropped
+//      (DropViewDrag); return; nothing below runs.
 //   5. The pressed control's nType:
 //        100231 pose map      the pose's rig's current bone stops moving;
 //                             RedrawUI (nothing without a pose)
@@ -21,7 +22,8 @@
 //        100100 2D view       the view release (mouse_up_views.cpp)
 //        100102 view corner   RedrawUI
 //        any other (100177 the atlas among them): nothing
-//   6. Pointer refresh (down 0); PrevDownCtrl -1.
+//   6. Pointer refresh (down 0); PrevDownCtrl -1; the view drag dropped
+//      (the band's release above still read its tool).
 //
 // [SECTION] Behaviour table: the 2D-view release, in order
 //   pivot     CurrentModifier 10 and the press's drag moved the current

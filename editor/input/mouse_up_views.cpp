@@ -79,7 +79,7 @@ void SelectBand(T3dCore& core, const TMControl& view, const Release& r) {
 void EndBand(T3dCore& core, const TMControl& view, const Release& r) {
   core.SelectEnd.col = 0;
   // The band's tool is its press's (a key may have changed CurrentSelector since).
-  if (core.DragSelector == kSelectTool || core.DragSelector == kRotateTool) {
+  if (core.Drag.tool == kSelectTool || core.Drag.tool == kRotateTool) {
     SelectBand(core, view, r);
     KeepSelectionColour(core, LiveModel(core.CurrentModel) && VertexSelected(core.CurrentModel) != 0);
   }

@@ -1,15 +1,19 @@
 // A move over a 2D view (kind 100100: the front 101, top 102 and left 103
 // views, also while they show the back, bottom or right view). The steps run
-// in this order; a step marked "ends" ends the call.
+// in this order; a step marked "ends" ends the call. "Held": the button
+// down and this view holding the press (HoldsPress, view_tools.h); a move
+// with the button down over a view whose press nothing holds (a command
+// press only moved the focus, the press was on nothing) is a hover, as
+// with the button up, whatever an earlier drag left behind.
 //
 // [SECTION] Steps of one call
-//   1. button down, gVoxelOn: VoxelBoxDrag, redraw; ends
-//   2. button down, the current object a pose with its pose record, or a rig
+//   1. held, gVoxelOn: VoxelBoxDrag, redraw; ends
+//   2. held, the current object a pose with its pose record, or a rig
 //      under bone editing whose root bone is its CurrentBoneRef: the press
 //      again (the bone tools follow the pointer); ends
-//   3. GizmoHover (it has its own conditions; with the button up or down)
-//   4. button up: ends
-//   5. by DragSelector (CurrentSelector as the press found it):
+//   3. GizmoHover (it has its own conditions; held or not)
+//   4. not held: ends
+//   5. by the drag's tool (Drag.tool: CurrentSelector as the press found it):
 //        0 select, 3 rotate     BandOrEditDrag
 //        1 hand, 16 to 19       pan: the view's pans = the press's + (dx, dy)
 //        2 zoom                 the view's scale = the press's - dy / 100,
@@ -63,7 +67,7 @@ void ViewZoom(T3dCore& core, const Move& m) {
 }
 
 void ToolDrag(T3dCore& core, const Move& m) {
-  switch (core.DragSelector) {
+  switch (core.Drag.tool) {
     case kSelectTool:
     case kRotateTool: BandOrEditDrag(core, m); break;
     case kHandTool:
@@ -79,7 +83,7 @@ void ToolDrag(T3dCore& core, const Move& m) {
 }  // namespace
 
 void View2dMove(T3dCore& core, const Move& m) {
-  const bool held = m.down != 0;
+  const bool held = m.down != 0 && HoldsPress(core, m.control);
   if (held && gVoxelOn != 0) {
     VoxelBoxDrag(core, m);
     core.RedrawUI();

@@ -1,6 +1,9 @@
 // A drag in the 3D view (kind 48: the 3D view 104 and the save page's
-// preview 803 alike), by DragSelector: the tool as the press found it, kept
-// whatever keys come or go during the drag. Navigation is absolute: each move
+// preview 803 alike), by the drag's tool (Drag.tool): the tool as the press
+// found it, kept whatever keys come or go during the drag. Only a view that
+// holds the press drags (HoldsPress, view_tools.h): a move with the button
+// down whose press no view took (a command press, a press on nothing) does
+// nothing here. Navigation is absolute: each move
 // recomputes the view from what the press copied (nModRotTrans, nModTrans,
 // MouseDownX/Y), so a repeated point changes nothing. Only the 3D canvas is
 // redrawn; the edit drags redraw the panels themselves.
@@ -69,7 +72,8 @@ void EditDrag(T3dCore& core, const Move& m) {
 }  // namespace
 
 void View3dMove(T3dCore& core, const Move& m) {
-  switch (core.DragSelector) {
+  if (!HoldsPress(core, m.control)) return;
+  switch (core.Drag.tool) {
     case kSelectTool: EditDrag(core, m); break;
     case kRotateTool: Orbit(core, m); break;
     case kHandTool: Pan(core, m); break;

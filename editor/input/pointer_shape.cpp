@@ -29,7 +29,7 @@ constexpr int kAxisX = 1, kAxisY = 2, kAxisZ = 4;
 int Hand(int down) { return down != 0 ? platform::kPointerClosedHand : platform::kPointerOpenHand; }
 
 // The tool the views show: the held drag's, else the current one.
-int ViewTool(const T3dCore& core) { return ViewDragHeld(core) ? core.DragSelector : core.CurrentSelector; }
+int ViewTool(const T3dCore& core) { return ViewDragHeld(core) ? core.Drag.tool : core.CurrentSelector; }
 
 int GlViewCode(const T3dCore& core, int ctrl, int shift, int down) {
   switch (ViewTool(core)) {
@@ -113,7 +113,8 @@ void ApplyPointerCode(T3dCore& core, int code) {
 }
 
 void KeyPointerRefresh(T3dCore& core, int ctrl, int shift, TMControl* control) {
-  TMControl* pressed = core.SelectEnd.col != 0 && core.CurrentDownCtrl >= 0 ? core.Control(core.CurrentDownCtrl) : nullptr;
+  TMControl* pressed = HeldView(core);
+  if (!pressed && core.SelectEnd.col != 0 && core.CurrentDownCtrl >= 0) pressed = core.Control(core.CurrentDownCtrl);
   // The pointer hook reads neither the point nor the command key.
   MouseCursor(core, 0, 0, ctrl, 0, shift, pressed ? 1 : 0, pressed ? pressed : control);
 }

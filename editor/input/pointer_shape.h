@@ -10,10 +10,14 @@
 //                                  below -600, by the platform arrow
 //                                  (SetExPointer 1); CurrentCursor = code
 //   KeyPointerRefresh(core, ctrl, shift, control)
-//                                  the key hooks' refresh: with a band drawn
-//                                  (SelectEnd.col) and a control pressed, the
-//                                  pointer hook for the pressed control with
-//                                  down 1; else for `control` with down 0
+//                                  the key hooks' refresh: while a view drag
+//                                  is held (HeldView, view_tools.h: a handle
+//                                  drag, a band, a pan, an orbit), or with a
+//                                  band drawn (SelectEnd.col) and a control
+//                                  pressed, the pointer hook for the pressed
+//                                  control with down 1, so the pointer keeps
+//                                  the drag's tool; else for `control` (the
+//                                  focused one) with down 0
 //
 // [SECTION] Behaviour table: the code, first row that applies
 //   the space bar held, the pointer over a 2D view     -805 button held, else -804

@@ -8,7 +8,8 @@
 //   1. SelectEnd.col 0 (no band yet), CurrentStartModifier -1
 //   2. TVertexes = the current object's positions (VertexStoreTemp)
 //   3. cmd held: CurrentSelector |= 16, the temporary hand until the release;
-//      DragSelector = CurrentSelector, the tool of the drag that may follow
+//      the view's drag starts (StartViewDrag): it holds the press and keeps
+//      CurrentSelector as the tool of the drag that may follow
 //   4. CurrentAxisMid (ModifierCentre); tempAxisX..Z = the pivot when it is
 //      the centre, or when the modifier is the pivot move
 //   5. views 101, 103, 102 only:
@@ -136,7 +137,7 @@ void View2dPress(T3dCore& core, const Press& p) {
   core.CurrentStartModifier = -1;
   if (m) VertexStoreTemp(core.CurrentModel);
   if (p.cmd != 0) core.CurrentSelector |= kTemporaryHandBit;
-  core.DragSelector = core.CurrentSelector;
+  StartViewDrag(core, c);
   const bool pivotCentre = ModifierCentre(core, m);
   if (m && (pivotCentre || core.CurrentModifier == kPivotModifier)) RecordPivotBase(*m);
   if (PansOf(core, c.nID).view) RecordViewPress(core, p, m);

@@ -7,8 +7,9 @@
 // control gives it, y down, and the pick turns it into GL's rows).
 //
 // [SECTION] Steps of one press, in order
-//   0. DragSelector = CurrentSelector (the drag that may follow keeps that
-//      tool); no current object: nothing more
+//   0. the view's drag starts (StartViewDrag: it holds the press, and the
+//      drag that may follow keeps CurrentSelector as its tool); no current
+//      object: nothing more
 //   1. TVertexes = the current object's positions (VertexStoreTemp)
 //   2. CurrentAxisMid (ModifierCentre); with the pivot move (modifier 10)
 //      tempAxisX..Z = the pivot, the base of the pivot drag
@@ -46,6 +47,7 @@
 #include "editor/input/press_colour.h"
 #include "editor/input/press_views.h"
 #include "editor/input/view_drag_start.h"
+#include "editor/input/view_tools.h"
 #include "framework/control_ids.h"
 #include "model/editor_modes.h"
 #include "model/selection.h"
@@ -156,7 +158,7 @@ void RedrawTail(T3dCore& core) {
 void SetGroupPick(GroupPickFn pick) { g_groupPick = pick ? pick : &DrawGLGroupPick; }
 
 void View3dPress(T3dCore& core, const Press& p) {
-  core.DragSelector = core.CurrentSelector;
+  StartViewDrag(core, p.control);
   const TModel* m = LiveModel(core.CurrentModel);
   if (!m) return;
   VertexStoreTemp(core.CurrentModel);

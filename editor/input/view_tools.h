@@ -1,18 +1,42 @@
 // The tools of the views: the values of CurrentSelector, and its bit of the
 // temporary hand (Space pressed, or the command key held at a press in a 2D
 // view), set over the tool and cleared at a key's or the button's release.
-// A press in a view copies CurrentSelector into DragSelector: the drag keeps
-// that tool until its release, whatever keys come or go meanwhile.
+//
+// [SECTION] The drag of a press in a view (T3dCore::Drag, core/view_drag.h)
+//   StartViewDrag(core, view)  at a press in a 2D or the 3D view: that view
+//                         holds the press, and the drag keeps the tool
+//                         (CurrentSelector) until its release, whatever keys
+//                         come or go meanwhile
+//   DropViewDrag(core)    at every release: no view holds a press
+//   HeldView(core)        the view whose press is held: the button down, the
+//                         view the framework's pressed control
+//                         (CurrentDownCtrl) and the one the press made the
+//                         drag in; else nullptr
+//   HoldsPress(core, c)   c is the held view: its moves are the drag's; a
+//                         move over a view that does not hold the press (a
+//                         command press only moved the focus, a press on
+//                         nothing) is a hover, whatever an earlier drag left
+//   DeformerDragHeld(core)  the held drag runs the drag modifiers: a 2D view
+//                         with tool 0 or 3 whose press grabbed a gizmo handle
+//                         (CurrentStartModifier 0 and up), or the 3D view
+//                         with tool 0 and a polygon object current
 #pragma once
 
 class T3dCore;
+class TMControl;
 
 namespace cmds {
 
 constexpr int kSelectTool = 0, kHandTool = 1, kZoomTool = 2, kRotateTool = 3;
 constexpr int kTemporaryHandBit = 16;
 
+void StartViewDrag(T3dCore& core, const TMControl& view);
+void DropViewDrag(T3dCore& core);
+TMControl* HeldView(const T3dCore& core);
+bool HoldsPress(const T3dCore& core, const TMControl& c);
+bool DeformerDragHeld(const T3dCore& core);
+
 // The button is held on a press made in a 2D or the 3D view.
-bool ViewDragHeld(const T3dCore& core);
+inline bool ViewDragHeld(const T3dCore& core) { return HeldView(core) != nullptr; }
 
 }  // namespace cmds

@@ -211,18 +211,34 @@ TEST_F(KeysTest, KeyClearsThePressedControlOnlyWithNoControlUnderThePointer) {
 
 // A held key repeats between a press and the drag's first move (no move
 // has set the pointer's control yet): the pressed control stays, and the
-// release ends the press on it, through MMouseUp.
+// release ends the press on it, through MMouseUp. Enter too, whether its
+// press action on the live control is handed on to MKeyDown (the push
+// button) or takes the key (the file list opens its entry): the press
+// action forgot the pressed control, and the release reached no hook.
 TEST_F(KeysTest, AKeyWhileTheButtonIsHeldKeepsThePressedControl) {
+  for (const char* live : {"B", "F"}) {
+    SCOPED_TRACE(live);
+    app.PageActive[0] = Index(live);
+    app.AppMouseDown = 1;  // the loop's, from the press to its release
+    app.EventMouseDown(10, 10, 0, 0, 0);
+    app.EventKeyDown(10, 10, 32, 0, 0, 0, 1);
+    app.EventKeyPlusMinus(10, 10, 0, 0, 0, 0);
+    app.EventKeyDown(10, 10, 13, 0, 0, 0, 0);
+    EXPECT_EQ(app.CurrentDownCtrl, Index("B"));
+    app.Take();
+    app.AppMouseDown = 0;
+    app.EventMouseUp(10, 10, 0, 0, 0);
+    EXPECT_NE(app.Take().find("MMouseUp B 10,10"), std::string::npos);
+  }
+}
+
+// With the button up Enter forgets the pressed control, as a press does.
+TEST_F(KeysTest, EnterWithTheButtonUpForgetsThePressedControl) {
   app.PageActive[0] = Index("B");
-  app.AppMouseDown = 1;  // the loop's, from the press to its release
-  app.EventMouseDown(10, 10, 0, 0, 0);
-  app.EventKeyDown(10, 10, 32, 0, 0, 0, 1);
-  app.EventKeyPlusMinus(10, 10, 0, 0, 0, 0);
-  EXPECT_EQ(app.CurrentDownCtrl, Index("B"));
-  app.Take();
-  app.AppMouseDown = 0;
-  app.EventMouseUp(10, 10, 0, 0, 0);
-  EXPECT_NE(app.Take().find("MMouseUp B 10,10"), std::string::npos);
+  app.CurrentDownCtrl = Index("B");
+  app.CurrentMoveCtrl = Index("B");  // a move came: no key forgets it by that rule
+  app.EventKeyDown(10, 10, 13, 0, 0, 0, 0);
+  EXPECT_EQ(app.CurrentDownCtrl, -1);
 }
 
 TEST(PageKeys, FunctionAndDigitKeysSwitchPagesWhenOn) {

@@ -79,6 +79,10 @@
 //   KeyDown(key, mods), KeyUp(key, mods)
 //   PressHook(id, dx, dy, mods)  MMouseDown called directly on the control,
 //                          without the framework's press behaviour
+//   HoldPress(c)           a press held on control c as the framework and a
+//                          view's press leave it (the pressed control, the
+//                          button down, the view's drag with the current
+//                          tool), for hook calls made as that drag's moves
 //   RedrawUIs(), RedrawGLs()     redraw requests made so far
 //   HandlePending()        every queued event handled, but the focus changes that
 //                          other programs' windows on the display cause
@@ -419,6 +423,11 @@ class EditorTest : public StoreTest {
     TMControl& c = Ctl(id);
     return app().MMouseDown(dx < 0 ? c.nWidth / 2 : dx, dy < 0 ? c.nHeight / 2 : dy, mods & platform::kModControl,
                             mods & platform::kModCommand, mods & platform::kModShift, &c);
+  }
+  void HoldPress(const TMControl& c) {
+    app().CurrentDownCtrl = c.nArrayPos;
+    app().AppMouseDown = 1;
+    app().Drag = {c.nArrayPos, app().CurrentSelector, false};
   }
 
   int RedrawUIs() { return app().RedrawUIRequests; }

@@ -2,8 +2,17 @@
 # which frames the window and moves the focus as a desktop does). Keys and
 # pointer are the real X server's (xdotool without --window), so a held key
 # auto-repeats; window points are turned into screen points through the
-# window's place. The start scene's current object, all selected with the
-# move modifier.
+# window's place.
+#
+#  0. A select band in the front view from 25 %, 25 % to 65 %, 75 % of it
+#     in 60 moves, Return tapped at move 30 (the keyboard focus on the
+#     toolbar's first control, as at start): the band selects what the same
+#     band selects without Return, and is gone after its release. It
+#     selected nothing (Return's press action forgot the pressed view, and
+#     the release reached no hook), or its rectangle stayed drawn.
+#
+# Then the start scene's current object, all selected with the move
+# modifier:
 #
 #  1. The front view's x arrow dragged 60 moves of a pixel to the right,
 #     Right tapped at move 30: the selection goes 60 columns and a nudge
@@ -73,6 +82,23 @@ arrow_moved() {
   MOVED=$((LEFT - from))
 }
 
+# A select band in the front view from 25 %, 25 % to 65 %, 75 % of it in 60
+# moves, 10 ms apart; with $1 set to "return", Return tapped at move 30. One
+# xdotool run makes the whole band (one run per move cost more than the
+# band itself).
+band() {
+  local x y w h i
+  read -r x y w h <<<"$(rect 101)"
+  local sx=$((OX + x + w / 4)) sy=$((OY + y + h / 4))
+  local ex=$((OX + x + w * 65 / 100)) ey=$((OY + y + h * 3 / 4))
+  local run=(mousemove "$sx" "$sy" sleep 0.2 mousedown 1 sleep 0.2)
+  for i in $(seq 1 60); do
+    run+=(mousemove $((sx + (ex - sx) * i / 60)) $((sy + (ey - sy) * i / 60)) sleep 0.01)
+    [ "$i" = 30 ] && [ "${1:-}" = return ] && run+=(key Return sleep 0.1)
+  done
+  xdotool "${run[@]}" mouseup 1 || fail "xdotool band${1:+ with $1}"
+}
+
 tap_right() { xdotool key Right; }
 hold_right() { xdotool keydown Right; }
 hold_space() { xdotool keydown space; }
@@ -81,6 +107,24 @@ scenario() {
   window_place
   read -r OX OY <<<"$PLACE"
   click 101 20 20           # the front view is the active view
+
+  # [SECTION] 0. Return during a band
+  xdotool key Escape || fail "xdotool key Escape"  # nothing selected
+  band
+  rest_pointer
+  picture 0-band
+  yellow_in 0-band 101
+  local plain=$YELLOW
+  [ "$plain" -gt 0 ] || fail "the band without Return selected nothing"
+  xdotool key Escape || fail "xdotool key Escape"
+  band return
+  rest_pointer
+  picture 0-band-return
+  yellow_in 0-band-return 101
+  echo "a band selects $plain yellow pixels of marks; with Return at move 30, $YELLOW"
+  [ "$YELLOW" -gt 0 ] || fail "the band with Return tapped at move 30 selected nothing"
+  expect_same 0-band 0-band-return 101
+
   xdotool key ctrl+a m || fail "xdotool key ctrl+a m"
   rest_pointer
   picture 0-selected

@@ -131,7 +131,7 @@ TEST_F(EditDragsTest, VoxelBoxFollowsThePointer) {
   EXPECT_EQ(gSnapX, 3);
   EXPECT_EQ(gSnapY, 5);
   const auto drag = [&](int id, float a, float b) {
-    app().CurrentDownCtrl = View(id).nArrayPos;
+    HoldPress(View(id));
     app().MMouseMove(X(id, a), Y(id, b), 0, 0, 0, 1, &View(id));
   };
   const int ui = RedrawUIs();
@@ -167,7 +167,7 @@ TEST_F(EditDragsTest, BandFollowsThePointerInItsOwnView) {
   TMControl& front = View(kFront);
   app().SelectStart = TVertexCol{0, 0, 0, front.nArrayPos};
   app().CurrentStartModifier = -2;
-  app().CurrentDownCtrl = front.nArrayPos;
+  HoldPress(front);
   const int ui = RedrawUIs();
   app().MMouseMove(40, 50, 0, 0, 0, 1, &front);
   EXPECT_EQ(app().SelectEnd.x, float(front.nX + 40));
@@ -258,7 +258,7 @@ TEST_F(EditDragsTest, FineStrengthWithCtrl) {
     app().CurrentStartModifier = modifier;
     app().ModifierAxis = TVertex(2, 2, 1);
     app().CurrentAxisMid = TVertex(0, 0, 0);
-    app().CurrentDownCtrl = front.nArrayPos;
+    HoldPress(front);
     app().MouseDownX = 100, app().MouseDownY = 100;
     app().MMouseMove(120, 90, ctrl, 0, 0, 1, &front);
     return std::hypot(Vertexes[v0].x - 0.5, Vertexes[v0].y - 0.5, double(Vertexes[v0].z));
@@ -274,7 +274,8 @@ TEST_F(EditDragsTest, FineStrengthWithCtrl) {
 }
 
 // The 3D select-tool drag runs the deformer with the pressed view's number
-// and renews no identity; with nothing pressed it only redraws.
+// and renews no identity; with nothing pressed (no view took the press) a
+// move with the button down is no drag: it changes and redraws nothing.
 TEST_F(EditDragsTest, ThreeDDeformerDrag) {
   const int m = OneVertex();
   Models[m]->GUID = "kept";
@@ -285,15 +286,15 @@ TEST_F(EditDragsTest, ThreeDDeformerDrag) {
   const int ui = RedrawUIs();
   app().MMouseMove(200, 10, 0, 0, 0, 1, &GL());
   EXPECT_EQ(Vertexes[Models[m]->VertexStart].x, 0.5f);
-  EXPECT_EQ(RedrawUIs(), ui + 1);
-  app().CurrentDownCtrl = GL().nArrayPos;
+  EXPECT_EQ(RedrawUIs(), ui);
+  HoldPress(GL());
   app().MMouseMove(200, 10, 0, 0, 0, 1, &GL());
   EXPECT_GT(Vertexes[Models[m]->VertexStart].x, 0.5f);
   EXPECT_EQ(Models[m]->GUID, "kept");
-  EXPECT_EQ(RedrawUIs(), ui + 2);
-  app().CurrentModel = -1;  // no object: only the redraw
+  EXPECT_EQ(RedrawUIs(), ui + 1);
+  app().CurrentModel = -1;  // no object: no deformer, no redraw
   app().MMouseMove(250, 10, 0, 0, 0, 1, &GL());
-  EXPECT_EQ(RedrawUIs(), ui + 2);
+  EXPECT_EQ(RedrawUIs(), ui + 1);
 }
 
 // The group tool moves, scales and turns the selected member, relative to
@@ -305,7 +306,7 @@ TEST_F(EditDragsTest, GroupMemberDrags) {
   TGroup& g = *Models[group]->GroupObjects[2];
   g.Scale = g.Rotate = g.BRotate = TVertex(1, 1, 1);
   g.Move = TVertex(0, 0, 0);
-  app().CurrentDownCtrl = GL().nArrayPos;
+  HoldPress(GL());
   const auto drag = [&](int tool, int axis, int x, int y) {
     CurrentGroupModifier = tool;
     GroupModifierActive = axis;

@@ -326,9 +326,10 @@ TEST_F(KeyCommandsTest, EscapeAfterSelectAllLeavesNothingSelected) {
   app().CurrentModifier = 0;
   app().ModifierAxis = TVertex(2, 1, 1);
   app().MouseDownX = app().MouseDownY = 10;
-  app().CurrentDownCtrl = gl.nArrayPos;
+  HoldPress(gl);
   app().MMouseMove(200, 10, 0, 0, 0, 1, &gl);
   app().CurrentDownCtrl = -1;
+  app().AppMouseDown = 0;
   for (int v = quad.VertexStart; v <= quad.VertexEnd; ++v)
     EXPECT_EQ(Vertexes[size_t(v)].x, xs[size_t(v - quad.VertexStart)]) << "vertex " << v << " moved";
 }

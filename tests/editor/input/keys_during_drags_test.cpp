@@ -1,10 +1,14 @@
 // Keys that come while a drag in a view is held, sent as the platform's
-// events through the loop: a drag keeps the tool of its press until its
-// release (Space pressed or let go meanwhile changes the next press), and an
-// arrow nudges by its own step while the drag goes on from there.
+// events through the loop: a drag keeps its press, its tool and its pointer
+// until its release (Space pressed or let go meanwhile changes the next
+// press; Return ends nothing), and an arrow nudges by its own step while the
+// drag goes on from there. A drag whose press no view took is a hover.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <set>
+#include <vector>
 
 #include "core/view_state.h"
 #include "model/editor_modes.h"
@@ -68,41 +72,88 @@ class KeysDuringDragsTest : public qvtest::EditorTest {
   int model_ = -1;
 };
 
-// The front view's x handle dragged 60 pixels to the right in 20 moves, an
-// arrow tapped at move 10, or held from there (a repeat with each of the
-// next moves): the selection ends where the drag alone puts it, one nudge
-// further per arrow event. The drag's offset so far was applied a second
-// time at each.
+// The front view's x handle dragged 60 pixels to the right in 20 moves with
+// the move, rotate or scale modifier, Right tapped at move 10 or held from
+// there (a repeat at each of the next six moves); then back to the point of
+// the last key. There the selection is where that key put it, whatever the
+// modifier: the drag goes on from the nudged place. The drag's working copy
+// was shifted by what the nudge did to each vertex, which is right for a
+// move only: back there a rotate drag lay off the nudged place. The scale
+// modifier has no nudge, and compounds on the positions rather than
+// rebuilding them: its row lets M follow the arrow (the modifier is read at
+// every move), and the drag goes on as a move from the scaled place; it
+// went back to the shape of the press. A move drag ends where the drag alone
+// puts it, one nudge further per arrow event. One Undo after the drag puts
+// the selection back where it was before the last arrow.
 TEST_F(KeysDuringDragsTest, AnArrowDuringAHandleDragNudgesByItsOwnStep) {
+  constexpr int kMove = 0, kScale = 1, kRotate = 2;
   SelectAll();
-  const TVertex start(V(0).x, V(0).y, V(0).z);
-  const Point at = OnXHandle();
+  const std::vector<TVertex> start = {{0, 0, 0}, {0.2f, 0, 0}, {0, 0.2f, 0}};
   struct Row {
     const char* name;
-    int taps, repeats;
-  } const rows[] = {{"no key", 0, 0}, {"a tap at move 10", 1, 0}, {"held from move 10", 1, 6}};
+    int modifier, taps, repeats, then;
+  } const rows[] = {
+      {"move, no key", kMove, 0, 0, 0},        {"move, a tap at move 10", kMove, 1, 0, 0},
+      {"move, held from move 10", kMove, 1, 6, 0}, {"rotate, a tap at move 10", kRotate, 1, 0, 0},
+      {"rotate, held from move 10", kRotate, 1, 6, 0}, {"scale, a tap at move 10, then M", kScale, 1, 0, 'M'},
+  };
+  const auto place = [&] {
+    std::vector<TVertex> p;
+    for (int k = 0; k < 3; ++k) p.emplace_back(V(k).x, V(k).y, V(k).z);
+    return p;
+  };
   float alone = 0;
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
-    V(0).x = start.x, V(0).y = start.y, V(0).z = start.z;
-    V(1).x = 0.2f, V(2).x = 0;
+    for (int k = 0; k < 3; ++k) V(k).x = start[k].x, V(k).y = start[k].y, V(k).z = start[k].z;
     MarkObjectChanged(model_);
+    app().CurrentModifier = r.modifier;
+    const Point at = OnXHandle();
     Press(kFront, at.x, at.y);
+    const int last = 10 + r.repeats;  // the move of the last arrow event
+    std::vector<TVertex> before, nudged;
     for (int i = 1; i <= 20; ++i) {
-      if (i == 10 && r.taps > 0) KeyDown(kRight);
-      if (i > 10 && i <= 10 + r.repeats) KeyRepeat(kRight);
-      if (i == 10 && r.taps > 0 && r.repeats == 0) KeyUp(kRight);
       MoveTo(kFront, at.x + 3 * i, at.y);
+      if (r.taps == 0 || i < 10 || i > last) continue;
+      before = place();
+      if (i == 10) KeyDown(kRight);
+      else KeyRepeat(kRight);
+      if (i == last && r.repeats == 0) KeyUp(kRight);
+      if (r.then != 0) Key(r.then);
+      nudged = place();
     }
     if (r.repeats > 0) KeyUp(kRight);
+    const float travel = V(0).x - start[0].x;
+    if (r.modifier == kMove) {
+      if (r.taps == 0) alone = travel;
+      EXPECT_GT(alone, 0.0f) << "the drag moved the selection";
+      EXPECT_NEAR(travel, alone + float(r.taps + r.repeats) * kNudge, 1e-4f);
+      EXPECT_FLOAT_EQ(V(0).y, start[0].y) << "the nudge and the drag move along x only";
+    }
+    if (r.taps > 0) {
+      if (r.modifier == kScale) {
+        EXPECT_GT(std::abs(nudged[1].x - start[1].x), 1e-3f) << "the drag scaled";
+      } else {
+        EXPECT_GT(std::abs(nudged[1].x - before[1].x) + std::abs(nudged[1].y - before[1].y), 1e-4f) << "a nudge";
+      }
+      for (int i = 19; i >= last; --i) MoveTo(kFront, at.x + 3 * i, at.y);
+      for (int k = 0; k < 3; ++k) {
+        EXPECT_NEAR(V(k).x, nudged[k].x, 2e-5f) << "vertex " << k << " back at the key's point";
+        EXPECT_NEAR(V(k).y, nudged[k].y, 2e-5f) << "vertex " << k;
+        EXPECT_NEAR(V(k).z, nudged[k].z, 2e-5f) << "vertex " << k;
+      }
+    }
     Release();
-    const float travel = V(0).x - start.x;
-    if (r.taps == 0) alone = travel;
-    EXPECT_GT(alone, 0.0f) << "the drag moved the selection";
-    EXPECT_NEAR(travel, alone + float(r.taps + r.repeats) * kNudge, 1e-4f);
-    EXPECT_FLOAT_EQ(V(0).y, start.y) << "the nudge and the drag move along x only";
     EXPECT_EQ(Selected(), 3);
+    if (r.taps == 0) continue;
+    Undo(model_);
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_FLOAT_EQ(V(k).x, before[k].x) << "vertex " << k << " after Undo";
+      EXPECT_FLOAT_EQ(V(k).y, before[k].y) << "vertex " << k;
+    }
+    SelectAll();
   }
+  app().CurrentModifier = kMove;
 }
 
 // Space pressed during a handle drag (and repeating, as a held key does):
@@ -193,6 +244,140 @@ TEST_F(KeysDuringDragsTest, SpaceDuringAnOrbitKeepsTheOrbit) {
   EXPECT_EQ(nFullrot.y, 30.0f);
   Release();
   KeyUp(kSpace);
+}
+
+// A press with the command key in a view only moves the keyboard focus: no
+// view took that press, so the moves that follow with the button down are
+// hovers, whatever the last drag in a view left behind (a Space pan in the
+// front view, an orbit in the 3D view): nothing pans or turns, no band.
+// They panned from the old pan's base and turned from the old orbit's.
+TEST_F(KeysDuringDragsTest, ADragWhosePressNoViewTookIsAHover) {
+  const qvtest::KeepCamera camera;
+  const Point e = EmptyPoint();
+  KeyDown(kSpace);
+  Press(kFront, e.x, e.y);
+  MoveTo(kFront, e.x + 25, e.y);
+  Release();
+  KeyUp(kSpace);
+  const TTransform panned = app().nFront;
+  Press(kFront, e.x, e.y - 30, platform::kModCommand);
+  for (int i = 1; i <= 5; ++i) MoveTo(kFront, e.x + 8 * i, e.y - 30, platform::kModCommand);
+  EXPECT_EQ(app().nFront.x, panned.x);
+  EXPECT_EQ(app().nFront.y, panned.y);
+  EXPECT_EQ(app().SelectEnd.col, 0) << "no band";
+  Release(platform::kModCommand);
+
+  app().CurrentSelector = 3;
+  TMControl& gl = CtlOfKind(ID_VIEWS_GL_VIEW, cc::GLView);
+  const int x = gl.nWidth / 2, y = gl.nHeight / 2;
+  Press(ID_VIEWS_GL_VIEW, x, y);
+  MoveTo(ID_VIEWS_GL_VIEW, x + 20, y);
+  Release();
+  const float yaw = nFullrot.y;
+  Press(ID_VIEWS_GL_VIEW, x - 40, y, platform::kModCommand);
+  for (int i = 1; i <= 5; ++i) MoveTo(ID_VIEWS_GL_VIEW, x - 40 + 8 * i, y + 4 * i, platform::kModCommand);
+  EXPECT_EQ(nFullrot.y, yaw);
+  Release(platform::kModCommand);
+}
+
+// A key pressed and let go during a handle drag, a pan or an orbit (Space,
+// A) keeps the drag's pointer: the handle's, the closed hand, the turn. The
+// key's pointer refresh showed the focused control's arrow until the next
+// move.
+TEST_F(KeysDuringDragsTest, KeysDuringADragKeepItsPointer) {
+  const qvtest::KeepCamera camera;
+  SelectAll();
+  TMControl& gl = CtlOfKind(ID_VIEWS_GL_VIEW, cc::GLView);
+  struct Row {
+    const char* name;
+    std::function<void()> start;
+    int pointer;
+  } const rows[] = {
+      {"handle drag",
+       [&] {
+         const Point at = OnXHandle();
+         Press(kFront, at.x, at.y);
+         MoveTo(kFront, at.x + 6, at.y);
+       },
+       platform::kShapeSizeLeftRight},
+      {"pan",
+       [&] {
+         const Point e = EmptyPoint();
+         KeyDown(kSpace);
+         Press(kFront, e.x, e.y);
+         KeyUp(kSpace);
+         MoveTo(kFront, e.x + 6, e.y);
+       },
+       platform::kPointerClosedHand},
+      {"orbit",
+       [&] {
+         app().CurrentSelector = 3;
+         Press(ID_VIEWS_GL_VIEW, gl.nWidth / 2, gl.nHeight / 2);
+         MoveTo(ID_VIEWS_GL_VIEW, gl.nWidth / 2 + 6, gl.nHeight / 2);
+       },
+       -607},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    app().CurrentSelector = 0;
+    r.start();
+    ASSERT_EQ(app().CurrentCursor, r.pointer) << "the drag's pointer";
+    for (const int key : {kSpace, int('A')}) {
+      KeyDown(key);
+      EXPECT_EQ(app().CurrentCursor, r.pointer) << "key " << key << " pressed";
+      KeyUp(key);
+      EXPECT_EQ(app().CurrentCursor, r.pointer) << "key " << key << " let go";
+    }
+    Release();
+  }
+}
+
+// Return tapped during a band, a handle drag or a pan, the keyboard focus on
+// the toolbar's first control as at start: the drag goes on and its release
+// ends it. The key's press action forgot the pressed control: the band's
+// release reached no hook (it selected nothing and stayed drawn), the
+// handle drag stopped, and the pan's later moves panned the view the
+// pointer was over.
+TEST_F(KeysDuringDragsTest, ReturnDuringADragKeepsTheDrag) {
+  constexpr int kReturn = platform::kKeyEnter;
+  VertexSelectOff(model_, 0);
+  const TMControl& v = View();
+  const float G = float(std::min(v.nWidth, v.nHeight) - 80);
+  const auto px = [&](float a) { return int(v.nWidth * 0.5f + a * G); };
+  const auto py = [&](float b) { return int(v.nHeight * 0.5f - b * G); };
+  Press(kFront, px(-0.1f), py(0.3f));
+  MoveTo(kFront, px(0.1f), py(0.1f));
+  Key(kReturn);
+  MoveTo(kFront, px(0.3f), py(-0.1f));
+  Release();
+  EXPECT_EQ(Selected(), 3) << "the band's release selects";
+  EXPECT_EQ(app().SelectEnd.col, 0) << "and leaves no band drawn";
+
+  const float x0 = V(0).x;
+  const Point at = OnXHandle();
+  Press(kFront, at.x, at.y);
+  for (int i = 1; i <= 10; ++i) MoveTo(kFront, at.x + 3 * i, at.y);
+  const float halfway = V(0).x - x0;
+  Key(kReturn);
+  for (int i = 11; i <= 20; ++i) MoveTo(kFront, at.x + 3 * i, at.y);
+  EXPECT_NEAR(V(0).x - x0, 2 * halfway, 1e-4f) << "the handle drag went on";
+  Release();
+
+  const TTransform top = app().nTop;
+  const Point e = EmptyPoint();
+  KeyDown(kSpace);
+  Press(kFront, e.x, e.y);
+  MoveTo(kFront, e.x + 10, e.y);
+  Key(kReturn);
+  const float front = app().nFront.x;
+  const TMControl& t = CtlOfKind(ID_VIEWS_TOP, cc::View2D);
+  MoveTo(ID_VIEWS_TOP, t.nWidth / 2, t.nHeight / 2);
+  MoveTo(ID_VIEWS_TOP, t.nWidth / 2 + 30, t.nHeight / 2);
+  Release();
+  KeyUp(kSpace);
+  EXPECT_NE(app().nFront.x, front) << "the pan went on in its view";
+  EXPECT_EQ(app().nTop.x, top.x) << "and left the top view alone";
+  EXPECT_EQ(app().nTop.z, top.z);
 }
 
 }  // namespace

@@ -28,7 +28,8 @@ class MouseMoveTest : public qvtest::EditorTest {
   // Moves over `moved` with the button down (or up) while `pressed` (a
   // type, kNone for none) is the pressed control; true when the press ran.
   bool Repeats(TMControl& moved, int pressed, int down = 1) {
-    app().CurrentDownCtrl = pressed == kNone ? -1 : FirstOfType(pressed).nArrayPos;
+    if (pressed == kNone) app().CurrentDownCtrl = -1;
+    else HoldPress(FirstOfType(pressed));
     qvtest::PressLog log(app());
     app().MMouseMove(3, 4, 0, 0, 0, down, &moved);
     return !log.entries.empty() || app().PrevDownCtrl == -1;

@@ -26,8 +26,8 @@ class ViewNavigationTest : public qvtest::EditorTest {
   // A move at (x, y) inside c, the press having been at (0, 0) on it with
   // the current tool.
   void Drag(TMControl& c, int x, int y, int ctrl = 0, int shift = 0, int down = 1) {
-    app().CurrentDownCtrl = down ? c.nArrayPos : -1;
-    app().DragSelector = app().CurrentSelector;
+    if (down) HoldPress(c);
+    else app().CurrentDownCtrl = -1;
     app().MMouseMove(x, y, ctrl, 0, shift, down, &c);
   }
   void PressedAt(TMControl& c) {

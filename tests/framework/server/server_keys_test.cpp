@@ -127,4 +127,32 @@ TEST_F(ServerKeys, AFocusLossLetsSpaceGoAndTheDragGoesOn) {
   EXPECT_FALSE(drags_after.empty()) << "the drag's moves after the focus went reach the program";
 }
 
+// Return tapped during a drag, the pressed control the live one: the press
+// stays with the drag (Return's press action forgot it, and the release
+// reached no hook), the moves after it are the drag's, and the release ends
+// it on the pressed control.
+TEST_F(ServerKeys, ReturnTappedDuringADragKeepsThePress) {
+  MoveTo(40, 30);
+  pointer_->Press();
+  for (int x = 50; x <= 70; x += 10) MoveTo(x, 30);
+  HandleFor(300);
+  pointer_->KeyDown(XK_Return);
+  pointer_->KeyUp(XK_Return);
+  HandleFor(300);
+  app_.log.push_back("-- return");
+  for (int x = 80; x <= 100; x += 10) MoveTo(x, 30);
+  HandleFor(300);
+  pointer_->Release();
+  HandleFor(300);
+  std::vector<std::string> drags_after;
+  bool returned = false;
+  for (const std::string& line : app_.log) {
+    if (line == "-- return") returned = true;
+    if (returned && line.rfind("MMouseMove B", 0) == 0 && line.back() == '1') drags_after.push_back(line);
+  }
+  EXPECT_EQ(Hooks(), (std::vector<std::string>{"MMouseDown B", "MKeyDown B", "MKeyUp none", "MMouseUp B"}));
+  EXPECT_FALSE(drags_after.empty()) << "the drag's moves after Return reach the pressed control";
+  EXPECT_EQ(app_.CurrentDownCtrl, -1) << "the release ended the press";
+}
+
 }  // namespace
