@@ -598,26 +598,19 @@ static SDL_DisplayMode Desktop() {
 int DesktopWidth() { return Desktop().w; }
 int DesktopHeight() { return Desktop().h; }
 
-ScreenRect DesktopArea() {
+ScreenRect DesktopArea(const ScreenRect& rect) {
   // The query needs the video subsystem, which the window has not opened yet
   // when a stored place is checked before it opens.
   const bool opened = SDL_WasInit(SDL_INIT_VIDEO) == 0;
   if (opened && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return {};
-  ScreenRect area;
+  std::vector<ScreenRect> areas;
   const int displays = SDL_GetNumVideoDisplays();
   for (int d = 0; d < displays; ++d) {
     SDL_Rect r{};
-    if (SDL_GetDisplayUsableBounds(d, &r) != 0 || r.w <= 0 || r.h <= 0) continue;
-    if (area.w == 0) {
-      area = {r.x, r.y, r.w, r.h};
-      continue;
-    }
-    const int x0 = std::min(area.x, r.x), y0 = std::min(area.y, r.y);
-    const int x1 = std::max(area.x + area.w, r.x + r.w), y1 = std::max(area.y + area.h, r.y + r.h);
-    area = {x0, y0, x1 - x0, y1 - y0};
+    if (SDL_GetDisplayUsableBounds(d, &r) == 0) areas.push_back({r.x, r.y, r.w, r.h});
   }
   if (opened) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  return area;
+  return AreaHolding(areas, rect);
 }
 
 void ActivateWindow() {

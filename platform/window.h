@@ -28,8 +28,10 @@
 //   ToggleFullScreen(), IsFullScreen()    full screen hides the strip, as a Mac hides its menu bar,
 //                                         and shows it over the canvas while the pointer is at the top
 //   DesktopWidth(), DesktopHeight()       size of the desktop the window is on
-//   DesktopArea()                         the area windows may cover on all displays (zero when
-//                                         there is none); answers before the window opens too
+//   DesktopArea(rect)                     the area windows may cover on the display that holds
+//                                         rect, or most of it (the nearest when none holds any;
+//                                         zero when there is none); answers before the window
+//                                         opens too
 //   ActivateWindow()                      raise and focus it
 //   StripHeight()                         rows above the canvas (0 in full screen)
 //   CompositeWindow()                     strip + UI canvas + child canvases into the back buffer
@@ -95,7 +97,7 @@ int DesktopHeight();
 struct ScreenRect {
   int x = 0, y = 0, w = 0, h = 0;
 };
-ScreenRect DesktopArea();
+ScreenRect DesktopArea(const ScreenRect& rect);
 void ActivateWindow();
 
 int StripHeight();

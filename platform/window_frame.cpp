@@ -91,7 +91,32 @@ ClientShape FitInArea(ClientShape asked, const FrameExtents& frame, const Screen
 }
 
 ClientShape FitToDesktop(SDL_Window* window, ClientShape asked) {
-  return FitInArea(asked, Frame(window), DesktopArea());
+  return FitInArea(asked, Frame(window), DesktopArea({asked.x, asked.y, asked.w, asked.h}));
+}
+
+ScreenRect AreaHolding(const std::vector<ScreenRect>& areas, const ScreenRect& rect) {
+  // Along one axis: how much of [a0, a1) the span [b0, b1) covers, and how far apart they lie.
+  auto overlap = [](int64_t a0, int64_t a1, int64_t b0, int64_t b1) {
+    return std::max<int64_t>(0, std::min(a1, b1) - std::max(a0, b0));
+  };
+  auto gap = [](int64_t a0, int64_t a1, int64_t b0, int64_t b1) {
+    return std::max<int64_t>({0, a0 - b1, b0 - a1});
+  };
+  const int64_t x0 = rect.x, y0 = rect.y, x1 = x0 + std::max(rect.w, 0), y1 = y0 + std::max(rect.h, 0);
+  ScreenRect best;
+  int64_t best_cover = -1, best_gap = 0;
+  for (const ScreenRect& a : areas) {
+    if (a.w <= 0 || a.h <= 0) continue;
+    const int64_t ax1 = int64_t(a.x) + a.w, ay1 = int64_t(a.y) + a.h;
+    const int64_t cover = overlap(a.x, ax1, x0, x1) * overlap(a.y, ay1, y0, y1);
+    const int64_t apart = gap(a.x, ax1, x0, x1) + gap(a.y, ay1, y0, y1);
+    if (cover > best_cover || (cover == 0 && best_cover == 0 && apart < best_gap)) {
+      best = a;
+      best_cover = cover;
+      best_gap = apart;
+    }
+  }
+  return best;
 }
 
 int SettleFrame(SDL_Window* window) {

@@ -39,9 +39,16 @@
 //                                       without a manager, nor where the
 //                                       maximized state was SDL's own); returns
 //                                       the number of waits
-//   FitToDesktop(window, shape)         shape fitted by FitInArea to the
-//                                       desktop with the frame SDL knows
+//   FitToDesktop(window, shape)         shape fitted by FitInArea, with the
+//                                       frame SDL knows, to the usable area
+//                                       of the display that holds it
+//   AreaHolding(areas, rect)            of the displays' usable areas, the
+//                                       one that holds rect, or most of it;
+//                                       the nearest when none holds any of
+//                                       it; empty when there is none
 #pragma once
+
+#include <vector>
 
 #include "platform/window.h"
 
@@ -64,5 +71,6 @@ ClientShape FitInArea(ClientShape asked, const FrameExtents& frame, const Screen
 bool PlaceClientArea(SDL_Window* window, int x, int y);
 int SettleFrame(SDL_Window* window);
 ClientShape FitToDesktop(SDL_Window* window, ClientShape asked);
+ScreenRect AreaHolding(const std::vector<ScreenRect>& areas, const ScreenRect& rect);
 
 }  // namespace platform

@@ -301,7 +301,7 @@ TEST_F(WindowTest, DesktopSizeIsTheScreens) {
   // The area answers before a window opens too, and leaves SDL as it was.
   FreeAppWindow();
   ASSERT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
-  const ScreenRect area = DesktopArea();
+  const ScreenRect area = DesktopArea({0, 0, 960, 660});
   EXPECT_EQ(area.w, 1280);
   EXPECT_EQ(area.h, 1024);
   EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
