@@ -1,5 +1,6 @@
 #include "editor/editor_startup.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -51,8 +52,11 @@ constexpr int kMinHeight = 640;
 // refuses) nor put it out of reach, and what is written back at quit comes
 // from these.
 void FitStoredPlace(T3dCore& app) {
+  // The display that holds (most of) the window at its opening size.
+  const platform::ScreenRect opening{app.AppXPos, app.AppYPos, std::max(app.AppWidth, kMinWidth),
+                                     std::max(app.AppHeight, kMinHeight)};
   const TWindowPlace fit = FitWindowPlace({app.AppXPos, app.AppYPos, app.AppWidth, app.AppHeight}, kMinWidth,
-                                          kMinHeight, platform::DesktopArea(), platform::StripHeight());
+                                          kMinHeight, platform::DesktopArea(opening), platform::StripHeight());
   app.AppXPos = fit.x;
   app.AppYPos = fit.y;
   app.AppWidth = fit.w;

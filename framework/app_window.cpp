@@ -111,7 +111,10 @@ int TOstrel2::EventMenu(int id, int data, void* source) {
       break;
     case MENU_RESTOREDEFAULT: {
       std::printf("OstrelEventMenu MENU_RESTOREDEFAULT\n");
-      if (CoversDesktop(*this) != 0) {
+      // Full screen as the server says it is held: the window may be larger
+      // than a small screen in it, and a window the user sized to the
+      // desktop is in no full screen.
+      if (platform::IsFullScreen()) {
         std::printf("FULLSCREEN\n");
         platform::ToggleFullScreen();
         std::printf("OstrelEventMenu MENU_FULLSCREEN\n");

@@ -27,21 +27,45 @@ bool Find(SDL_Window* window, XWindow* x) {
   return x->display != nullptr && x->window != 0;
 }
 
-// The 32-bit items of a property (Xlib hands them out as longs); none when unset.
+// The 32-bit items of a property of window `of` (Xlib hands them out as
+// longs); none when unset.
 template <typename Each>
-void ForEachItem(const XWindow& x, const char* name, Atom type, Each each) {
+void ForEachItem(Display* display, Window of, const char* name, Atom type, Each each) {
   Atom got_type = None;
   int format = 0;
   unsigned long count = 0, after = 0;
   unsigned char* data = nullptr;
-  const Atom property = XInternAtom(x.display, name, False);
-  if (XGetWindowProperty(x.display, x.window, property, 0, 64, False, type, &got_type, &format, &count, &after,
-                         &data) == Success &&
+  const Atom property = XInternAtom(display, name, False);
+  if (XGetWindowProperty(display, of, property, 0, 1024, False, type, &got_type, &format, &count, &after, &data) ==
+          Success &&
       data && got_type == type && format == 32) {
     const long* items = reinterpret_cast<const long*>(data);
     for (unsigned long i = 0; i < count; ++i) each(i, items[i]);
   }
   if (data) XFree(data);
+}
+
+// A window that may be gone (a manager's that ended) answers with an error,
+// which Xlib's handler would end the program for: such errors are kept here.
+bool g_x_error = false;
+int KeepXError(Display*, XErrorEvent*) {
+  g_x_error = true;
+  return 0;
+}
+
+// The manager's protocol: a state message to the root window naming the window.
+void SendState(const XWindow& x, long action, Atom first, Atom second) {
+  XEvent e{};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = x.window;
+  e.xclient.message_type = XInternAtom(x.display, "_NET_WM_STATE", False);
+  e.xclient.format = 32;
+  e.xclient.data.l[0] = action;
+  e.xclient.data.l[1] = long(first);
+  e.xclient.data.l[2] = long(second);
+  e.xclient.data.l[3] = 1;  // asked by an application
+  XSendEvent(x.display, DefaultRootWindow(x.display), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+  XFlush(x.display);
 }
 
 }  // namespace
@@ -53,13 +77,13 @@ bool ReadServerWindow(SDL_Window* window, ServerWindow* said) {
   const Atom vert = XInternAtom(x.display, "_NET_WM_STATE_MAXIMIZED_VERT", False);
   const Atom horz = XInternAtom(x.display, "_NET_WM_STATE_MAXIMIZED_HORZ", False);
   const Atom full = XInternAtom(x.display, "_NET_WM_STATE_FULLSCREEN", False);
-  ForEachItem(x, "_NET_WM_STATE", XA_ATOM, [&](unsigned long, long item) {
+  ForEachItem(x.display, x.window, "_NET_WM_STATE", XA_ATOM, [&](unsigned long, long item) {
     const Atom state = Atom(item);
     if (state == vert || state == horz) said->maximized = true;
     if (state == full) said->full_screen = true;
   });
   // left, right, top, bottom
-  ForEachItem(x, "_NET_FRAME_EXTENTS", XA_CARDINAL, [&](unsigned long i, long v) {
+  ForEachItem(x.display, x.window, "_NET_FRAME_EXTENTS", XA_CARDINAL, [&](unsigned long i, long v) {
     int* side[] = {&said->frame.left, &said->frame.right, &said->frame.top, &said->frame.bottom};
     if (i < 4) *side[i] = int(v);
   });
@@ -67,31 +91,66 @@ bool ReadServerWindow(SDL_Window* window, ServerWindow* said) {
   if (XGetWindowAttributes(x.display, x.window, &a)) {
     said->w = a.width;
     said->h = a.height;
+    Window child = 0;
+    XTranslateCoordinates(x.display, x.window, a.root, 0, 0, &said->x, &said->y, &child);
   }
   return true;
 }
 
-void AskServerUnmaximize(SDL_Window* window) {
+void AskServerToEnd(SDL_Window* window, ServerState state) {
   XWindow x;
   if (!Find(window, &x)) return;
-  // The manager's protocol: a message to the root window naming the window.
-  XEvent e{};
-  e.xclient.type = ClientMessage;
-  e.xclient.window = x.window;
-  e.xclient.message_type = XInternAtom(x.display, "_NET_WM_STATE", False);
-  e.xclient.format = 32;
-  e.xclient.data.l[0] = 0;  // remove
-  e.xclient.data.l[1] = long(XInternAtom(x.display, "_NET_WM_STATE_MAXIMIZED_VERT", False));
-  e.xclient.data.l[2] = long(XInternAtom(x.display, "_NET_WM_STATE_MAXIMIZED_HORZ", False));
-  e.xclient.data.l[3] = 1;  // asked by an application
-  XSendEvent(x.display, DefaultRootWindow(x.display), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
-  XFlush(x.display);
+  if (state == ServerState::kMaximized) {
+    SendState(x, 0, XInternAtom(x.display, "_NET_WM_STATE_MAXIMIZED_VERT", False),
+              XInternAtom(x.display, "_NET_WM_STATE_MAXIMIZED_HORZ", False));
+  } else {
+    SendState(x, 0, XInternAtom(x.display, "_NET_WM_STATE_FULLSCREEN", False), None);
+  }
+}
+
+bool FullScreenUnmanaged(SDL_Window* window) {
+  XWindow x;
+  if (!Find(window, &x)) return false;
+  Display* d = x.display;
+  const Window root = DefaultRootWindow(d);
+  // A live manager names a window of its own on the root window, and that
+  // window names itself; the name outlives a manager that was killed.
+  Window check = 0, names = 0;
+  ForEachItem(d, root, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW, [&](unsigned long i, long v) {
+    if (i == 0) check = Window(v);
+  });
+  if (check == 0) return true;
+  XSync(d, False);
+  g_x_error = false;
+  int (*before)(Display*, XErrorEvent*) = XSetErrorHandler(KeepXError);
+  ForEachItem(d, check, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW, [&](unsigned long i, long v) {
+    if (i == 0) names = Window(v);
+  });
+  XSync(d, False);
+  XSetErrorHandler(before);
+  if (g_x_error || names != check) return true;
+  bool supported = false;
+  const Atom full = XInternAtom(d, "_NET_WM_STATE_FULLSCREEN", False);
+  ForEachItem(d, root, "_NET_SUPPORTED", XA_ATOM, [&](unsigned long, long v) {
+    if (Atom(v) == full) supported = true;
+  });
+  return !supported;
+}
+
+void PutServerWindow(SDL_Window* window, const ScreenRect& rect) {
+  XWindow x;
+  if (!Find(window, &x) || rect.w <= 0 || rect.h <= 0) return;
+  XMoveResizeWindow(x.display, x.window, rect.x, rect.y, unsigned(rect.w), unsigned(rect.h));
+  XRaiseWindow(x.display, x.window);
+  XSync(x.display, False);
 }
 
 #else
 
 bool ReadServerWindow(SDL_Window*, ServerWindow*) { return false; }
-void AskServerUnmaximize(SDL_Window*) {}
+void AskServerToEnd(SDL_Window*, ServerState) {}
+bool FullScreenUnmanaged(SDL_Window*) { return false; }
+void PutServerWindow(SDL_Window*, const ScreenRect&) {}
 
 #endif
 

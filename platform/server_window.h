@@ -1,16 +1,27 @@
 // What the window system itself says of the application window: its
-// manager's state, its frame and its size, read from the X server (X11
-// only; elsewhere every read answers "not said").
+// manager's state, its frame, its place and its size, read from the X server
+// (X11 only; elsewhere every read answers "not said").
 //
 // SDL keeps its own idea of these, from events it has not always read yet,
 // and it can be wrong: under openbox a maximized window that was minimized
 // and brought back is maximized for the manager, while SDL's flags say it
-// is not (SDL then takes a restore for no change and sends nothing).
+// is not (SDL then takes a restore for no change and sends nothing); a
+// full-screen state another program asked the manager for is not in SDL's
+// flags at all.
 //
 //   ReadServerWindow(window, &said)  what the server says now; false where
 //                                    the window is not on X11
-//   AskServerUnmaximize(window)      asks the manager to end the maximized
-//                                    state (both ways), whatever SDL's flags say
+//   AskServerToEnd(window, state)    asks the manager to end the maximized
+//                                    state (both ways) or the full-screen one,
+//                                    whatever SDL's flags say
+//   FullScreenUnmanaged(window)      true where the window is on X11 and no
+//                                    live window manager says it acts on
+//                                    full-screen requests (none runs, or the
+//                                    one that ran has ended): nobody but the
+//                                    program sizes the window then
+//   PutServerWindow(window, rect)    moves and sizes the window (client area)
+//                                    to rect and raises it, as the server
+//                                    does it for a window no manager holds
 #pragma once
 
 #include "platform/window_frame.h"
@@ -23,10 +34,15 @@ struct ServerWindow {
   bool maximized = false;    // either way: the manager keeps that side's size
   bool full_screen = false;
   FrameExtents frame;        // none while the manager has set none
+  int x = 0, y = 0;          // the client area's place on the screen
   int w = 0, h = 0;
 };
 
+enum class ServerState { kMaximized, kFullScreen };
+
 bool ReadServerWindow(SDL_Window* window, ServerWindow* said);
-void AskServerUnmaximize(SDL_Window* window);
+void AskServerToEnd(SDL_Window* window, ServerState state);
+bool FullScreenUnmanaged(SDL_Window* window);
+void PutServerWindow(SDL_Window* window, const ScreenRect& rect);
 
 }  // namespace platform

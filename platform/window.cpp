@@ -25,6 +25,7 @@
 #include "platform/menu_strip.h"
 #include "platform/press_stamps.h"
 #include "platform/server_buttons.h"
+#include "platform/server_window.h"
 #include "platform/window_frame.h"
 
 namespace platform {
@@ -50,6 +51,9 @@ struct WindowState {
   // is at the screen's top edge or a menu is open, as a Mac shows its menu
   // bar there; else the menus could be reached only through their keys.
   bool strip_revealed = false;
+  // The place and size (strip included) the window had when the program
+  // took it to full screen: given back on leaving, where no manager does.
+  ScreenRect windowed;
 };
 
 // Room the strip shown over the toolbar in full screen leaves after its last
@@ -441,6 +445,7 @@ bool CreateAppWindow(const std::string& title, int x, int y, int w, int h, int s
   s.shown_once = false;
   s.pointer_seen = s.give_back = false;
   s.menu_buttons = 0;
+  s.windowed = ScreenRect{};
   s.translate.server_says_buttons = StartServerButtons(s.window);
   SetSystemEventPump(SystemEventPump{&Pump, &Wake});
   // x, y is the client area's place; a window manager's frame may have
@@ -500,8 +505,18 @@ void SetAppTitle(const std::string& title) {
 
 std::string AppTitleText() { return W().title; }
 
+namespace {
+
+// Full screen as the program asked for it (SDL's flag): the strip is hidden
+// then. One the manager holds for another program keeps the strip.
+bool ProgramFullScreen() {
+  return W().window && (SDL_GetWindowFlags(W().window) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+}  // namespace
+
 int StripHeight() {
-  return W().window && IsFullScreen() ? 0 : kMenuStripHeight;
+  return ProgramFullScreen() ? 0 : kMenuStripHeight;
 }
 
 void SetMinWindowSize(int w, int h) {
@@ -572,7 +587,9 @@ void MinimizeWindow() {
 }
 
 void MaximizeWindow() {
-  if (W().window) SDL_MaximizeWindow(W().window);
+  if (!W().window) return;
+  NoteNormalFrame(W().window);  // what leaving the state waits for
+  SDL_MaximizeWindow(W().window);
 }
 
 void RestoreWindow() {
@@ -580,12 +597,56 @@ void RestoreWindow() {
 }
 
 bool IsFullScreen() {
-  return W().window && (SDL_GetWindowFlags(W().window) & SDL_WINDOW_FULLSCREEN) != 0;
+  if (!W().window) return false;
+  if (ProgramFullScreen()) return true;
+  ServerWindow said;
+  return ReadServerWindow(W().window, &said) && said.full_screen;
 }
 
+namespace {
+
+void EnterFullScreen(WindowState& w) {
+  NoteNormalFrame(w.window);  // what leaving the state waits for
+  ServerWindow said;
+  if (ReadServerWindow(w.window, &said)) {
+    w.windowed = {said.x, said.y, said.w, said.h};
+  } else {
+    SDL_GetWindowPosition(w.window, &w.windowed.x, &w.windowed.y);
+    SDL_GetWindowSize(w.window, &w.windowed.w, &w.windowed.h);
+  }
+  SDL_SetWindowFullscreen(w.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  if (!FullScreenUnmanaged(w.window)) return;
+  SDL_Rect bounds{};
+  const int display = SDL_GetWindowDisplayIndex(w.window);
+  if (SDL_GetDisplayBounds(display < 0 ? 0 : display, &bounds) != 0) return;
+  PutServerWindow(w.window, {bounds.x, bounds.y, bounds.w, bounds.h});
+}
+
+void LeaveFullScreen(WindowState& w) {
+  NoteLeavingState(w.window);
+  if (!ProgramFullScreen()) {
+    AskServerToEnd(w.window, ServerState::kFullScreen);  // another program's: the manager's to end
+    return;
+  }
+  SDL_SetWindowFullscreen(w.window, 0);
+  if (w.windowed.w <= 0 || w.windowed.h <= 0) return;
+  // SDL keeps the display's size as the window's: it is told the one the
+  // window gets back (a manager's answer of the same size changes nothing
+  // it would hear of).
+  if (FullScreenUnmanaged(w.window)) PutServerWindow(w.window, w.windowed);
+  SDL_SetWindowSize(w.window, w.windowed.w, w.windowed.h);
+}
+
+}  // namespace
+
 void ToggleFullScreen() {
-  if (!W().window) return;
-  SDL_SetWindowFullscreen(W().window, IsFullScreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  WindowState& w = W();
+  if (!w.window) return;
+  if (IsFullScreen()) {
+    LeaveFullScreen(w);
+  } else {
+    EnterFullScreen(w);
+  }
 }
 
 static SDL_DisplayMode Desktop() {
@@ -598,26 +659,19 @@ static SDL_DisplayMode Desktop() {
 int DesktopWidth() { return Desktop().w; }
 int DesktopHeight() { return Desktop().h; }
 
-ScreenRect DesktopArea() {
+ScreenRect DesktopArea(const ScreenRect& rect) {
   // The query needs the video subsystem, which the window has not opened yet
   // when a stored place is checked before it opens.
   const bool opened = SDL_WasInit(SDL_INIT_VIDEO) == 0;
   if (opened && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return {};
-  ScreenRect area;
+  std::vector<ScreenRect> areas;
   const int displays = SDL_GetNumVideoDisplays();
   for (int d = 0; d < displays; ++d) {
     SDL_Rect r{};
-    if (SDL_GetDisplayUsableBounds(d, &r) != 0 || r.w <= 0 || r.h <= 0) continue;
-    if (area.w == 0) {
-      area = {r.x, r.y, r.w, r.h};
-      continue;
-    }
-    const int x0 = std::min(area.x, r.x), y0 = std::min(area.y, r.y);
-    const int x1 = std::max(area.x + area.w, r.x + r.w), y1 = std::max(area.y + area.h, r.y + r.h);
-    area = {x0, y0, x1 - x0, y1 - y0};
+    if (SDL_GetDisplayUsableBounds(d, &r) == 0) areas.push_back({r.x, r.y, r.w, r.h});
   }
   if (opened) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  return area;
+  return AreaHolding(areas, rect);
 }
 
 void ActivateWindow() {

@@ -25,11 +25,23 @@
 //   WindowX(), WindowY()                  window position on the desktop
 //   WindowWidth(), WindowHeight()         canvas size
 //   MinimizeWindow(), MaximizeWindow(), RestoreWindow()
-//   ToggleFullScreen(), IsFullScreen()    full screen hides the strip, as a Mac hides its menu bar,
-//                                         and shows it over the canvas while the pointer is at the top
+//   ToggleFullScreen()                    leaves full screen where IsFullScreen, else enters it.
+//                                         The program's full screen hides the strip, as a Mac hides
+//                                         its menu bar, and shows it over the canvas while the
+//                                         pointer is at the top. Where no window manager acts on
+//                                         the request (none runs, or it ended), the window is given
+//                                         its display's bounds, and on leaving the place and size it
+//                                         had, by the program itself: SDL takes the display's size as
+//                                         the window's either way
+//   IsFullScreen()                        the program's full screen, or one the window manager
+//                                         holds (as the X server says: another program may ask
+//                                         the manager for it, and a screen smaller than the
+//                                         window's minimum size leaves it larger than the screen)
 //   DesktopWidth(), DesktopHeight()       size of the desktop the window is on
-//   DesktopArea()                         the area windows may cover on all displays (zero when
-//                                         there is none); answers before the window opens too
+//   DesktopArea(rect)                     the area windows may cover on the display that holds
+//                                         rect, or most of it (the nearest when none holds any;
+//                                         zero when there is none); answers before the window
+//                                         opens too
 //   ActivateWindow()                      raise and focus it
 //   StripHeight()                         rows above the canvas (0 in full screen)
 //   CompositeWindow()                     strip + UI canvas + child canvases into the back buffer
@@ -95,7 +107,7 @@ int DesktopHeight();
 struct ScreenRect {
   int x = 0, y = 0, w = 0, h = 0;
 };
-ScreenRect DesktopArea();
+ScreenRect DesktopArea(const ScreenRect& rect);
 void ActivateWindow();
 
 int StripHeight();

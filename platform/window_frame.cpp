@@ -45,12 +45,14 @@ int FitSpan(int start, int64_t size, int64_t from, int64_t room) {
   return static_cast<int>(std::clamp<int64_t>(std::clamp<int64_t>(start, from, last), INT32_MIN, INT32_MAX));
 }
 
-// The frame the manager gives the window outside the maximized and
-// full-screen states (it takes borders away in them), of the window with
-// this id: openbox ends the state before it gives the frame back.
+// The frame and size the manager gives the window outside the maximized
+// and full-screen states (it takes borders away in full screen, and keeps
+// the size in both): openbox ends the state before it gives them back.
+// Known only once noted for the window that is open now.
 struct NormalFrame {
-  uint32_t window = 0;
+  bool known = false;
   FrameExtents frame;
+  int w = 0, h = 0;
 };
 
 NormalFrame& Normal() {
@@ -58,19 +60,35 @@ NormalFrame& Normal() {
   return n;
 }
 
-void NoteNormalFrame(SDL_Window* window, const FrameExtents& frame) { Normal() = {SDL_GetWindowID(window), frame}; }
+bool HoldsState(const ServerWindow& said) { return said.maximized || said.full_screen; }
 
-bool IsNormalFrame(SDL_Window* window, const FrameExtents& frame) {
-  return Normal().window != SDL_GetWindowID(window) || Normal().frame == frame;
+// The state the program last asked the manager to end, as the server showed
+// it then, until a SettleFrame has waited for it: the manager may end the
+// state before SettleFrame reads it and give the frame back only after, and
+// a frame seen between is no normal one.
+struct LeftState {
+  bool pending = false;
+  ServerWindow was;
+};
+
+LeftState& Leaving() {
+  static LeftState l;
+  return l;
 }
 
-// The manager holds no state that keeps the window's size, has given back
-// the frame and (after such a state, `left`) a size of the window's own,
-// and SDL has heard of the frame and size the server has.
+// The manager holds no state that keeps the window's size, and SDL has heard
+// of the frame and size the server has. After a state (`left`), the manager
+// has also given back the normal frame and a size of the window's own:
+// another than the state's, or the normal one (a screen smaller than the
+// window's minimum leaves it the same size in full screen).
 bool Settled(SDL_Window* window, const ServerWindow& said, const ServerWindow* left) {
-  if (said.maximized || said.full_screen) return false;
-  if (left && said.w == left->w && said.h == left->h) return false;
-  if (!IsNormalFrame(window, said.frame)) return false;
+  if (HoldsState(said)) return false;
+  if (left) {
+    const NormalFrame& n = Normal();
+    if (n.known && said.frame != n.frame) return false;
+    const bool normal_size = n.known && said.w == n.w && said.h == n.h;
+    if (said.w == left->w && said.h == left->h && !normal_size) return false;
+  }
   int w = 0, h = 0;
   SDL_GetWindowSize(window, &w, &h);
   return Frame(window) == said.frame && w == said.w && h == said.h;
@@ -91,7 +109,43 @@ ClientShape FitInArea(ClientShape asked, const FrameExtents& frame, const Screen
 }
 
 ClientShape FitToDesktop(SDL_Window* window, ClientShape asked) {
-  return FitInArea(asked, Frame(window), DesktopArea());
+  return FitInArea(asked, Frame(window), DesktopArea({asked.x, asked.y, asked.w, asked.h}));
+}
+
+ScreenRect AreaHolding(const std::vector<ScreenRect>& areas, const ScreenRect& rect) {
+  // Along one axis: how much of [a0, a1) the span [b0, b1) covers, and how far apart they lie.
+  auto overlap = [](int64_t a0, int64_t a1, int64_t b0, int64_t b1) {
+    return std::max<int64_t>(0, std::min(a1, b1) - std::max(a0, b0));
+  };
+  auto gap = [](int64_t a0, int64_t a1, int64_t b0, int64_t b1) {
+    return std::max<int64_t>({0, a0 - b1, b0 - a1});
+  };
+  const int64_t x0 = rect.x, y0 = rect.y, x1 = x0 + std::max(rect.w, 0), y1 = y0 + std::max(rect.h, 0);
+  ScreenRect best;
+  int64_t best_cover = -1, best_gap = 0;
+  for (const ScreenRect& a : areas) {
+    if (a.w <= 0 || a.h <= 0) continue;
+    const int64_t ax1 = int64_t(a.x) + a.w, ay1 = int64_t(a.y) + a.h;
+    const int64_t cover = overlap(a.x, ax1, x0, x1) * overlap(a.y, ay1, y0, y1);
+    const int64_t apart = gap(a.x, ax1, x0, x1) + gap(a.y, ay1, y0, y1);
+    if (cover > best_cover || (cover == 0 && best_cover == 0 && apart < best_gap)) {
+      best = a;
+      best_cover = cover;
+      best_gap = apart;
+    }
+  }
+  return best;
+}
+
+void NoteNormalFrame(SDL_Window* window) {
+  ServerWindow said;
+  if (!ReadServerWindow(window, &said) || HoldsState(said)) return;
+  Normal() = {true, said.frame, said.w, said.h};
+}
+
+void NoteLeavingState(SDL_Window* window) {
+  ServerWindow said;
+  if (ReadServerWindow(window, &said) && HoldsState(said)) Leaving() = {true, said};
 }
 
 int SettleFrame(SDL_Window* window) {
@@ -101,24 +155,31 @@ int SettleFrame(SDL_Window* window) {
   const bool server = ReadServerWindow(window, &said);
   // SDL's flag may say maximized where no manager holds it so (none runs),
   // and not where one does (after a minimize and an activation): SDL's
-  // restore acts only on its flag, so the manager is asked itself then.
+  // restore acts only on its flag, so the manager is asked itself then. A
+  // full screen SDL's flags do not know is another program's: asked alike.
   if ((SDL_GetWindowFlags(window) & SDL_WINDOW_MAXIMIZED) != 0) {
     SDL_RestoreWindow(window);
   } else if (server && said.maximized) {
-    AskServerUnmaximize(window);
+    AskServerToEnd(window, ServerState::kMaximized);
   }
+  if (server && said.full_screen) AskServerToEnd(window, ServerState::kFullScreen);
   if (!server) return 0;  // nothing tells what is still to come
-  const ServerWindow entry = said;
-  const ServerWindow* left = entry.maximized || entry.full_screen ? &entry : nullptr;
+  const ServerWindow entry = HoldsState(said) || !Leaving().pending ? said : Leaving().was;
+  Leaving() = LeftState{};
+  const bool state_left = HoldsState(entry);
+  // The frame a window holding no state has is its normal one, whatever it
+  // was before (the manager may have changed it meanwhile).
+  if (!state_left) Normal() = {true, entry.frame, entry.w, entry.h};
+  const ServerWindow* left = state_left ? &entry : nullptr;
   int waits = 0;
   for (const uint32_t start = SDL_GetTicks();; ++waits) {
     SDL_PumpEvents();
     if (!ReadServerWindow(window, &said)) return waits;
     if (Settled(window, said, left)) {
-      NoteNormalFrame(window, said.frame);
+      Normal() = {true, said.frame, said.w, said.h};
       return waits;
     }
-    if (SDL_GetTicks() - start >= kSettleWaitMs) return waits;
+    if (SDL_GetTicks() - start >= kSettleWaitMs) return -1;
     SDL_Delay(5);
   }
 }
@@ -128,20 +189,27 @@ bool PlaceClientArea(SDL_Window* window, int x, int y) {
   // SDL learns where the frame put the window, and the frame's extents,
   // from events it has not read yet.
   const uint32_t start = SDL_GetTicks();
+  Normal() = NormalFrame{};  // an earlier window's frame and state are not this one's
+  Leaving() = LeftState{};
   for (;;) {
     SDL_PumpEvents();
     if (Frame(window).Any()) break;
-    if (Position(window) == asked) return false;  // no frame moved it
+    if (Position(window) == asked) {  // no frame moved it
+      NoteNormalFrame(window);
+      return false;
+    }
     if (SDL_GetTicks() - start >= kFrameWaitMs) return true;  // moved, by what is not known
     SDL_Delay(5);
   }
-  NoteNormalFrame(window, Frame(window));  // a new window is in no such state
   ClientShape now{x, y, 0, 0};
   SDL_GetWindowSize(window, &now.w, &now.h);
   const ClientShape want = FitToDesktop(window, now);
   if (want.w != now.w || want.h != now.h) SDL_SetWindowSize(window, want.w, want.h);
   // SDL moves the frame's corner to the client place less the extents.
   if (Position(window) != ClientPlace{want.x, want.y}) SDL_SetWindowPosition(window, want.x, want.y);
+  // A new window is in no state: its frame and the size just asked (which
+  // the server may not have yet) are its normal ones.
+  Normal() = {true, Frame(window), want.w, want.h};
   return Position(window) != asked;
 }
 

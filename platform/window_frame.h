@@ -23,25 +23,61 @@
 //                                       hears of a move). A window SDL reports
 //                                       at x, y has no frame that moved it:
 //                                       nothing happens, and nothing waits.
+//                                       Either way the new window's frame and
+//                                       size are its normal ones (nothing of
+//                                       an earlier window's is kept)
 //   SettleFrame(window)                 ends a maximized state the window
 //                                       system holds (and SDL's own flag of
-//                                       it), then waits until the manager
-//                                       holds the window neither maximized nor
-//                                       full screen, has given back the frame
-//                                       the window had when it opened (and,
-//                                       after such a state, another size), and
-//                                       SDL has heard of both: SDL places
-//                                       a window from the frame it last heard
-//                                       of, so a place asked sooner lands a
-//                                       border (after full screen, a whole
-//                                       frame) off. Waits only while the server
-//                                       says something is still to come (never
+//                                       it), and a full-screen state the
+//                                       manager holds that SDL's flags do not
+//                                       know (another program asked for it),
+//                                       then waits until the manager holds
+//                                       the window neither maximized nor full
+//                                       screen and SDL has heard of the frame
+//                                       and size the server has. Where a state
+//                                       was left (one the server shows at its
+//                                       start, or the one NoteLeavingState
+//                                       noted last), it also waits for the
+//                                       window's normal frame and for a size
+//                                       of its own (another than the state's,
+//                                       or the normal one): SDL places a
+//                                       window from the frame it last heard
+//                                       of, and openbox ends the state before
+//                                       it gives the frame back, so a place
+//                                       asked sooner lands a border (after
+//                                       full screen, a whole frame) off.
+//                                       Waits only while the server says
+//                                       something is still to come (never
 //                                       without a manager, nor where the
-//                                       maximized state was SDL's own); returns
-//                                       the number of waits
-//   FitToDesktop(window, shape)         shape fitted by FitInArea to the
-//                                       desktop with the frame SDL knows
+//                                       maximized state was SDL's own);
+//                                       returns the number of waits, or -1
+//                                       when the window had not settled after
+//                                       half a second
+//   NoteNormalFrame(window)             the frame and size the window has
+//                                       now are its normal ones, when the
+//                                       server says it holds no state (else
+//                                       nothing changes). They are learned
+//                                       again whenever no state is held: at
+//                                       the window's opening, at every
+//                                       SettleFrame that finds none held, and
+//                                       before the program enters a state (a
+//                                       manager's Un/Decorate or a new theme
+//                                       changes the frame between)
+//   NoteLeavingState(window)            the program asks the manager to end
+//                                       the state the server says the window
+//                                       holds: the next SettleFrame waits for
+//                                       its leaving even where the server
+//                                       already says it ended
+//   FitToDesktop(window, shape)         shape fitted by FitInArea, with the
+//                                       frame SDL knows, to the usable area
+//                                       of the display that holds it
+//   AreaHolding(areas, rect)            of the displays' usable areas, the
+//                                       one that holds rect, or most of it;
+//                                       the nearest when none holds any of
+//                                       it; empty when there is none
 #pragma once
+
+#include <vector>
 
 #include "platform/window.h"
 
@@ -63,6 +99,9 @@ struct ClientShape {
 ClientShape FitInArea(ClientShape asked, const FrameExtents& frame, const ScreenRect& area);
 bool PlaceClientArea(SDL_Window* window, int x, int y);
 int SettleFrame(SDL_Window* window);
+void NoteNormalFrame(SDL_Window* window);
+void NoteLeavingState(SDL_Window* window);
 ClientShape FitToDesktop(SDL_Window* window, ClientShape asked);
+ScreenRect AreaHolding(const std::vector<ScreenRect>& areas, const ScreenRect& rect);
 
 }  // namespace platform

@@ -151,6 +151,53 @@ TEST_F(WindowTest, FullScreenFromASmallWindowLeavesTheFlagAtZero) {
   EXPECT_TRUE(platform::IsFullScreen());
 }
 
+// No window manager runs here: the program gives the window the screen
+// itself, and back its size on leaving, so the layout and the size the
+// settings keep are the window's own (they were the screen's after both).
+TEST_F(WindowTest, FullScreenTwiceGivesTheLayoutTheWindowsSizeBack) {
+  ASSERT_EQ(Open(1000, 700), 0);
+  Menu(1003);
+  HandleAllFor(300);
+  EXPECT_EQ(std::make_pair(app.AppWidth, app.AppHeight),
+            std::make_pair(platform::DesktopWidth(), platform::DesktopHeight()));
+  Menu(1003);
+  HandleAllFor(300);
+  EXPECT_FALSE(platform::IsFullScreen());
+  EXPECT_EQ(std::make_pair(app.AppWidth, app.AppHeight), std::make_pair(1000, 700));
+  EXPECT_EQ(std::make_pair(platform::WindowWidth(), platform::WindowHeight()), std::make_pair(1000, 700));
+}
+
+// Restore To Default leaves full screen where the window is in it, whatever
+// its size: one whose minimum is larger than the screen is larger than the
+// screen in it. A window sized to the screen is in no full screen, and
+// Restore To Default takes it into none.
+TEST_F(WindowTest, RestoreToDefaultLeavesFullScreenWhereTheWindowIsInIt) {
+  struct Row {
+    const char* what;
+    int min_w, min_h;
+    bool full_screen;  // by Full Screen, else sized to the screen
+  };
+  const Row rows[] = {{"full screen, the minimum larger than the screen", 1400, 1100, true},
+                      {"sized to the screen", 960, 640, false}};
+  for (const Row& r : rows) {
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(app.SetGraphicsResize(-1, -1, r.min_w, r.min_h, -1, -1), 0) << r.what;
+    testing::internal::GetCapturedStdout();
+    if (r.full_screen) {
+      Menu(1003);
+    } else {
+      platform::SetWindowShape(0, 0, platform::DesktopWidth(), platform::DesktopHeight());
+    }
+    HandleAllFor(300);
+    ASSERT_EQ(platform::IsFullScreen(), r.full_screen) << r.what;
+    const int before = app.fullscreens;
+    const std::string out = Menu(1002);
+    EXPECT_EQ(out.find("FULLSCREEN\n") != std::string::npos, r.full_screen) << r.what << ": " << out;
+    EXPECT_EQ(app.fullscreens - before, r.full_screen ? 1 : 0) << r.what;
+    EXPECT_FALSE(platform::IsFullScreen()) << r.what;
+  }
+}
+
 TEST_F(WindowTest, StoredFullScreenFlagOpensFullScreen) {
   app.AppFullScreenPending = 1;
   ASSERT_EQ(Open(-1, -1), 0);

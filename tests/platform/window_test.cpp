@@ -301,7 +301,7 @@ TEST_F(WindowTest, DesktopSizeIsTheScreens) {
   // The area answers before a window opens too, and leaves SDL as it was.
   FreeAppWindow();
   ASSERT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
-  const ScreenRect area = DesktopArea();
+  const ScreenRect area = DesktopArea({0, 0, 960, 660});
   EXPECT_EQ(area.w, 1280);
   EXPECT_EQ(area.h, 1024);
   EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
@@ -433,8 +433,8 @@ TEST_F(WindowTest, AClosedMenuGivesThePointerBack) {
 // Full screen has no strip above the canvas: the pointer at the screen's top
 // shows it over the canvas, a press on a title there opens that menu, and
 // once the menu is closed and the pointer has left the top it goes again,
-// so a press there is the program's. (Xvfb has no window manager to size
-// the window to the screen, so what is drawn is not read back here.)
+// so a press there is the program's. (Xvfb has no window manager: the
+// program gives the window the whole screen itself.)
 TEST_F(WindowTest, InFullScreenThePointerAtTheTopShowsTheMenus) {
   MakeMenus();
   ToggleFullScreen();

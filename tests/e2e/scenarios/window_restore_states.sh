@@ -7,6 +7,10 @@
 # left just far enough to stay on the screen with its frame), the picture
 # fills it (the start's picture, not a smaller one in a corner of a larger
 # window), and the settings file keeps the window's real place and size.
+# Then the manager ends, and nobody acts on Full Screen but the editor: it
+# gives the window the screen itself, the picture filling it, and its place
+# and size back on leaving (the window had stayed as it was while the
+# editor laid itself out for the screen, and the quit stored that size).
 WINDOW_MANAGER=openbox
 
 rest_pointer() {
@@ -46,6 +50,28 @@ scenario() {
   shot 3-full-screen
   window_menu "$MENU_RESTORE_Y"
   expect_default "Restore To Default from full screen" 4-restored
+
+  kill "$wm_pid" && wait "$wm_pid" 2>/dev/null
+  wm_pid=""
+  refocus  # the focus went with the manager, and the status bar shows it
+  settle
+  window_place
+  local place=$PLACE corner
+  window_menu "$MENU_FULL_SCREEN_Y"
+  window_size
+  window_place
+  [ "$SIZE $PLACE" = "${SCREEN_SIZE/x/ } 0 0" ] || fail "no manager: Full Screen left the window at $SIZE, $PLACE"
+  shot 5-full-screen-no-manager
+  corner="$(convert "$SHOTS/5-full-screen-no-manager.png" -format "%[pixel:p{${SCREEN_SIZE%x*}-3,${SCREEN_SIZE#*x}-3}]" info:)"
+  [ "$corner" != "srgb(0,0,0)" ] || fail "no manager: the picture does not fill the screen (bottom right $corner)"
+  window_menu "$MENU_FULL_SCREEN_Y"
+  window_size
+  window_place
+  [ "$SIZE $PLACE" = "$WIDTH $((HEIGHT + MENU_STRIP)) $place" ] ||
+    fail "no manager: after Full Screen twice the window is $SIZE at $PLACE, not $WIDTH $((HEIGHT + MENU_STRIP)) at $place"
+  rest_pointer
+  picture 6-back-no-manager
+  expect_same 0-start 6-back-no-manager
   quit_editor
   expect_settings "${PLACE% *}" "${PLACE#* }" "$WIDTH" "$HEIGHT"
 }

@@ -1,0 +1,294 @@
+// The window where no window manager acts, and the states a manager holds,
+// on the real X server: full screen given by the program itself where no
+// manager acts (none ever ran, or the one that ran has ended), a full
+// screen another program asked openbox for, a full screen larger than the
+// screen, and the frame openbox changes outside any state. The program runs
+// on an X server of its own (CTest starts one): the tests start and end
+// openbox there, and a full-screen window covers the whole screen.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <functional>
+#include <utility>
+
+#include "platform/clock.h"
+#include "platform/events.h"
+#include "platform/server_window.h"
+#include "platform/window.h"
+#include "platform/window_frame.h"
+#include "support/real_pointer.h"
+#include "support/sdl_window.h"
+
+// After gtest, whose names Xlib's macros (None, Bool) would take.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+namespace {
+
+using namespace platform;
+
+constexpr int kScreenW = 1280, kScreenH = 1024;
+constexpr int kStrip = 20;
+
+class WindowStatesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    FlushEvents();
+    display_ = XOpenDisplay(nullptr);
+    if (!display_) GTEST_SKIP() << "no X display";
+    if (ManagerRuns()) GTEST_SKIP() << "a window manager runs on this display: these tests need a display of their own";
+  }
+  void TearDown() override {
+    FreeAppWindow();
+    FlushEvents();
+    EndManager(SIGTERM);
+    if (display_) XCloseDisplay(display_);
+  }
+
+  // [SECTION] The window manager
+  // A live manager names a window on the root window that names itself.
+  bool ManagerRuns() {
+    Window check = Property(DefaultRootWindow(display_), "_NET_SUPPORTING_WM_CHECK");
+    if (check == 0) return false;
+    XSync(display_, False);
+    int (*before)(Display*, XErrorEvent*) = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+    const Window named = Property(check, "_NET_SUPPORTING_WM_CHECK");
+    XSync(display_, False);
+    XSetErrorHandler(before);
+    return named == check;
+  }
+  void StartManager() {
+    manager_ = fork();
+    ASSERT_GE(manager_, 0);
+    if (manager_ == 0) {
+      freopen("/dev/null", "w", stdout);
+      freopen("/dev/null", "w", stderr);
+      execlp("openbox", "openbox", static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    const bool up = Until([&] {
+      int status = 0;
+      return waitpid(manager_, &status, WNOHANG) == 0 && ManagerRuns();
+    });
+    ASSERT_TRUE(up) << "openbox did not start (scripts/setup installs it)";
+  }
+  void EndManager(int signal) {
+    if (manager_ <= 0) return;
+    kill(manager_, signal);
+    waitpid(manager_, nullptr, 0);
+    manager_ = 0;
+    Until([] { return false; }, 200);  // what the server sends of it
+  }
+
+  // [SECTION] The window, as the server and the program see it
+  bool Open(int style = 1187) {
+    if (!CreateAppWindow("Quorvel 3D test", 200, 100, 960, 640, style)) return false;
+    window_ = qvtest::AppSdlWindow();
+    void* d = nullptr;
+    return window_ != nullptr && qvtest::AppX11Window(&d, &xwindow_);
+  }
+  ServerWindow Server() {
+    ServerWindow said;
+    ReadServerWindow(window_, &said);
+    return said;
+  }
+  // SDL has the size and frame the server has.
+  bool SdlAgrees() {
+    const ServerWindow s = Server();
+    return qvtest::SdlWindowSize() == std::make_pair(s.w, s.h) && qvtest::SdlFrameExtents() == s.frame;
+  }
+  // Another program's request to the manager (a pager, a manager's key).
+  void Ask(long action, const char* state) {
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = xwindow_;
+    e.xclient.message_type = XInternAtom(display_, "_NET_WM_STATE", False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = action;
+    e.xclient.data.l[1] = long(XInternAtom(display_, state, False));
+    e.xclient.data.l[3] = 2;  // asked by a pager
+    XSendEvent(display_, DefaultRootWindow(display_), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+    XFlush(display_);
+  }
+  // Handles every event, as the loop does, until done() or ms pass (a
+  // loaded machine slows the manager's answers); the window sizes the
+  // program hears are kept.
+  bool Until(const std::function<bool()>& done, int ms = 10000) {
+    for (uint32_t end = Millisecs() + uint32_t(ms);; Delay(5)) {
+      for (uint32_t id; (id = PollEvent()) != 0;) {
+        if (id == kEventWindowSize) heard_ = {EventX(), EventY()};
+      }
+      if (done()) return true;
+      if (int32_t(end - Millisecs()) <= 0) return false;
+    }
+  }
+
+  Display* display_ = nullptr;
+  pid_t manager_ = 0;
+  SDL_Window* window_ = nullptr;
+  unsigned long xwindow_ = 0;
+  std::pair<int, int> heard_{0, 0};  // the last window size the program heard (canvas pixels)
+
+ private:
+  Window Property(Window of, const char* name) {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    Window found = 0;
+    if (XGetWindowProperty(display_, of, XInternAtom(display_, name, False), 0, 1, False, XA_WINDOW, &type, &format,
+                           &count, &after, &data) == Success &&
+        data && type == XA_WINDOW && format == 32 && count == 1) {
+      found = Window(*reinterpret_cast<const long*>(data));
+    }
+    if (data) XFree(data);
+    return found;
+  }
+};
+
+// [SECTION] Where no manager acts
+
+// Full Screen gives the window its screen, and leaving gives it back its
+// place and size, where nobody acts on the request: no manager ever ran, or
+// the one that framed the window has ended (cleanly, or killed, its name
+// left on the root window). SDL took the screen's size as the window's
+// either way: the window stayed as it was while the program laid itself out
+// for the screen, and after leaving for the screen still.
+TEST_F(WindowStatesTest, FullScreenWhereNoManagerActsIsTheProgramsOwn) {
+  struct Row {
+    const char* what;
+    bool manager;
+    int signal;
+  };
+  const Row rows[] = {{"no manager", false, 0}, {"the manager ended", true, SIGTERM},
+                      {"the manager killed", true, SIGKILL}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    if (r.manager) StartManager();
+    ASSERT_TRUE(Open());
+    if (r.manager) {
+      ASSERT_TRUE(Until([&] { return Server().frame.top > 0; })) << "openbox framed no window";
+      EndManager(r.signal);
+    }
+    const ServerWindow before = Server();
+    ASSERT_EQ(std::make_pair(before.w, before.h), std::make_pair(960, 640 + kStrip));
+
+    ToggleFullScreen();
+    EXPECT_TRUE(IsFullScreen());
+    const bool full = Until([&] {
+      const ServerWindow s = Server();
+      return s.w == kScreenW && s.h == kScreenH && heard_ == std::make_pair(kScreenW, kScreenH);
+    });
+    const ServerWindow in = Server();
+    EXPECT_TRUE(full) << "the window is " << in.w << "x" << in.h << " at " << in.x << "," << in.y
+                      << "; the program heard " << heard_.first << "x" << heard_.second;
+    EXPECT_EQ(std::make_pair(in.x, in.y), std::make_pair(0, 0));
+    EXPECT_EQ(std::make_pair(WindowWidth(), WindowHeight()), std::make_pair(kScreenW, kScreenH));
+
+    ToggleFullScreen();
+    EXPECT_FALSE(IsFullScreen());
+    const bool back = Until([&] {
+      const ServerWindow s = Server();
+      return s.x == before.x && s.y == before.y && s.w == before.w && s.h == before.h &&
+             heard_ == std::make_pair(960, 640);
+    });
+    const ServerWindow out = Server();
+    EXPECT_TRUE(back) << "the window is " << out.w << "x" << out.h << " at " << out.x << "," << out.y
+                      << "; the program heard " << heard_.first << "x" << heard_.second;
+    EXPECT_EQ(std::make_pair(WindowWidth(), WindowHeight()), std::make_pair(960, 640));
+    FreeAppWindow();
+  }
+}
+
+// [SECTION] States openbox holds
+
+// A full screen another program asked openbox for is not in SDL's flags.
+// It is the window's full screen all the same (the strip stays: the program
+// did not hide it), and leaving it asks the manager, as the maximized state
+// is left: the wait for the manager's answer ends, not runs out, and the
+// new shape is the window's, not only SDL's idea of it. Left by the shape's
+// own settling, and by Full Screen (as Restore To Default does).
+TEST_F(WindowStatesTest, AFullScreenAnotherProgramAskedForIsLeftThroughTheManager) {
+  StartManager();
+  for (const bool toggled : {false, true}) {
+    SCOPED_TRACE(toggled ? "Full Screen" : "the shape's settling");
+    ASSERT_TRUE(Open());
+    ASSERT_TRUE(Until([&] { return Server().frame.top > 0 && SdlAgrees(); })) << "openbox framed no window";
+    Ask(1, "_NET_WM_STATE_FULLSCREEN");
+    ASSERT_TRUE(Until([&] { return Server().full_screen && Server().w == kScreenW && SdlAgrees(); }));
+    EXPECT_TRUE(IsFullScreen());
+    EXPECT_EQ(StripHeight(), kStrip);
+    EXPECT_EQ(std::make_pair(WindowWidth(), WindowHeight()), std::make_pair(kScreenW, kScreenH - kStrip));
+
+    if (toggled) ToggleFullScreen();
+    EXPECT_GE(SettleFrame(window_), 0) << "the wait ran out";
+    EXPECT_FALSE(Server().full_screen);
+    EXPECT_FALSE(IsFullScreen());
+    SetWindowShape(150, 120, 1000, 700);
+    const bool shaped = Until([&] {
+      const ServerWindow s = Server();
+      return s.x == 150 && s.y == 120 && s.w == 1000 && s.h == 700 + kStrip && SdlAgrees();
+    });
+    const ServerWindow s = Server();
+    EXPECT_TRUE(shaped) << "the window is " << s.w << "x" << s.h << " at " << s.x << "," << s.y
+                        << (s.full_screen ? ", full screen" : "");
+    EXPECT_EQ(std::make_pair(WindowWidth(), WindowHeight()), std::make_pair(1000, 700));
+    FreeAppWindow();
+  }
+}
+
+// A window whose minimum size is larger than the screen keeps that size in
+// full screen, and gets the same back on leaving: it is in full screen as
+// the server says, and leaving it waits for the manager's answer, not for a
+// size other than the full screen's that never comes.
+TEST_F(WindowStatesTest, AFullScreenLargerThanTheScreenIsLeft) {
+  StartManager();
+  ASSERT_TRUE(Open());
+  SetMinWindowSize(1400, 1100);
+  ASSERT_TRUE(Until([&] { return Server().w >= 1400 && Server().h >= 1100 + kStrip && SdlAgrees(); }));
+  ToggleFullScreen();
+  ASSERT_TRUE(Until([&] { return Server().full_screen && Server().frame == FrameExtents{}; }));
+  EXPECT_TRUE(IsFullScreen());
+  EXPECT_NE(std::make_pair(Server().w, Server().h), std::make_pair(kScreenW, kScreenH)) << "no larger full screen";
+  ToggleFullScreen();
+  EXPECT_GE(SettleFrame(window_), 0) << "the wait ran out";
+  EXPECT_FALSE(IsFullScreen());
+  EXPECT_GT(Server().frame.top, 0) << "the frame came back";
+}
+
+// openbox's Un/Decorate changes the frame outside any state: a new shape
+// then waits for nothing, and leaving a maximized state waits for the frame
+// the window has now, not for the one it opened with. Each new window's
+// frame is its own: a window without a title bar opened after one with it
+// (SDL gives the second the first one's id), and maximized by another
+// program, is not held to the first's.
+TEST_F(WindowStatesTest, TheNormalFrameIsLearnedAgainOutsideAnyState) {
+  StartManager();
+  ASSERT_TRUE(Open());
+  ASSERT_TRUE(Until([&] { return Server().frame.top > 0 && SdlAgrees(); })) << "openbox framed no window";
+  const FrameExtents decorated = Server().frame;
+  Ask(1, "_OB_WM_STATE_UNDECORATED");
+  ASSERT_TRUE(Until([&] { return Server().frame != decorated && SdlAgrees(); })) << "openbox kept the frame";
+  const FrameExtents undecorated = Server().frame;
+  EXPECT_EQ(SettleFrame(window_), 0) << "no state held: nothing to wait for";
+  MaximizeWindow();
+  ASSERT_TRUE(Until([&] { return Server().maximized && SdlAgrees(); }));
+  EXPECT_GE(SettleFrame(window_), 0) << "the wait ran out";
+  EXPECT_FALSE(Server().maximized);
+  EXPECT_EQ(Server().frame, undecorated);
+
+  for (const int style : {1187, 1187 & ~kWindowTitleBar}) {
+    FreeAppWindow();
+    ASSERT_TRUE(Open(style));
+    ASSERT_TRUE(Until([&] { return SdlAgrees(); }));
+    Ask(1, "_NET_WM_STATE_MAXIMIZED_VERT");
+    ASSERT_TRUE(Until([&] { return Server().maximized && SdlAgrees(); })) << style;
+    EXPECT_GE(SettleFrame(window_), 0) << style << ": the wait ran out";
+    EXPECT_FALSE(Server().maximized) << style;
+  }
+}
+
+}  // namespace
