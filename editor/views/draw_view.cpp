@@ -5,6 +5,7 @@
 
 #include "core/core3d.h"
 #include "editor/views/custom_previews.h"
+#include "editor/views/draw_nowhere.h"
 #include "editor/views/font_guides.h"
 #include "editor/views/painters.h"
 #include "editor/views/selection_overlay.h"
@@ -18,7 +19,6 @@
 #include "model/editor_modes.h"
 #include "model/store.h"
 #include "platform/draw2d.h"
-#include "platform/recording_draw2d.h"
 
 int ShownView(const T3dCore& core, int id) {
   if (id == 101 && core.ShowBack) return 105;
@@ -96,19 +96,7 @@ void ViewFrame(const T3dCore& core, const TMControl& c) {
 void views::PaintView2D(T3dCore& app, const TMControl& c) { DrawView(app, c); }
 
 void views::WorkOutViews(T3dCore& core) {
-  const int page = core.CurrentPage;
-  if (page < 0 || page >= T3dCore::kPageSlots) return;
-  platform::Draw2D& was = platform::Gfx();
-  platform::RecordingDraw2D nowhere;
-  nowhere.SetKeepRecords(false);
-  platform::SetGfx(&nowhere);
-  for (int i = core.PageStart[size_t(page)]; i <= core.PageEnd[size_t(page)]; ++i) {
-    const TMControl* c = core.Control(i);
-    if (!c || c->nWidth <= 0 || c->nHeight <= 0 || !core.OnShownLayer(*c)) continue;
-    const int kind = c->nDrawType == -999 ? c->nType : c->nDrawType;
-    if (kind == ControlCodes::View2D) DrawView(core, *c);
-  }
-  platform::SetGfx(&was);
+  views::DrawNowhere(core, ControlCodes::View2D, [](T3dCore& c, const TMControl& view) { DrawView(c, view); });
 }
 
 int DrawView(T3dCore& core, const TMControl& c) {

@@ -1,5 +1,6 @@
 // [SECTION] The object list pass and its object rows.
 #include "editor/views/object_list.h"
+#include "editor/views/draw_nowhere.h"
 
 #include "core/voxel_cells.h"
 #include "editor/views/list_glyphs.h"
@@ -11,7 +12,6 @@
 #include "framework/kit_shapes.h"
 #include "model/store.h"
 #include "platform/draw2d.h"
-#include "platform/recording_draw2d.h"
 
 namespace views {
 
@@ -220,19 +220,7 @@ int DrawObjectList(T3dCore& app, const TMControl& c) {
 void PaintObjectList(T3dCore& app, const TMControl& c) { DrawObjectList(app, c); }
 
 void WorkOutObjectLists(T3dCore& app) {
-  const int page = app.CurrentPage;
-  if (page < 0 || page >= T3dCore::kPageSlots) return;
-  platform::Draw2D& was = platform::Gfx();
-  platform::RecordingDraw2D nowhere;
-  nowhere.SetKeepRecords(false);
-  platform::SetGfx(&nowhere);
-  for (int i = app.PageStart[size_t(page)]; i <= app.PageEnd[size_t(page)]; ++i) {
-    const TMControl* c = app.Control(i);
-    if (!c || c->nWidth <= 0 || c->nHeight <= 0 || !app.OnShownLayer(*c)) continue;
-    const int kind = c->nDrawType == -999 ? c->nType : c->nDrawType;
-    if (kind == ControlCodes::ObjectList) DrawObjectList(app, *c);
-  }
-  platform::SetGfx(&was);
+  DrawNowhere(app, ControlCodes::ObjectList, [](T3dCore& a, const TMControl& c) { DrawObjectList(a, c); });
 }
 
 }  // namespace views

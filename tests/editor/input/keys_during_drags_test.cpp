@@ -68,6 +68,20 @@ class KeysDuringDragsTest : public qvtest::EditorTest {
   }
   // A point of the front view far from the triangle and its gizmo.
   Point EmptyPoint() { return {40, View().nHeight - 40}; }
+  // A band over the whole triangle in the front view, pressed above its
+  // left and dragged down to the right in two moves; `between` runs after
+  // the first. The button is left held.
+  template <class F>
+  void BandOverTheTriangle(F between) {
+    const TMControl& v = View();
+    const float G = float(std::min(v.nWidth, v.nHeight) - 80);
+    const auto px = [&](float a) { return int(v.nWidth * 0.5f + a * G); };
+    const auto py = [&](float b) { return int(v.nHeight * 0.5f - b * G); };
+    Press(kFront, px(-0.1f), py(0.3f));
+    MoveTo(kFront, px(0.1f), py(0.1f));
+    between();
+    MoveTo(kFront, px(0.3f), py(-0.1f));
+  }
 
   int model_ = -1;
 };
@@ -213,15 +227,10 @@ TEST_F(KeysDuringDragsTest, SpaceLetGoDuringAPanKeepsThePanAndTheSelection) {
 TEST_F(KeysDuringDragsTest, SpaceDuringABandKeepsTheBand) {
   VertexSelectOff(model_, 0);
   const float pan = app().nFront.x;
-  const TMControl& v = View();
-  const float G = float(std::min(v.nWidth, v.nHeight) - 80);
-  const auto px = [&](float a) { return int(v.nWidth * 0.5f + a * G); };
-  const auto py = [&](float b) { return int(v.nHeight * 0.5f - b * G); };
-  Press(kFront, px(-0.1f), py(0.3f));
-  MoveTo(kFront, px(0.1f), py(0.1f));
-  KeyDown(kSpace);
-  KeyRepeat(kSpace);
-  MoveTo(kFront, px(0.3f), py(-0.1f));
+  BandOverTheTriangle([this] {
+    KeyDown(kSpace);
+    KeyRepeat(kSpace);
+  });
   EXPECT_EQ(app().nFront.x, pan);
   EXPECT_EQ(app().SelectEnd.col, 1) << "the band is still drawn";
   Release();
@@ -341,14 +350,7 @@ TEST_F(KeysDuringDragsTest, KeysDuringADragKeepItsPointer) {
 TEST_F(KeysDuringDragsTest, ReturnDuringADragKeepsTheDrag) {
   constexpr int kReturn = platform::kKeyEnter;
   VertexSelectOff(model_, 0);
-  const TMControl& v = View();
-  const float G = float(std::min(v.nWidth, v.nHeight) - 80);
-  const auto px = [&](float a) { return int(v.nWidth * 0.5f + a * G); };
-  const auto py = [&](float b) { return int(v.nHeight * 0.5f - b * G); };
-  Press(kFront, px(-0.1f), py(0.3f));
-  MoveTo(kFront, px(0.1f), py(0.1f));
-  Key(kReturn);
-  MoveTo(kFront, px(0.3f), py(-0.1f));
+  BandOverTheTriangle([this] { Key(kReturn); });
   Release();
   EXPECT_EQ(Selected(), 3) << "the band's release selects";
   EXPECT_EQ(app().SelectEnd.col, 0) << "and leaves no band drawn";
