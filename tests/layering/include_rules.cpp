@@ -45,11 +45,17 @@ std::string DirOf(const std::string& path) {
 }
 
 // The folder whose rules a file follows: its own folder; a test's, the folder
-// it tests ("support" for the shared helpers); a fuzz target's, the model's.
+// it tests ("support" for the shared helpers), also from a folder of its own
+// below that one (tests that need an X server of their own); a fuzz
+// target's, the model's.
 std::string RowOf(const std::string& file) {
-  if (StartsWith(file, "tests/")) return DirOf(file.substr(6));
   if (StartsWith(file, "fuzz/")) return "model";
-  return DirOf(file);
+  if (!StartsWith(file, "tests/")) return DirOf(file);
+  const std::string dir = DirOf(file.substr(6));
+  for (std::string d = dir; !d.empty(); d = DirOf(d)) {
+    if (d == "support" || Rows().count(d)) return d;
+  }
+  return dir;
 }
 
 // The repository folder a quoted include names, "" for a file beside the
