@@ -31,11 +31,7 @@ void TVUIDraw2::DrawCurrentPage() {
 
 int TVUIDraw2::PreDrawPage(int page) {
   if (AppWidth < 30 || AppHeight < 30) return 0;  // a redraw would draw nothing either
-  if (page < 0 || page >= kPageSlots || !Control(PageStart[size_t(page)])) return 0;
-  for (int i = PageStart[size_t(page)]; i <= PageEnd[size_t(page)]; ++i) {
-    TMControl* c = Control(i);
-    if (c && c->nWidth > 0 && c->nHeight > 0 && OnShownLayer(*c)) MPreDraw(c);
-  }
+  ForShownControls(page, [this](TMControl& c) { MPreDraw(&c); });
   return 0;
 }
 
@@ -121,12 +117,7 @@ int TVUIDraw2::RedrawPage(int page) {
     platform::Cls();
   }
   if (GridShow == 1) DrawGridLines(*this);
-  if (page >= 0 && page < kPageSlots && Control(PageStart[size_t(page)])) {
-    for (int i = PageStart[size_t(page)]; i <= PageEnd[size_t(page)]; ++i) {
-      TMControl* c = Control(i);
-      if (c && c->nWidth > 0 && c->nHeight > 0) DrawControl(c, c->nDrawType);
-    }
-  }
+  ForShownControls(page, [this](TMControl& c) { DrawControl(&c, c.nDrawType); });
   if (AppShowStatus == 1) RedrawStatus(0);
   platform::EndBatch();
   // The 3D view's present right after shows the page too: one present, not

@@ -96,14 +96,14 @@ int TOstrel2::HandleEvent() {
   const int cmd = mods & platform::kModCommand;
   const int shift = mods & platform::kModShift;
   auto asFloat = [](int bits) { return std::bit_cast<float>(bits); };
-  const bool run = InRun(platform::CurrentEvent());
-  // The release that ends a drag joins the redraw its moves are owed: one
-  // picture for both, not two in a row.
-  const bool joins = id == platform::kEventMouseUp && RedrawOwed();
   if (IsQuit(id)) {
     ForgetHeld();  // that picture would not be seen
     return 1;
   }
+  const bool run = InRun(platform::CurrentEvent());
+  // The release that ends a drag joins the redraw its moves are owed: one
+  // picture for both, not two in a row.
+  const bool joins = id == platform::kEventMouseUp && RedrawOwed();
   if (run || joins) {
     if (IsKey(id) && PageRedrawHeld()) PreDrawPage(CurrentPage);
     HoldRedraws();

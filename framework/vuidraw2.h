@@ -120,6 +120,16 @@ class TVUIDraw2 : public TOstrelControl {
   // it has a size.
   bool OnShownLayer(const TMControl& c) const;
   virtual int RedrawPage(int page);
+  // f(control) for each control of the page that a redraw of it draws (on
+  // a shown layer, with a size), in page order.
+  template <class F>
+  void ForShownControls(int page, F f) {
+    if (page < 0 || page >= kPageSlots || !Control(PageStart[size_t(page)])) return;
+    for (int i = PageStart[size_t(page)]; i <= PageEnd[size_t(page)]; ++i) {
+      TMControl* c = Control(i);
+      if (c && c->nWidth > 0 && c->nHeight > 0 && OnShownLayer(*c)) f(*c);
+    }
+  }
   // The pre-draw pass of the page's controls as RedrawPage runs it, without
   // painting: the state a redraw of the page would leave (the controls'
   // values read back from the scene, the current object repaired).

@@ -96,7 +96,7 @@ void ViewFrame(const T3dCore& core, const TMControl& c) {
 void views::PaintView2D(T3dCore& app, const TMControl& c) { DrawView(app, c); }
 
 void views::WorkOutViews(T3dCore& core) {
-  views::DrawNowhere(core, ControlCodes::View2D, [](T3dCore& c, const TMControl& view) { DrawView(c, view); });
+  views::DrawNowhere(core, ControlCodes::View2D, &views::PaintView2D);
 }
 
 int DrawView(T3dCore& core, const TMControl& c) {

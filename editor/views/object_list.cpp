@@ -1,8 +1,8 @@
 // [SECTION] The object list pass and its object rows.
 #include "editor/views/object_list.h"
-#include "editor/views/draw_nowhere.h"
 
 #include "core/voxel_cells.h"
+#include "editor/views/draw_nowhere.h"
 #include "editor/views/list_glyphs.h"
 #include "editor/views/object_list_walk.h"
 #include "editor/views/painters.h"
@@ -220,7 +220,7 @@ int DrawObjectList(T3dCore& app, const TMControl& c) {
 void PaintObjectList(T3dCore& app, const TMControl& c) { DrawObjectList(app, c); }
 
 void WorkOutObjectLists(T3dCore& app) {
-  DrawNowhere(app, ControlCodes::ObjectList, [](T3dCore& a, const TMControl& c) { DrawObjectList(a, c); });
+  DrawNowhere(app, ControlCodes::ObjectList, &PaintObjectList);
 }
 
 }  // namespace views

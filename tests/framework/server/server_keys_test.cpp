@@ -69,6 +69,17 @@ class ServerKeys : public qvtest::ServerInputTest {
     return out;
   }
 
+  // The drag's moves on B (with the button held) logged after the line `mark`.
+  std::vector<std::string> DragMovesAfter(const std::string& mark) {
+    std::vector<std::string> out;
+    bool after = false;
+    for (const std::string& line : app_.log) {
+      if (line == mark) after = true;
+      if (after && line.rfind("MMouseMove B", 0) == 0 && line.back() == '1') out.push_back(line);
+    }
+    return out;
+  }
+
   qvtest::TInputRecorder app_;
   int repeats_ = 0;
 };
@@ -115,12 +126,7 @@ TEST_F(ServerKeys, AFocusLossLetsSpaceGoAndTheDragGoesOn) {
   HandleFor(300);
   pointer_->KeyUp(XK_space);
   HandleFor(300);
-  std::vector<std::string> drags_after;
-  bool gone = false;
-  for (const std::string& line : app_.log) {
-    if (line == "-- focus gone") gone = true;
-    if (gone && line.rfind("MMouseMove B", 0) == 0 && line.back() == '1') drags_after.push_back(line);
-  }
+  const std::vector<std::string> drags_after = DragMovesAfter("-- focus gone");
   std::vector<std::string> hooks = Hooks();
   std::erase(hooks, "repeats");  // Space may have begun repeating before the focus went
   EXPECT_EQ(hooks, (std::vector<std::string>{"MKeyDown B", "MMouseDown B", "MKeyUp none", "MMouseUp B"}));
@@ -144,12 +150,7 @@ TEST_F(ServerKeys, ReturnTappedDuringADragKeepsThePress) {
   HandleFor(300);
   pointer_->Release();
   HandleFor(300);
-  std::vector<std::string> drags_after;
-  bool returned = false;
-  for (const std::string& line : app_.log) {
-    if (line == "-- return") returned = true;
-    if (returned && line.rfind("MMouseMove B", 0) == 0 && line.back() == '1') drags_after.push_back(line);
-  }
+  const std::vector<std::string> drags_after = DragMovesAfter("-- return");
   EXPECT_EQ(Hooks(), (std::vector<std::string>{"MMouseDown B", "MKeyDown B", "MKeyUp none", "MMouseUp B"}));
   EXPECT_FALSE(drags_after.empty()) << "the drag's moves after Return reach the pressed control";
   EXPECT_EQ(app_.CurrentDownCtrl, -1) << "the release ended the press";
