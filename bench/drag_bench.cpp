@@ -102,34 +102,23 @@ struct Trace {
 };
 Trace* g_trace = nullptr;
 
-// The loop as ProgMain runs it, until `done` and nothing is queued.
-// `moving` (may be null): pictures drawn while it is on are counted in
-// `pictures`. `redrawMs` (may be null): the time of each whole-window redraw
-// made, as the loop measures it.
+// The loop as ProgMain runs it (bench::RunLoop). `moving` (may be null):
+// pictures drawn while it is on are counted in `pictures`. `redrawMs` (may
+// be null): the time of each whole-window redraw made, as the loop measures
+// it.
 void Loop(T3dEditor& app, const std::atomic<bool>& done, bool perMove, const std::atomic<bool>* moving = nullptr,
           int* pictures = nullptr, std::vector<double>* redrawMs = nullptr) {
-  for (;;) {
-    if (done.load() && platform::PendingEvents() == 0) return;
-    const uint32_t id = platform::PollEvent();
-    if (id == 0) {
-      platform::Delay(1);
-      continue;
-    }
-    if (bench::DesktopNoise(id)) continue;
-    const int drawn = app.RedrawUIDrawn + app.RedrawGLDrawn, pages = app.RedrawUIDrawn;
-    const double t = bench::Millis();
-    app.HandleEvent();
-    if (perMove) app.DrawHeld();
-    if (redrawMs && app.RedrawUIDrawn != pages) redrawMs->push_back(double(app.LastPageRedrawMs()));
-    if (moving && moving->load()) *pictures += app.RedrawUIDrawn + app.RedrawGLDrawn - drawn;
+  bench::RunLoop(app, done, perMove, [&](const bench::Handled& h) {
+    const int drawn = app.RedrawUIDrawn + app.RedrawGLDrawn - h.pages - h.views;
+    if (redrawMs && app.RedrawUIDrawn != h.pages) redrawMs->push_back(double(app.LastPageRedrawMs()));
+    if (moving && moving->load()) *pictures += drawn;
     if (g_trace) {
-      Trace::Kind& k = g_trace->Of(id);
-      const double ms = bench::Millis() - t;
+      Trace::Kind& k = g_trace->Of(h.id);
       ++k.events;
-      k.ms += ms;
-      if (app.RedrawUIDrawn + app.RedrawGLDrawn != drawn) ++k.drew, k.drawMs += ms;
+      k.ms += h.ms;
+      if (drawn != 0) ++k.drew, k.drawMs += h.ms;
     }
-  }
+  });
 }
 
 struct Result {

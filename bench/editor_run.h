@@ -13,6 +13,10 @@
 //   FinishDrawing()        waits until GL has drawn everything sent so far
 //   HandleQueued(app)      every queued event handled as the loop handles them (the
 //                          desktop's focus changes passed over), then what is owed drawn
+//   RunLoop(app, done, perEvent, after)  the loop as ProgMain runs it, until `done` and
+//                          nothing is queued (the desktop's focus changes passed over);
+//                          with perEvent, what each event owes is drawn before the next
+//                          is taken; after(handled) follows each event handled
 //   ClickControl(app, id)  a click in the middle of control id on the current page,
 //                          handled; 600 ms after the last, so never a double click
 //   Millis()               a steady clock in milliseconds
@@ -22,11 +26,13 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -101,6 +107,37 @@ inline void HandleQueued(T3dEditor& app) {
   app.DrawHeld();
 }
 
+inline double Millis() {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// One event handled: its id, the time its handling took, and the window
+// and 3D view redraws made before it.
+struct Handled {
+  uint32_t id = 0;
+  double ms = 0;
+  int pages = 0, views = 0;
+};
+using AfterEvent = std::function<void(const Handled&)>;
+
+inline void RunLoop(T3dEditor& app, const std::atomic<bool>& done, bool perEvent, const AfterEvent& after = {}) {
+  for (;;) {
+    if (done.load() && platform::PendingEvents() == 0) return;
+    const uint32_t id = platform::PollEvent();
+    if (id == 0) {
+      platform::Delay(1);
+      continue;
+    }
+    if (DesktopNoise(id)) continue;
+    Handled h{id, 0, app.RedrawUIDrawn, app.RedrawGLDrawn};
+    const double t = Millis();
+    app.HandleEvent();
+    if (perEvent) app.DrawHeld();
+    h.ms = Millis() - t;
+    if (after) after(h);
+  }
+}
+
 inline void ClickControl(T3dEditor& app, int id) {
   const int i = app.FindControl(app.CurrentPage, id);
   TMControl* c = app.Control(i);
@@ -113,10 +150,6 @@ inline void ClickControl(T3dEditor& app, int id) {
     platform::PostEvent(e);
   }
   HandleQueued(app);
-}
-
-inline double Millis() {
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 // Where the figures go: the real output, while the editor's progress lines

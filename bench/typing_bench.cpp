@@ -52,22 +52,6 @@ struct Result {
   double lagMs = 0;  // from the last key's release to the picture drawn
 };
 
-// The loop as ProgMain runs it until `done` and nothing is queued; with
-// perEvent, what each event owes is drawn before the next is taken.
-void Loop(T3dEditor& app, const std::atomic<bool>& done, bool perEvent) {
-  for (;;) {
-    if (done.load() && platform::PendingEvents() == 0) return;
-    const uint32_t id = platform::PollEvent();
-    if (id == 0) {
-      platform::Delay(1);
-      continue;
-    }
-    if (bench::DesktopNoise(id)) continue;
-    app.HandleEvent();
-    if (perEvent) app.DrawHeld();
-  }
-}
-
 Result Type(T3dEditor& app, const Edit& e, bool perEvent) {
   bench::ClickControl(app, e.tab);
   bench::ClickControl(app, e.field);
@@ -89,7 +73,7 @@ Result Type(T3dEditor& app, const Edit& e, bool perEvent) {
     lastKey = bench::Millis();
     done = true;
   });
-  Loop(app, done, perEvent);
+  bench::RunLoop(app, done, perEvent);
   hand.join();
   app.DrawHeld();
   bench::FinishDrawing();
