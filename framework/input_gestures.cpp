@@ -45,7 +45,7 @@ int TOstrel2::EventMagnify(int x, int y, float m) {
   if (c->nType == ControlCodes::FileList) {
     if (UseTrackPadFile == 0) code = GestureCodes::None;
     if (code == GestureCodes::Shrink) {
-      FileListUp(*this);
+      FileListUp(*this, *c);
       RedrawUI();
     } else if (code == GestureCodes::Grow) {
       EventMouseDoubleClick(0, 0, c);
