@@ -15,16 +15,14 @@ void ShowFolder(TVUIDraw2& app, const std::string& path) {
   if (TMFolder* f = ShownFolderSlot(app)) f->SetDir(path);
 }
 
-// One step of the list's selection, from where a redraw would have left it;
-// the current entry follows at once.
-int StepSelection(TVUIDraw2& app, TMControl& list, int by) {
+}  // namespace
+
+int FileListStep(TVUIDraw2& app, TMControl& list, int by) {
   SettleFileList(app, list);
   list.nPos += by;
   SettleFileList(app, list);
   return 1;
 }
-
-}  // namespace
 
 int FileListPress(TVUIDraw2& app, TMControl& list, int x, int y) {
   SettleFileList(app, list);  // the first entry shown, which the cells count from
@@ -57,22 +55,22 @@ int FileListKey(TVUIDraw2& app, TMControl& list, int key) {
       SettleFileList(app, list);
       return 1;
     case 40:  // Down
-      return StepSelection(app, list, 1);
+      return FileListStep(app, list, 1);
     case 38:  // Up
-      return StepSelection(app, list, -1);
+      return FileListStep(app, list, -1);
     case 39:  // Right
     case 34:  // Page Down
-      return StepSelection(app, list, list.nThumbY);
+      return FileListStep(app, list, list.nThumbY);
     case 37:  // Left
     case 33:  // Page Up
-      return StepSelection(app, list, -list.nThumbY);
+      return FileListStep(app, list, -list.nThumbY);
     default:
       return 0;
   }
 }
 
 int FileListWheel(TVUIDraw2& app, TMControl& list, int delta) {
-  return StepSelection(app, list, delta > 0 ? 1 : (delta < 0 ? -1 : 0));
+  return FileListStep(app, list, delta > 0 ? 1 : (delta < 0 ? -1 : 0));
 }
 
 int BackButtonPress(TVUIDraw2& app) {

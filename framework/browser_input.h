@@ -7,6 +7,7 @@
 //   FileListUp(app, list)            lists the parent folder (no limit); 1
 //   FileListKey(app, list, key)      Backspace, Home, arrows, Page Up/Down; 1 handled
 //   FileListWheel(app, list, delta)  selection one on (delta > 0) or back; 1
+//   FileListStep(app, list, by)      selection `by` entries on (a swipe: a column); 1
 //   BackButtonPress(app)             parent folder, not up to home or above; 1 moved
 //   PlacesPress(app, places, y)      header rows fold, other rows open their folder; 1
 //   PlacesKey(app, key)              Up/Down step through places and favourites; 1 handled
@@ -25,6 +26,7 @@ int FileListOpen(TVUIDraw2& app, TMControl& list);
 int FileListUp(TVUIDraw2& app, TMControl& list);
 int FileListKey(TVUIDraw2& app, TMControl& list, int key);
 int FileListWheel(TVUIDraw2& app, TMControl& list, int delta);
+int FileListStep(TVUIDraw2& app, TMControl& list, int by);
 int BackButtonPress(TVUIDraw2& app);
 int PlacesPress(TVUIDraw2& app, const TMControl& places, int y);
 int PlacesKey(TVUIDraw2& app, int key);

@@ -66,10 +66,10 @@ int TOstrel2::EventSwipe(int x, int y, int dx, int) {
     if (UseTrackPadFile == 0) code = GestureCodes::None;
     // One column of the list back or on.
     if (code == GestureCodes::SwipeRight) {
-      c->nPos -= c->nThumbY;
+      FileListStep(*this, *c, -c->nThumbY);
       RedrawUI();
     } else if (code == GestureCodes::SwipeLeft) {
-      c->nPos += c->nThumbY;
+      FileListStep(*this, *c, c->nThumbY);
       RedrawUI();
     }
   }
