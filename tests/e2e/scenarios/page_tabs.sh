@@ -51,22 +51,21 @@ scenario() {
   # to the focus frame), so it is compared from the first Return on.
   local view3d=104 create=567 tab
   click 711
-  picture 11-editor
   move 712
   xdotool keydown ctrl click 1 keyup ctrl || fail "xdotool ctrl+click"
-  picture 12-list-focused
+  picture 11-list-focused
   xdotool key Return || fail "xdotool key Return"
-  picture 13-return
-  for tab in 710 713 711 714 716 "$create"; do expect_same 12-list-focused 13-return "$tab"; done
+  picture 12-return
+  for tab in 710 713 711 714 716 "$create"; do expect_same 11-list-focused 12-return "$tab"; done
   xdotool key g || fail "xdotool key g"
-  picture 14-grid
-  expect_step "g after Return on the focused tab" 13-return 14-grid "$view3d"
-  for tab in 710 713 711 712 714 716 "$create"; do expect_same 13-return 14-grid "$tab"; done
+  picture 13-grid
+  expect_step "g after Return on the focused tab" 12-return 13-grid "$view3d"
+  for tab in 710 713 711 712 714 716 "$create"; do expect_same 12-return 13-grid "$tab"; done
 
   hold_editor
   xdotool key Return Return g || fail "xdotool key"
   let_editor_go
-  picture 15-queued
-  expect_step "g queued behind two Returns" 14-grid 15-queued "$view3d"
-  for tab in 710 713 711 712 714 716 "$create"; do expect_same 13-return 15-queued "$tab"; done
+  picture 14-queued
+  expect_step "g queued behind two Returns" 13-grid 14-queued "$view3d"
+  for tab in 710 713 711 712 714 716 "$create"; do expect_same 12-return 14-queued "$tab"; done
 }

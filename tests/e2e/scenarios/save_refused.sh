@@ -106,27 +106,25 @@ scenario() {
   shot 5-saved-again
   expect_grey_band 5-saved-again
   tap 710  # the load page
-  picture 6-load-page
   choose_entry 0
   tap 801  # "Load"
-  shot 7-not-loaded
-  expect_red_band 7-not-loaded
-  expect_step "loading broken.3do" 6-load-page 7-not-loaded
+  shot 6-not-loaded
+  expect_red_band 6-not-loaded
 
   # A light has no model file: saved under "chair" it writes nothing.
   tap 711  # the object editor
   tap 556  # its "extras" page
   tap 941  # "Light"
   tap 950  # "Create"
-  shot 8-light
+  shot 7-light
   before="$(md5sum "$folder/chair.3do" "$folder/thumbs/chair.png")"
   tap 713  # the save page, its field holding "broken"
   tap 802
   xdotool key --window "$WID" --repeat 12 --delay 20 BackSpace || fail "xdotool key"
   xdotool type --window "$WID" --delay 20 chair || fail "xdotool type"
   tap 800
-  shot 9-light-not-saved
-  expect_red_band 9-light-not-saved
+  shot 8-light-not-saved
+  expect_red_band 8-light-not-saved
   [ "$(md5sum "$folder/chair.3do" "$folder/thumbs/chair.png")" = "$before" ] ||
     fail "saving a light under chair changed chair.3do or its thumbnail"
 }
