@@ -55,9 +55,10 @@ class TVUIDraw2 : public TOstrelControl {
   int AppShowStatus = 1;        // status bar shown
   std::string AppStatusTxt = "System Ready";
   std::string AppTipTxt;        // help text of the control under the pointer; wins over the status
-  // Something the user must know went wrong (a save that did not happen):
-  // the status bar shows the text on a red band, in place of the status and
-  // the help text, until ClearStatusAlert (a save that wrote everything).
+  // Something the user must know went wrong (a save or a load that did not
+  // happen): the status bar shows the text on a red band, in place of the
+  // status and the help text, until ClearStatusAlert (a save that wrote
+  // everything, a load that worked).
   // It does not time out: a user back after a while must still see that
   // the work is not on disk. An empty text clears.
   void ShowStatusAlert(const std::string& text);

@@ -23,8 +23,15 @@ bool ReadImportFile(const std::string& path, std::vector<uint8_t>& bytes, std::s
     why = "cannot open the file";
     return false;
   }
-  if (platform::FileSize(path) > kMaxImportFileSize) {
+  const int64_t size = platform::FileSize(path);
+  if (size > kMaxImportFileSize) {
     why = "the file is too large";
+    return false;
+  }
+  // No format has a model in no bytes; each reader would name its own
+  // missing header, where a person needs to hear that the file is empty.
+  if (size == 0) {
+    why = "the file is empty";
     return false;
   }
   auto data = platform::LoadBytes(path);

@@ -2,9 +2,13 @@
 
 #include <ostream>
 
-#include "model/builder.h"
+#include "model/import_b3d.h"
 #include "model/import_common.h"
+#include "model/import_fbx.h"
+#include "model/import_my3d.h"
+#include "model/import_obj.h"
 #include "model/import_vox.h"
+#include "model/native_reader.h"
 #include "model/native_writer.h"
 #include "model/png_writer.h"
 #include "model/store.h"
@@ -15,15 +19,35 @@
 
 namespace {
 
-int32_t ReadNative(const std::string& p) { return ModelData.LoadModel(p); }
-int32_t ReadOBJ(const std::string& p) { return ModelData.LoadOBJModel(p); }
-int32_t ReadB3D(const std::string& p) { return ModelData.LoadB3DModel(p); }
-int32_t ReadMy3d(const std::string& p) { return ModelData.LoadMy3dModel(p); }
-int32_t ReadFBX(const std::string& p) { return ModelData.LoadFBXModel(p); }
+// The builder's entries (ModelData.LoadModel and its kin) with the reason
+// they drop: each load command hands a file of one ending to one reader.
+ImportResult ReadNative(const std::string& p) { return ImportNative(p); }
+ImportResult ReadOBJ(const std::string& p) { return ImportOBJ(p); }
+ImportResult ReadB3D(const std::string& p) { return ImportB3D(p); }
+ImportResult ReadMy3d(const std::string& p) { return ImportMy3d(p); }
+ImportResult ReadFBX(const std::string& p) { return ImportFBX(p); }
 
 bool ShownObject(int32_t slot) {
   const TModel* m = LiveModel(slot, WithDeleted::Yes);
   return m && m->Visible != 0;
+}
+
+// What a save of a kind without a model file tells the user.
+std::string NoModelFile(int32_t kind) {
+  const char* what = "this kind of object";
+  switch (kind) {
+    case ModelType::Figure: what = "a reference figure"; break;
+    case ModelType::Bone: what = "a bone"; break;
+    case ModelType::Rig: what = "a rig"; break;
+    case ModelType::IKBone: what = "an IK bone"; break;
+    case ModelType::Light: what = "a light"; break;
+    case ModelType::Wind: what = "a wind"; break;
+    case ModelType::Voxel: what = "a voxel"; break;
+    case ModelType::Pose: what = "a pose"; break;
+    case ModelType::Animation: what = "an animation"; break;
+    default: break;
+  }
+  return std::string(what) + " is not written to a model file";
 }
 
 // The line a save prints once the file is written; kinds without a model file have none.
@@ -71,11 +95,13 @@ void ModelFileCommands::KeepOrFindCurrent() {
   if (!LiveModel(CurrentModel)) CurrentModel = GetFirstModel();
 }
 
-int32_t ModelFileCommands::LoadWith(const std::string& name, int32_t (*reader)(const std::string&)) {
+int32_t ModelFileCommands::LoadWith(const std::string& name, ImportResult (*reader)(const std::string&)) {
   const std::string path = LoadDir + name;
   CurrentModelFileName = path;
-  const int32_t result = reader(path);
-  if (result >= kFirstUserSlot) CurrentModel = result;
+  const ImportResult result = reader(path);
+  LastLoadProblem = {};
+  if (!result.error.empty()) LastLoadProblem = {name, result.error};
+  if (result.model >= kFirstUserSlot) CurrentModel = result.model;
   else KeepOrFindCurrent();  // nothing was loaded
   return 0;
 }
@@ -90,16 +116,20 @@ int32_t ModelFileCommands::ObjectVOXLoad(const std::string& name) {
   const int32_t kept = CurrentModel;
   const std::string path = LoadDir + name;
   CurrentModelFileName = path;
+  LastLoadProblem = {};
   // A refused file changes nothing, the current object included: one just
   // made is current (and drawn) before anything shows it.
-  if (!ImportVOX(path).error.empty()) return 0;
+  if (const ImportResult r = ImportVOX(path); !r.error.empty()) {
+    LastLoadProblem = {name, r.error};
+    return 0;
+  }
   CurrentModel = ShownObject(kept) ? kept : GetFirstModel();
   return 0;
 }
 
 int32_t ModelFileCommands::ObjectSave(int32_t slot, const std::string& name, int32_t control,
                                       int32_t width, int32_t height) {
-  LastSaveProblem = {};
+  LastSaveProblems.clear();
   if (!PlainFileName(name)) {
     const char* why = "a file name cannot name a folder";
     ImportLog() << "Error saving " << name << ": " << why << "\n";
@@ -122,9 +152,18 @@ int32_t ModelFileCommands::ObjectSave(int32_t slot, const std::string& name, int
     ImportLog() << line << (withPath ? path : std::string()) << "\n";
     SaveForceReload = true;
     written = 1;
+  } else {
+    NotSaved(name, NoModelFile(Models[slot]->nType));
+    // Under the name of a file that is there (another model's), the
+    // picture beside it is that file's: an empty rig page is no picture
+    // of a chair.
+    if (platform::FileType(path) != platform::FILETYPE_NONE) {
+      ImportLog() << "Thumbnail kept: " << path << " was not written\n";
+      return 0;
+    }
   }
   // A kind with no model file (a rig, a light, voxels) still gets its
-  // picture under the typed name.
+  // picture under a name that no file has.
   SaveThumbnail(name, control, width, height, written != 0);
   return written;
 }

@@ -14,13 +14,16 @@
 // A load whose reader built nothing (a result below the first user slot)
 // leaves the current object as it was, or GetFirstModel() when that is gone.
 // Lines go to ImportLog() (standard output); a save also leaves what it did
-// not save, and why, in LastSaveProblem for the window to show.
+// not save, and why, in LastSaveProblems, and a load the file it did not
+// load, and why, in LastLoadProblem, for the window to show.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "model/import_common.h"
 #include "platform/pixmap.h"
 
 constexpr int32_t kFirstUserSlot = 6;
@@ -34,14 +37,18 @@ class ModelFileCommands {
   std::string SaveFile;              // save browser's CurrFile after a save
   std::string SaveAlias;             // save browser's CurrAlias after a save
   bool SaveForceReload = false;      // the save browser should list its folder again
-  // After a save: the file it did not write, named as the save page names
-  // it (the typed name, or "thumbs/" and the picture's name), and why, as
-  // a person is told it ("the disk is full"); both empty when it wrote all
-  // it writes. A save stops at its first failure, so there is one at most.
-  struct SaveProblem {
+  // A file not written or not read, named as the browser pages name it (the
+  // typed or chosen name, or "thumbs/" and the picture's name), and why, as
+  // a person is told it ("the disk is full").
+  struct FileProblem {
     std::string what, why;
   };
-  SaveProblem LastSaveProblem;
+  // After a save, in the order met; empty when it wrote all it writes. A
+  // failure to write stops the save, so a kind with a model file has one at
+  // most; a kind without one has that, and the picture's failure after it.
+  std::vector<FileProblem> LastSaveProblems;
+  // After a load: why the file chosen was not loaded; both empty when it was.
+  FileProblem LastLoadProblem;
   // Where thumbnails come from: the editor core hands in the grab of its 3D
   // canvas before each command; empty: no picture ("ERROR: pixmap no valid").
   std::function<platform::Pixmap(int32_t w, int32_t h)> GrabThumbnail;
@@ -53,18 +60,21 @@ class ModelFileCommands {
   int32_t ObjectFBXLoad(const std::string& name);
   int32_t ObjectVOXLoad(const std::string& name);
   // 1 when the model file was written, 0 when not (one error line printed,
-  // or no line for kinds that have no model file). The thumbnail is written
-  // for every kind, unless the name is refused, the slot is empty or the
-  // model file could not be written. A thumbnail that cannot be written
-  // takes the old one away only when the model file beside it was written:
-  // a save that writes no file changes nothing on disk.
+  // or no line for kinds that have no model file, which are a problem all
+  // the same: the user asked for a file). The thumbnail is written for
+  // every kind, unless the name is refused, the slot is empty, the model
+  // file could not be written, or a kind without a model file is saved
+  // under the name of a file that exists: that file's picture stays. A
+  // thumbnail that cannot be written takes the old one away only when the
+  // model file beside it was written: a save that writes no file changes
+  // nothing on disk.
   int32_t ObjectSave(int32_t slot, const std::string& name, int32_t control, int32_t width, int32_t height);
 
  private:
-  int32_t LoadWith(const std::string& name, int32_t (*reader)(const std::string&));
+  int32_t LoadWith(const std::string& name, ImportResult (*reader)(const std::string&));
   void KeepOrFindCurrent();
   void SaveThumbnail(const std::string& name, int32_t control, int32_t width, int32_t height, bool modelWritten);
-  void NotSaved(const std::string& what, const std::string& why) { LastSaveProblem = {what, why}; }
+  void NotSaved(const std::string& what, const std::string& why) { LastSaveProblems.push_back({what, why}); }
 };
 
 int32_t GetFirstModel();

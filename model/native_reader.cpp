@@ -480,29 +480,32 @@ namespace {
 // vertex number below 2^24, where the builder's float corners are exact.
 constexpr int64_t kMaxNativeFileSize = kMaxImportFileSize;
 
-int32_t LoadError(const std::string& path, const std::string& why) {
-  ImportFailed(path, why);
-  return -1;
-}
-
 }  // namespace
 
-int32_t LoadNativeModelData(std::span<const uint8_t> bytes, const std::string& path) {
-  if (static_cast<int64_t>(bytes.size()) > kMaxNativeFileSize) return LoadError(path, "the file is too large");
+ImportResult ImportNativeData(std::span<const uint8_t> bytes, const std::string& path) {
+  if (static_cast<int64_t>(bytes.size()) > kMaxNativeFileSize) return ImportFailed(path, "the file is too large");
   native::Reader reader(bytes, path);
-  if (!reader.Parse()) return LoadError(path, reader.Why());
+  if (!reader.Parse()) return ImportFailed(path, reader.Why());
   if (reader.DroppedFaces() > 0)
     ImportLog() << "Loading " << path << ": dropped " << reader.DroppedFaces()
                 << " faces naming vertices outside their object\n";
-  return reader.Apply();
+  ImportResult result;
+  result.model = reader.Apply();
+  return result;
 }
 
-int32_t LoadNativeModel(const std::string& path) {
+ImportResult ImportNative(const std::string& path) {
   std::vector<uint8_t> bytes;
   std::string why;
-  if (!ReadImportFile(path, bytes, why)) return LoadError(path, why);
-  return LoadNativeModelData(bytes, path);
+  if (!ReadImportFile(path, bytes, why)) return ImportFailed(path, why);
+  return ImportNativeData(bytes, path);
 }
+
+int32_t LoadNativeModelData(std::span<const uint8_t> bytes, const std::string& path) {
+  return ImportNativeData(bytes, path).model;
+}
+
+int32_t LoadNativeModel(const std::string& path) { return ImportNative(path).model; }
 
 int32_t TmodelData::LoadModel(const std::string& path) {
   const std::string ext = platform::ToLower(platform::ExtractExt(path));

@@ -5,6 +5,8 @@
 //                                   every other file to the native reader
 //   LoadNativeModel(path)           reads a ".3do" file: index of the object it describes, -1 none
 //   LoadNativeModelData(bytes, path)  the same from memory; path names the file
+//   ImportNative(path), ImportNativeData(bytes, path)  the same, with why a file was
+//                                   refused (the result's model is the object's index)
 //
 // The whole file is read and checked before anything is built, so a bad or
 // truncated file prints "Error loading <path>: <why>", returns -1 and leaves
@@ -19,5 +21,9 @@
 #include <span>
 #include <string>
 
+#include "model/import_common.h"
+
 int32_t LoadNativeModel(const std::string& path);
 int32_t LoadNativeModelData(std::span<const uint8_t> bytes, const std::string& path);
+ImportResult ImportNative(const std::string& path);
+ImportResult ImportNativeData(std::span<const uint8_t> bytes, const std::string& path);

@@ -22,7 +22,10 @@
 // put out, its run hidden) when it is open. Each tab also drops the 3D
 // canvas, which the next redraw makes again (the 3D view's programs are
 // kept), lays the controls out, sets the page's layer mask and redraws
-// twice.
+// twice. Which tab is lit is the pre-draw pass's, from MainSectionPage
+// (editor/views/page_tab_marks.cpp): Return on a tab that holds the
+// keyboard focus reaches the framework's radio lighting but never this
+// press, and lights nothing.
 //
 // [SECTION] Level of detail (kind 100212, 673..679): bit number - 673 of the
 // current object's LOD flips; clearing keeps only the seven low bits. One

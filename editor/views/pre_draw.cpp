@@ -11,7 +11,7 @@ int PreDraw(T3dCore& app, TMControl& control) {
   const PreDrawPass pass{app, control, LiveModel(app.CurrentModel)};
   // The families' numbers do not overlap, so the order only saves time.
   (void)(PreDrawMaterial(pass) || PreDrawStorm(pass) || PreDrawPlant(pass) || PreDrawRig(pass) ||
-         PreDrawAnimation(pass) || PreDrawObject(pass));
+         PreDrawAnimation(pass) || PreDrawObject(pass) || PreDrawPageTabs(pass));
   return 0;
 }
 

@@ -1,7 +1,8 @@
 // The pre-draw pass: the read direction of every panel binding. Just before
 // the framework draws a control it calls the application object's MPreDraw,
 // which forwards here; the pass copies the current object's values into the
-// control, enables or disables what applies to that object, and keeps a few
+// control (and the page shown into the page tabs' marks), enables or
+// disables what applies to that object, and keeps a few
 // editor fields (storm curve, tile geometry, font guides, currentMaterial)
 // in step. It reads the model store and never writes it; of a control it
 // writes only nPos, bSelected, bEnabled and strText.
@@ -27,6 +28,7 @@
 //   314, 913, 924, 934-939                          rig_readback.cpp
 //   741, 742, 745, 746, 757, 760-776, 1142          anim_readback.cpp
 //   413, 673-679, 907, 909, 1106-1112               object_readback.cpp
+//   710-714, 716 (from MainSectionPage)             page_tab_marks.cpp
 //
 // Products of a float and a factor are taken in single precision and
 // truncated toward zero (a stored 0.05 read as 1000 - 0.05 x 100 shows 995);

@@ -31,5 +31,6 @@ bool PreDrawPlant(const PreDrawPass& pass);
 bool PreDrawRig(const PreDrawPass& pass);
 bool PreDrawAnimation(const PreDrawPass& pass);
 bool PreDrawObject(const PreDrawPass& pass);
+bool PreDrawPageTabs(const PreDrawPass& pass);
 
 }  // namespace views

@@ -65,7 +65,13 @@ class LoadSaveCommandsTest : public NativeTest {
   }
   bool Has(const std::string& line) const { return log.str().find(line) != std::string::npos; }
   using Problem = std::pair<std::string, std::string>;  // what was not saved, why
-  Problem LastProblem() const { return {files.LastSaveProblem.what, files.LastSaveProblem.why}; }
+  using Problems = std::vector<Problem>;
+  Problems LastProblems() const {
+    Problems all;
+    for (const auto& p : files.LastSaveProblems) all.emplace_back(p.what, p.why);
+    return all;
+  }
+  Problem LastLoadProblem() const { return {files.LastLoadProblem.what, files.LastLoadProblem.why}; }
 
   qvtest::TempDir dir;
   ModelFileCommands files;
@@ -125,8 +131,8 @@ TEST_F(LoadSaveCommandsTest, AThumbnailThatCannotBeWrittenTakesTheOldOneAway) {
 
 // On a full disk no save changes anything on disk, whatever the kind: a
 // rig, voxels or a light saved under a model's name write no model file, so
-// that model's thumbnail stays; a model whose file cannot be written keeps
-// its old file and thumbnail.
+// that model's thumbnail stays (it is not even tried); a model whose file
+// cannot be written keeps its old file and thumbnail.
 TEST_F(LoadSaveCommandsTest, ASaveOnAFullDiskChangesNothingOnDisk) {
   ASSERT_TRUE(platform::CreateDir(dir / "thumbs"));
   const std::string path = dir / "chair.3do", thumb = dir / "thumbs/chair.png";
@@ -157,52 +163,61 @@ TEST_F(LoadSaveCommandsTest, ASaveOnAFullDiskChangesNothingOnDisk) {
     EXPECT_EQ(Listing(dir / "thumbs"), std::vector<std::string>{"chair.png"});
     EXPECT_FALSE(Has("PNG Saved"));
     if (k.kind != ModelType::Polygon) {
-      EXPECT_TRUE(Has("No thumbnail written: " + thumb + "\n")) << log.str();
+      EXPECT_TRUE(Has("Thumbnail kept: " + path + " was not written\n")) << log.str();
+      EXPECT_FALSE(Has("Saving thumb")) << log.str();
     }
   }
 }
 
 // What a save did not write, and why, for the window to show: the typed
-// name when the model file failed, the thumbnail when only it did, nothing
+// name when the model file failed or the kind has none (and then the
+// thumbnail, when it failed too), the thumbnail when only it did, nothing
 // once a save wrote everything it writes.
 TEST_F(LoadSaveCommandsTest, AFailedSaveNamesTheFileAndWhy) {
   ASSERT_TRUE(platform::CreateDir(dir / "thumbs"));
   const int32_t m = Quad("chair", 1, 2), lamp = Container("lamp", ModelType::Light);
   ASSERT_EQ(files.ObjectSave(m, "chair.3do", 803, 4, 3), 1);
-  EXPECT_EQ(LastProblem(), Problem());
+  EXPECT_EQ(LastProblems(), Problems());
 
   files.ObjectSave(m, "../up.3do", 803, 4, 3);
-  EXPECT_EQ(LastProblem(), Problem("../up.3do", "a file name cannot name a folder"));
+  EXPECT_EQ(LastProblems(), Problems{Problem("../up.3do", "a file name cannot name a folder")});
   {
     FullDisk full;
     files.ObjectSave(m, "chair.3do", 803, 4, 3);
   }
-  EXPECT_EQ(LastProblem(), Problem("chair.3do", "the file is too large for the disk"));
+  EXPECT_EQ(LastProblems(), Problems{Problem("chair.3do", "the file is too large for the disk")});
+  const Problem noLampFile("lamp.3do", "a light is not written to a model file");
+  EXPECT_EQ(files.ObjectSave(lamp, "lamp.3do", 803, 4, 3), 0);
+  EXPECT_EQ(LastProblems(), Problems{noLampFile});
   {
     FullDisk full;
-    files.ObjectSave(lamp, "chair.3do", 803, 4, 3);
+    files.ObjectSave(lamp, "lamp.3do", 803, 4, 3);
   }
-  EXPECT_EQ(LastProblem(), Problem("thumbs/chair.png", "the file is too large for the disk"));
+  EXPECT_EQ(LastProblems(), (Problems{noLampFile, Problem("thumbs/lamp.png", "the file is too large for the disk")}));
+  files.ObjectSave(lamp, "chair.3do", 803, 4, 3);
+  EXPECT_EQ(LastProblems(), Problems{Problem("chair.3do", "a light is not written to a model file")});
 
   // The model file written, its picture not: the grab failed, or the
   // folder has no "thumbs".
   files.GrabThumbnail = [](int32_t, int32_t) { return platform::Pixmap(); };
   EXPECT_EQ(files.ObjectSave(m, "chair.3do", 803, 4, 3), 1);
-  EXPECT_EQ(LastProblem(), Problem("thumbs/chair.png", "the picture could not be made"));
+  EXPECT_EQ(LastProblems(), Problems{Problem("thumbs/chair.png", "the picture could not be made")});
   ASSERT_TRUE(platform::CreateDir(dir / "bare"));
   files.SaveDir = dir / "bare/";
   EXPECT_EQ(files.ObjectSave(m, "chair.3do", 803, 4, 3), 1);
-  EXPECT_EQ(LastProblem(), Problem("thumbs/chair.png", "the folder does not exist"));
+  EXPECT_EQ(LastProblems(), Problems{Problem("thumbs/chair.png", "the folder does not exist")});
 
   files.SaveDir = dir.path() + "/";
   files.GrabThumbnail = Grey;
   EXPECT_EQ(files.ObjectSave(m, "chair.3do", 803, 4, 3), 1);
-  EXPECT_EQ(LastProblem(), Problem());
+  EXPECT_EQ(LastProblems(), Problems());
 }
 
 // A save of every kind into a full and into a read-only folder (each a
 // small disk of the test's own) writes nothing, names what it did not save
-// and why, and leaves the old model file and thumbnail byte for byte.
+// and why, and leaves the old model file and thumbnail byte for byte. A
+// kind without a model file leaves the picture of the model whose name it
+// is saved under alone; under a new name its picture fails as the disk says.
 TEST_F(LoadSaveCommandsTest, EveryKindOnAFullOrReadOnlyDiskSaysWhy) {
   const struct {
     const char* what;
@@ -211,7 +226,7 @@ TEST_F(LoadSaveCommandsTest, EveryKindOnAFullOrReadOnlyDiskSaysWhy) {
   } kinds[] = {
       {"model", ModelType::Polygon, true}, {"group", ModelType::Group, true}, {"plant", ModelType::Plant, true},
       {"storm", ModelType::Storm, true},   {"font", ModelType::Text, true},   {"rig", ModelType::Rig, false},
-      {"voxels", ModelType::Voxel, false}, {"light", ModelType::Light, false},
+      {"voxel", ModelType::Voxel, false},  {"light", ModelType::Light, false},
   };
   for (const bool full : {true, false}) {
     SCOPED_TRACE(full ? "full disk" : "read-only disk");
@@ -234,7 +249,13 @@ TEST_F(LoadSaveCommandsTest, EveryKindOnAFullOrReadOnlyDiskSaysWhy) {
       log.str("");
       EXPECT_EQ(files.ObjectSave(slot, "chair.3do", 803, 4, 3), 0);
       const std::string why = full ? "the disk is full" : "the folder cannot be written";
-      EXPECT_EQ(LastProblem(), Problem(k.modelFile ? "chair.3do" : "thumbs/chair.png", why)) << log.str();
+      const std::string noFile = std::string("a ") + k.what + " is not written to a model file";
+      EXPECT_EQ(LastProblems(), Problems{Problem("chair.3do", k.modelFile ? why : noFile)}) << log.str();
+      if (!k.modelFile) {
+        files.ObjectSave(slot, "fresh.3do", 803, 4, 3);
+        EXPECT_EQ(LastProblems(), (Problems{Problem("fresh.3do", noFile), Problem("thumbs/fresh.png", why)}))
+            << log.str();
+      }
       EXPECT_EQ(Contents(path), model);
       EXPECT_EQ(Contents(thumb), picture);
       EXPECT_EQ(Listing(disk.path()), names);
@@ -244,8 +265,8 @@ TEST_F(LoadSaveCommandsTest, EveryKindOnAFullOrReadOnlyDiskSaysWhy) {
 }
 
 // A folder its owner made read-only, saved into by a user without root's
-// right to write anything: the model file, or for a rig its picture, is
-// not saved because the folder cannot be written.
+// right to write anything: the model file, or for a rig under a new name
+// its picture, is not saved because the folder cannot be written.
 TEST_F(LoadSaveCommandsTest, AReadOnlyFolderCannotBeWritten) {
   ASSERT_TRUE(platform::CreateDir(dir / "thumbs"));
   const int32_t m = Quad("chair", 1, 2), rig = Container("rig", ModelType::Rig);
@@ -257,9 +278,12 @@ TEST_F(LoadSaveCommandsTest, AReadOnlyFolderCannotBeWritten) {
   const int child = qvtest::RunUnprivileged([&] {
     int wrong = 0;
     files.ObjectSave(m, "chair.3do", 803, 4, 3);
-    if (LastProblem() != Problem("chair.3do", "the folder cannot be written")) wrong |= 1;
-    files.ObjectSave(rig, "chair.3do", 803, 4, 3);
-    if (LastProblem() != Problem("thumbs/chair.png", "the folder cannot be written")) wrong |= 2;
+    if (LastProblems() != Problems{Problem("chair.3do", "the folder cannot be written")}) wrong |= 1;
+    files.ObjectSave(rig, "rig.3do", 803, 4, 3);
+    if (LastProblems() != Problems{Problem("rig.3do", "a rig is not written to a model file"),
+                                   Problem("thumbs/rig.png", "the folder cannot be written")}) {
+      wrong |= 2;
+    }
     return wrong;
   });
   for (const char* folder : {"thumbs", ""}) chmod((dir / folder).c_str(), 0755);
@@ -293,6 +317,14 @@ TEST_F(LoadSaveCommandsTest, WhatEachKindPrintsAndWrites) {
   EXPECT_EQ(platform::FileType(thumb), platform::FILETYPE_FILE);
   EXPECT_FALSE(files.SaveForceReload);
   EXPECT_EQ(files.SaveFile, dir / "lamp.3do");
+  // Under the group's name the light writes nothing at all: the group's
+  // picture is the group's.
+  const std::string groupPicture = Contents(dir / "thumbs/g.png");
+  ASSERT_FALSE(groupPicture.empty());
+  log.str("");
+  EXPECT_EQ(files.ObjectSave(lamp, "g.3do", 1, 2, 2), 0);
+  EXPECT_EQ(log.str(), "Thumbnail kept: " + (dir / "g.3do") + " was not written\n");
+  EXPECT_EQ(Contents(dir / "thumbs/g.png"), groupPicture);
 }
 
 TEST_F(LoadSaveCommandsTest, FailedSavesSayOneLineAndNoSuccess) {
@@ -354,7 +386,51 @@ TEST_F(LoadSaveCommandsTest, EveryReaderRefusesAnEmptyFile) {
     const size_t at = lines.find("Error loading " + (dir / r.name));
     EXPECT_NE(at, std::string::npos) << lines;
     EXPECT_EQ(lines.find("Error loading", at + 1), std::string::npos) << lines;
+    EXPECT_EQ(LastLoadProblem(), Problem(r.name, "the file is empty"));
   }
+}
+
+// What a load did not load, and why, for the window to show: the chosen
+// name and the reader's reason, for a file that is not there, cannot be
+// read, is not a model or is an .fbx; nothing once a load works.
+TEST_F(LoadSaveCommandsTest, AFailedLoadNamesTheFileAndWhy) {
+  ASSERT_TRUE(platform::CreateDir(dir / "thumbs"));
+  ASSERT_EQ(files.ObjectSave(Quad("chair", 1, 2), "chair.3do", 803, 4, 3), 1);
+  std::ofstream(dir / "words.3do", std::ios::binary) << "not a model";
+  std::ofstream(dir / "thing.fbx", std::ios::binary) << "Kaydara FBX Binary";
+  std::ofstream(dir / "locked.3do", std::ios::binary) << Contents(dir / "chair.3do");
+  ASSERT_EQ(chmod((dir / "locked.3do").c_str(), 0), 0);
+  ASSERT_EQ(chmod(dir.path().c_str(), 0755), 0);  // the file is there to see, not to read
+  const int32_t a = Quad("a", 1, 1);
+  const NativeSnapshot before = NativeSnapshot::Take();
+  const int child = qvtest::RunUnprivileged([&] {
+    files.CurrentModel = a;
+    files.ObjectLoad("locked.3do");
+    return LastLoadProblem() == Problem("locked.3do", "cannot read the file") && files.CurrentModel == a ? 0 : 1;
+  });
+  EXPECT_EQ(child, 0) << "an unreadable file gave another problem";
+
+  const struct {
+    const char* name;
+    int32_t (ModelFileCommands::*load)(const std::string&);
+    const char* why;
+  } rows[] = {
+      {"gone.3do", &ModelFileCommands::ObjectLoad, "cannot open the file"},
+      {"words.3do", &ModelFileCommands::ObjectLoad, "not a native model file"},
+      {"thing.fbx", &ModelFileCommands::ObjectFBXLoad, "FBX files are not imported"},
+      {"gone.vox", &ModelFileCommands::ObjectVOXLoad, "cannot open the file"},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    files.CurrentModel = a;
+    (files.*r.load)(r.name);
+    EXPECT_EQ(LastLoadProblem(), Problem(r.name, r.why));
+    EXPECT_EQ(files.CurrentModel, a);
+    EXPECT_EQ(NativeSnapshot::Take(), before);
+  }
+  files.ObjectLoad("chair.3do");
+  EXPECT_EQ(LastLoadProblem(), Problem());
+  EXPECT_GT(files.CurrentModel, a);
 }
 
 TEST_F(LoadSaveCommandsTest, FirstModelSkipsHiddenAndDeletedObjects) {

@@ -7,10 +7,21 @@
 # again, which empties its name field, and "Save Object" there writes
 # nothing and says so on the band. Root writes into any folder whatever
 # its permission bits say, so as root the folders are made immutable
-# instead.
+# instead. Then a load that loads nothing: the working folder held a file
+# of no model from the start, chosen on the load page and loaded, which the
+# band says, the scene as it was; a good save takes the band away. Last, a
+# light made on the object editor and saved under "chair": a light has no
+# model file, which the band says, and chair.3do and its thumbnail stay
+# byte for byte.
+
+prepare() {
+  printf 'not a model\n' >broken.3do
+}
 
 # [SECTION] Helpers of this scenario
 tap() { tap_by 3 "$@"; }
+# Entry N (from 0) of the load page's file list (300): 22-pixel rows.
+choose_entry() { tap 300 40 $((1 + 22 * $1 + 11)); }
 LOCKED=""
 lock_folders() {
   if [ "$(id -u)" = 0 ]; then
@@ -86,4 +97,34 @@ scenario() {
   expect_red_band 4-no-name
   [ "$(find "$folder" -type f -exec md5sum {} + | sort)" = "$files" ] ||
     fail "a save with no name changed the folder: $(ls -R "$folder")"
+
+  # A load that loads nothing: broken.3do, the only entry of the load
+  # browser (it read the folder at start), is no model file.
+  tap 802  # a good save first: the band goes
+  xdotool type --window "$WID" --delay 20 chair || fail "xdotool type"
+  tap 800
+  shot 5-saved-again
+  expect_grey_band 5-saved-again
+  tap 710  # the load page
+  choose_entry 0
+  tap 801  # "Load"
+  shot 6-not-loaded
+  expect_red_band 6-not-loaded
+
+  # A light has no model file: saved under "chair" it writes nothing.
+  tap 711  # the object editor
+  tap 556  # its "extras" page
+  tap 941  # "Light"
+  tap 950  # "Create"
+  shot 7-light
+  before="$(md5sum "$folder/chair.3do" "$folder/thumbs/chair.png")"
+  tap 713  # the save page, its field holding "broken"
+  tap 802
+  xdotool key --window "$WID" --repeat 12 --delay 20 BackSpace || fail "xdotool key"
+  xdotool type --window "$WID" --delay 20 chair || fail "xdotool type"
+  tap 800
+  shot 8-light-not-saved
+  expect_red_band 8-light-not-saved
+  [ "$(md5sum "$folder/chair.3do" "$folder/thumbs/chair.png")" = "$before" ] ||
+    fail "saving a light under chair changed chair.3do or its thumbnail"
 }

@@ -302,13 +302,16 @@ TEST_F(ClickFilesTest, SaveUnderTheTypedName) {
   EXPECT_FALSE(Exists("none.3do"));
 }
 
-// Kinds with no model file (a rig, voxels, a light) print no save line and
-// write no model file, but still leave the thumbnail under the typed name.
-// The rig is made on the bone page as a user makes it.
-TEST_F(ClickFilesTest, KindsWithoutAModelFileStillWriteTheThumbnail) {
+// Kinds with no model file (a rig, voxels, a light, a wind, a reference
+// figure) print no save line and write no model file, and the red band says
+// so; under a name no file has they still leave the thumbnail. Under the
+// name of a model that is there, that model's file and picture stay byte
+// for byte. The rig is made on the bone page as a user makes it.
+TEST_F(ClickFilesTest, KindsWithoutAModelFileSaySoAndWriteOnlyANewThumbnail) {
   StartAt(1260, 860);
   BeginLoop();
   Browsers();
+  app().AppActive = 1;
   Click(ID_TOOLBAR_BONE);
   Click(ID_BONE_RIG_NEW);
   Click(ID_BONE_RIG_HUB);
@@ -321,10 +324,13 @@ TEST_F(ClickFilesTest, KindsWithoutAModelFileStillWriteTheThumbnail) {
   struct Row {
     const char* name;
     int object;
+    const char* kind;  // as the band names it
   };
-  const Row rows[] = {{"rig", rig},
-                      {"cells", AddObject("cells", ModelType::Voxel)},
-                      {"lamp", AddObject("lamp", ModelType::Light)}};
+  const Row rows[] = {{"rig", rig, "a rig"},
+                      {"cells", AddObject("cells", ModelType::Voxel), "a voxel"},
+                      {"lamp", AddObject("lamp", ModelType::Light), "a light"},
+                      {"breeze", AddObject("breeze", ModelType::Wind), "a wind"},
+                      {"figure", AddObject("figure", ModelType::Figure), "a reference figure"}};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
     app().CurrentModel = r.object;
@@ -339,6 +345,25 @@ TEST_F(ClickFilesTest, KindsWithoutAModelFileStillWriteTheThumbnail) {
     ASSERT_TRUE(picture) << out;
     EXPECT_EQ(std::tuple(platform::ImageWidth(picture), platform::ImageHeight(picture)), std::tuple(40, 30));
     EXPECT_EQ(RedrawUIs(), redraws + 1);
+    const std::string message = std::string("Not saved: ") + r.name + ".3do: " + r.kind + " is not written to a model file";
+    EXPECT_EQ(StatusBar(), std::pair(std::vector<std::string>{message, message}, kRed));
+  }
+
+  // Under the name of a model saved before: nothing on disk changes.
+  app().CurrentModel = AddObject("chair", ModelType::Polygon);
+  Save("chair");
+  ASSERT_TRUE(Exists("chair.3do"));
+  EXPECT_EQ(StatusBar().second, kGrey) << "a save that writes everything takes the band away";
+  const std::string model = Bytes(dir_ / "chair.3do"), thumb = Bytes(dir_ / "thumbs/chair.png");
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    app().CurrentModel = r.object;
+    const std::string out = Save("chair");
+    EXPECT_EQ(out.find("Saving thumb"), std::string::npos) << out;
+    EXPECT_EQ(Bytes(dir_ / "chair.3do"), model);
+    EXPECT_EQ(Bytes(dir_ / "thumbs/chair.png"), thumb);
+    const std::string message = std::string("Not saved: chair.3do: ") + r.kind + " is not written to a model file";
+    EXPECT_EQ(StatusBar(), std::pair(std::vector<std::string>{message, message}, kRed));
   }
 }
 
@@ -346,8 +371,8 @@ TEST_F(ClickFilesTest, KindsWithoutAModelFileStillWriteTheThumbnail) {
 // user looks: the status bar, on a red band and over the save button's
 // help, names the file not saved and why. The old model file and its
 // thumbnail stay byte for byte; the next save that writes everything takes
-// the message away. A light has no model file: its picture is what is not
-// saved.
+// the message away. A light has no model file, which the band says first;
+// under a new name its picture is what is then not saved.
 TEST_F(ClickFilesTest, AFailedSaveSaysSoInTheStatusBar) {
   Start();
   BeginLoop();
@@ -365,12 +390,16 @@ TEST_F(ClickFilesTest, AFailedSaveSaysSoInTheStatusBar) {
     const char* what;
     bool full;
     int object;
+    const char* typed;
     const char* message;
   } rows[] = {
-      {"model, full disk", true, chair, "Not saved: chair.3do: the disk is full"},
-      {"light, full disk", true, lamp, "Not saved: thumbs/chair.png: the disk is full"},
-      {"model, read-only folder", false, chair, "Not saved: chair.3do: the folder cannot be written"},
-      {"light, read-only folder", false, lamp, "Not saved: thumbs/chair.png: the folder cannot be written"},
+      {"model, full disk", true, chair, "chair", "Not saved: chair.3do: the disk is full"},
+      {"light, full disk", true, lamp, "lamp",
+       "Not saved: lamp.3do: a light is not written to a model file; thumbs/lamp.png: the disk is full"},
+      {"model, read-only folder", false, chair, "chair", "Not saved: chair.3do: the folder cannot be written"},
+      {"light, read-only folder", false, lamp, "lamp",
+       "Not saved: lamp.3do: a light is not written to a model file; thumbs/lamp.png: the folder cannot be "
+       "written"},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);
@@ -387,11 +416,13 @@ TEST_F(ClickFilesTest, AFailedSaveSaysSoInTheStatusBar) {
     EXPECT_EQ(StatusBar().second, kGrey);
 
     ASSERT_TRUE(r.full ? disk.Fill() : disk.MakeReadOnly());
-    saveByHand(r.object, "chair");
+    saveByHand(r.object, r.typed);
     ASSERT_FALSE(app().AppTipTxt.empty()) << "the pointer rests on the save button";
     EXPECT_EQ(StatusBar(), std::pair(std::vector<std::string>{r.message, r.message}, kRed));
     EXPECT_EQ(Bytes(model), oldModel);
     EXPECT_EQ(Bytes(thumb), oldPicture);
+    EXPECT_FALSE(std::filesystem::exists(disk / "lamp.3do"));
+    EXPECT_FALSE(std::filesystem::exists(disk / "thumbs/lamp.png"));
 
     // Saved elsewhere, completely: the message goes.
     app().Folder[1]->SetDir(dir_.path() + "/");
@@ -457,6 +488,100 @@ TEST_F(ClickFilesTest, ASaveWithNoNameSaysSoUntilASaveWritesEverything) {
   Output([&] { Click(ID_SAVE_SAVE_OBJECT); });
   const std::string help = "Help: " + app().AppTipTxt;
   EXPECT_EQ(StatusBar(), std::pair(std::vector<std::string>{help, help}, kGrey));
+}
+
+// A load that loads nothing says so on the save's red band, "Not loaded:",
+// the file chosen and why (a file empty, cut short, of no model, of an
+// ending no reader takes, a picture that does not decode, an .fbx, a file
+// gone since the listing, a folder), or that none is chosen; the scene
+// stays as it was. The band stays as a failed save's does, and goes at the
+// next load that works or save that writes everything, whichever failed.
+TEST_F(ClickFilesTest, AFailedLoadSaysSoUntilALoadOrSaveWorks) {
+  Start();
+  BeginLoop();
+  Browsers();
+  app().AppActive = 1;
+  const int chair = AddObject("chair", ModelType::Polygon);
+  app().CurrentModel = chair;
+  Click(ID_TOOLBAR_SAVE);
+  auto save = [&](const std::string& typed) {
+    Click(ID_TOOLBAR_SAVE);
+    Ctl(ID_SAVE_TEXT_FIELD).strText = typed;
+    Output([&] { Click(ID_SAVE_SAVE_OBJECT); });
+  };
+  save("chair");
+  ASSERT_TRUE(Exists("chair.3do"));
+  const std::string whole = Bytes(dir_ / "chair.3do");
+  Touch("empty.3do", "");
+  Touch("cut.3do", whole.substr(0, whole.size() - 7));
+  Touch("words.3do");
+  Touch("notes.txt");
+  Touch("broken.png", "no picture");
+  Touch("thing.fbx", "Kaydara FBX Binary");
+  ASSERT_TRUE(std::filesystem::create_directory(dir_ / "models"));
+  auto load = [&](const std::string& name, int type = 2) {
+    Click(ID_TOOLBAR_LOAD);
+    Choose(name, type);
+    return Output([&] { Click(ID_LOAD_LOAD); });
+  };
+
+  struct Row {
+    const char* name;
+    int type;
+    const char* message;  // the whole band, or its start when it ends in ": "
+  } rows[] = {
+      {"empty.3do", 2, "Not loaded: empty.3do: the file is empty"},
+      {"cut.3do", 2, "Not loaded: cut.3do: "},
+      {"words.3do", 2, "Not loaded: words.3do: not a native model file"},
+      {"notes.txt", 2, "Not loaded: notes.txt: not a model or picture file the editor reads"},
+      {"broken.png", 2, "Not loaded: broken.png: the picture cannot be read"},
+      {"thing.fbx", 2, "Not loaded: thing.fbx: FBX files are not imported"},
+      {"gone.obj", 2, "Not loaded: gone.obj: cannot open the file"},
+      {"models", 1, "Not loaded: models: it is a folder"},
+      {"", 2, "Not loaded: no file is chosen"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    const int objects = ObjectCount;
+    app().CurrentModel = chair;
+    load(r.name, r.type);
+    const auto [texts, band] = StatusBar();
+    EXPECT_EQ(band, kRed);
+    ASSERT_EQ(texts.size(), 2u);
+    const std::string message = r.message;
+    if (message.ends_with(": ")) {
+      EXPECT_EQ(texts[0].rfind(message, 0), 0u) << texts[0];
+      EXPECT_GT(texts[0].size(), message.size()) << "no reason given";
+    } else {
+      EXPECT_EQ(texts[0], message);
+    }
+    EXPECT_EQ(ObjectCount, objects);
+    EXPECT_EQ(app().CurrentModel, chair);
+    // It stays through other pages, until something works.
+    Click(ID_TOOLBAR_OBJECT_EDITOR);
+    EXPECT_EQ(StatusBar().first, texts);
+  }
+
+  // A load that works takes the band away.
+  Click(ID_TOOLBAR_LOAD);
+  Choose("chair.3do");
+  MoveTo(ID_LOAD_LOAD);
+  const int objects = ObjectCount;
+  Output([&] { Click(ID_LOAD_LOAD); });
+  EXPECT_EQ(ObjectCount, objects + 1);
+  const std::string help = "Help: " + app().AppTipTxt;
+  EXPECT_EQ(StatusBar(), std::pair(std::vector<std::string>{help, help}, kGrey));
+
+  // A failed load's band goes at a save that writes everything, and a
+  // failed save's at a load that works.
+  load("words.3do");
+  EXPECT_EQ(StatusBar().second, kRed);
+  save("again");
+  EXPECT_EQ(StatusBar().second, kGrey);
+  save("");
+  EXPECT_EQ(StatusBar().second, kRed);
+  load("chair.3do");
+  EXPECT_EQ(StatusBar().second, kGrey);
 }
 
 // Saved by "Save Object" and loaded by "Load": a polygon model, a group
