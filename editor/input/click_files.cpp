@@ -123,7 +123,9 @@ void LoadSelected(T3dCore& core, const Click& k) {
   }
 }
 
-// An empty name saves and prints nothing, but says so in the status bar:
+// With no current object (every object hidden or deleted) nothing is saved,
+// and the status bar says so. An empty name saves and prints nothing, but
+// says so in the status bar:
 // entering the page puts the last loaded file's name in its field, none
 // when nothing was loaded, so a second save there may find no name, and a
 // save that does nothing silently looks like one that worked. The ending
@@ -133,7 +135,12 @@ void LoadSelected(T3dCore& core, const Click& k) {
 // page's preview of a model file looks for it there.
 void SaveObject(T3dCore& core, const Click& k) {
   const TMControl* field = core.Control(core.FindControl(core.CurrentPage, ID_SAVE_TEXT_FIELD));
-  if (!field || !CurrentObject(core)) return;
+  if (!field) return;
+  if (!CurrentObject(core)) {  // every object hidden or deleted
+    core.ShowStatusAlert("Not saved: no object is current");
+    core.RedrawUI();
+    return;
+  }
   if (field->strText.empty()) {
     core.ShowStatusAlert("Not saved: the file name is empty");
     core.RedrawUI();

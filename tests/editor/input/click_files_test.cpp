@@ -490,6 +490,26 @@ TEST_F(ClickFilesTest, ASaveWithNoNameSaysSoUntilASaveWritesEverything) {
   EXPECT_EQ(StatusBar(), std::pair(std::vector<std::string>{help, help}, kGrey));
 }
 
+// With every object hidden there is no current object: "Save Object"
+// writes nothing and says so on the red band.
+TEST_F(ClickFilesTest, ASaveWithNoObjectSaysSo) {
+  Start();
+  BeginLoop();
+  Browsers();
+  app().AppActive = 1;
+  for (int s = 5; s < ObjectCount; ++s) {
+    if (Models[s]) Models[s]->Visible = 0;
+  }
+  app().CurrentModel = -1;
+  Click(ID_TOOLBAR_SAVE);
+  Ctl(ID_SAVE_TEXT_FIELD).strText = "chair";
+  Output([&] { Click(ID_SAVE_SAVE_OBJECT); });
+  EXPECT_FALSE(Exists("chair.3do"));
+  EXPECT_FALSE(Exists("thumbs/chair.png"));
+  const std::string message = "Not saved: no object is current";
+  EXPECT_EQ(StatusBar(), std::pair(std::vector<std::string>{message, message}, kRed));
+}
+
 // A load that loads nothing says so on the save's red band, "Not loaded:",
 // the file chosen and why (a file empty, cut short, of no model, of an
 // ending no reader takes, a picture that does not decode, an .fbx, a file
