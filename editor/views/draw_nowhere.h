@@ -1,5 +1,5 @@
-// Some painters work out what the program then reads (the object lists'
-// rows, the views' selection box and gizmo points). A handler that reads it
+// Some painters work out what the program then reads (the views' selection
+// box and gizmo points). A handler that reads it
 // while the page's redraw is held (a run of queued events) has those
 // painters run with every drawing call going nowhere.
 //
