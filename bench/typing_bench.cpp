@@ -6,6 +6,12 @@
 // redraws at rest (the target: at most 2.5). The same keys drawn after
 // every event, as when each key redrew the window before the next was
 // handled, run beside them in the same process as the baseline.
+// Then the right arrow held for 3 s over the front view (a repeat every
+// 40 ms, as X repeats a held key) with the whole sheet selected, with the
+// rotate and with the move modifier: each repeat turns or moves the
+// selection, and the editor is at rest within 3 at-rest redraws of the
+// release (a turn's centre is worked out from the selection, never by
+// drawing the views).
 //
 //   bench_typing [--side n] [--keys n]
 //
@@ -85,6 +91,45 @@ Result Type(T3dEditor& app, const Edit& e, bool perEvent) {
   return r;
 }
 
+// The right arrow held over the pointer's view for `ms`, then let go.
+Result HoldArrow(T3dEditor& app, int ms, bool perEvent) {
+  bench::FinishDrawing();
+  const int pages = app.RedrawUIDrawn;
+  std::atomic<bool> done{false};
+  std::atomic<double> lastKey{0};
+  std::thread hand([&] {
+    auto post = [](uint32_t id) { platform::PostEvent(Event{id, nullptr, platform::kKeyRight, 0, 0, 0}); };
+    const double start = bench::Millis();
+    post(platform::kEventKeyDown);
+    for (double next = start + 40; next < start + ms; next += 40) {
+      while (bench::Millis() < next) std::this_thread::sleep_for(std::chrono::microseconds(200));
+      post(platform::kEventKeyRepeat);
+    }
+    post(platform::kEventKeyUp);
+    lastKey = bench::Millis();
+    done = true;
+  });
+  bench::RunLoop(app, done, perEvent);
+  hand.join();
+  app.DrawHeld();
+  bench::FinishDrawing();
+  Result r;
+  r.lagMs = bench::Millis() - lastKey.load();
+  r.pages = app.RedrawUIDrawn - pages;
+  return r;
+}
+
+double AtRestRedraw(T3dEditor& a) {
+  std::vector<double> rest;
+  for (int k = 0; k < 3; ++k) {
+    const double t = bench::Millis();
+    a.RedrawUI();
+    bench::FinishDrawing();
+    rest.push_back(bench::Millis() - t);
+  }
+  return bench::Median(rest);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -127,18 +172,36 @@ int main(int argc, char** argv) {
   for (const Edit& e : edits) {
     bench::ClickControl(a, e.tab);
     a.CurrentModel = sheet;
-    std::vector<double> rest;
-    for (int k = 0; k < 3; ++k) {
-      const double t = bench::Millis();
-      a.RedrawUI();
-      bench::FinishDrawing();
-      rest.push_back(bench::Millis() - t);
-    }
-    const double restMs = bench::Median(rest);
+    const double restMs = AtRestRedraw(a);
     const Result perEvent = Type(a, e, true);
     const Result run = Type(a, e, false);
     std::fprintf(out, "| %s | %zu | %.0f ms | %d, %.0f ms | %d, %.0f ms | %.2f | %.3f |\n", e.name, e.keys.size(),
                  restMs, perEvent.pages, perEvent.lagMs, run.pages, run.lagMs, run.lagMs / restMs,
+                 run.lagMs / perEvent.lagMs);
+    std::fflush(out);
+  }
+
+  std::fprintf(out,
+               "\n| held right arrow, 3 s | repeats | at-rest redraw | drawn per event: redraws, release to idle | "
+               "a redraw per run: redraws, release to idle | in at-rest redraws (<= 3) | against per event |\n");
+  std::fprintf(out, "|---|---|---|---|---|---|---|\n");
+  bench::ClickControl(a, ID_TOOLBAR_OBJECT_EDITOR);
+  a.CurrentModel = sheet;
+  bench::Key(a, 'A', platform::kModCommand);  // the whole sheet selected
+  {
+    const int i = a.FindControl(a.CurrentPage, ID_VIEWS_FRONT);
+    if (const TMControl* v = a.Control(i)) {
+      platform::PostEvent(Event{platform::kEventMouseMove, nullptr, 0, 0, v->nX + v->nWidth / 2, v->nY + v->nHeight / 2});
+      bench::HandleQueued(a);
+    }
+  }
+  for (const auto& [name, key] : {std::pair{"rotate (R)", 'R'}, std::pair{"move (M)", 'M'}}) {
+    bench::Key(a, key);
+    const double restMs = AtRestRedraw(a);
+    const Result perEvent = HoldArrow(a, 3000, true);
+    const Result run = HoldArrow(a, 3000, false);
+    std::fprintf(out, "| %s | %d | %.0f ms | %d, %.0f ms | %d, %.0f ms | %.2f | %.3f |\n", name, 3000 / 40, restMs,
+                 perEvent.pages, perEvent.lagMs, run.pages, run.lagMs, run.lagMs / restMs,
                  run.lagMs / perEvent.lagMs);
     std::fflush(out);
   }

@@ -3,69 +3,78 @@
 #include <string>
 
 #include "framework/file_list_geometry.h"
+#include "framework/file_list_state.h"
 #include "platform/text_convert.h"
 
 namespace {
 
 constexpr int kRowHeight = 22;
 
-// Asks the current slot to show a folder; nothing without a slot.
+// Asks the page's slot to show a folder; nothing without a slot.
 void ShowFolder(TVUIDraw2& app, const std::string& path) {
-  if (TMFolder* f = app.CurrentFolderSlot()) f->SetDir(path);
+  if (TMFolder* f = ShownFolderSlot(app)) f->SetDir(path);
 }
 
 }  // namespace
 
-int FileListPress(TVUIDraw2&, TMControl& list, int x, int y) {
-  list.nPos = FileListEntryAt(list, x, y);
+int FileListStep(TVUIDraw2& app, TMControl& list, int by) {
+  SettleFileList(app, list);
+  list.nPos += by;
+  SettleFileList(app, list);
   return 1;
 }
 
-int FileListOpen(TVUIDraw2& app) {
-  TMFolder* f = app.CurrentFolderSlot();
-  return f ? f->OpenDir(f->CurrFile) : -1;
+int FileListPress(TVUIDraw2& app, TMControl& list, int x, int y) {
+  SettleFileList(app, list);  // the first entry shown, which the cells count from
+  list.nPos = FileListEntryAt(list, x, y);
+  SettleFileList(app, list);
+  return 1;
 }
 
-int FileListUp(TVUIDraw2& app) {
-  if (TMFolder* f = app.CurrentFolderSlot()) f->StepUp();
+int FileListOpen(TVUIDraw2& app, TMControl& list) {
+  TMFolder* f = SettleFileList(app, list);
+  if (!f) return -1;
+  const int opened = f->OpenDir(f->CurrFile);
+  SettleFileList(app, list);
+  return opened;
+}
+
+int FileListUp(TVUIDraw2& app, TMControl& list) {
+  if (TMFolder* f = SettleFileList(app, list)) f->StepUp();
+  SettleFileList(app, list);  // the folder just left lit
   return 1;
 }
 
 int FileListKey(TVUIDraw2& app, TMControl& list, int key) {
   switch (key) {
     case 8:  // Backspace
-      return FileListUp(app);
+      return FileListUp(app, list);
     case 36:  // Home
+      SettleFileList(app, list);
       list.nPos = 0;
-      list.nMin = 0;
+      SettleFileList(app, list);
       return 1;
     case 40:  // Down
-      ++list.nPos;
-      return 1;
+      return FileListStep(app, list, 1);
     case 38:  // Up
-      --list.nPos;
-      return 1;
+      return FileListStep(app, list, -1);
     case 39:  // Right
     case 34:  // Page Down
-      list.nPos += list.nThumbY;
-      return 1;
+      return FileListStep(app, list, list.nThumbY);
     case 37:  // Left
     case 33:  // Page Up
-      list.nPos -= list.nThumbY;
-      return 1;
+      return FileListStep(app, list, -list.nThumbY);
     default:
       return 0;
   }
 }
 
-int FileListWheel(TMControl& list, int delta) {
-  if (delta > 0) ++list.nPos;
-  if (delta < 0) --list.nPos;
-  return 1;
+int FileListWheel(TVUIDraw2& app, TMControl& list, int delta) {
+  return FileListStep(app, list, delta > 0 ? 1 : (delta < 0 ? -1 : 0));
 }
 
 int BackButtonPress(TVUIDraw2& app) {
-  TMFolder* f = app.CurrentFolderSlot();
+  TMFolder* f = ShownFolderSlot(app);
   if (!f) return 0;
   const std::string parent = platform::ToLower(f->GetPrevDir(f->CurrDir));
   if (parent.size() < 3) return 0;
@@ -117,7 +126,7 @@ int PlacesKey(TVUIDraw2& app, int key) {
 
 int FavoriteAddPress(TVUIDraw2& app) {
   app.SetupFolders();
-  if (TMFolder* f = app.CurrentFolderSlot()) app.Favorite->AddFavorite(f->CurrDir);
+  if (TMFolder* f = ShownFolderSlot(app)) app.Favorite->AddFavorite(f->CurrDir);
   return 1;
 }
 

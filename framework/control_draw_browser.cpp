@@ -4,6 +4,7 @@
 #include "framework/control_draw_parts.h"
 #include "framework/browser_preview.h"
 #include "framework/favorites.h"
+#include "framework/file_list_state.h"
 #include "framework/file_types.h"
 #include "framework/kit_images.h"
 #include "framework/kit_slider.h"
@@ -17,15 +18,7 @@ void Icon(int frame, int x, int y) { MDrawImageNumFrame(x, y, 28, 22, AppFileIma
 
 }  // namespace
 
-void SelectFolderSlot(TVUIDraw2& ui, TMControl& c) {
-  if (c.nID < 0 || c.nID > 9) return;
-  ui.CurrentFolder = c.nID;
-  std::unique_ptr<TMFolder>& slot = ui.Folder[size_t(c.nID)];
-  if (!slot) {
-    slot = std::make_unique<TMFolder>();
-    slot->SetDir(slot->CurrDir);
-  }
-}
+void SelectFolderSlot(TVUIDraw2& ui, TMControl& c) { UseFolderSlot(ui, c.nID); }
 
 void DrawPathBar(TVUIDraw2& ui, TMControl& c) {
   ui.SetupFolders();

@@ -6,11 +6,13 @@
 //   icon at (c, r) 28 x 22; number at (c + 31, r + 2); name at (c + 60, r + 2);
 //   extension at (c + 243, r + 2)
 // Control fields: nThumbX columns, nThumbY rows per column, nPos selected
-// entry (brought into the listing here), nUser1 first entry shown.
+// entry, nUser1 first entry shown. SettleFileList (file_list_state.h) works
+// them and the current entry out first; the painter then only paints.
 #include <algorithm>
 #include <string>
 
 #include "framework/file_list_geometry.h"
+#include "framework/file_list_state.h"
 #include "framework/kit_button.h"
 #include "framework/kit_images.h"
 #include "framework/kit_shapes.h"
@@ -22,20 +24,6 @@
 namespace {
 
 constexpr int kIconFrameUnreadable = 8;
-
-// The name of the sub-folder just left, taken once from PrevDir.
-std::string TakeFolderLeft(TMFolder& f) {
-  if (f.PrevDir.empty()) return {};
-  std::string p = f.PrevDir.substr(std::min(f.CurrDir.size(), f.PrevDir.size()));
-  if (!p.empty()) p.pop_back();
-  f.PrevDir.clear();
-  return p;
-}
-
-bool ListFocused(const TVUIDraw2& app, const TMControl& c) {
-  return c.bPage >= 0 && c.bPage < TOstrelControl::kPageSlots &&
-         app.PageActive[static_cast<size_t>(c.bPage)] == c.nArrayPos;
-}
 
 void DrawBackground(const TMControl& c) {
   const int x = c.nX + 1, y = c.nY + 1, w = c.nWidth - 2, h = c.nHeight - 2;
@@ -59,37 +47,22 @@ int TVUIDraw2::SetupFolders() {
     Favorite = std::make_unique<TMFavorite>();
     Favorite->Init();
   }
-  if (CurrentFolder < 0 || CurrentFolder >= static_cast<int>(Folder.size())) return 0;
-  std::unique_ptr<TMFolder>& slot = Folder[static_cast<size_t>(CurrentFolder)];
-  if (!slot) {
-    slot = std::make_unique<TMFolder>();
-    slot->SetDir(slot->CurrDir);
-  }
-  Favorite->SetDir(slot->CurrDir);
+  if (const TMFolder* slot = ShownFolderSlot(*this)) Favorite->SetDir(slot->CurrDir);
   return 0;
 }
 
 int TVUIDraw2::MFileBrowse(TMControl* control) {
-  if (!control || CurrentFolder < 0 || CurrentFolder >= static_cast<int>(Folder.size())) return 0;
+  if (!control) return 0;
   TMControl& c = *control;
-  std::unique_ptr<TMFolder>& slot = Folder[static_cast<size_t>(CurrentFolder)];
-  if (!slot) slot = std::make_unique<TMFolder>();
-  TMFolder& f = *slot;
-  const bool focused = ListFocused(*this, c);
-
-  const std::string folderLeft = TakeFolderLeft(f);
-  f.SetDir(f.CurrDir);
-  f.SetFile("", "", 0, -1);
-  c.strText = f.CurrDir;
+  TMFolder* slot = SettleFileList(*this, c);
+  if (!slot) return 0;
+  const TMFolder& f = *slot;
+  const bool focused = FileListFocused(*this, c);
+  const bool marked = focused || (c.bOver && c.bEnabled);
+  const int s = c.nPos;
 
   AppBGCol3.SetFG();
   MFrame(float(c.nX), float(c.nY), float(c.nWidth), float(c.nHeight));
-
-  if (f.DirChanged()) c.nPos = f.GetFolderPosition(folderLeft);
-  c.nPos = std::clamp(c.nPos, 0, std::max(0, f.FCount - 1));
-  if (f.FCount == 0) c.nPos = -1;
-  const int s = c.nPos;
-  const int first = FileListFirstEntry(s, c.nUser1, c.nThumbX, c.nThumbY, f.FCount);
 
   DrawBackground(c);
 
@@ -98,19 +71,18 @@ int TVUIDraw2::MFileBrowse(TMControl* control) {
   int cx = c.nX + 4;
   int r = c.nY + 2;
   int row = 0;
-  for (int i = first; i < f.FCount && c.nThumbY > 0 && cx < c.nX1; ++i) {
+  for (int i = c.nUser1; i < f.FCount && c.nThumbY > 0 && cx < c.nX1; ++i) {
     const size_t k = static_cast<size_t>(i);
     platform::SetViewport(cx - 3, r - 1, w, kFileCellHeight);
     if (i == s) {
       const int markW = cx + kFileCellWidth <= c.nX1 ? kFileCellWidth : w;
-      if (focused || (c.bOver && c.bEnabled)) {
+      if (marked) {
         AppHL.SetFG();
         if (focused) {
           platform::DrawRect(float(cx - 3), float(r - 1), float(markW), float(kFileCellHeight));
         } else {
           MFrame(float(cx - 3), float(r - 1), float(markW), float(kFileCellHeight));
         }
-        f.SetFile(f.FName[k], f.FAlias[k], f.FSize[k], f.FType[k]);
       }
     }
     platform::SetColor(230, 230, 230);
@@ -146,10 +118,6 @@ int TVUIDraw2::MFileBrowse(TMControl* control) {
     }
   }
 
-  f.Selected = s;
-  c.nMax = f.FCount;
-  c.nMin = 0;
-  c.nUser1 = first;
   MCheckOver(c.nX + 1, c.nY + 1, c.nWidth - 2, c.nHeight - 2, focused ? 1 : 0);
   return 0;
 }

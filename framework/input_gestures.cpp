@@ -45,7 +45,7 @@ int TOstrel2::EventMagnify(int x, int y, float m) {
   if (c->nType == ControlCodes::FileList) {
     if (UseTrackPadFile == 0) code = GestureCodes::None;
     if (code == GestureCodes::Shrink) {
-      FileListUp(*this);
+      FileListUp(*this, *c);
       RedrawUI();
     } else if (code == GestureCodes::Grow) {
       EventMouseDoubleClick(0, 0, c);
@@ -66,10 +66,10 @@ int TOstrel2::EventSwipe(int x, int y, int dx, int) {
     if (UseTrackPadFile == 0) code = GestureCodes::None;
     // One column of the list back or on.
     if (code == GestureCodes::SwipeRight) {
-      c->nPos -= c->nThumbY;
+      FileListStep(*this, *c, -c->nThumbY);
       RedrawUI();
     } else if (code == GestureCodes::SwipeLeft) {
-      c->nPos += c->nThumbY;
+      FileListStep(*this, *c, c->nThumbY);
       RedrawUI();
     }
   }

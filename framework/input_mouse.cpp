@@ -105,7 +105,7 @@ int TOstrel2::EventMouseDown(int x, int y, int ctrl, int cmd, int shift) {
 }
 
 int TOstrel2::EventMouseDoubleClick(int x, int y, TMControl* control) {
-  if (control && control->nType == ControlCodes::FileList && FileListOpen(*this) == 1) {
+  if (control && control->nType == ControlCodes::FileList && FileListOpen(*this, *control) == 1) {
     RedrawUI();
     return 1;
   }

@@ -58,12 +58,12 @@ int PressRadio(TOstrel2& app, TMControl& c) {
 
 int PressFileList(TOstrel2& app, TMControl& c, int x, int y, int ctrl, int mouse) {
   if (mouse != 0) {
+    app.ControlLive(c.nArrayPos);  // focused first: the entry pressed becomes the current file
     FileListPress(app, c, x, y);
-    app.ControlLive(c.nArrayPos);
   } else if (ctrl == 0) {
     app.EventMouseDoubleClick(0, 0, &c);  // Enter opens the current entry
   } else {
-    FileListUp(app);  // control-Enter: the parent folder, home or not
+    FileListUp(app, c);  // control-Enter: the parent folder, home or not
   }
   return 1;
 }

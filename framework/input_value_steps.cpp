@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <numbers>
 
-#include "framework/browser_input.h"
 #include "framework/control_codes.h"
 #include "platform/keys.h"
 
@@ -154,7 +153,6 @@ bool WheelStep(TMControl& c, int direction, int step) {
     case InputKinds::Knob: KnobWheel(c, direction, step); return true;
     case InputKinds::LevelMeter:
     case InputKinds::ImageFader: FaderWheel(c, direction, step); return true;
-    case ControlCodes::FileList: return FileListWheel(c, direction == 1 ? 1 : -1) != 0;
     default: return false;
   }
 }

@@ -9,6 +9,7 @@
 //   KnobDrag(c, x, y)              drag to window x, y
 //   WheelStepSize(c, shift)        1, or a fortieth of the range with shift
 //   WheelStep(c, direction, step)  one wheel step; true for kinds that have one
+//                                  (not the file list: FileListWheel, browser_input.h)
 //   SliderKeyStep(c, key)          one key; true when the control wants a redraw
 #pragma once
 

@@ -6,6 +6,8 @@
 // and the later events of such a burst find no change.
 #include <cstdint>
 
+#include "framework/browser_input.h"
+#include "framework/control_codes.h"
 #include "framework/input_common.h"
 #include "framework/input_value_steps.h"
 #include "platform/events.h"
@@ -38,7 +40,12 @@ int TOstrel2::EventMouseWheel(int x, int y, int z, int, int, int shift) {
     return 0;
   }
   const int direction = d > 0 ? 1 : (d < 0 ? 0 : 2);
-  if (WheelStep(*w, direction, WheelStepSize(*w, shift))) RedrawUI();
+  // The file list steps from the state of its browser slot, which only the
+  // browser's own handler works out.
+  const bool stepped = w->nType == ControlCodes::FileList
+                           ? direction != 2 && FileListWheel(*this, *w, direction == 1 ? 1 : -1) != 0
+                           : WheelStep(*w, direction, WheelStepSize(*w, shift));
+  if (stepped) RedrawUI();
   MMouseWheel(direction, x, y, z, w);
   nOldMZ = z;
   return 0;

@@ -12,7 +12,7 @@
 //      col 1; a redraw only when the band began in this view
 //      (SelectStart.col = the control's nArrayPos)
 //   3. otherwise, a handle was grabbed: only while the move concerns the
-//      pressed view, DeformerStep with the view's number, and when a
+//      view that holds the press (HoldsPress), DeformerStep with the view's number, and when a
 //      deformer ran the current object's identity is renewed; a redraw in
 //      every case
 // The band and the deformers work from the press, so they read nothing a
@@ -21,6 +21,7 @@
 #include "core/core3d.h"
 #include "editor/input/input_hooks.h"
 #include "editor/input/move_drags.h"
+#include "editor/input/view_tools.h"
 #include "model/store.h"
 
 namespace cmds {
@@ -36,7 +37,7 @@ void BandOrEditDrag(T3dCore& core, const Move& m) {
     if (core.SelectStart.col == c.nArrayPos) core.RedrawUI();
     return;
   }
-  if (core.CurrentDownCtrl == c.nArrayPos && DeformerStep(core, m, c.nID)) {
+  if (HoldsPress(core, c) && DeformerStep(core, m, c.nID)) {
     if (TModel* obj = LiveModel(core.CurrentModel)) obj->SetGuid();
   }
   core.RedrawUI();

@@ -27,11 +27,11 @@
 // rule at its press point.
 //
 // [SECTION] DeformerDrag3d: the 3D view with a polygon model current
-//   DeformerStep with the pressed control's number (none pressed: no
-//   deformer), then RedrawUI; the identity is not renewed here (the 2D
+//   DeformerStep with the held view's number (none held: no deformer), then RedrawUI; the identity is not renewed here (the 2D
 //   drag renews it).
 #include "core/core3d.h"
 #include "editor/input/move_drags.h"
+#include "editor/input/view_tools.h"
 #include "model/store.h"
 #include "model/store_marks.h"
 
@@ -89,7 +89,7 @@ bool DeformerStep(T3dCore& core, const Move& m, int v) {
 }
 
 void DeformerDrag3d(T3dCore& core, const Move& m) {
-  if (const TMControl* pressed = core.Control(core.CurrentDownCtrl)) DeformerStep(core, m, pressed->nID);
+  if (const TMControl* pressed = HeldView(core)) DeformerStep(core, m, pressed->nID);
   core.RedrawUI();
 }
 

@@ -1,13 +1,16 @@
 // The 2D gizmo's handles under the pointer. Runs on every move over a 2D
 // view that reaches it (move_view_2d.cpp, step 3), but acts only while no
-// view drag is on (CurrentStartModifier -1), the gizmo is shown (VertexSelect
+// view drag is held (ViewDragHeld), the gizmo is shown (VertexSelect
 // or MoveObjectAxis nonzero) and the tool is select (0) or rotate (3).
-// The press reads the view's bit set to choose between a band and a
-// deformer drag (press_view_2d.cpp); the release clears the bit sets.
+// The hover only lights the handles (and the pointer shape follows): the
+// press judges the handles again at its own point against the gizmo as the
+// state places it then (GizmoHandlesAtPress), so a press after keys that
+// moved, showed or took away the gizmo (queued or not, with no move between)
+// grabs what is under it. The release clears the bit sets.
 //
-// [SECTION] The pointer against the gizmo centre M (pixels; the view's
-// ModifierFront, ModifierLeft or ModifierTop, which the view's drawing
-// stores): (px, py) = the pointer's offset from the view's centre plus its
+// [SECTION] The pointer against the gizmo centre M (pixels; for the hover the
+// view's ModifierFront, ModifierLeft or ModifierTop, which the view's drawing
+// stores; for the press views::GizmoInView, worked out from the state): (px, py) = the pointer's offset from the view's centre plus its
 // pan, truncated; py counts downward in the front and left views, upward in
 // the top view. Strict comparisons:
 //   view      box A (up handle)                      box B (right handle)
@@ -26,6 +29,8 @@
 #include "core/core3d.h"
 #include "editor/input/move_drags.h"
 #include "editor/input/view_drag_start.h"
+#include "editor/input/view_tools.h"
+#include "editor/views/view_gizmo.h"
 #include "framework/control_ids.h"
 #include "model/editor_modes.h"
 #include "platform/trunc_int.h"
@@ -59,12 +64,11 @@ const HoverView* ViewOf(int id) {
 
 bool Between(float low, float p, float high) { return low < p && p < high; }
 
-int HandlesAt(T3dCore& core, const HoverView& v, const Move& m) {
-  const TMControl& c = m.control;
+// (x, y): the pointer in the control.
+int HandlesAt(T3dCore& core, const HoverView& v, const TVertex& M, const TMControl& c, int x, int y) {
   const ViewPans pans = PansOf(core, v.id);
-  const TVertex& M = core.*v.centre;
-  const float px = float(platform::TruncInt(float(m.x - (c.nXMid - c.nX)) - pans.view->*pans.h));
-  const float down = float(m.y - (c.nYMid - c.nY)) - pans.view->*pans.v;
+  const float px = float(platform::TruncInt(float(x - (c.nXMid - c.nX)) - pans.view->*pans.h));
+  const float down = float(y - (c.nYMid - c.nY)) - pans.view->*pans.v;
   const float py = float(platform::TruncInt(v.upward ? -down : down));
   // Box A reaches up the screen: in the top view py grows that way.
   const bool inA = Between(M.x - 25, px, M.x + 50) &&
@@ -76,17 +80,31 @@ int HandlesAt(T3dCore& core, const HoverView& v, const Move& m) {
 
 float AxisOf(int bits, int bit) { return (bits & bit) != 0 ? kOn : kOff; }
 
+TVertex AxesOf(int bits) { return TVertex(AxisOf(bits, kX), AxisOf(bits, kY), AxisOf(bits, kZ)); }
+
 }  // namespace
 
+int GizmoHandlesAtPress(T3dCore& core, const TMControl& c, int x, int y) {
+  const int tool = core.Drag.tool;
+  if (tool != kSelectTool && tool != kRotateTool) return 0;
+  const HoverView* v = ViewOf(c.nID);
+  if (!v) return 0;
+  const views::ViewGizmo g = views::GizmoInView(core, c);
+  const int bits = g.shown ? HandlesAt(core, *v, g.point, c, x, y) : 0;
+  core.*v->stored = bits;
+  core.ModifierAxis = AxesOf(bits);
+  return bits;
+}
+
 void GizmoHover(T3dCore& core, const Move& m) {
-  if (core.CurrentStartModifier != -1) return;
+  if (ViewDragHeld(core)) return;
   if (VertexSelect == 0 && core.MoveObjectAxis == 0) return;
   if (core.CurrentSelector != kSelectTool && core.CurrentSelector != kRotateTool) return;
   const HoverView* v = ViewOf(m.control.nID);
-  const int bits = v ? HandlesAt(core, *v, m) : 0;
+  const int bits = v ? HandlesAt(core, *v, core.*v->centre, m.control, m.x, m.y) : 0;
   if (v && bits != core.*v->stored) {
     core.*v->stored = bits;
-    core.ModifierAxis = TVertex(AxisOf(bits, kX), AxisOf(bits, kY), AxisOf(bits, kZ));
+    core.ModifierAxis = AxesOf(bits);
     if (m.down == 0 && bits != core.PrevAxis) core.RedrawUI();
   }
   core.PrevAxis = bits;

@@ -1,22 +1,29 @@
 // The arrow keys' vertex nudges (key_arrows.h, "Nudges"): each from a fresh
-// working copy of the current object, so presses add up.
+// working copy of the current object, so presses add up. A turn is about the
+// gizmo's centre as the state places it (GizmoOf, the answer the views draw
+// the gizmo with), so keys queued behind one another turn about the centre
+// the same keys one at a time do, with nothing drawn between.
 //
 // During a deformer drag (a gizmo handle's in a 2D view, the select tool's
 // in the 3D view) the deformers rebuild the vertices at every move from the
 // drag's working copy and the pointer's travel since its origin. An arrow
-// re-bases the drag, whatever the modifier: the working copy becomes the
-// positions after the arrow, the origin the pointer at the key (the pivot
-// move's base the pivot then), as if the drag had been pressed there. The
-// drag goes on from the nudged place, and comes back to it at the key's
-// point (the deformers rebuild a re-based drag from its working copy, also
-// where the pointer's travel is none). Shifting the working copy by the
-// nudge instead was right for a move only: a turn done after the drag's own
-// turn is not the drag's turn of the turned copy.
+// whose nudge moved a vertex re-bases the drag, whatever the modifier: the
+// working copy becomes the positions after the arrow, the origin the pointer
+// at the key, and the turn and scale centre is taken again as a press takes
+// it (TakeDragCentre), as if the drag had been pressed there. The drag goes
+// on from the nudged place, and comes back to it at the key's point (the
+// deformers rebuild a re-based drag from its working copy, also where the
+// pointer's travel is none). Shifting the working copy by the nudge instead
+// was right for a move only: a turn done after the drag's own turn is not
+// the drag's turn of the turned copy. An arrow that moved nothing (a
+// modifier with no nudge of its own, nothing selected, up or down with the
+// rotate modifier) leaves the drag as its press made it: the undo snapshot
+// the key took is all it does.
 #include "core/core3d.h"
+#include "core/gizmo_centre.h"
 #include "editor/input/key_arrows.h"
 #include "editor/input/view_drag_start.h"
 #include "editor/input/view_tools.h"
-#include "editor/views/draw_view.h"
 #include "model/deformers.h"
 #include "model/editor_modes.h"
 #include "model/store.h"
@@ -68,11 +75,24 @@ float TurnAngle(const KeyPress& k) {
   return k.shift != 0 ? kShiftAngle : kAngle;
 }
 
-// Runs a deformer from a fresh working copy.
+// Whether a vertex of the object left its place in the working copy.
+bool MovedFromWorkingCopy(int32_t model) {
+  const TModel* m = GeometryModel(model);
+  if (!m) return false;
+  for (int32_t v = m->VertexStart; v <= m->VertexEnd; ++v) {
+    const TVertexSel& p = Vertexes[v];
+    const TVertex& t = TVertexes[v];
+    if (p.x != t.x || p.y != t.y || p.z != t.z) return true;
+  }
+  return false;
+}
+
+// Runs a deformer from a fresh working copy; true when it moved a vertex.
 template <class Deform>
-void Nudge(const T3dCore& core, Deform deform) {
+bool Nudge(const T3dCore& core, Deform deform) {
   VertexStoreTemp(core.CurrentModel);
   deform();
+  return MovedFromWorkingCopy(core.CurrentModel);
 }
 
 // The held deformer drag goes on as from a press at the key's point (the
@@ -81,34 +101,31 @@ void RebaseDrag(T3dCore& core, const TMControl& view, const KeyPress& k) {
   VertexStoreTemp(core.CurrentModel);
   core.MouseDownX = k.x - view.nX;
   core.MouseDownY = k.y - view.nY;
-  const TModel* m = LiveModel(core.CurrentModel);
-  if (m && core.CurrentModifier == kPivotModifier) RecordPivotBase(*m);
+  TakeDragCentre(core, LiveModel(core.CurrentModel));
   core.Drag.rebased = true;
 }
 
-void MoveNudge(T3dCore& core, const KeyPress& k) {
+bool MoveNudge(T3dCore& core, const KeyPress& k) {
   const Axes d = MoveOf(core.CurrentView, k.key, k.shift != 0 ? kLargeStep : kSmallStep);
-  Nudge(core, [&] { VertexMove(core.CurrentModel, d.x, d.y, d.z); });
+  return Nudge(core, [&] { VertexMove(core.CurrentModel, d.x, d.y, d.z); });
 }
 
-void RotateNudge(T3dCore& core, const KeyPress& k) {
-  if (k.key != keys::kLeft && k.key != keys::kRight) return;
+bool RotateNudge(T3dCore& core, const KeyPress& k) {
+  if (k.key != keys::kLeft && k.key != keys::kRight) return false;
   const float a = k.key == keys::kRight ? TurnAngle(k) : -TurnAngle(k);
   const Axes r = TurnOf(core.CurrentView, a);
-  // The turn is about the selection's centre as the views last drew it:
-  // when their redraw is held (keys queued behind one another), worked out
-  // here as that redraw would.
-  if (core.PageRedrawHeld()) views::WorkOutViews(core);
-  Nudge(core, [&] { VertexRotate(core.CurrentModel, VertexMid.x, -VertexMid.y, VertexMid.z, r.x, r.y, r.z); });
+  const TVertex c = GizmoOf(core).centre;
+  return Nudge(core, [&] { VertexRotate(core.CurrentModel, c.x, -c.y, c.z, r.x, r.y, r.z); });
 }
 
 }  // namespace
 
 void ArrowNudge(T3dCore& core, const KeyPress& k) {
   if (!LiveModel(core.CurrentModel)) return;
-  if (core.CurrentModifier == kMoveModifier) MoveNudge(core, k);
-  if (core.CurrentModifier == kRotateModifier) RotateNudge(core, k);
-  if (DeformerDragHeld(core)) RebaseDrag(core, *HeldView(core), k);
+  bool moved = false;
+  if (core.CurrentModifier == kMoveModifier) moved = MoveNudge(core, k);
+  if (core.CurrentModifier == kRotateModifier) moved = RotateNudge(core, k);
+  if (moved && DeformerDragHeld(core)) RebaseDrag(core, *HeldView(core), k);
 }
 
 }  // namespace cmds

@@ -78,9 +78,9 @@ int MouseUp(T3dCore& core, int x, int y, int ctrl, int cmd, int shift, TMControl
     return 0;
   }
   PressedRelease(core, *pressed, r);
+  DropViewDrag(core);
   MouseCursor(core, x, y, ctrl, cmd, shift, 0, control);
   core.PrevDownCtrl = -1;
-  DropViewDrag(core);
   return 0;
 }
 

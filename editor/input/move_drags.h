@@ -56,6 +56,11 @@ void StormHover(T3dCore& core, const Move& m);
 void PaletteHover(T3dCore& core, const Move& m);
 
 void GizmoHover(T3dCore& core, const Move& m);
+// At a press in a 2D view (x, y in the control) with the select or rotate
+// tool: the handles under it against the gizmo as the state places it now (0
+// where the view shows none), stored as the hover stores them, ModifierAxis
+// set from them; 0 and nothing changed for another tool.
+int GizmoHandlesAtPress(T3dCore& core, const TMControl& c, int x, int y);
 void BandOrEditDrag(T3dCore& core, const Move& m);
 void VoxelBoxDrag(T3dCore& core, const Move& m);
 // The deformer of CurrentModifier on the current object, v the view number

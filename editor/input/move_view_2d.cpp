@@ -1,10 +1,11 @@
 // A move over a 2D view (kind 100100: the front 101, top 102 and left 103
 // views, also while they show the back, bottom or right view). The steps run
-// in this order; a step marked "ends" ends the call. "Held": the button
-// down and this view holding the press (HoldsPress, view_tools.h); a move
-// with the button down over a view whose press nothing holds (a command
-// press only moved the focus, the press was on nothing) is a hover, as
-// with the button up, whatever an earlier drag left behind.
+// in this order; a step marked "ends" ends the call. "Held": this view
+// holds the press (HoldsPress, view_tools.h: the drag record its press made
+// and its release drops); a move with the button down over a view whose
+// press nothing holds (a command press only moved the focus, the press was
+// on nothing) is a hover, as with the button up, whatever an earlier drag
+// left behind.
 //
 // [SECTION] Steps of one call
 //   1. held, gVoxelOn: VoxelBoxDrag, redraw; ends
@@ -83,7 +84,7 @@ void ToolDrag(T3dCore& core, const Move& m) {
 }  // namespace
 
 void View2dMove(T3dCore& core, const Move& m) {
-  const bool held = m.down != 0 && HoldsPress(core, m.control);
+  const bool held = HoldsPress(core, m.control);
   if (held && gVoxelOn != 0) {
     VoxelBoxDrag(core, m);
     core.RedrawUI();

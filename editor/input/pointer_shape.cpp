@@ -114,7 +114,6 @@ void ApplyPointerCode(T3dCore& core, int code) {
 
 void KeyPointerRefresh(T3dCore& core, int ctrl, int shift, TMControl* control) {
   TMControl* pressed = HeldView(core);
-  if (!pressed && core.SelectEnd.col != 0 && core.CurrentDownCtrl >= 0) pressed = core.Control(core.CurrentDownCtrl);
   // The pointer hook reads neither the point nor the command key.
   MouseCursor(core, 0, 0, ctrl, 0, shift, pressed ? 1 : 0, pressed ? pressed : control);
 }

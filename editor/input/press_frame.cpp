@@ -27,6 +27,7 @@
 #include "editor/input/press_tool_radios.h"
 #include "editor/input/press_view_bar.h"
 #include "editor/input/press_views.h"
+#include "editor/input/view_tools.h"
 #include "framework/control_codes.h"
 #include "framework/control_ids.h"
 #include "model/editor_modes.h"
@@ -58,8 +59,11 @@ bool ShowsPressed(const TMControl& c) {
          c.nType == ControlCodes::ColorSpreadButton;
 }
 
+bool IsView(const TMControl& c) { return c.nType == ControlCodes::View2D || c.nType == ControlCodes::GLView; }
+
 void Head(T3dCore& core, TMControl& c) {
   core.PrevDownCtrl = kNoControl;
+  if (!IsView(c)) DropViewDrag(core);  // a view's own press makes the record anew
   core.SelectEnd.col = 0;
   PivotDragModel = -1;  // a new drag: the release commits only its own pivot move
   if (ShowsPressed(c)) {

@@ -14,9 +14,11 @@
 //      the centre, or when the modifier is the pivot move
 //   5. views 101, 103, 102 only:
 //        SelectStart = (nX + x, nY + y) in window pixels, col = nArrayPos
-//        CurrentStartModifier = CurrentModifier when the view's handle hover
-//          (AxisFront 101, AxisLeft 103, AxisTop 102, as the last pointer
-//          move left it) is above 0, else -2 (a band)
+//        CurrentStartModifier = CurrentModifier when a gizmo handle lies
+//          under the press (GizmoHandlesAtPress: judged at the press's point
+//          against the gizmo as the state places it now, whatever the last
+//          move's hover left; it sets the view's handle bits, AxisFront 101,
+//          AxisLeft 103, AxisTop 102, and ModifierAxis), else -2 (a band)
 //        nModTrans = the view's scale, horizontal and vertical pan
 //        voxel mode: nTrans = the view's transform, the voxel box below;
 //        else bone editing with a rig or pose current: nTrans, bone tools
@@ -42,6 +44,7 @@
 //     any other (-1 the arrow): nothing
 #include "core/core3d.h"
 #include "editor/input/input_hooks.h"
+#include "editor/input/move_drags.h"
 #include "editor/input/press_views.h"
 #include "editor/input/view_drag_start.h"
 #include "editor/input/view_tools.h"
@@ -56,16 +59,6 @@
 namespace cmds {
 
 namespace {
-
-
-int HandleHover(const T3dCore& core, int id) {
-  switch (id) {
-    case ID_VIEWS_FRONT: return core.AxisFront;
-    case ID_VIEWS_LEFT: return core.AxisLeft;
-    case ID_VIEWS_TOP: return core.AxisTop;
-    default: return 0;
-  }
-}
 
 void CollapseVoxelBox(int id, const PlanePoint& q) {
   const int ca = VoxelCell(q.a), cb = VoxelCell(q.b);
@@ -111,7 +104,7 @@ void RecordViewPress(T3dCore& core, const Press& p, const TModel* m) {
   core.SelectStart.x = float(c.nX + p.x);
   core.SelectStart.y = float(c.nY + p.y);
   core.SelectStart.col = c.nArrayPos;
-  core.CurrentStartModifier = HandleHover(core, c.nID) > 0 ? core.CurrentModifier : -2;
+  core.CurrentStartModifier = GizmoHandlesAtPress(core, c, p.x, p.y) > 0 ? core.CurrentModifier : -2;
   core.nModTrans.scale = pans.view->scale;
   core.nModTrans.x = pans.view->*pans.h;
   core.nModTrans.y = pans.view->*pans.v;
@@ -138,8 +131,7 @@ void View2dPress(T3dCore& core, const Press& p) {
   if (m) VertexStoreTemp(core.CurrentModel);
   if (p.cmd != 0) core.CurrentSelector |= kTemporaryHandBit;
   StartViewDrag(core, c);
-  const bool pivotCentre = ModifierCentre(core, m);
-  if (m && (pivotCentre || core.CurrentModifier == kPivotModifier)) RecordPivotBase(*m);
+  TakeDragCentre(core, m);
   if (PansOf(core, c.nID).view) RecordViewPress(core, p, m);
   core.CurrentView = c.nID;
   MouseCursor(core, p.x, p.y, p.ctrl, p.cmd, p.shift, 1, &c);

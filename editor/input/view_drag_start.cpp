@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/core3d.h"
+#include "core/gizmo_centre.h"
 #include "framework/control.h"
 #include "framework/control_ids.h"
 #include "model/editor_modes.h"
@@ -60,8 +61,15 @@ bool ModifierCentre(T3dCore& core, const TModel* m) {
     core.CurrentAxisMid = {m->Axis.x, -m->Axis.y, m->Axis.z};
     return true;
   }
-  core.CurrentAxisMid = RVertexMid;
+  const SelectionBox box = SelectionBoxOf(core.CurrentModel, CurrentPick);
+  if (box.boxed) core.CurrentAxisMid = box.stored;
+  else core.CurrentAxisMid = m ? TVertex(m->Axis.x, -m->Axis.y, m->Axis.z) : TVertex(0, 0, 0);
   return false;
+}
+
+void TakeDragCentre(T3dCore& core, const TModel* m) {
+  const bool pivotCentre = ModifierCentre(core, m);
+  if (m && (pivotCentre || core.CurrentModifier == kPivotModifier)) RecordPivotBase(*m);
 }
 
 void RecordPivotBase(const TModel& m) {

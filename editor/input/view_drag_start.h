@@ -22,8 +22,18 @@
 //                           -0.04 -> -1, 0.5 -> 5, -0.5 -> -6
 //   ModifierCentre(core, m) CurrentAxisMid: m's pivot with y negated while
 //                           UseObjectAxis and CurrentModifier are nonzero
-//                           (returns true), else RVertexMid (false); m may be
-//                           null (no current object): RVertexMid
+//                           (returns true), else (false) the stored centre of
+//                           the selection box as the state has it now
+//                           (SelectionBoxOf, core/gizmo_centre.h; the box the
+//                           views draw the gizmo from), or m's pivot with y
+//                           negated when nothing is in the box (the gizmo then
+//                           stands at the pivot); m may be null (no current
+//                           object): zero
+//   TakeDragCentre(core, m) what a press takes for the drag that may follow:
+//                           ModifierCentre, and the pivot base (RecordPivotBase)
+//                           when the pivot is the centre or the modifier is the
+//                           pivot move; an arrow that re-bases a drag takes it
+//                           again
 //   RecordPivotBase(m)      tempAxisX..Z = m's pivot: the base of a pivot drag
 //
 // Pivot drags: a press in any view while the modifier is the pivot move
@@ -60,6 +70,7 @@ void PanToRulerY(T3dCore& core, TMControl& c);
 PlanePoint PlaneAt(T3dCore& core, const TMControl& c, const ViewPans& p, int x, int y);
 int VoxelCell(float v);
 bool ModifierCentre(T3dCore& core, const TModel* m);
+void TakeDragCentre(T3dCore& core, const TModel* m);
 void RecordPivotBase(const TModel& m);
 
 }  // namespace cmds

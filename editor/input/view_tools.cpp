@@ -11,8 +11,8 @@ void StartViewDrag(T3dCore& core, const TMControl& view) { core.Drag = {view.nAr
 void DropViewDrag(T3dCore& core) { core.Drag = {}; }
 
 TMControl* HeldView(const T3dCore& core) {
-  if (core.AppMouseDown == 0 || core.Drag.view < 0 || core.Drag.view != core.CurrentDownCtrl) return nullptr;
-  TMControl* pressed = core.Control(core.CurrentDownCtrl);
+  if (core.Drag.view < 0) return nullptr;
+  TMControl* pressed = core.Control(core.Drag.view);
   return pressed && (pressed->nType == ControlCodes::View2D || pressed->nType == ControlCodes::GLView) ? pressed
                                                                                                       : nullptr;
 }

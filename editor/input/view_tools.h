@@ -3,15 +3,18 @@
 // view), set over the tool and cleared at a key's or the button's release.
 //
 // [SECTION] The drag of a press in a view (T3dCore::Drag, core/view_drag.h)
+// The drag record is the one answer to "is a view drag held": a view's press
+// makes it, and every release, and a press on anything that is no view,
+// drops it. Nothing else (the framework's pressed control, the button state,
+// the band, CurrentStartModifier) is asked.
 //   StartViewDrag(core, view)  at a press in a 2D or the 3D view: that view
 //                         holds the press, and the drag keeps the tool
 //                         (CurrentSelector) until its release, whatever keys
 //                         come or go meanwhile
-//   DropViewDrag(core)    at every release: no view holds a press
-//   HeldView(core)        the view whose press is held: the button down, the
-//                         view the framework's pressed control
-//                         (CurrentDownCtrl) and the one the press made the
-//                         drag in; else nullptr
+//   DropViewDrag(core)    at every release (after the release's own steps,
+//                         which read the drag), and at a press elsewhere: no
+//                         view holds a press
+//   HeldView(core)        the view the drag record names; else nullptr
 //   HoldsPress(core, c)   c is the held view: its moves are the drag's; a
 //                         move over a view that does not hold the press (a
 //                         command press only moved the focus, a press on

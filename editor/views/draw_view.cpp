@@ -5,7 +5,6 @@
 
 #include "core/core3d.h"
 #include "editor/views/custom_previews.h"
-#include "editor/views/draw_nowhere.h"
 #include "editor/views/font_guides.h"
 #include "editor/views/painters.h"
 #include "editor/views/selection_overlay.h"
@@ -13,7 +12,6 @@
 #include "editor/views/view_grid.h"
 #include "editor/views/view_plane.h"
 #include "framework/control.h"
-#include "framework/control_codes.h"
 #include "framework/kit_shapes.h"
 #include "model/draw_transforms.h"
 #include "model/editor_modes.h"
@@ -94,10 +92,6 @@ void ViewFrame(const T3dCore& core, const TMControl& c) {
 }  // namespace
 
 void views::PaintView2D(T3dCore& app, const TMControl& c) { DrawView(app, c); }
-
-void views::WorkOutViews(T3dCore& core) {
-  views::DrawNowhere(core, ControlCodes::View2D, &views::PaintView2D);
-}
 
 int DrawView(T3dCore& core, const TMControl& c) {
   const int shown = ShownView(core, c.nID);

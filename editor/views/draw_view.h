@@ -24,13 +24,6 @@ class TMControl;
 
 int DrawView(T3dCore& core, const TMControl& control);
 
-namespace views {
-// The page's shown 2D views drawn nowhere: what drawing them leaves (the
-// selection box and its centre, the gizmo's points, nTrans) for a handler
-// that reads it while the page's redraw is held.
-void WorkOutViews(T3dCore& core);
-}  // namespace views
-
 // The id a view control shows: its nID, or 105, 107, 106 in the place of 101,
 // 103, 102 while ShowBack, ShowRight, ShowBottom is set.
 int ShownView(const T3dCore& core, int id);

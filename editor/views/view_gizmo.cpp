@@ -3,8 +3,12 @@
 #include <cmath>
 
 #include "core/core3d.h"
+#include "core/gizmo_centre.h"
 #include "core/selection_box.h"
+#include "editor/views/draw_view.h"
+#include "editor/views/view_grid.h"
 #include "editor/views/view_plane.h"
+#include "framework/control.h"
 #include "framework/kit_shapes.h"
 #include "model/draw_transforms.h"
 #include "model/editor_modes.h"
@@ -23,26 +27,47 @@ int ScreenY(const ViewPlane& p, const TVertex& v, float cy, float G) {
 float HandleAxis(const T3dCore& core, int handle) {
   return handle == 1 ? core.ModifierAxis.z : handle == 2 ? core.ModifierAxis.y : core.ModifierAxis.x;
 }
+// The modifier point of a centre in a plane drawn at G pixels per unit.
+TVertex ModifierPoint(const ViewPlane& p, const TVertex& centre, float G) {
+  return TVertex(centre.*p.right * G, centre.*p.up * G, 0);
+}
+
+const TTransform* ShownTransform(const T3dCore& core, int id) {
+  switch (id) {
+    case 101: return &core.nFront;
+    case 103: return &core.nLeft;
+    case 102: return &core.nTop;
+    default: return nullptr;
+  }
+}
+
 }  // namespace
+
+ViewGizmo GizmoInView(T3dCore& core, const TMControl& view) {
+  ViewGizmo v;
+  const ViewPlane* p = PlaneOf(view.nID);
+  const TTransform* t = ShownTransform(core, view.nID);
+  if (!p || !t || ShownView(core, view.nID) != view.nID) return v;
+  const float G = DrawnScale(core, view, t->scale);
+  if (!UsableStep(G / 10.0f)) return v;
+  const GizmoPlace g = GizmoOf(core);
+  if (!g.shown) return v;
+  v.shown = true;
+  v.point = ModifierPoint(*p, g.centre, G);
+  return v;
+}
 
 void DrawViewGizmo(T3dCore& core, const ViewPlane& p, float cx, float cy, float G) {
   const TModel* m = LiveModel(core.CurrentModel);
   if (!m) return;
-  int boxed = VertexSelect;
   if (CurrentPick == 2) {
+    // The face box stays in the box variables for those who read them.
     core.ResetMidFaces(core.CurrentModel);
-    boxed = VertexSelect;
     VertexSelect = 0;
   }
-  if (!VertexSelect && !core.MoveObjectAxis) return;
-
-  // Without anything in the box VertexMid holds no transformed position, so
-  // the gizmo stands at the pivot as it does while the pivot is in use.
-  if ((core.UseObjectAxis && core.CurrentModifier) || !boxed) {
-    VertexMid = m->Axis;
-  } else {
-    VertexMid.x /= G, VertexMid.y /= G, VertexMid.z /= G;
-  }
+  const GizmoPlace g = GizmoOf(core);
+  if (!g.shown) return;
+  VertexMid = g.centre;
   const int px = ScreenX(p, VertexMid, cx, G), py = ScreenY(p, VertexMid, cy, G);
 
   const int mod = core.CurrentModifier;
@@ -61,9 +86,9 @@ void DrawViewGizmo(T3dCore& core, const ViewPlane& p, float cx, float cy, float 
     TransformModel(handle, VertexMid.x, VertexMid.y, VertexMid.z, 100, G);
     p.drawer(handle, int(std::trunc(cx)), int(std::trunc(cy)), 0, int(HandleAxis(core, handle)), G);
   }
-  TVertex& point = core.*p.modifier;
-  point.x = VertexMid.*p.right * G;
-  point.y = VertexMid.*p.up * G;
+  const TVertex point = ModifierPoint(p, VertexMid, G);
+  (core.*p.modifier).x = point.x;
+  (core.*p.modifier).y = point.y;
 }
 
 void DrawPivotMarker(T3dCore& core, const ViewPlane& p, float cx, float cy, float G) {

@@ -94,6 +94,8 @@ void SnapBox(const T3dCore& core, const TMControl& c, float cx, float cy, float 
 
 }  // namespace
 
+float views::DrawnScale(T3dCore& core, const TMControl& c, float scale) { return core.GetGrid(c, scale) * 10.0f; }
+
 float DrawGrid(T3dCore& core, const TMControl& c, float hpan, float vpan, float scale) {
   const float B = core.GetGrid(c, scale);
   if (!views::UsableStep(B)) return B * 10.0f;

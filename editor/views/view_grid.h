@@ -5,6 +5,7 @@
 //                       up to three times
 //   DrawGrid(core, c, hpan, vpan, scale)   draws the grid and, while gVoxelOn,
 //                       the snap box; returns G = 10 x GetGrid (pixels per unit)
+//   views::DrawnScale(core, c, scale)   that G, without drawing
 //
 // Line k of a run (k = 1 next to the origin), by k mod 10:
 //   0          (150, 150, 130)
@@ -26,4 +27,5 @@ float DrawGrid(T3dCore& core, const TMControl& control, float hpan, float vpan, 
 namespace views {
 // A base step the views can draw with: finite and above 0.
 bool UsableStep(float base);
+float DrawnScale(T3dCore& core, const TMControl& control, float scale);
 }  // namespace views

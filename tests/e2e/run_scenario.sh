@@ -87,6 +87,10 @@
 #   x_handle_in SHOT ID     HX, HY to a window point on the gizmo's x handle (its red,
 #                           lit or not) in view ID of shot SHOT, 60 % along it from
 #                           the gizmo's middle
+#   arrow_start SHOT        LEFT to the window column where the front view's (101)
+#                           x arrow starts in SHOT (its red's leftmost column: the
+#                           gizmo's middle), whatever the arrow's length or lighting
+#   arrow_moved A B         MOVED to the columns that arrow moved from shot A to B
 #   hold_editor             the editor stops (SIGSTOP) until let_editor_go: what the
 #                           X server sends it meanwhile waits, and is read all at
 #                           once, as by an editor busy with a long redraw
@@ -524,6 +528,22 @@ x_handle_in() {
   read -r HX HY <<<"$found"
   HX=$((HX + x))
   HY=$((HY + y))
+}
+
+arrow_start() {
+  local x y w h
+  read -r x y w h <<<"$(rect 101)"
+  LEFT="$(convert "$SHOTS/$1.png" -crop "${w}x${h}+${x}+${y}" +repage txt:- | awk '
+    $3 == "#E10000" || $3 == "#D81919" { split($1, p, "[,:]"); if (n++ == 0 || p[1] < lo) lo = p[1] }
+    END { if (n) print lo }')"
+  [ -n "$LEFT" ] || fail "no x arrow in the front view of $1"
+  LEFT=$((LEFT + x))
+}
+arrow_moved() {
+  arrow_start "$1"
+  local from=$LEFT
+  arrow_start "$2"
+  MOVED=$((LEFT - from))
 }
 
 other_pid=""

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/browser_input.h"
 #include "framework/control_draw_parts.h"
@@ -45,6 +46,14 @@ class FileListTest : public ::testing::Test {
     rec_.Clear();
     ui_.MFileBrowse(&list_);
   }
+  // Empty files e100.txt, e101.txt, ... in the test's folder, listed in the slot.
+  void ListFiles(int count) {
+    for (int i = 0; i < count; ++i) {
+      platform::StreamPtr s = platform::WriteStream(tmp_ / ("e" + std::to_string(100 + i) + ".txt"));
+      platform::CloseStream(s);
+    }
+    Slot().SetDir(tmp_.path() + "/");
+  }
 
   platform::RecordingDraw2D rec_;
   TVUIDraw2 ui_;
@@ -72,6 +81,8 @@ TEST_F(FileListTest, LayoutAndFirstEntryShown) {
 }
 
 TEST_F(FileListTest, PressPicksTheEntryUnderThePointer) {
+  ListFiles(100);
+  Draw();
   struct Case {
     int dx, dy, first, entry;
   };
@@ -83,17 +94,14 @@ TEST_F(FileListTest, PressPicksTheEntryUnderThePointer) {
   };
   for (const Case& c : cases) {
     list_.nUser1 = c.first;
+    list_.nPos = c.first;  // shown from c.first on
     EXPECT_EQ(FileListPress(ui_, list_, list_.nX + c.dx, list_.nY + c.dy), 1);
     EXPECT_EQ(list_.nPos, c.entry) << c.dx << "," << c.dy;
   }
 }
 
 TEST_F(FileListTest, DrawingScrollsMarksAndChoosesTheCurrentFile) {
-  for (int i = 0; i < 100; ++i) {
-    platform::StreamPtr s = platform::WriteStream(tmp_ / ("e" + std::to_string(100 + i) + ".txt"));
-    platform::CloseStream(s);
-  }
-  Slot().SetDir(tmp_.path() + "/");
+  ListFiles(100);
   Draw();  // a new listing selects entry 0
   EXPECT_EQ(list_.nPos, 0);
   EXPECT_EQ(Slot().CurrFile, "e100.txt");
@@ -143,7 +151,7 @@ TEST_F(FileListTest, GoingUpSelectsTheFolderLeft) {
   EXPECT_EQ(Slot().PrevDir, "");
 
   // Opening the selected folder goes back down.
-  EXPECT_EQ(FileListOpen(ui_), 1);
+  EXPECT_EQ(FileListOpen(ui_, list_), 1);
   Draw();
   EXPECT_EQ(Slot().CurrDir, tmp_.path() + "/Documents/Models/");
   EXPECT_EQ(list_.nPos, -1);  // empty folder
@@ -151,6 +159,8 @@ TEST_F(FileListTest, GoingUpSelectsTheFolderLeft) {
 }
 
 TEST_F(FileListTest, KeysMoveTheSelection) {
+  ListFiles(40);
+  Draw();
   list_.nPos = 5;
   struct Case {
     int key, pos;
@@ -161,10 +171,84 @@ TEST_F(FileListTest, KeysMoveTheSelection) {
     EXPECT_EQ(list_.nPos, c.pos) << c.key;
   }
   EXPECT_EQ(FileListKey(ui_, list_, 65), 0);
-  FileListWheel(list_, 3);
+  FileListWheel(ui_, list_, 3);
   EXPECT_EQ(list_.nPos, 1);
-  FileListWheel(list_, -1);
+  FileListWheel(ui_, list_, -1);
   EXPECT_EQ(list_.nPos, 0);
+  // Past either end the list stops at its last or first entry at once,
+  // and the entry lit is the current file before any drawing.
+  list_.nPos = 38;
+  for (int i = 0; i < 3; ++i) FileListKey(ui_, list_, 40);
+  EXPECT_EQ(list_.nPos, 39);
+  EXPECT_EQ(Slot().CurrFile, "e139.txt");
+  FileListKey(ui_, list_, 33);
+  EXPECT_EQ(list_.nPos, 29);
+  EXPECT_EQ(Slot().CurrFile, "e129.txt");
+  for (int i = 0; i < 4; ++i) FileListKey(ui_, list_, 37);
+  EXPECT_EQ(list_.nPos, 0);
+  EXPECT_EQ(Slot().CurrFile, "e100.txt");
+}
+
+// Every handler of the list finds it as a drawing would have left it: a
+// run of them with no drawing between ends where the same run, drawn
+// after each, ends (the folder shown, the entry lit, the current file, the
+// first entry shown). Keys queued behind a slow redraw come so.
+TEST_F(FileListTest, InputNeedsNoDrawingBetween) {
+  for (const char* d : {"a", "b", "c"}) platform::CreateDir(tmp_ / d, true);
+  for (const char* f : {"b/one.txt", "b/two.txt"}) {
+    platform::StreamPtr s = platform::WriteStream(tmp_ / f);
+    platform::CloseStream(s);
+  }
+  ListFiles(60);  // after a/, b/ and c/: 63 entries in columns of ten, three shown
+  enum Kind { kKey, kWheel, kPress, kOpen, kUp };
+  struct Step {
+    Kind kind;
+    int value;  // the key, the wheel's steps, the row pressed in the first column
+  };
+  struct Row {
+    const char* name;
+    const char* start;
+    std::vector<Step> steps;
+  };
+  const Row rows[] = {
+      {"Down, open", "", {{kKey, 40}, {kOpen, 0}}},
+      {"Down four times, Up", "", {{kKey, 40}, {kKey, 40}, {kKey, 40}, {kKey, 40}, {kKey, 38}}},
+      {"in b/, Backspace, Down", "b/", {{kKey, 8}, {kKey, 40}}},
+      {"in b/, up, wheel, open", "b/", {{kUp, 0}, {kWheel, 1}, {kOpen, 0}}},
+      {"Page Down to the fourth column, a press in the first shown", "",
+       {{kKey, 34}, {kKey, 34}, {kKey, 34}, {kPress, 2}}},
+      {"End of the list by keys, Home, open", "",
+       {{kKey, 39}, {kKey, 39}, {kKey, 39}, {kKey, 39}, {kKey, 39}, {kKey, 39}, {kKey, 39}, {kKey, 36}, {kOpen, 0}}},
+      {"Page Up before the first, wheel back, Down, open", "",
+       {{kKey, 33}, {kWheel, -1}, {kKey, 40}, {kOpen, 0}}},
+  };
+  auto run = [&](const Row& row, bool drawn) {
+    Slot().SetDir(tmp_.path() + "/" + row.start);
+    list_.nPos = 0;
+    list_.nUser1 = 0;
+    Draw();
+    for (const Step& s : row.steps) {
+      switch (s.kind) {
+        case kKey: FileListKey(ui_, list_, s.value); break;
+        case kWheel: FileListWheel(ui_, list_, s.value); break;
+        case kPress: FileListPress(ui_, list_, list_.nX + 10, list_.nY + 1 + 22 * s.value + 11); break;
+        case kOpen: FileListOpen(ui_, list_); break;
+        case kUp: FileListUp(ui_, list_); break;
+      }
+      if (drawn) Draw();
+    }
+    const std::vector<std::string> state = {Slot().CurrDir.substr(tmp_.path().size()), std::to_string(list_.nPos),
+                                            Slot().CurrFile, std::to_string(list_.nUser1)};
+    Draw();
+    return state;
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const std::vector<std::string> drawn = run(row, true);
+    EXPECT_EQ(run(row, false), drawn);
+  }
+  EXPECT_EQ(run(rows[0], false), (std::vector<std::string>{"/b/", "0", "one.txt", "0"}));
+  EXPECT_EQ(run(rows[4], false), (std::vector<std::string>{"/", "12", "e109.txt", "10"}));
 }
 
 TEST_F(FileListTest, BackButtonStopsBelowHome) {

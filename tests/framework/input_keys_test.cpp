@@ -1,9 +1,15 @@
 // Key press translation: the worked examples as a table, then the lists.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <memory>
+#include <string>
+
 #include "framework/control_codes.h"
 #include "framework/favorites.h"
+#include "framework/folder_listing.h"
 #include "support/input_recorder.h"
+#include "support/temp_dir.h"
 #include "platform/events.h"
 
 namespace {
@@ -18,13 +24,19 @@ class KeysTest : public ::testing::Test {
     b = &app.Add(ControlCodes::PushButton, "B", 0, 0, 50, 20);
     t = &app.Add(ControlCodes::TextField, "T", 0, 30, 200, 20);
     f = &app.Add(ControlCodes::FileList, "F", 0, 60, 560, 220);
-    f->nThumbY = 10;
+    f->nThumbX = 2, f->nThumbY = 10;
+    // Forty entries listed in the list's slot, as a drawing has shown them.
+    for (int i = 0; i < 40; ++i) std::ofstream(folder_ / ("f" + std::to_string(10 + i)));
+    app.Folder[0] = std::make_unique<TMFolder>();
+    app.Folder[0]->SetDir(folder_.path() + "/");
+    app.Folder[0]->DirChanged();
   }
   int Index(const std::string& name) {
     for (int i = 0; i <= app.ControlCount; ++i)
       if (app.Control(i)->strText2 == name) return i;
     return -1;
   }
+  qvtest::TempDir folder_;
   TInputRecorder app;
   TMControl* b = nullptr;
   TMControl* t = nullptr;
@@ -92,7 +104,8 @@ TEST_F(KeysTest, KeyDownTable) {
 TEST_F(KeysTest, FileListKeys) {
   app.PageActive[0] = Index("F");
   struct Row { int pos, key, want; };
-  const Row rows[] = {{0, 38, -1}, {5, 40, 6}, {25, 39, 35}, {25, 34, 35}, {25, 37, 15}, {25, 33, 15}};
+  // Up from the first entry stays there: the list stops at its ends at once.
+  const Row rows[] = {{0, 38, 0}, {5, 40, 6}, {25, 39, 35}, {25, 34, 35}, {25, 37, 15}, {25, 33, 15}};
   for (const Row& r : rows) {
     f->nPos = r.pos;
     app.EventKeyDown(0, 0, r.key, 0, 0, 0, 0);

@@ -151,15 +151,16 @@ TEST(MouseFileList, DoubleClickOpensAFolderEntry) {
   std::filesystem::create_directories(root / "sub");
   TInputRecorder app;
   app.CatchDoubleClick = 1;
-  app.Add(ControlCodes::FileList, "F", 0, 0, 560, 220);
+  TMControl& list = app.Add(ControlCodes::FileList, "F", 0, 0, 560, 220);
+  list.nThumbX = 2, list.nThumbY = 10;  // as the layout leaves it
   app.Folder[0] = std::make_unique<TMFolder>();
   TMFolder& slot = *app.Folder[0];
   slot.SetDir(root.string() + "/");
-  slot.SetFile("sub", "", 0, 1);
   app.now = 1000;
   app.EventMouseDown(10, 10, 0, 0, 0);
   app.EventMouseUp(10, 10, 0, 0, 0);
   EXPECT_EQ(app.Take(), "draw");  // the first press selects and is consumed
+  EXPECT_EQ(slot.CurrFile, "sub");
   app.now = 1100;
   app.EventMouseDown(10, 10, 0, 0, 0);
   EXPECT_EQ(slot.CurrDir, root.string() + "/sub/");

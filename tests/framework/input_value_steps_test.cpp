@@ -107,8 +107,7 @@ TEST(WheelStep, Table) {
       {InputKinds::LevelMeter, 0, 10, 5, 0, 1, true, 4, 0},
       {InputKinds::ArrowSlider, 0, 100, 1, 0, 1, true, 0, 0},  // never -1
       {InputKinds::ArrowSlider, 0, 100, 99, 0, 0, true, 100, 0},
-      {ControlCodes::FileList, 0, 0, 5, 0, 1, true, 6, 0},
-      {ControlCodes::FileList, 0, 0, 0, 0, 0, true, -1, 0},  // the list clamps when drawn
+      {ControlCodes::FileList, 0, 0, 5, 0, 1, false, 5, 0},  // its own handler: FileListWheel
       {InputKinds::Knob, 0, 100, 50, 0, 2, false, 50, 0},    // unchanged counter
       {ControlCodes::PushButton, 0, 100, 50, 0, 1, false, 50, 0},
   };

@@ -1,9 +1,15 @@
 // Wheel and trackpad translation: the worked examples as tables.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <memory>
+#include <string>
+
 #include "framework/control_codes.h"
+#include "framework/folder_listing.h"
 #include "framework/input_value_steps.h"
 #include "support/input_recorder.h"
+#include "support/temp_dir.h"
 #include "platform/events.h"
 
 namespace {
@@ -140,7 +146,13 @@ TEST_F(GestureTest, RotateStartAndEmptyArea) {
 
 TEST_F(GestureTest, FileListFollowsSwipes) {
   TMControl& list = app.Add(ControlCodes::FileList, "F", 200, 0, 560, 440);
-  list.nThumbY = 20;
+  list.nThumbX = 2, list.nThumbY = 20;
+  // Sixty entries in the list's slot, shown by a drawing already.
+  qvtest::TempDir folder;
+  for (int i = 0; i < 60; ++i) std::ofstream(folder / ("f" + std::to_string(10 + i)));
+  app.Folder[0] = std::make_unique<TMFolder>();
+  app.Folder[0]->SetDir(folder.path() + "/");
+  app.Folder[0]->DirChanged();
   list.nPos = 45;
   app.EventSwipe(300, 50, 5, 0);  // one column back
   EXPECT_EQ(list.nPos, 25);

@@ -67,6 +67,7 @@
 //                              from a Press to its Release)
 //   Press(id, dx, dy, mods)    MoveTo, then the button down; a second after the
 //                              previous press, so never a double click
+//   PressHere(mods)        the button down where the pointer is, no move first
 //   Release(mods)          the button up where the pointer is
 //   ReleaseOn(id, dx, dy, mods)  MoveTo, then the button up
 //   Click(id, dx, dy, mods)      Press and Release at one point
@@ -373,6 +374,11 @@ class EditorTest : public StoreTest {
   }
   void Press(int id, int dx = -1, int dy = -1, int mods = 0) {
     MoveTo(id, dx, dy, mods);
+    AdvanceClock(kPressGap);
+    Deliver({platform::kEventMouseDown, nullptr, platform::kMouseLeft, mods, 0, 0});
+    held_ = platform::kMouseLeft;
+  }
+  void PressHere(int mods = 0) {
     AdvanceClock(kPressGap);
     Deliver({platform::kEventMouseDown, nullptr, platform::kMouseLeft, mods, 0, 0});
     held_ = platform::kMouseLeft;

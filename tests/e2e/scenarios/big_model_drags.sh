@@ -8,6 +8,13 @@
 # redraws, not one per move: when every move drew the window, the editor
 # was still drawing the drag minutes later.
 #
+# Then, on the object editor, the whole sheet selected with the rotate
+# modifier and Right held over the front view for 2 s (the server repeats
+# it): each repeat turns the sheet, and after the release the editor is at
+# rest within about three times what one tap of Right costs it. Each repeat
+# drew the three views nowhere to find the turn's centre, and the editor
+# was busy for a minute after the release.
+#
 # The sheet is sized for the build: 124,002 triangles in a Release build,
 # a tenth of that in the sanitizer build, which draws about ten times
 # slower; either way a redraw takes a good part of the drag's moves, and
@@ -80,4 +87,38 @@ scenario() {
   move 716
   picture 4-clicked
   expect_same 3-dragged 4-clicked 330
+
+  # [SECTION] Right held with the rotate modifier
+  click 711                 # object editor
+  click 101 20 20           # the front view active, the pointer over it
+  picture 5-editor
+  refocus                   # the relayout's editor had the focus, and took it along
+  xdotool key ctrl+a r || fail "xdotool key ctrl+a r"
+  picture 5-selected
+  expect_step "Ctrl+A and R" 5-editor 5-selected
+  cpu_ticks
+  before=$CPU
+  xdotool key Right || fail "xdotool key Right"
+  settle
+  cpu_ticks
+  local tap=$((CPU - before))
+  shot 5-tapped
+  expect_step "Right tapped with the rotate modifier" 5-selected 5-tapped 101
+  xdotool keydown Right || fail "xdotool keydown Right"
+  sleep 1
+  shot 6-holding
+  sleep 1
+  cpu_ticks
+  before=$CPU
+  started=$SECONDS
+  xdotool keyup Right || fail "xdotool keyup Right"
+  settle
+  cpu_ticks
+  local after=$((CPU - before))
+  picture 6-held
+  echo "a tap of Right costs $tap ticks; after the held arrow's release the editor spent $after ticks," \
+    "still $((SECONDS - started)) s later"
+  expect_step "Right held with the rotate modifier" 6-holding 6-held 101
+  [ "$after" -le $((3 * tap + 10)) ] ||
+    fail "after the held arrow's release the editor spent $after ticks, a tap costs $tap: it fell behind the repeats"
 }

@@ -61,27 +61,6 @@ drag_arrow() {
   xdotool mouseup 1 || fail "xdotool release"
 }
 
-# Sets LEFT to the window column where the front view's x arrow starts in
-# shot $1 (its red's leftmost column: the gizmo's middle), whatever the
-# arrow's length or lighting.
-arrow_start() {
-  local x y w h
-  read -r x y w h <<<"$(rect 101)"
-  LEFT="$(convert "$SHOTS/$1.png" -crop "${w}x${h}+${x}+${y}" +repage txt:- | awk '
-    $3 == "#E10000" || $3 == "#D81919" { split($1, p, "[,:]"); if (n++ == 0 || p[1] < lo) lo = p[1] }
-    END { if (n) print lo }')"
-  [ -n "$LEFT" ] || fail "no x arrow in the front view of $1"
-  LEFT=$((LEFT + x))
-}
-
-# Sets MOVED to the columns the front view's x arrow moved from shot $1 to $2.
-arrow_moved() {
-  arrow_start "$1"
-  local from=$LEFT
-  arrow_start "$2"
-  MOVED=$((LEFT - from))
-}
-
 # A select band in the front view from 25 %, 25 % to 65 %, 75 % of it in 60
 # moves, 10 ms apart; with $1 set to "return", Return tapped at move 30. One
 # xdotool run makes the whole band (one run per move cost more than the

@@ -107,18 +107,21 @@ TEST_F(EditDragsTest, HoverRedrawsOnlyWhenTheLitHandlesChange) {
   Hover(kFront, 0, 0);
   EXPECT_EQ(RedrawUIs(), ui + 2);
 
+  // A drag held (in this view or another: the record its press made) rests
+  // the hover as well as no gizmo and the hand, zoom or temporary hand.
   struct Rest {
-    int startModifier, vertexSelect, moveObjectAxis, selector;
-  } const rests[] = {{-2, 1, 0, 0}, {2, 1, 0, 0}, {-1, 0, 0, 0}, {-1, 1, 0, 1}, {-1, 1, 0, 2}, {-1, 1, 0, 16}};
+    int held, vertexSelect, moveObjectAxis, selector;
+  } const rests[] = {{kFront, 1, 0, 0}, {kLeft, 1, 0, 0}, {0, 0, 0, 0}, {0, 1, 0, 1}, {0, 1, 0, 2}, {0, 1, 0, 16}};
   for (const Rest& r : rests) {
-    app().CurrentStartModifier = r.startModifier;
     VertexSelect = r.vertexSelect;
     app().MoveObjectAxis = r.moveObjectAxis;
     app().CurrentSelector = r.selector;
+    if (r.held != 0) HoldPress(View(r.held));
     Hover(kFront, 104, 0);
-    EXPECT_EQ(app().AxisFront, 3) << r.startModifier << " " << r.vertexSelect << " " << r.selector;
+    app().Drag = {};
+    EXPECT_EQ(app().AxisFront, 3) << r.held << " " << r.vertexSelect << " " << r.selector;
   }
-  app().CurrentStartModifier = -1, VertexSelect = 0, app().MoveObjectAxis = 1, app().CurrentSelector = 3;
+  VertexSelect = 0, app().MoveObjectAxis = 1, app().CurrentSelector = 3;
   Hover(kFront, 104, 0);
   EXPECT_EQ(app().AxisFront, 1);  // the pivot move shows the gizmo too; rotate hovers
 }

@@ -108,7 +108,11 @@ TEST_F(KeyArrowsTest, MoveNudgeStepWeightAndSnap) {
 TEST_F(KeyArrowsTest, RotateNudgeAnglesByModifiers) {
   app().CurrentModifier = 2;
   app().CurrentView = 101;
-  VertexMid = TVertex{0, 0, 0};
+  // The gizmo's centre: the box of the two corners of weight 1 (a vertex of
+  // weight 0.5 is marked but stays out of the box), the origin however far
+  // they turn about it.
+  V(0).x = -1, V(0).y = -1, V(0).z = 0;
+  V(2).x = 1, V(2).y = 1, V(2).z = 0;
   V(1).weight = 0.5f;  // (1, 0, 0) turns half as far
   const struct {
     int key, mods;

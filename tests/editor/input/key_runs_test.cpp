@@ -16,6 +16,7 @@
 #include "platform/keys.h"
 #include "render/render_state.h"
 #include "support/editor_fixture.h"
+#include "support/key_events.h"
 
 namespace {
 
@@ -23,35 +24,14 @@ using platform::Event;
 
 constexpr int kCtrl = platform::kModCommand, kShift = platform::kModShift;
 
-// The events of keys as a keyboard sends them: each press with the
-// character it types, then its release.
-class KeyEvents {
- public:
-  KeyEvents& Press(int key, int mods = 0, int times = 1) {
-    for (int k = 0; k < times; ++k) {
-      events.push_back({platform::kEventKeyDown, nullptr, key, mods, 0, 0});
-      events.push_back({platform::kEventKeyUp, nullptr, key, mods, 0, 0});
-    }
-    return *this;
-  }
-  // Letters and digits, as their keys type them.
-  KeyEvents& Type(const std::string& text) {
-    for (char ch : text) {
-      const int key = ch >= 'a' && ch <= 'z' ? ch - 'a' + 'A' : ch;
-      events.push_back({platform::kEventKeyDown, nullptr, key, 0, 0, 0});
-      events.push_back({platform::kEventKeyChar, nullptr, ch, 0, 0, 0});
-      events.push_back({platform::kEventKeyUp, nullptr, key, 0, 0, 0});
-    }
-    return *this;
-  }
-  std::vector<Event> events;
-};
+using qvtest::KeyEvents;
 
 struct KeyCase {
   const char* name;
   std::function<void()> reset;  // the editor as the keys find it
   KeyEvents keys;
   std::function<std::vector<std::string>()> state;
+  bool keysOnly = true;  // one run, drawn once; a press is drawn before it
 };
 
 class KeyRunsTest : public qvtest::EditorTest {
@@ -109,6 +89,22 @@ class KeyRunsTest : public qvtest::EditorTest {
     return c.state();
   }
 
+  // The quad's vertices: position, selection and weight.
+  std::vector<std::string> QuadState() {
+    std::vector<std::string> s;
+    for (int i = Models[quad_]->VertexStart; i <= Models[quad_]->VertexEnd; ++i) {
+      const TVertexSel& v = Vertexes[i];
+      for (float f : {v.x, v.y, v.z, float(v.sel), v.weight}) s.push_back(std::to_string(f));
+    }
+    return s;
+  }
+  // Where the front view shows the gizmo's x arrow while the whole quad is
+  // selected (its centre at the origin), in window pixels.
+  qvtest::EditorTest::Point XArrow() {
+    const TMControl& v = Ctl(ID_VIEWS_FRONT);
+    return {v.nXMid + int(app().nFront.x) + 60, v.nYMid + int(app().nFront.y)};
+  }
+
   std::vector<KeyCase> Cases() {
     T3dEditor& a = app();
     std::vector<KeyCase> cases;
@@ -154,17 +150,60 @@ class KeyRunsTest : public qvtest::EditorTest {
                          .Press('8')
                          .Press(platform::kKeyEscape),
                      [this, &a] {
-                       std::vector<std::string> s;
-                       for (int i = Models[quad_]->VertexStart; i <= Models[quad_]->VertexEnd; ++i) {
-                         const TVertexSel& v = Vertexes[i];
-                         for (float f : {v.x, v.y, v.z, float(v.sel), v.weight}) s.push_back(std::to_string(f));
-                       }
+                       std::vector<std::string> s = QuadState();
                        for (int n : {a.CurrentModifier, a.CurrentSelector, int(CurrentPick), a.CurrentDisplayView,
                                      int(BackgroundGrid), int(GLLightOn), Ctl(ID_VIEWS_FADE).bSelected}) {
                          s.push_back(std::to_string(n));
                        }
                        return s;
                      }});
+    // A slider stepped by the arrows over it, each step read back from the
+    // scene before the next (here the read-back truncates: a step of the
+    // storm's x move written as 1 reads back 0): each key of a run steps
+    // from what the redraw it skipped would have shown.
+    cases.push_back({"arrows over a storm's slider",
+                     [this] {
+                       EditorStart();
+                       ClickOn(Ctl(ID_TOOLBAR_LIST));
+                       ClickOn(Ctl(414));  // "Particles"
+                       ClickOn(Ctl(ID_LIST_STORM_NEW));
+                       ASSERT_TRUE(LiveModel(app().CurrentModel) && Models[app().CurrentModel]->StormDefs);
+                       MoveOnto(Ctl(ID_LIST_STORM_XMOV));
+                     },
+                     KeyEvents().Press(platform::kKeyRight, 0, 3).Press(platform::kKeyLeft).Press(platform::kKeyRight, 0, 2),
+                     [this, &a] {
+                       const TModel* m = LiveModel(a.CurrentModel);
+                       const float xmov = m && m->StormDefs ? m->StormDefs->xmov : -1;
+                       return std::vector<std::string>{std::to_string(xmov),
+                                                       std::to_string(Ctl(ID_LIST_STORM_XMOV).nPos)};
+                     }});
+    // Select all, then the pointer onto where the gizmo's x arrow now
+    // stands, and a drag of it: the press grabs the arrow that the keys
+    // brought, not what the last picture showed under the pointer (a band
+    // that unselected the quad), and the drag moves the selection right.
+    cases.push_back({"select all, then a drag of the new x arrow",
+                     [this] {
+                       EditorStart();
+                       MoveTo(ID_VIEWS_FRONT, 20, 20);
+                       // The last gizmo drawn stood at the quad's lower left
+                       // corner, then nothing was selected.
+                       TVertexSel& corner = Vertexes[Models[quad_]->VertexStart];
+                       corner.sel = 1;
+                       MarkSelectionChanged();
+                       Redraw();
+                       corner.sel = 0;
+                       MarkSelectionChanged();
+                       Redraw();
+                     },
+                     [this] {
+                       KeyEvents e;
+                       e.Press('A', kCtrl);
+                       const qvtest::EditorTest::Point p = XArrow();
+                       e.MoveTo(p.x, p.y).ButtonDown();
+                       for (int i = 1; i <= 5; ++i) e.MoveTo(p.x + 10 * i, p.y, true);
+                       return e.ButtonUp();
+                     }(),
+                     [this] { return QuadState(); }, false});
     return cases;
   }
 
@@ -183,6 +222,7 @@ TEST_F(KeyRunsTest, QueuedKeysDrawOnceAndEndAsOneAtATime) {
 
     const std::vector<std::string> queued = Run(c, false);
     EXPECT_EQ(queued, one);
+    if (!c.keysOnly) continue;
     EXPECT_EQ(app().RedrawUIDrawn - drawn_, 1) << "the run of keys was not drawn once";
     EXPECT_EQ(app().RedrawGLDrawn - glDrawn_, 0);
   }

@@ -18,6 +18,7 @@
 #include "model/undo.h"
 #include "platform/cursor.h"
 #include "platform/keys.h"
+#include "platform/random.h"
 #include "support/editor_fixture.h"
 #include "support/keep_camera.h"
 
@@ -92,15 +93,11 @@ class KeysDuringDragsTest : public qvtest::EditorTest {
 // the last key. There the selection is where that key put it, whatever the
 // modifier: the drag goes on from the nudged place. The drag's working copy
 // was shifted by what the nudge did to each vertex, which is right for a
-// move only: back there a rotate drag lay off the nudged place. The scale
-// modifier has no nudge, and compounds on the positions rather than
-// rebuilding them: its row lets M follow the arrow (the modifier is read at
-// every move), and the drag goes on as a move from the scaled place; it
-// went back to the shape of the press. A move drag ends where the drag alone
+// move only: back there a rotate drag lay off the nudged place. A move drag ends where the drag alone
 // puts it, one nudge further per arrow event. One Undo after the drag puts
 // the selection back where it was before the last arrow.
 TEST_F(KeysDuringDragsTest, AnArrowDuringAHandleDragNudgesByItsOwnStep) {
-  constexpr int kMove = 0, kScale = 1, kRotate = 2;
+  constexpr int kMove = 0, kRotate = 2;
   SelectAll();
   const std::vector<TVertex> start = {{0, 0, 0}, {0.2f, 0, 0}, {0, 0.2f, 0}};
   struct Row {
@@ -109,7 +106,7 @@ TEST_F(KeysDuringDragsTest, AnArrowDuringAHandleDragNudgesByItsOwnStep) {
   } const rows[] = {
       {"move, no key", kMove, 0, 0, 0},        {"move, a tap at move 10", kMove, 1, 0, 0},
       {"move, held from move 10", kMove, 1, 6, 0}, {"rotate, a tap at move 10", kRotate, 1, 0, 0},
-      {"rotate, held from move 10", kRotate, 1, 6, 0}, {"scale, a tap at move 10, then M", kScale, 1, 0, 'M'},
+      {"rotate, held from move 10", kRotate, 1, 6, 0},
   };
   const auto place = [&] {
     std::vector<TVertex> p;
@@ -145,11 +142,7 @@ TEST_F(KeysDuringDragsTest, AnArrowDuringAHandleDragNudgesByItsOwnStep) {
       EXPECT_FLOAT_EQ(V(0).y, start[0].y) << "the nudge and the drag move along x only";
     }
     if (r.taps > 0) {
-      if (r.modifier == kScale) {
-        EXPECT_GT(std::abs(nudged[1].x - start[1].x), 1e-3f) << "the drag scaled";
-      } else {
-        EXPECT_GT(std::abs(nudged[1].x - before[1].x) + std::abs(nudged[1].y - before[1].y), 1e-4f) << "a nudge";
-      }
+      EXPECT_GT(std::abs(nudged[1].x - before[1].x) + std::abs(nudged[1].y - before[1].y), 1e-4f) << "a nudge";
       for (int i = 19; i >= last; --i) MoveTo(kFront, at.x + 3 * i, at.y);
       for (int k = 0; k < 3; ++k) {
         EXPECT_NEAR(V(k).x, nudged[k].x, 2e-5f) << "vertex " << k << " back at the key's point";
@@ -168,6 +161,98 @@ TEST_F(KeysDuringDragsTest, AnArrowDuringAHandleDragNudgesByItsOwnStep) {
     SelectAll();
   }
   app().CurrentModifier = kMove;
+}
+
+// An arrow during a drag whose modifier has no nudge of its own (scale,
+// shear, the squashes, noise, bend, twist, pinch, the pivot move) moves
+// nothing, and the drag goes on as its press made it: it ends where the same
+// drag without the key ends (it was re-based at the key, and a squash drag
+// ended about 1 % of the shape away). The key still takes its undo
+// snapshot: one Undo after the release puts back what the arrow found.
+TEST_F(KeysDuringDragsTest, AnArrowThatNudgesNothingLeavesTheDragAsPressed) {
+  const std::vector<TVertex> start = {{0, 0, 0}, {0.2f, 0, 0}, {0, 0.2f, 0}};
+  const auto place = [&] {
+    std::vector<float> p;
+    for (int k = 0; k < 3; ++k) p.insert(p.end(), {V(k).x, V(k).y, V(k).z});
+    const TVertex& axis = Models[size_t(model_)]->Axis;
+    p.insert(p.end(), {axis.x, axis.y, axis.z});
+    return p;
+  };
+  for (int modifier : {1, 3, 4, 5, 6, 7, 8, 9, 10}) {
+    SCOPED_TRACE(testing::Message() << "modifier " << modifier);
+    std::vector<float> ends[2], atKey;
+    for (int withKey : {0, 1}) {
+      for (int k = 0; k < 3; ++k) V(k).x = start[k].x, V(k).y = start[k].y, V(k).z = start[k].z;
+      Models[size_t(model_)]->Axis = TVertex(0, 0, 0);
+      SelectAll();
+      MarkObjectChanged(model_);
+      app().CurrentModifier = modifier;
+      const Point at = OnXHandle();
+      platform::SeedRnd(7);  // the noise's factors, rolled at the press
+      Press(kFront, at.x, at.y);
+      for (int i = 1; i <= 20; ++i) {
+        MoveTo(kFront, at.x + 3 * i, at.y + i);
+        if (withKey == 0 || i != 10) continue;
+        atKey = place();
+        Key(kRight);
+        EXPECT_EQ(place(), atKey) << "the arrow moved something";
+      }
+      ends[withKey] = place();
+      Release();
+    }
+    EXPECT_NE(ends[0], atKey) << "the drag changed nothing after the key";
+    EXPECT_EQ(ends[1], ends[0]) << "the key changed the drag";
+    Undo(model_);
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_EQ(V(k).x, atKey[size_t(3 * k)]) << "vertex " << k << " after Undo";
+      EXPECT_EQ(V(k).y, atKey[size_t(3 * k + 1)]) << "vertex " << k << " after Undo";
+    }
+  }
+  app().CurrentModifier = 0;
+}
+
+// An arrow that moves the selection during a drag re-bases the drag, and
+// takes the turn's and scale's centre again as a press does: a move drag
+// grabbed at the corner of the two handles, Right at move 10, then R, turns
+// the nudged selection about its own centre, as a press at the key's point
+// with the rotate modifier does. It turned about the selection's centre at
+// the press.
+TEST_F(KeysDuringDragsTest, ARebasedDragTakesItsCentreAgain) {
+  const std::vector<TVertex> start = {{0, 0, 0}, {0.2f, 0, 0}, {0, 0.2f, 0}};
+  const auto place = [&] {
+    std::vector<TVertex> p;
+    for (int k = 0; k < 3; ++k) p.emplace_back(V(k).x, V(k).y, V(k).z);
+    return p;
+  };
+  std::vector<TVertex> ends[2];
+  for (int fresh : {0, 1}) {
+    for (int k = 0; k < 3; ++k) V(k).x = start[k].x, V(k).y = start[k].y, V(k).z = start[k].z;
+    SelectAll();
+    MarkObjectChanged(model_);
+    app().CurrentModifier = 0;
+    Point at = OnXHandle();
+    at.x -= 40, at.y -= 20;  // the corner where both handles meet: a turn in the view's plane
+    Press(kFront, at.x, at.y);
+    for (int i = 1; i <= 10; ++i) MoveTo(kFront, at.x + 3 * i, at.y);
+    Key(kRight);
+    const Point key{at.x + 30, at.y};
+    if (fresh != 0) {
+      Release();
+      Press(kFront, key.x, key.y);
+      ASSERT_EQ(app().CurrentStartModifier, 0) << "the fresh press is on the handles";
+    }
+    Key('R');
+    for (int i = 1; i <= 10; ++i) MoveTo(kFront, key.x + 2 * i, key.y + 4 * i);
+    ends[fresh] = place();
+    Release();
+  }
+  EXPECT_GT(std::abs(ends[1][1].y - ends[1][0].y), 1e-3f) << "the drag turned the selection";
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_NEAR(ends[0][size_t(k)].x, ends[1][size_t(k)].x, 1e-5f) << "vertex " << k;
+    EXPECT_NEAR(ends[0][size_t(k)].y, ends[1][size_t(k)].y, 1e-5f) << "vertex " << k;
+    EXPECT_NEAR(ends[0][size_t(k)].z, ends[1][size_t(k)].z, 1e-5f) << "vertex " << k;
+  }
+  app().CurrentModifier = 0;
 }
 
 // Space pressed during a handle drag (and repeating, as a held key does):

@@ -168,22 +168,62 @@ TEST_F(View2dPressTest, PressRecordsBandStartPansAndView) {
   EXPECT_EQ(gSnapZ1, 7);
 }
 
-// A handle lit by the last move (the pressed view's own hover value) starts
-// the modifier's drag, also move (0); otherwise a band.
-TEST_F(View2dPressTest, HoveredHandleStartsTheModifierDrag) {
+// A press on a gizmo handle starts the modifier's drag, also move (0);
+// otherwise a band. The handles are judged at the press's point against the
+// gizmo as the state places it (the selection's box, or the pivot), never
+// from what the last move's hover left: keys may have moved, shown or taken
+// away the gizmo since (queued, with no move or redraw between). The press
+// sets the view's handle bits and ModifierAxis from what it finds.
+TEST_F(View2dPressTest, AHandleUnderThePressStartsTheModifierDrag) {
+  const int m = Current(ModelType::Polygon);
+  TVertexSel* v = &Vertexes[Models[m]->VertexStart];
+  for (int k = 0; k < 3; ++k) v[k].sel = 0, v[k].weight = 0;
+  v[0].x = 0.1f, v[0].y = 0.2f, v[0].z = 0.3f;  // the gizmo's centre once selected
+  Models[m]->Axis = TVertex(-0.3f, 0.1f, -0.2f);  // y counted down: plane point y -0.1
   struct Row {
-    int view, front, left, top, modifier, start;
+    const char* what;
+    int view;
+    float a, b;    // the gizmo's plane point
+    int dx, dy;    // the press, in pixels from it (dy down)
+    int selected, moveAxis, tool, stale, modifier;
+    int start, bits;
   };
   const Row rows[] = {
-      {kFront, 2, 0, 0, 0, 0}, {kFront, 3, 0, 0, 5, 5}, {kFront, 0, 0, 0, 5, -2}, {kFront, 0, 6, 5, 5, -2},
-      {kLeft, 0, 4, 0, 2, 2},  {kLeft, 1, 0, 0, 2, -2}, {kTop, 0, 0, 1, 7, 7},   {kTop, 0, 2, 0, 7, -2},
+      {"front x handle", kFront, 0.1f, 0.2f, 60, 0, 1, 0, 0, 0, 0, 0, 1},
+      {"front y handle", kFront, 0.1f, 0.2f, 0, -60, 1, 0, 0, 0, 5, 5, 2},
+      {"left z handle", kLeft, 0.3f, 0.2f, 60, 0, 1, 0, 0, 0, 2, 2, 4},
+      {"left y handle", kLeft, 0.3f, 0.2f, 0, -60, 1, 0, 0, 0, 2, 2, 2},
+      {"top x handle", kTop, 0.1f, 0.3f, 60, 0, 1, 0, 3, 0, 7, 7, 1},
+      {"top z handle", kTop, 0.1f, 0.3f, 0, -60, 1, 0, 3, 0, 7, 7, 4},
+      {"away from the handles, the hover lit them", kFront, 0.1f, 0.2f, -200, 150, 1, 0, 0, 3, 5, -2, 0},
+      {"no gizmo, the hover lit a handle", kFront, 0.1f, 0.2f, 60, 0, 0, 0, 0, 1, 5, -2, 0},
+      {"the pivot's gizmo, nothing selected", kFront, -0.3f, -0.1f, 60, 0, 0, 1, 0, 0, 10, 10, 1},
   };
   for (const Row& r : rows) {
-    app().AxisFront = r.front, app().AxisLeft = r.left, app().AxisTop = r.top;
+    SCOPED_TRACE(r.what);
+    v[0].sel = r.selected;
+    app().MoveObjectAxis = r.moveAxis;
+    app().CurrentSelector = r.tool;
     app().CurrentModifier = r.modifier;
-    PressHook(r.view);
-    EXPECT_EQ(app().CurrentStartModifier, r.start) << r.view << " " << r.front << r.left << r.top;
+    app().AxisFront = app().AxisLeft = app().AxisTop = r.stale;
+    app().ModifierAxis = TVertex(1, 1, 1);
+    PressHook(r.view, X(r.view, r.a) + r.dx, Y(r.view, r.b) + r.dy);
+    EXPECT_EQ(app().CurrentStartModifier, r.start);
+    const int bits = r.view == kFront ? app().AxisFront : r.view == kLeft ? app().AxisLeft : app().AxisTop;
+    EXPECT_EQ(bits, r.bits);
+    const TVertex& axis = app().ModifierAxis;
+    EXPECT_EQ(axis.x, (r.bits & 1) ? 2.0f : 1.0f);
+    EXPECT_EQ(axis.y, (r.bits & 2) ? 2.0f : 1.0f);
+    EXPECT_EQ(axis.z, (r.bits & 4) ? 2.0f : 1.0f);
   }
+  // The hand tool grabs no handle: its drag pans.
+  v[0].sel = 1;
+  app().MoveObjectAxis = 0;
+  app().CurrentSelector = 1;
+  app().AxisFront = 1;
+  PressHook(kFront, X(kFront, 0.1f) + 60, Y(kFront, 0.2f));
+  EXPECT_EQ(app().CurrentStartModifier, -2);
+  app().CurrentSelector = 0;
 }
 
 // The command key (reached only by a direct call: the framework turns a
@@ -201,8 +241,10 @@ TEST_F(View2dPressTest, CommandPressAddsTheTemporaryHand) {
 }
 
 // The drag centre and the pivot base. The pivot is the centre while the
-// "axis" toggle and a modifier other than move are on; a pivot move (10)
-// takes its base from the pivot whether the toggle is on or not.
+// "axis" toggle and a modifier other than move are on; else the centre of
+// the selection's box as the state has it (not the box the last drawing
+// left); a pivot move (10) takes its base from the pivot whether the toggle
+// is on or not.
 TEST_F(View2dPressTest, CentreAndPivotBaseTable) {
   struct Row {
     int useAxis, modifier;
@@ -214,7 +256,11 @@ TEST_F(View2dPressTest, CentreAndPivotBaseTable) {
   };
   const int m = Current(ModelType::Polygon);
   Models[m]->Axis = TVertex(0.3f, 0.4f, 0.5f);
-  RVertexMid = TVertex(7, 8, 9);
+  RVertexMid = TVertex(1, 1, 1);
+  // Two selected corners at (6, 7, 8) and (8, 9, 10): the box's centre (7, 8, 9).
+  TVertexSel* v = &Vertexes[Models[m]->VertexStart];
+  v[0].x = 6, v[0].y = 7, v[0].z = 8, v[1].x = 8, v[1].y = 9, v[1].z = 10;
+  for (int k = 0; k < 3; ++k) v[k].sel = k < 2 ? 1 : 0, v[k].weight = 0;
   for (const Row& r : rows) {
     SCOPED_TRACE(testing::Message() << r.useAxis << " " << r.modifier);
     tempAxisX = tempAxisY = tempAxisZ = -1;
@@ -373,7 +419,7 @@ TEST_F(View2dPressTest, NoCurrentObjectStillRecordsThePress) {
   app().CurrentModifier = 10;
   app().BoneEditing = 1;
   CurrentBoneModifier = 3;
-  RVertexMid = TVertex(1, 2, 3);
+  RVertexMid = TVertex(1, 2, 3);  // a box the last drawing left: not read
   tempAxisX = -1;
   app().nLeft = TTransform{3, 0, 4, 5};
   const int redraws = RedrawUIs();
@@ -381,7 +427,7 @@ TEST_F(View2dPressTest, NoCurrentObjectStillRecordsThePress) {
   EXPECT_EQ(app().CurrentView, kLeft);
   EXPECT_EQ(app().nModTrans.x, 5.0f);
   EXPECT_EQ(app().nModTrans.y, 4.0f);
-  EXPECT_EQ(app().CurrentAxisMid.y, 2.0f);
+  EXPECT_EQ(app().CurrentAxisMid.y, 0.0f) << "no object, no box: the origin";
   EXPECT_EQ(tempAxisX, -1.0f);
   EXPECT_EQ(RedrawUIs() - redraws, 1);
 }

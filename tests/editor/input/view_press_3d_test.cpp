@@ -366,7 +366,7 @@ TEST_F(View3dPressTest, NoCurrentObjectIgnoresThePress) {
 // modifier; the pivot move records its base from the pivot either way.
 TEST_F(View3dPressTest, CentreAndPivotBase) {
   Models[quads_]->Axis = TVertex(0.5f, 0.25f, 2);
-  RVertexMid = TVertex(7, 8, 9);
+  RVertexMid = TVertex(7, 8, 9);  // a box the last drawing left: not read
   app().UseObjectAxis = 1;
   app().CurrentModifier = 3;
   tempAxisX = -1;
@@ -375,8 +375,12 @@ TEST_F(View3dPressTest, CentreAndPivotBase) {
   EXPECT_EQ(tempAxisX, -1.0f) << "only the pivot move records a base here";
   app().UseObjectAxis = 0;
   app().CurrentModifier = 10;
+  for (int i = 0; i < 8; ++i) V(i).sel = 0, V(i).weight = 0;
+  V(4).sel = V(6).sel = 1;  // (3, 0, 0) and (4, 1, 0): the box's centre (3.5, 0.5, 0)
   PressWith(kNothing);
-  EXPECT_EQ(app().CurrentAxisMid.y, 8.0f);
+  EXPECT_EQ(app().CurrentAxisMid.x, 3.5f);
+  EXPECT_EQ(app().CurrentAxisMid.y, 0.5f);
+  EXPECT_EQ(app().CurrentAxisMid.z, 0.0f);
   EXPECT_EQ(tempAxisX, 0.5f);
   EXPECT_EQ(tempAxisY, 0.25f);
   EXPECT_EQ(tempAxisZ, 2.0f);

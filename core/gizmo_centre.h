@@ -1,0 +1,47 @@
+// Where the 2D views' gizmo stands, worked out from the state at the moment
+// it is asked: the views draw the gizmo there, and the input that grabs it
+// or turns the selection about it (a press on a handle, the arrow keys with
+// the rotate modifier, a drag an arrow re-bases) reads the same answer,
+// also while the page's redraw is held and nothing has been drawn since.
+//
+//   SelectionBoxOf(model, pick)   the box of what the views mark of the
+//                 object, in this order of vertices:
+//                   pick 2 (face): the corners of every face whose three
+//                     FaceSelect flags are set (a shared corner once per face)
+//                   any other pick: a vertex with a soft weight above 0.9; a
+//                     vertex without weight (0 or below) that is selected or
+//                     is the corner of a face whose flag for that corner is set
+//                 Extremes per axis of the positions with y counted downward
+//                 (a tie keeps the earlier vertex), each carrying the stored
+//                 position of its vertex along. mid: per axis
+//                 min + (max - min) / 2 of the down-y positions; stored: the
+//                 same of the carried stored positions. Nothing boxed (all
+//                 zero) for a missing object or one that owns no vertices.
+//   GizmoOf(core) shown: the current object is live and, in face pick,
+//                 MoveObjectAxis is on, in any other pick something is boxed
+//                 or MoveObjectAxis is on. centre (down-y model units): the
+//                 object's pivot Axis while UseObjectAxis and CurrentModifier
+//                 are both nonzero or nothing is boxed, else the box's mid.
+//                 No live object: not shown, centre zero.
+#pragma once
+
+#include <cstdint>
+
+#include "model/records.h"
+
+class T3dCore;
+
+struct SelectionBox {
+  bool boxed = false;
+  TVertex mid{0, 0, 0};     // down-y
+  TVertex stored{0, 0, 0};  // stored positions (y up)
+};
+
+struct GizmoPlace {
+  bool shown = false;
+  bool boxed = false;  // the selection box holds something
+  TVertex centre{0, 0, 0};  // down-y model units
+};
+
+SelectionBox SelectionBoxOf(int32_t model, int32_t pick);
+GizmoPlace GizmoOf(const T3dCore& core);

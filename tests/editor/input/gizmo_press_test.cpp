@@ -1,0 +1,93 @@
+// A press in a 2D view grabs a gizmo handle only where the gizmo the state
+// places now has one under the press, whatever the last pointer move's hover
+// found: keys show, move or take the gizmo away between a move and a press.
+// Through the loop, as the window's events come.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "model/editor_modes.h"
+#include "model/store.h"
+#include "model/store_marks.h"
+#include "platform/keys.h"
+#include "support/editor_fixture.h"
+
+namespace {
+
+namespace cc = ControlCodes;
+constexpr int kFront = ID_VIEWS_FRONT;
+
+class GizmoPressTest : public qvtest::EditorTest {
+ protected:
+  void SetUp() override {
+    EditorTest::SetUp();
+    StartAt(1120, 760);
+    app().nFront = TTransform{1, 0, 0, 0};
+    model_ = Build("tri", ModelType::Polygon, {{0, 0, 0}, {0.2f, 0, 0}, {0, 0.2f, 0}}, {{0, 1, 2, 0}});
+    app().CurrentModel = model_;
+    app().CurrentModifier = 0;
+    app().CurrentSelector = 0;
+    Click(kFront, 20, 20);  // the front view active; nothing selected
+    Redraw();
+  }
+
+  TMControl& View() { return CtlOfKind(kFront, cc::View2D); }
+  TVertexSel& V(int k) { return Vertexes[Models[size_t(model_)]->VertexStart + k]; }
+  int Selected() {
+    int n = 0;
+    for (int k = 0; k < 3; ++k) n += V(k).sel;
+    return n;
+  }
+  // The control point of plane point (a, b) in the front view (pans 0).
+  float G() { return float(std::min(View().nWidth, View().nHeight) - 80); }
+  Point At(float a, float b) { return {int(View().nWidth * 0.5f + a * G()), int(View().nHeight * 0.5f - b * G())}; }
+  // The x arrow of the gizmo of the whole triangle (its box's centre at
+  // plane point (0.1, 0.1)): 60 pixels right of it.
+  Point XArrow() {
+    const Point c = At(0.1f, 0.1f);
+    return {c.x + 60, c.y};
+  }
+  int model_ = -1;
+};
+
+// The pointer rests where the x arrow will stand; Ctrl+A shows the gizmo
+// there; a press with no move between, and a drag to the right: the arrow
+// is grabbed and the triangle moves right, still selected. (The hover had
+// found no handle there, and the press made a band that unselected it.)
+TEST_F(GizmoPressTest, APressWhereKeysBroughtTheArrowGrabsIt) {
+  const Point x = XArrow();
+  MoveTo(kFront, x.x, x.y);
+  EXPECT_EQ(app().AxisFront, 0) << "no gizmo yet: the hover lit nothing";
+  Key('A', platform::kModCommand);
+  ASSERT_EQ(Selected(), 3);
+  const float x0 = V(0).x;
+  PressHere();
+  for (int i = 1; i <= 10; ++i) MoveTo(kFront, x.x + 4 * i, x.y);
+  Release();
+  EXPECT_GT(V(0).x - x0, 0.02f) << "the arrow's drag moved the triangle";
+  EXPECT_EQ(Selected(), 3);
+}
+
+// The pointer on the x arrow (the hover lights it), then Esc takes the
+// selection and the gizmo away with no release between: a press elsewhere
+// in the view starts a band, drawn while it is dragged, which selects what
+// it holds. (The press took the lit handle of a gizmo no longer there, and
+// the drag was a handle drag of nothing.)
+TEST_F(GizmoPressTest, APressAfterEscOnAHandleIsABand) {
+  Key('A', platform::kModCommand);
+  Redraw();
+  const Point x = XArrow();
+  MoveTo(kFront, x.x, x.y);
+  ASSERT_EQ(app().AxisFront, 1) << "the pointer is on the x arrow";
+  Key(platform::kKeyEscape);
+  ASSERT_EQ(Selected(), 0);
+  const Point from = At(-0.1f, 0.3f), to = At(0.3f, -0.1f);
+  Press(kFront, from.x, from.y);
+  MoveTo(kFront, (from.x + to.x) / 2, (from.y + to.y) / 2);
+  MoveTo(kFront, to.x, to.y);
+  EXPECT_EQ(app().SelectEnd.col, 1) << "a band is drawn";
+  Release();
+  EXPECT_EQ(Selected(), 3) << "the band selected the triangle";
+}
+
+}  // namespace
