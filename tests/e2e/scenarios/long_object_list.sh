@@ -70,11 +70,11 @@ scenario() {
   # [SECTION] 1. The wheel down the list
   xdotool mousemove --window "$WID" $((lx + lw / 2)) $((ly + lh / 2)) || fail "xdotool mousemove"
   settle
-  shot 3-over-list
+  shot 2-over-list
   xdotool click --repeat 5 --delay 80 5 || fail "xdotool wheel"
   settle
-  shot 4-wheeled
-  with_list expect_step "five wheel steps down the list" 3-over-list 4-wheeled objlist
+  shot 3-wheeled
+  with_list expect_step "five wheel steps down the list" 2-over-list 3-wheeled objlist
 
   # [SECTION] 2. The strip dragged up, its moves queued
   local x=$((sx + sw / 2)) y0=$((sy + sh - 20)) i
@@ -92,17 +92,17 @@ scenario() {
   settle
   xdotool mousemove --window "$WID" $((lx + lw / 2)) $((ly + lh / 2)) || fail "xdotool mousemove"
   settle
-  shot 6-strip-queued
-  with_list expect_step "the strip dragged up with its moves queued" 4-wheeled 6-strip-queued objlist
+  shot 4-strip-queued
+  with_list expect_step "the strip dragged up with its moves queued" 3-wheeled 4-strip-queued objlist
 
   # [SECTION] 3. A name far down the list, then the eye of the row above it
   local row=$((lh / 17 - 2))
   click_at $((lx + 100)) $((ly + 17 * row + 8))
   settle
-  shot 7-named
-  with_list expect_step "the click on a name near the list's bottom" 6-strip-queued 7-named objlist
+  shot 5-named
+  with_list expect_step "the click on a name near the list's bottom" 4-strip-queued 5-named objlist
   click_at $((lx + 10)) $((ly + 17 * (row - 1) + 8))
   settle
-  shot 8-eye
-  with_list expect_step "the click on the eye of the row above it" 7-named 8-eye objlist
+  shot 6-eye
+  with_list expect_step "the click on the eye of the row above it" 5-named 6-eye objlist
 }
