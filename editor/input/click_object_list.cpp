@@ -1,7 +1,7 @@
 // Clicks on the object list. The click records the row and column; the
-// list's drawing (DrawObjectList) walks the rows and applies them: a select
-// at once (the list is drawn inside the click), an eye or an open/close at
-// the redraw that ends the click.
+// list's walk (object_list.h) goes over the rows and applies them: a select
+// at once (the walk alone, drawing nothing, inside the click), an eye or an
+// open/close at the redraw that ends the click.
 //
 // [SECTION] Row and column of a click at (x, y) in the list
 //   row = ObjectListOffset + y div 17
@@ -11,7 +11,7 @@
 //                           opens or closes, a member becomes the selected one, a
 //                           face opens or closes, a corner flips)
 //   x 67..     name column: a locked polygon object that is current is unlocked
-//                           while x < 85; ObjectListSelect = row, the list drawn
+//                           while x < 85; ObjectListSelect = row, the list walked
 //                           at once (an object row becomes current), then -1
 //
 // [SECTION] Follow-ups by the kind of the object current afterwards; p is
@@ -28,6 +28,7 @@
 
 #include "core/core3d.h"
 #include "editor/input/control_runs.h"
+#include "editor/views/object_list.h"
 #include "framework/control_ids.h"
 #include "model/model_record.h"
 
@@ -47,7 +48,7 @@ void NameColumn(T3dCore& core, const Click& k) {
   TModel* before = CurrentObject(core);
   if (before && before->nType == ModelType::Polygon && k.x < kUnlockEnd && before->locked != 0) before->locked = 0;
   core.ObjectListOpen = 0;
-  core.DrawObjectList(k.control);
+  views::WalkObjectList(core, k.control);
   core.ObjectListSelect = -1;
 }
 

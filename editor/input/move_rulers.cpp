@@ -66,9 +66,10 @@ void StepMaterialBrowser(T3dCore& core, int step) {
 }
 
 void StepObjectList(T3dCore& core, const TMControl& list, int step) {
-  // The list's end is what its last drawing found; a step made since, with
-  // that drawing held, moved it.
-  if (step > 0 && core.PageRedrawHeld()) views::WorkOutObjectLists(core);
+  // The list's end is what its last walk found; a step made since, with
+  // the page's redraw held, moved it: the lists are walked again, drawing
+  // nothing, as that redraw would.
+  if (step > 0 && core.PageRedrawHeld()) views::WalkShownObjectLists(core);
   if (step > 0 && core.ObjectListEnd > list.nHeight / T3dCore::ObjectListLine + 1) core.ObjectListOffset += 1;
   if (step < 0) core.ObjectListOffset = std::max(core.ObjectListOffset - 1, 0);
 }

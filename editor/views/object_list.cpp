@@ -2,7 +2,6 @@
 #include "editor/views/object_list.h"
 
 #include "core/voxel_cells.h"
-#include "editor/views/draw_nowhere.h"
 #include "editor/views/list_glyphs.h"
 #include "editor/views/object_list_walk.h"
 #include "editor/views/painters.h"
@@ -89,7 +88,15 @@ bool HasMarks(int kind) {
   }
 }
 
-void KindIconOf(const ListWalk& w, int index, const TModel& m) {
+// On the current object's row, whether drawn or not, a rig, pose or
+// key-frame animation becomes the one the animation page goes back to.
+void RememberCurrentKind(T3dCore& app, int index, const TModel& m) {
+  if (m.nType == ModelType::Rig) app.PreviousRig = index;
+  if (m.nType == ModelType::Pose) app.PreviousPose = index;
+  if (m.nType == ModelType::Animation) app.PreviousAnimation = index;
+}
+
+void KindIconOf(const ListWalk& w, const TModel& m) {
   const KindIcon icon = IconOfKind(m.nType);
   if (!icon.strip) return;
   if (m.nType == ModelType::Voxel) {
@@ -98,10 +105,6 @@ void KindIconOf(const ListWalk& w, int index, const TModel& m) {
   }
   MDrawImageFrame(w.c.nX + 32, w.y - 2, 19, 19, icon.strip, icon.frame);
   platform::SetColor(250, 250, 250);
-  if (index != w.app.CurrentModel) return;
-  if (m.nType == ModelType::Rig) w.app.PreviousRig = index;
-  if (m.nType == ModelType::Pose) w.app.PreviousPose = index;
-  if (m.nType == ModelType::Animation) w.app.PreviousAnimation = index;
 }
 
 void NameOf(const ListWalk& w, const TModel& m) {
@@ -121,27 +124,9 @@ void NameOf(const ListWalk& w, const TModel& m) {
 
 // [SECTION] Object row
 
-// The row of object `index`; false when a select ended the pass.
-bool ObjectRow(ListWalk& w, int index, TModel& m) {
-  T3dCore& app = w.app;
+void PaintObjectRow(const ListWalk& w, const TModel& m, bool current) {
   const TMControl& c = w.c;
-  w.Advance();
-  if (w.Selected()) {
-    if (app.ObjectListOpen == 0) {
-      app.CurrentModel = index;
-      w.ended = true;
-      return false;
-    }
-    m.ListOpen = m.ListOpen == 0 ? 1 : 0;
-  }
-  const bool current = index == app.CurrentModel;
-  if (current) {
-    app.ObjectListYPos = w.y - c.nY;
-    if (!w.Above()) Highlight(w, c.nX + 64, 0.55f, 0.35f);
-  }
-  if (w.TakeEye()) m.Visible = m.Visible == 0 ? 1 : 0;
-  if (w.Above()) return true;
-
+  if (current) Highlight(w, c.nX + 64, 0.55f, 0.35f);
   Separator(w);
   if (current || m.Visible != 0) {
     if (current) {
@@ -157,8 +142,28 @@ bool ObjectRow(ListWalk& w, int index, TModel& m) {
     DrawLink(c.nX + 21, w.y, kLinkCell, open ? LINK_OPEN : LINK_CLOSED);
     DrawLink(c.nX + 47, w.y, kLinkCell, open ? LINK_BOX_STEM : LINK_BOX);
   }
-  KindIconOf(w, index, m);
+  KindIconOf(w, m);
   NameOf(w, m);
+}
+
+// The row of object `index`; false when a select ended the pass.
+bool ObjectRow(ListWalk& w, int index, TModel& m) {
+  T3dCore& app = w.app;
+  w.Advance();
+  if (w.Selected()) {
+    if (app.ObjectListOpen == 0) {
+      app.CurrentModel = index;
+      w.ended = true;
+      return false;
+    }
+    m.ListOpen = m.ListOpen == 0 ? 1 : 0;
+  }
+  const bool current = index == app.CurrentModel;
+  if (current) app.ObjectListYPos = w.y - w.c.nY;
+  if (w.TakeEye()) m.Visible = m.Visible == 0 ? 1 : 0;
+  if (w.Above()) return true;  // neither drawn nor remembered
+  if (current) RememberCurrentKind(app, index, m);
+  if (w.Paints()) PaintObjectRow(w, m, current);
   return true;
 }
 
@@ -175,41 +180,69 @@ void SubRows(ListWalk& w, int index, TModel& m) {
 
 }  // namespace
 
-// [SECTION] The pass
+// [SECTION] The walk
+
+bool ListWalk::Paints() { return PaintsAt(y); }
+
+bool ListWalk::PaintsAt(int top) {
+  if (!paint || !ShowsAt(top)) return false;
+  if (carried >= 0) {
+    platform::SetColor(carried >> 16, (carried >> 8) & 255, carried & 255);
+    carried = -1;
+  }
+  return true;
+}
+
+namespace {
+
+// Where the current voxel's row would be, while voxels take no rows.
+void HiddenVoxelMark(ListWalk& w) {
+  const int top = w.y + ListWalk::kLine;
+  if (!w.PaintsAt(top)) {
+    w.SkippedAt(top, 255, 255, 0);
+    return;
+  }
+  platform::SetAlpha(0.7f);
+  platform::SetColor(255, 255, 0);
+  platform::DrawRect(float(w.c.nX + 20), float(top), float(w.c.nWidth), 2);
+  platform::SetAlpha(1.0f);
+}
+
+// Every row from slot 5 on; false when a select ended it.
+bool Walk(ListWalk& w) {
+  T3dCore& app = w.app;
+  w.y = w.c.nY - ListWalk::kLine * app.ObjectListOffset - ListWalk::kLine;
+  app.ObjectListYPos = -1;
+  for (int i = 5; i < ObjectCount && !w.stop; ++i) {
+    TModel* m = LiveModel(i);
+    if (!m) continue;
+    if (m->nType == ModelType::Voxel && app.ShowVoxelsInList == 0) {
+      if (i == app.CurrentModel) HiddenVoxelMark(w);
+    } else if (!ObjectRow(w, i, *m)) {
+      return false;
+    }
+    if (app.currentTimelineFrame < 0) app.currentTimelineFrame = 0;
+    if (m->ListOpen != 0) SubRows(w, i, *m);
+    if (w.ended) return false;
+  }
+  app.ObjectListEnd = w.y / ListWalk::kLine;
+  app.ObjectListSelect = -1;
+  return true;
+}
+
+}  // namespace
+
+// [SECTION] The painter and the walk alone
 
 int DrawObjectList(T3dCore& app, const TMControl& c) {
   platform::SetColor(40, 40, 40);
   platform::DrawRect(float(c.nX), float(c.nY), float(c.nWidth), float(c.nHeight));
   platform::SetColor(70, 70, 70);
   platform::DrawRect(float(c.nX), float(c.nY), 20, float(c.nHeight));
-
-  ListWalk w{app, c};
-  w.y = c.nY - ListWalk::kLine * app.ObjectListOffset - ListWalk::kLine;
-  app.ObjectListYPos = -1;
   platform::SetAlpha(1.0f);
   platform::SetColor(235, 235, 235);
-
-  for (int i = 5; i < ObjectCount && !w.stop; ++i) {
-    TModel* m = LiveModel(i);
-    if (!m) continue;
-    if (m->nType == ModelType::Voxel && app.ShowVoxelsInList == 0) {
-      if (i == app.CurrentModel) {  // where its row would be
-        platform::SetAlpha(0.7f);
-        platform::SetColor(255, 255, 0);
-        platform::DrawRect(float(c.nX + 20), float(w.y + ListWalk::kLine), float(c.nWidth), 2);
-        platform::SetAlpha(1.0f);
-      }
-    } else if (!ObjectRow(w, i, *m)) {
-      return 0;
-    }
-    if (app.currentTimelineFrame < 0) app.currentTimelineFrame = 0;
-    if (m->ListOpen != 0) SubRows(w, i, *m);
-    if (w.ended) return 0;
-  }
-
-  app.ObjectListEnd = w.y / ListWalk::kLine;
-  app.ObjectListSelect = -1;
-  if (c.bOver != 0) {
+  ListWalk w{app, c};
+  if (Walk(w) && c.bOver != 0) {
     platform::SetAlpha(0.5f);
     platform::SetColor(254, 254, 84);
     MFrame(float(c.nX), float(c.nY), float(c.nWidth), float(c.nHeight));
@@ -219,8 +252,15 @@ int DrawObjectList(T3dCore& app, const TMControl& c) {
 
 void PaintObjectList(T3dCore& app, const TMControl& c) { DrawObjectList(app, c); }
 
-void WorkOutObjectLists(T3dCore& app) {
-  DrawNowhere(app, ControlCodes::ObjectList, &PaintObjectList);
+void WalkObjectList(T3dCore& app, const TMControl& c) {
+  ListWalk w{app, c, false};
+  Walk(w);
+}
+
+void WalkShownObjectLists(T3dCore& app) {
+  app.ForShownControls(app.CurrentPage, [&app](const TMControl& c) {
+    if ((c.nDrawType == -999 ? c.nType : c.nDrawType) == ControlCodes::ObjectList) WalkObjectList(app, c);
+  });
 }
 
 }  // namespace views

@@ -50,10 +50,17 @@ void MemberIcon(const ListWalk& w, const TModel& member) {
   }
 }
 
+// A sub-row not painted: what it would have left in effect is Marks' colour.
+void Unpainted(ListWalk& w) { w.Skipped(250, 250, 250); }
+
 }  // namespace
 
 void PoseRows(ListWalk& w, int index, const TModel& m) {
   w.Advance();
+  if (!w.Paints()) {
+    Unpainted(w);
+    return;
+  }
   const TModel* rig = m.Pose && m.Pose->rig >= 0 ? NamedObject(m.Pose->rig) : nullptr;
   if (index == w.app.CurrentModel && rig) Highlight(w, w.c.nX + 64, 0.35f, 0.15f);
   if (rig) {
@@ -61,7 +68,7 @@ void PoseRows(ListWalk& w, int index, const TModel& m) {
     Name(w, *rig);
     Icon(w, "icons2.png", 53);
   } else {
-    Hint("<Add visible Rig>", w.c.nX + 107, w.y);
+    Hint("<Add visible Rig>", w.c.nX + 107, w.y);  // in the colour in effect
   }
   Marks(w, true);
 }
@@ -69,6 +76,10 @@ void PoseRows(ListWalk& w, int index, const TModel& m) {
 void KeyRows(ListWalk& w, int index, const TModel& m) {
   for (int k = 0; k < TAnimTimeline::kKeys; ++k) {
     w.Advance();
+    if (!w.Paints()) {
+      Unpainted(w);
+      continue;
+    }
     if (index == w.app.CurrentModel && k == w.app.currentTimelineFrame) Highlight(w, w.c.nX + 64, 0.35f, 0.15f);
     Marks(w, k == TAnimTimeline::kKeys - 1);
     const TModel* shown = m.TimeLine && m.TimeLine->Model[size_t(k)] >= 0 ? NamedObject(m.TimeLine->Model[size_t(k)])
@@ -86,6 +97,10 @@ void PartRows(ListWalk& w, int index, const TModel& m) {
   const bool current = index == w.app.CurrentModel;
   for (int p = 0; p < 4; ++p) {
     w.Advance();
+    if (!w.Paints()) {
+      Unpainted(w);
+      continue;
+    }
     if (current && p == w.app.treeEdit) Highlight(w, w.c.nX + 64, 0.35f, 0.15f);
     Marks(w, p == 3);
     const TTreePart* part = m.TreeObject ? m.TreeObject->Part[size_t(p)].get() : nullptr;
@@ -108,6 +123,27 @@ void PartRows(ListWalk& w, int index, const TModel& m) {
   }
 }
 
+namespace {
+
+void PaintMemberRow(const ListWalk& w, const TModel& group, const TGroup& slot, int s, bool current) {
+  if (current && group.GroupObjectSelect == s) Highlight(w, w.c.nX + 74, 0.35f, 0.15f);
+  Marks(w, false);
+  // A member naming no object gets a row with no name and no icon.
+  if (const TModel* member = NamedObject(slot.Model)) {
+    Name(w, *member);
+    platform::SetAlpha(0.6f);
+    MemberIcon(w, *member);
+  }
+  if (group.Visible != 0 && !current) {
+    platform::SetColor(240, 240, 100);
+  } else {
+    platform::SetColor(250, 250, 250);
+  }
+  DrawEye(w.c.nX + 1, w.y, current || group.Visible != 0 ? slot.Visible : 0, 0);
+}
+
+}  // namespace
+
 void MemberRows(ListWalk& w, int index, TModel& m) {
   const bool current = index == w.app.CurrentModel;
   w.Advance();
@@ -116,22 +152,19 @@ void MemberRows(ListWalk& w, int index, TModel& m) {
     const TGroupRef& slot = static_cast<const TModel&>(m).GroupObjects[size_t(s)];
     if (!slot || slot->Deleted != 0) continue;
     if (w.Selected()) m.GroupObjectSelect = s;
-    if (current && m.GroupObjectSelect == s) Highlight(w, w.c.nX + 74, 0.35f, 0.15f);
-    Marks(w, false);
-    // A member naming no object gets a row with no name and no icon.
-    if (const TModel* member = NamedObject(slot->Model)) {
-      Name(w, *member);
-      platform::SetAlpha(0.6f);
-      MemberIcon(w, *member);
-    }
     if (w.TakeEye()) slot->Visible = slot->Visible == 0 ? 1 : 0;
-    if (m.Visible != 0 && !current) {
-      platform::SetColor(240, 240, 100);
+    if (w.Paints()) {
+      PaintMemberRow(w, m, *slot, s, current);
+    } else if (m.Visible != 0 && !current) {
+      w.Skipped(240, 240, 100);  // the eye's colour
     } else {
-      platform::SetColor(250, 250, 250);
+      Unpainted(w);
     }
-    DrawEye(w.c.nX + 1, w.y, current || m.Visible != 0 ? slot->Visible : 0, 0);
     w.Advance();
+  }
+  if (!w.Paints()) {
+    Unpainted(w);
+    return;
   }
   Marks(w, true);
   Hint("<Add Visible objects>", w.c.nX + 107, w.y + 2);

@@ -1,4 +1,10 @@
-// What the object list's row drawers share: the pass state and small helpers.
+// What the object list's row drawers share: the walk's state and small helpers.
+//
+// One walk serves the painter and the input handlers alike: it numbers the
+// rows, applies the pending clicks and leaves the results (object_list.h)
+// whether or not it paints. Painting is the only part that looks at where
+// a row lies: a row paints only while it can put a pixel inside the
+// control (ShowsAt), so rows far above or below cost their walk alone.
 #pragma once
 
 #include <string>
@@ -14,10 +20,14 @@ constexpr int kLinkCell = T3dCore::ObjectListLine;  // side of a tree-mark cell
 struct ListWalk {
   T3dCore& app;
   const TMControl& c;
-  int y = 0;            // top of the row being drawn, window pixels
+  bool paint = true;    // false: the walk alone, nothing drawn
+  int y = 0;            // top of the row being walked, window pixels
   int row = -1;         // number of that row
   bool stop = false;    // the face rows passed the bottom edge: no further objects
   bool ended = false;   // a select ended the pass at once
+  // The colour the sub-rows skipped above the control would have left in
+  // effect (a pose's hint is drawn in it); -1 none.
+  int carried = -1;
 
   static constexpr int kLine = T3dCore::ObjectListLine;
 
@@ -26,6 +36,22 @@ struct ListWalk {
     ++row;
   }
   bool Above() const { return y < c.nY; }
+  // A row reaches from 2 pixels above its top (the icons) to 19 below it
+  // (the faint eye), and rows lie 17 apart from the control's top: the row
+  // just above the control and those that start above its bottom edge can
+  // show. Every row within a row of the edges is painted, so the picture is
+  // the one painting every row gives.
+  bool ShowsAt(int top) const { return top > c.nY - 2 * kLine && top < c.nY1 + kLine; }
+  // Whether the row (the one at top) paints; the first row painted first
+  // takes the colour the sub-rows skipped above it would have left.
+  bool Paints();
+  bool PaintsAt(int top);
+  // A sub-row that would leave (r, g, b) in effect was not painted: above
+  // the control, what it leaves is what the first row painted would find.
+  void Skipped(int r, int g, int b) { SkippedAt(y, r, g, b); }
+  void SkippedAt(int top, int r, int g, int b) {
+    if (paint && top < c.nY) carried = (r << 16) | (g << 8) | b;
+  }
   bool Selected() const { return app.ObjectListSelect == row; }
   // Takes a pending eye click on this row.
   bool TakeEye() {

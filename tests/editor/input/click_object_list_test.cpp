@@ -4,7 +4,11 @@
 // voxel-row switch "Show".
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "model/anim_timeline.h"
 #include "support/editor_fixture.h"
@@ -154,6 +158,80 @@ TEST_F(ClickObjectListTest, FrameFollowUpStaysWithinTheTwelveKeys) {
   app().currentTimelineFrame = 7;
   ClickList(30, 17 + 17 * 20 + 2);
   EXPECT_EQ(app().currentTimelineFrame, 7);
+}
+
+// The list's input draws nothing, not even to learn what the list holds:
+// with the page's redraw held (a run of queued events), a name click makes
+// its row current at once, and steps down the list (the wheel over the list
+// and over its strip, the moves of the row drag and of the strip) find the
+// list's end from the scene: they stop where the same steps, each drawn, do.
+// An open polygon model's face rows in view (their colour boxes are kit
+// shapes) make any painting show in the recording.
+TEST_F(ClickObjectListTest, HeldListInputDrawsNothingAndStopsWhereDrawnStepsDo) {
+  ListPage(0);
+  std::vector<std::array<float, 3>> vs;
+  std::vector<std::array<int32_t, 4>> fs;
+  for (int i = 0; i < 8; ++i) vs.push_back({float(i), float(i % 2), 0});
+  for (int i = 0; i < 6; ++i) fs.push_back({i, i + 1, i + 2, 0});
+  const int strip = Build("strip", ModelType::Polygon, vs, fs);  // row 1, its faces rows 2..7
+  Models[strip]->ListOpen = 1;
+  TMControl& list = List();
+  // The list's end is counted from the window's top: with these rows it
+  // scrolls on some 14 rows.
+  const int more = std::max(2, list.nHeight / 17 - list.nY / 17 + 8);
+  for (int i = 0; i < more; ++i) AddObject("q" + std::to_string(i), ModelType::Polygon);
+  TMControl& bar = Ctl(ID_LIST_SCROLL, LAYER_LIST);
+  int barIndex = -1;
+  for (int i = 0; i <= app().ControlCount; ++i) {
+    if (app().Control(i) == &bar) barIndex = i;
+  }
+  ASSERT_GE(barIndex, 0);
+  constexpr int kSteps = 20;
+  const struct {
+    std::string name;
+    std::function<void(int)> step;  // the k-th step down, k from 1
+  } kinds[] = {
+      {"wheel over the list", [&](int) { app().MMouseWheel(0, 40, 40, 0, &list); }},
+      {"wheel over the strip", [&](int) { app().MMouseWheel(0, 4, 40, 0, &bar); }},
+      {"row drag", [&](int k) { app().MMouseMove(40, 300 - 17 * k, 0, 0, 0, 1, &list); }},
+      {"strip drag", [&](int k) { app().MMouseMove(4, -k, 0, 0, 0, 1, &bar); }},
+  };
+  for (const auto& kind : kinds) {
+    SCOPED_TRACE(kind.name);
+    std::vector<int> ends;
+    for (const bool held : {false, true}) {
+      SCOPED_TRACE(held ? "held" : "each drawn");
+      app().ObjectListOffset = app().oldObjectListOffset = app().ObjectListPrevDragPos = 0;
+      app().MouseDownY = 300;
+      app().RulerY = app().RulerYStart = 0;
+      app().CurrentDownCtrl = kind.name == "strip drag" ? barIndex : -1;
+      app().CurrentModel = strip;
+      Redraw();
+      if (held) {
+        app().HoldRedraws();
+        app().RedrawUI();  // owed: the list's last drawing is not what the steps will find
+        drawn().Forget();
+        drawn().Install();
+      }
+      Output([&] {
+        for (int k = 1; k <= kSteps; ++k) kind.step(k);
+      });
+      ends.push_back(app().ObjectListOffset);
+      if (!held) continue;
+      app().CurrentDownCtrl = -1;
+      ClickList(70, 17 + 5);  // the row under the top one, its object current at once
+      drawn().Remove();
+      EXPECT_TRUE(drawn().rec.Calls().empty() && drawn().shapes.empty()) << "held input drew";
+      const int row = app().ObjectListOffset + 1;
+      ASSERT_GE(row, 8);
+      EXPECT_EQ(app().CurrentModel, strip + 1 + (row - 8));
+      Output([&] { app().DrawHeld(); });
+    }
+    EXPECT_EQ(ends[1], ends[0]);
+    EXPECT_GT(ends[0], 4) << "the steps went nowhere";
+    EXPECT_LT(ends[0], kSteps) << "the steps never met the list's end";
+  }
+  app().CurrentDownCtrl = -1;
 }
 
 // After a click the second swatch takes the current polygon object's

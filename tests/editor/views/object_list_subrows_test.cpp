@@ -242,13 +242,16 @@ TEST_F(SubRowsTest, FaceRowsStopOneFacePastTheBottomEdge) {
   for (int i = 0; i < 20; ++i) fs.push_back({i, i + 1, i + 2, 0});
   const int m = Build("strip", ModelType::Polygon, vs, fs);
   Models[m]->ListOpen = 1;
-  AddObject("later", ModelType::Polygon);
+  const int later = AddObject("later", ModelType::Polygon);
   list_ = Make(ControlCodes::ObjectList, 20, 170, 200, 170);
+  EyeClick(21);  // the row "later" would take after the 20 faces
   Pass();
-  const auto rows = RowTexts();
-  EXPECT_EQ(rows.rbegin()->first, 12);  // face 12, 204 pixels below nY, is the last row walked
+  // Face 12, 204 pixels below nY, is the last row walked; face 10, at the
+  // bottom edge, the last painted: rows a row past the edge paint nothing.
   EXPECT_EQ(app().ObjectListEnd, 374 / 17);
-  for (const auto& [row, texts] : rows) EXPECT_NE(texts.front(), "later");
+  EXPECT_EQ(RowTexts().rbegin()->first, 10);
+  EXPECT_EQ(app().ObjectListEye, 21);  // "later" was not visited
+  EXPECT_EQ(Models[later]->Visible, 1);
 }
 
 }  // namespace
