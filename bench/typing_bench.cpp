@@ -58,24 +58,20 @@ struct Result {
   double lagMs = 0;  // from the last key's release to the picture drawn
 };
 
-Result Type(T3dEditor& app, const Edit& e, bool perEvent) {
-  bench::ClickControl(app, e.tab);
-  bench::ClickControl(app, e.field);
+void WaitUntil(double ms) {
+  while (bench::Millis() < ms) std::this_thread::sleep_for(std::chrono::microseconds(200));
+}
+
+// The loop runs while another thread, the hand, posts its keys; then what
+// is owed is drawn. The lag is from the hand's last key to the editor idle.
+template <class Hand>
+Result Handed(T3dEditor& app, bool perEvent, Hand keys) {
   bench::FinishDrawing();
   const int pages = app.RedrawUIDrawn;
   std::atomic<bool> done{false};
   std::atomic<double> lastKey{0};
   std::thread hand([&] {
-    auto post = [](uint32_t id, int data) { platform::PostEvent(Event{id, nullptr, data, 0, 0, 0}); };
-    double next = bench::Millis();
-    for (const Key& k : e.keys) {
-      while (bench::Millis() < next) std::this_thread::sleep_for(std::chrono::microseconds(200));
-      post(platform::kEventKeyDown, k.code);
-      if (k.typed != 0) post(platform::kEventKeyChar, k.typed);
-      while (bench::Millis() < next + 30) std::this_thread::sleep_for(std::chrono::microseconds(200));
-      post(platform::kEventKeyUp, k.code);
-      next += 60;
-    }
+    keys();
     lastKey = bench::Millis();
     done = true;
   });
@@ -86,6 +82,24 @@ Result Type(T3dEditor& app, const Edit& e, bool perEvent) {
   Result r;
   r.lagMs = bench::Millis() - lastKey.load();
   r.pages = app.RedrawUIDrawn - pages;
+  return r;
+}
+
+Result Type(T3dEditor& app, const Edit& e, bool perEvent) {
+  bench::ClickControl(app, e.tab);
+  bench::ClickControl(app, e.field);
+  const Result r = Handed(app, perEvent, [&] {
+    auto post = [](uint32_t id, int data) { platform::PostEvent(Event{id, nullptr, data, 0, 0, 0}); };
+    double next = bench::Millis();
+    for (const Key& k : e.keys) {
+      WaitUntil(next);
+      post(platform::kEventKeyDown, k.code);
+      if (k.typed != 0) post(platform::kEventKeyChar, k.typed);
+      WaitUntil(next + 30);
+      post(platform::kEventKeyUp, k.code);
+      next += 60;
+    }
+  });
   // The field's edit ends, as a click elsewhere ends it.
   app.EditControl = 0;
   return r;
@@ -93,30 +107,16 @@ Result Type(T3dEditor& app, const Edit& e, bool perEvent) {
 
 // The right arrow held over the pointer's view for `ms`, then let go.
 Result HoldArrow(T3dEditor& app, int ms, bool perEvent) {
-  bench::FinishDrawing();
-  const int pages = app.RedrawUIDrawn;
-  std::atomic<bool> done{false};
-  std::atomic<double> lastKey{0};
-  std::thread hand([&] {
+  return Handed(app, perEvent, [ms] {
     auto post = [](uint32_t id) { platform::PostEvent(Event{id, nullptr, platform::kKeyRight, 0, 0, 0}); };
     const double start = bench::Millis();
     post(platform::kEventKeyDown);
     for (double next = start + 40; next < start + ms; next += 40) {
-      while (bench::Millis() < next) std::this_thread::sleep_for(std::chrono::microseconds(200));
+      WaitUntil(next);
       post(platform::kEventKeyRepeat);
     }
     post(platform::kEventKeyUp);
-    lastKey = bench::Millis();
-    done = true;
   });
-  bench::RunLoop(app, done, perEvent);
-  hand.join();
-  app.DrawHeld();
-  bench::FinishDrawing();
-  Result r;
-  r.lagMs = bench::Millis() - lastKey.load();
-  r.pages = app.RedrawUIDrawn - pages;
-  return r;
 }
 
 double AtRestRedraw(T3dEditor& a) {

@@ -48,15 +48,17 @@ void AddFlaggedFaces(const TModel& m, BoxBuilder& box) {
   }
 }
 
-// One walk of the faces for all vertices (main thread only, kept between calls).
+}  // namespace
+
 const std::vector<uint8_t>& FlaggedCorners(const TModel& m) {
   static std::vector<uint8_t> flagged;
-  const int64_t first = m.VertexStart, count = int64_t(m.VertexEnd) - first + 1;
+  const int64_t first = m.VertexStart, count = m.VertexEnd >= m.VertexStart ? int64_t(m.VertexEnd) - first + 1 : 0;
   flagged.assign(size_t(count), 0);
   auto mark = [&](int32_t v, int32_t flag) {
     const int64_t k = int64_t(v) - first;
     if (flag != 0 && k >= 0 && k < count) flagged[size_t(k)] = 1;
   };
+  // The face arrays walked in step, not indexed: see StoreArray::Walk.
   auto c = FaceVerts.Walk(m.FaceStart, m.FaceEnd);
   auto s = FaceSelect.Walk(m.FaceStart, m.FaceEnd);
   for (int32_t f = m.FaceStart; f <= m.FaceEnd; ++f, ++c, ++s) {
@@ -64,6 +66,8 @@ const std::vector<uint8_t>& FlaggedCorners(const TModel& m) {
   }
   return flagged;
 }
+
+namespace {
 
 void AddMarkedVertices(const TModel& m, BoxBuilder& box) {
   const std::vector<uint8_t>& flagged = FlaggedCorners(m);

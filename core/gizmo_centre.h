@@ -23,13 +23,20 @@
 //                 object's pivot Axis while UseObjectAxis and CurrentModifier
 //                 are both nonzero or nothing is boxed, else the box's mid.
 //                 No live object: not shown, centre zero.
+//   FlaggedCorners(m)  entry k: whether a flagged face corner of m names its
+//                 vertex VertexStart + k. One walk of the faces for all
+//                 vertices (asking the faces once per vertex froze the editor
+//                 on an imported model); the block is kept between calls and
+//                 overwritten by the next (main thread only).
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "model/records.h"
 
 class T3dCore;
+class TModel;
 
 struct SelectionBox {
   bool boxed = false;
@@ -45,3 +52,4 @@ struct GizmoPlace {
 
 SelectionBox SelectionBoxOf(int32_t model, int32_t pick);
 GizmoPlace GizmoOf(const T3dCore& core);
+const std::vector<uint8_t>& FlaggedCorners(const TModel& m);

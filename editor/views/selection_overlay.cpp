@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/gizmo_centre.h"
 #include "core/selection_box.h"
 #include "model/editor_modes.h"
 #include "model/store.h"
@@ -11,27 +12,6 @@
 namespace views {
 
 namespace {
-
-// Entry k: whether a flagged face corner of the object names its vertex
-// VertexStart + k. One walk of the faces for all vertices: asking the faces
-// once per vertex froze the editor on an imported model. The block is kept
-// between calls (main thread only).
-const std::vector<uint8_t>& FlaggedCorners(const TModel& m) {
-  static std::vector<uint8_t> flagged;
-  const int64_t first = m.VertexStart, count = m.VertexEnd >= m.VertexStart ? int64_t(m.VertexEnd) - first + 1 : 0;
-  flagged.assign(size_t(count), 0);
-  auto mark = [&](int32_t v, int32_t flag) {
-    const int64_t k = int64_t(v) - first;
-    if (flag != 0 && k >= 0 && k < count) flagged[size_t(k)] = 1;
-  };
-  // The face arrays walked in step, not indexed: see StoreArray::Walk.
-  auto c = FaceVerts.Walk(m.FaceStart, m.FaceEnd);
-  auto s = FaceSelect.Walk(m.FaceStart, m.FaceEnd);
-  for (int32_t f = m.FaceStart; f <= m.FaceEnd; ++f, ++c, ++s) {
-    mark(c->v1, s->v1), mark(c->v2, s->v2), mark(c->v3, s->v3);
-  }
-  return flagged;
-}
 
 void Take(int32_t v) {
   SetVertexMinMax(RVertexes[v].x, RVertexes[v].y, RVertexes[v].z, Vertexes[v].x, Vertexes[v].y, Vertexes[v].z);

@@ -91,6 +91,9 @@
 #                           x arrow starts in SHOT (its red's leftmost column: the
 #                           gizmo's middle), whatever the arrow's length or lighting
 #   arrow_moved A B         MOVED to the columns that arrow moved from shot A to B
+#   key_drawn NAME          the real keyboard's key NAME (xdotool without --window),
+#                           then a wait (at most 10 s) until the window shows a
+#                           new picture: the key was handled and drawn
 #   hold_editor             the editor stops (SIGSTOP) until let_editor_go: what the
 #                           X server sends it meanwhile waits, and is read all at
 #                           once, as by an editor busy with a long redraw
@@ -565,6 +568,18 @@ close_other() {
   [ -n "$other_pid" ] && kill "$other_pid" 2>/dev/null && wait "$other_pid" 2>/dev/null
   other_pid=""
   sleep 0.3
+}
+key_drawn() {
+  local before
+  picture_sum
+  before="$SUM"
+  xdotool key "$1" || fail "xdotool key $1"
+  for _ in $(seq 1 200); do
+    sleep 0.05
+    picture_sum
+    [ -n "$SUM" ] && [ "$SUM" != "$before" ] && return 0
+  done
+  fail "the key $1 drew nothing within 10 s"
 }
 hold_editor() { kill -STOP "$editor_pid" || fail "cannot stop the editor"; }
 let_editor_go() { kill -CONT "$editor_pid" || fail "cannot let the editor go on"; }

@@ -30,21 +30,6 @@ pointer_to() {
 # The pointer over the status bar, where it lights nothing.
 rest_pointer() { pointer_to 60 770; }
 
-# The real keyboard's key $1, then a wait (at most 10 s) until the window
-# shows a new picture.
-key_drawn() {
-  local before
-  picture_sum
-  before="$SUM"
-  xdotool key "$1" || fail "xdotool key $1"
-  for _ in $(seq 1 200); do
-    sleep 0.05
-    picture_sum
-    [ -n "$SUM" ] && [ "$SUM" != "$before" ] && return 0
-  done
-  fail "the key $1 drew nothing within 10 s"
-}
-
 # A press at window point $1, $2 and a drag of $3 pixels to the right in 20
 # moves, 10 ms apart, then the release; one xdotool run.
 drag_right() {

@@ -12,21 +12,6 @@
 # same letters typed one at a time (after 24 BackSpaces) show, and the
 # editor spent far less CPU time on them (a redraw or two, not 24).
 
-# The real keyboard's key $1, then a wait (at most 10 s) until the window
-# shows a new picture: the key was handled and drawn before the next comes.
-key_drawn() {
-  local before waited
-  picture_sum
-  before="$SUM"
-  xdotool key "$1" || fail "xdotool key $1"
-  for waited in $(seq 1 200); do
-    sleep 0.05
-    picture_sum
-    [ -n "$SUM" ] && [ "$SUM" != "$before" ] && return 0
-  done
-  fail "the key $1 drew nothing within 10 s"
-}
-
 scenario() {
   local name=413 called=967 view3d=104
   shot 0-start
