@@ -100,6 +100,11 @@ class WindowStatesTest : public ::testing::Test {
     const ServerWindow s = Server();
     return qvtest::SdlWindowSize() == std::make_pair(s.w, s.h) && qvtest::SdlFrameExtents() == s.frame;
   }
+  // The window is shown (not minimized, or brought back).
+  bool Viewable() {
+    XWindowAttributes a;
+    return XGetWindowAttributes(display_, Window(xwindow_), &a) && a.map_state == IsViewable;
+  }
   // Another program's request to the manager (a pager, a manager's key).
   void Ask(long action, const char* state) {
     XEvent e{};
@@ -224,7 +229,7 @@ TEST_F(WindowStatesTest, AFullScreenAnotherProgramAskedForIsLeftThroughTheManage
     EXPECT_EQ(std::make_pair(WindowWidth(), WindowHeight()), std::make_pair(kScreenW, kScreenH - kStrip));
 
     if (toggled) ToggleFullScreen();
-    EXPECT_GE(SettleFrame(window_), 0) << "the wait ran out";
+    EXPECT_GE(SettleWindowFrame(), 0) << "the wait ran out";
     EXPECT_FALSE(Server().full_screen);
     EXPECT_FALSE(IsFullScreen());
     SetWindowShape(150, 120, 1000, 700);
@@ -254,7 +259,7 @@ TEST_F(WindowStatesTest, AFullScreenLargerThanTheScreenIsLeft) {
   EXPECT_TRUE(IsFullScreen());
   EXPECT_NE(std::make_pair(Server().w, Server().h), std::make_pair(kScreenW, kScreenH)) << "no larger full screen";
   ToggleFullScreen();
-  EXPECT_GE(SettleFrame(window_), 0) << "the wait ran out";
+  EXPECT_GE(SettleWindowFrame(), 0) << "the wait ran out";
   EXPECT_FALSE(IsFullScreen());
   EXPECT_GT(Server().frame.top, 0) << "the frame came back";
 }
@@ -273,10 +278,10 @@ TEST_F(WindowStatesTest, TheNormalFrameIsLearnedAgainOutsideAnyState) {
   Ask(1, "_OB_WM_STATE_UNDECORATED");
   ASSERT_TRUE(Until([&] { return Server().frame != decorated && SdlAgrees(); })) << "openbox kept the frame";
   const FrameExtents undecorated = Server().frame;
-  EXPECT_EQ(SettleFrame(window_), 0) << "no state held: nothing to wait for";
+  EXPECT_EQ(SettleWindowFrame(), 0) << "no state held: nothing to wait for";
   MaximizeWindow();
   ASSERT_TRUE(Until([&] { return Server().maximized && SdlAgrees(); }));
-  EXPECT_GE(SettleFrame(window_), 0) << "the wait ran out";
+  EXPECT_GE(SettleWindowFrame(), 0) << "the wait ran out";
   EXPECT_FALSE(Server().maximized);
   EXPECT_EQ(Server().frame, undecorated);
 
@@ -286,8 +291,125 @@ TEST_F(WindowStatesTest, TheNormalFrameIsLearnedAgainOutsideAnyState) {
     ASSERT_TRUE(Until([&] { return SdlAgrees(); }));
     Ask(1, "_NET_WM_STATE_MAXIMIZED_VERT");
     ASSERT_TRUE(Until([&] { return Server().maximized && SdlAgrees(); })) << style;
-    EXPECT_GE(SettleFrame(window_), 0) << style << ": the wait ran out";
+    EXPECT_GE(SettleWindowFrame(), 0) << style << ": the wait ran out";
     EXPECT_FALSE(Server().maximized) << style;
+  }
+}
+
+// A full screen left, then a frame change outside any state (openbox's
+// Un/Decorate): the next new shape waits for nothing. Leaving the state
+// waited there for the frame the manager gives back, so no note of it
+// outlives the leaving.
+TEST_F(WindowStatesTest, LeavingFullScreenSettlesThereAndLeavesNoNoteBehind) {
+  StartManager();
+  ASSERT_TRUE(Open());
+  ASSERT_TRUE(Until([&] { return Server().frame.top > 0 && SdlAgrees(); })) << "openbox framed no window";
+  const FrameExtents decorated = Server().frame;
+  ToggleFullScreen();
+  ASSERT_TRUE(Until([&] { return Server().full_screen && Server().w == kScreenW && SdlAgrees(); }));
+  ToggleFullScreen();
+  const ServerWindow left = Server();
+  EXPECT_FALSE(left.full_screen);
+  EXPECT_EQ(left.frame, decorated) << "leaving returned before the frame came back";
+  EXPECT_TRUE(SdlAgrees()) << "leaving returned before SDL heard of the frame and size";
+  Ask(1, "_OB_WM_STATE_UNDECORATED");
+  ASSERT_TRUE(Until([&] { return Server().frame != decorated && SdlAgrees(); })) << "openbox kept the frame";
+  const uint32_t start = Millisecs();
+  EXPECT_GE(SettleWindowFrame(), 0) << "the wait ran out";
+  EXPECT_LT(Millisecs() - start, 300u);
+  SetWindowShape(150, 120, 1000, 700);
+  EXPECT_TRUE(Until([&] {
+    const ServerWindow s = Server();
+    return s.x == 150 && s.y == 120 && s.w == 1000 && s.h == 700 + kStrip && SdlAgrees();
+  }));
+}
+
+// Leaving full screen gives back the state before it: a window maximized
+// before is maximized again, its frame on the screen.
+TEST_F(WindowStatesTest, LeavingFullScreenGivesBackTheMaximizedState) {
+  StartManager();
+  ASSERT_TRUE(Open());
+  ASSERT_TRUE(Until([&] { return Server().frame.top > 0 && SdlAgrees(); })) << "openbox framed no window";
+  MaximizeWindow();
+  ASSERT_TRUE(Until([&] { return Server().maximized && SdlAgrees(); }));
+  const ServerWindow maximized = Server();
+  ToggleFullScreen();
+  ASSERT_TRUE(Until([&] { return Server().full_screen && Server().w == kScreenW && SdlAgrees(); }));
+  EXPECT_TRUE(IsFullScreen());
+  ToggleFullScreen();
+  const bool back = Until([&] {
+    const ServerWindow s = Server();
+    return !s.full_screen && s.maximized && s.w == maximized.w && s.h == maximized.h && SdlAgrees();
+  });
+  const ServerWindow s = Server();
+  EXPECT_TRUE(back) << "the window is " << s.w << "x" << s.h << " at " << s.x << "," << s.y
+                    << (s.maximized ? ", maximized" : ", not maximized") << (s.full_screen ? ", full screen" : "");
+  EXPECT_FALSE(IsFullScreen());
+  EXPECT_GE(s.x - s.frame.left, 0);
+  EXPECT_GE(s.y - s.frame.top, 0);
+  EXPECT_LE(s.x + s.w + s.frame.right, kScreenW);
+  EXPECT_LE(s.y + s.h + s.frame.bottom, kScreenH);
+  EXPECT_EQ(std::make_pair(WindowWidth(), WindowHeight()), std::make_pair(s.w, s.h - kStrip));
+}
+
+// openbox killed while it holds the window in a state: what it left on the
+// window (its state, its frame) is no state and no frame of the window's,
+// since nobody acts on them now. Full Screen goes on working both ways, and
+// a new shape lands where it was asked, waiting for nothing.
+TEST_F(WindowStatesTest, WhatAKilledManagerLeftIsNoStateOfTheWindows) {
+  enum class Held { kFullScreen, kMaximized, kMinimized };
+  struct Row {
+    const char* what;
+    Held held;
+  };
+  const Row rows[] = {{"full screen", Held::kFullScreen}, {"maximized", Held::kMaximized},
+                      {"minimized", Held::kMinimized}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    StartManager();
+    ASSERT_TRUE(Open());
+    ASSERT_TRUE(Until([&] { return Server().frame.top > 0 && SdlAgrees(); })) << "openbox framed no window";
+    switch (r.held) {
+      case Held::kFullScreen:
+        ToggleFullScreen();
+        ASSERT_TRUE(Until([&] { return Server().full_screen && Server().w == kScreenW && SdlAgrees(); }));
+        break;
+      case Held::kMaximized:
+        MaximizeWindow();
+        ASSERT_TRUE(Until([&] { return Server().maximized && SdlAgrees(); }));
+        break;
+      case Held::kMinimized:
+        MinimizeWindow();
+        ASSERT_TRUE(Until([&] { return !Viewable(); }));
+        break;
+    }
+    EndManager(SIGKILL);
+    ASSERT_TRUE(Until([&] { return Viewable(); })) << "the server did not give the window back";
+
+    if (r.held == Held::kFullScreen) {
+      EXPECT_TRUE(IsFullScreen());
+      ToggleFullScreen();
+      EXPECT_TRUE(Until([&] { return Server().w == 960 && Server().h == 640 + kStrip; }));
+    }
+    EXPECT_FALSE(IsFullScreen());
+    ToggleFullScreen();
+    EXPECT_TRUE(IsFullScreen()) << "Full Screen did nothing";
+    const bool full = Until([&] { return Server().w == kScreenW && Server().h == kScreenH; });
+    EXPECT_TRUE(full) << "the window is " << Server().w << "x" << Server().h;
+    ToggleFullScreen();
+    EXPECT_FALSE(IsFullScreen());
+
+    const uint32_t start = Millisecs();
+    FitWindowShape(200, 100, 960, 640);
+    EXPECT_LT(Millisecs() - start, 300u) << "the new shape waited";
+    const bool placed = Until([&] {
+      const ServerWindow s = Server();
+      return s.x == 200 && s.y == 100 && s.w == 960 && s.h == 640 + kStrip;
+    });
+    const ServerWindow s = Server();
+    EXPECT_TRUE(placed) << "the window is " << s.w << "x" << s.h << " at " << s.x << "," << s.y;
+    EXPECT_EQ(std::make_pair(WindowX(), WindowY()), std::make_pair(200, 100));
+    FreeAppWindow();
   }
 }
 
