@@ -242,19 +242,22 @@ bool StripHiddenAway(WindowState& w, const SDL_Event& e, bool was_open) {
   return true;
 }
 
-// The window's place and size are its normal ones while it holds no state,
-// as SDL and (fresher than the event that brought the program here) the
-// server say.
+// SDL's flags of the states in which the window's shape is no normal one.
+constexpr Uint32 kStateFlags =
+    SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN;
+
+// The window's place and size are its normal ones while it holds no state
+// (as SDL's flags and, fresher than the event that brought the program
+// here, the server say). The place and size are SDL's, from the manager's
+// events: the server's own may be a frame's animation (openbox's restore
+// from a minimize moves it across the screen after telling the window where
+// it will be).
 void NoteNormalShape(WindowState& w) {
-  const Uint32 held = SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN;
-  if (!w.window || (SDL_GetWindowFlags(w.window) & held) != 0) return;
+  if (!w.window || (SDL_GetWindowFlags(w.window) & kStateFlags) != 0) return;
   ServerWindow said;
-  if (!ReadServerWindow(w.window, &said)) {
-    SDL_GetWindowPosition(w.window, &w.normal.x, &w.normal.y);
-    SDL_GetWindowSize(w.window, &w.normal.w, &w.normal.h);
-  } else if (!said.maximized && !said.full_screen) {
-    w.normal = {said.x, said.y, said.w, said.h};
-  }
+  if (ReadServerWindow(w.window, &said) && (said.maximized || said.full_screen)) return;
+  SDL_GetWindowPosition(w.window, &w.normal.x, &w.normal.y);
+  SDL_GetWindowSize(w.window, &w.normal.w, &w.normal.h);
 }
 
 // The input the menus take (true), and what the window does on its own.
@@ -568,6 +571,9 @@ void Reshape(int x, int y, int w, int h) {
   SDL_GetWindowPosition(W().window, &newX, &newY);
   if (newX != oldX || newY != oldY) PostEvent(Event{kEventWindowMove, W().window, 0, 0, newX, newY});
   SDL_SetWindowSize(W().window, WindowColumns(w), WindowRows(h, StripHeight()));
+  // For the same reason the pump hears of no move: the shape asked is the
+  // normal one now (a manager's other answer comes as an event).
+  NoteNormalShape(W());
 }
 
 }  // namespace

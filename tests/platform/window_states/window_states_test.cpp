@@ -12,6 +12,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <tuple>
 #include <utility>
 
 #include "platform/clock.h"
@@ -410,6 +411,70 @@ TEST_F(WindowStatesTest, WhatAKilledManagerLeftIsNoStateOfTheWindows) {
     EXPECT_TRUE(placed) << "the window is " << s.w << "x" << s.h << " at " << s.x << "," << s.y;
     EXPECT_EQ(std::make_pair(WindowX(), WindowY()), std::make_pair(200, 100));
     FreeAppWindow();
+  }
+}
+
+// The place and size the window has outside the maximized and full-screen
+// states (what the settings keep at the quit) outlive every state, whoever
+// asked for it, follow every new shape, and the state is the one the
+// manager holds.
+TEST_F(WindowStatesTest, TheNormalShapeOutlivesTheStates) {
+  enum class How { kMaximize, kPagerMaximize, kFullScreen, kPagerFullScreen, kMinimize };
+  struct Row {
+    const char* what;
+    How how;
+    WindowMode mode;
+  };
+  const Row rows[] = {{"Maximize", How::kMaximize, WindowMode::kMaximized},
+                      {"maximized by another program", How::kPagerMaximize, WindowMode::kMaximized},
+                      {"Full Screen", How::kFullScreen, WindowMode::kFullScreen},
+                      {"full screen by another program", How::kPagerFullScreen, WindowMode::kFullScreen},
+                      {"Minimize", How::kMinimize, WindowMode::kNormal}};
+  StartManager();
+  ASSERT_TRUE(Open());
+  ASSERT_TRUE(Until([&] { return Server().frame.top > 0 && SdlAgrees(); })) << "openbox framed no window";
+  SetWindowShape(150, 120, 1000, 700);
+  ASSERT_TRUE(Until([&] {
+    const ServerWindow s = Server();
+    return s.x == 150 && s.y == 120 && s.w == 1000 && SdlAgrees();
+  }));
+  const auto normal = [] {
+    const ScreenRect n = NormalWindowShape();
+    return std::make_tuple(n.x, n.y, n.w, n.h);
+  };
+  EXPECT_EQ(normal(), std::make_tuple(150, 120, 1000, 700));
+  // Moves alone, of which SDL sends no event (it took the place asked at once).
+  for (const int x : {100, 150}) {
+    SetWindowShape(x, 120, 1000, 700);
+    Until([] { return false; }, 300);
+    EXPECT_EQ(normal(), std::make_tuple(x, 120, 1000, 700));
+  }
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    switch (r.how) {
+      case How::kMaximize: MaximizeWindow(); break;
+      case How::kPagerMaximize: Ask(1, "_NET_WM_STATE_MAXIMIZED_VERT"); break;
+      case How::kFullScreen: ToggleFullScreen(); break;
+      case How::kPagerFullScreen: Ask(1, "_NET_WM_STATE_FULLSCREEN"); break;
+      case How::kMinimize: MinimizeWindow(); break;
+    }
+    ASSERT_TRUE(Until([&] {
+      const ServerWindow s = Server();
+      return r.how == How::kMinimize ? !Viewable() : (s.maximized || s.full_screen) && SdlAgrees();
+    }));
+    Until([] { return false; }, 200);  // what else the manager sends
+    EXPECT_EQ(CurrentWindowMode(), r.mode);
+    EXPECT_EQ(normal(), std::make_tuple(150, 120, 1000, 700));
+    if (r.how == How::kMinimize) {
+      RestoreWindow();
+      ASSERT_TRUE(Until([&] { return Viewable() && SdlAgrees(); }));
+    } else if (r.mode == WindowMode::kFullScreen) {
+      ToggleFullScreen();
+    }
+    EXPECT_GE(SettleWindowFrame(), 0) << "the wait ran out";
+    ASSERT_TRUE(Until([&] { return Server().w == 1000 && SdlAgrees(); }));
+    EXPECT_EQ(CurrentWindowMode(), WindowMode::kNormal);
+    EXPECT_EQ(normal(), std::make_tuple(150, 120, 1000, 700));
   }
 }
 
