@@ -51,18 +51,19 @@ void Note(NormalFrame& normal, const ServerWindow& said) { normal = {true, said.
 
 // The manager holds the window in the state `to` names and in no full
 // screen, and SDL has heard of the frame and size the server has. After a
-// state (`left`), the manager has also given back a size of the window's
-// own (another than the state's, or the normal one: a screen smaller than
-// the window's minimum leaves it the same size in full screen), and outside
-// the maximized state the normal frame.
+// state (`left`) to none, the manager has also given back the normal frame
+// and a size of the window's own (another than the state's, or the normal
+// one: a screen smaller than the window's minimum leaves it the same size
+// in full screen). A maximized window may be the full screen's size (one
+// without a frame): its state is all there is to wait for.
 bool Settled(SDL_Window* window, const ServerWindow& said, const ServerWindow* left, const NormalFrame& n,
              LeaveTo to) {
   if (said.full_screen) return false;
   if (to == LeaveTo::kNormal && said.maximized) return false;
   if (to == LeaveTo::kMaximized && !said.maximized) return false;
-  if (left) {
-    if (!said.maximized && n.known && said.frame != n.frame) return false;
-    const bool normal_size = !said.maximized && n.known && said.w == n.w && said.h == n.h;
+  if (left && !said.maximized) {
+    if (n.known && said.frame != n.frame) return false;
+    const bool normal_size = n.known && said.w == n.w && said.h == n.h;
     if (said.w == left->w && said.h == left->h && !normal_size) return false;
   }
   int w = 0, h = 0;

@@ -332,7 +332,8 @@ TEST_F(WindowStatesTest, LeavingFullScreenGivesBackTheMaximizedState) {
   ASSERT_TRUE(Open());
   ASSERT_TRUE(Until([&] { return Server().frame.top > 0 && SdlAgrees(); })) << "openbox framed no window";
   MaximizeWindow();
-  ASSERT_TRUE(Until([&] { return Server().maximized && SdlAgrees(); }));
+  // openbox marks the state before it gives the size.
+  ASSERT_TRUE(Until([&] { return Server().maximized && Server().w == kScreenW && SdlAgrees(); }));
   const ServerWindow maximized = Server();
   ToggleFullScreen();
   ASSERT_TRUE(Until([&] { return Server().full_screen && Server().w == kScreenW && SdlAgrees(); }));
@@ -344,7 +345,9 @@ TEST_F(WindowStatesTest, LeavingFullScreenGivesBackTheMaximizedState) {
   });
   const ServerWindow s = Server();
   EXPECT_TRUE(back) << "the window is " << s.w << "x" << s.h << " at " << s.x << "," << s.y
-                    << (s.maximized ? ", maximized" : ", not maximized") << (s.full_screen ? ", full screen" : "");
+                    << (s.maximized ? ", maximized" : ", not maximized") << (s.full_screen ? ", full screen" : "")
+                    << "; SDL has " << qvtest::SdlWindowSize().first << "x" << qvtest::SdlWindowSize().second
+                    << "; maximized it was " << maximized.w << "x" << maximized.h;
   EXPECT_FALSE(IsFullScreen());
   EXPECT_GE(s.x - s.frame.left, 0);
   EXPECT_GE(s.y - s.frame.top, 0);
@@ -377,7 +380,7 @@ TEST_F(WindowStatesTest, WhatAKilledManagerLeftIsNoStateOfTheWindows) {
         break;
       case Held::kMaximized:
         MaximizeWindow();
-        ASSERT_TRUE(Until([&] { return Server().maximized && SdlAgrees(); }));
+        ASSERT_TRUE(Until([&] { return Server().maximized && Server().w == kScreenW && SdlAgrees(); }));
         break;
       case Held::kMinimized:
         MinimizeWindow();
