@@ -77,7 +77,13 @@ int TVUIDraw2::SetGraphicsResize(int width, int height, int minWidth, int minHei
   AppCanvas = platform::MainCanvas();
   platform::SetGraphics(AppCanvas);
   CreateWindowMenus();
-  if (AppStarted == 0 && AppFullScreenPending == 1) platform::ToggleFullScreen();
+  // The window opened at its normal place and size, which leaving the state
+  // gives back.
+  if (AppStarted == 0 && AppFullScreenPending == 1) {
+    platform::ToggleFullScreen();
+  } else if (AppStarted == 0 && AppMaximizedPending == 1) {
+    platform::MaximizeWindow();
+  }
   AppStarted = 1;
   ResetGraphics();
   SetShowGrid(GridShow);

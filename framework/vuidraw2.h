@@ -67,6 +67,7 @@ class TVUIDraw2 : public TOstrelControl {
   std::string StatusAlert() const;
   int AppFullScreen = 0;        // 1: the window covered the desktop after the last window command
   int AppFullScreenPending = 0; // 1: the settings ask for full screen at start
+  int AppMaximizedPending = 0;  // 1: the settings ask for a maximized window at start
   int AppMinWidth = 0;
   int AppMinHeight = 0;
   int AppMaxWidth = 0;          // passed to window creation; nothing enforces it

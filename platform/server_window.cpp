@@ -68,12 +68,49 @@ void SendState(const XWindow& x, long action, Atom first, Atom second) {
   XFlush(x.display);
 }
 
+// A live manager names a window of its own on the root window, and that
+// window names itself; the name outlives a manager that was killed.
+bool ManagerLives(Display* d) {
+  Window check = 0, names = 0;
+  ForEachItem(d, DefaultRootWindow(d), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW, [&](unsigned long i, long v) {
+    if (i == 0) check = Window(v);
+  });
+  if (check == 0) return false;
+  XSync(d, False);
+  g_x_error = false;
+  int (*before)(Display*, XErrorEvent*) = XSetErrorHandler(KeepXError);
+  ForEachItem(d, check, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW, [&](unsigned long i, long v) {
+    if (i == 0) names = Window(v);
+  });
+  XSync(d, False);
+  XSetErrorHandler(before);
+  return !g_x_error && names == check;
+}
+
+// The frame the manager put round the window: left, right, top, bottom.
+void ReadFrame(const XWindow& x, FrameExtents* frame) {
+  *frame = FrameExtents{};
+  ForEachItem(x.display, x.window, "_NET_FRAME_EXTENTS", XA_CARDINAL, [&](unsigned long i, long v) {
+    int* side[] = {&frame->left, &frame->right, &frame->top, &frame->bottom};
+    if (i < 4) *side[i] = int(v);
+  });
+}
+
 }  // namespace
 
 bool ReadServerWindow(SDL_Window* window, ServerWindow* said) {
   XWindow x;
   if (!Find(window, &x)) return false;
   *said = ServerWindow{};
+  XWindowAttributes a;
+  if (XGetWindowAttributes(x.display, x.window, &a)) {
+    said->w = a.width;
+    said->h = a.height;
+    Window child = 0;
+    XTranslateCoordinates(x.display, x.window, a.root, 0, 0, &said->x, &said->y, &child);
+  }
+  said->managed = ManagerLives(x.display);
+  if (!said->managed) return true;  // a dead manager's state and frame are nobody's
   const Atom vert = XInternAtom(x.display, "_NET_WM_STATE_MAXIMIZED_VERT", False);
   const Atom horz = XInternAtom(x.display, "_NET_WM_STATE_MAXIMIZED_HORZ", False);
   const Atom full = XInternAtom(x.display, "_NET_WM_STATE_FULLSCREEN", False);
@@ -82,19 +119,20 @@ bool ReadServerWindow(SDL_Window* window, ServerWindow* said) {
     if (state == vert || state == horz) said->maximized = true;
     if (state == full) said->full_screen = true;
   });
-  // left, right, top, bottom
-  ForEachItem(x.display, x.window, "_NET_FRAME_EXTENTS", XA_CARDINAL, [&](unsigned long i, long v) {
-    int* side[] = {&said->frame.left, &said->frame.right, &said->frame.top, &said->frame.bottom};
-    if (i < 4) *side[i] = int(v);
-  });
-  XWindowAttributes a;
-  if (XGetWindowAttributes(x.display, x.window, &a)) {
-    said->w = a.width;
-    said->h = a.height;
-    Window child = 0;
-    XTranslateCoordinates(x.display, x.window, a.root, 0, 0, &said->x, &said->y, &child);
-  }
+  ReadFrame(x, &said->frame);
   return true;
+}
+
+void ForgetDeadFrame(SDL_Window* window) {
+  XWindow x;
+  if (!Find(window, &x) || ManagerLives(x.display)) return;
+  FrameExtents left;
+  ReadFrame(x, &left);
+  if (!left.Any()) return;
+  const long none[4] = {0, 0, 0, 0};
+  XChangeProperty(x.display, x.window, XInternAtom(x.display, "_NET_FRAME_EXTENTS", False), XA_CARDINAL, 32,
+                  PropModeReplace, reinterpret_cast<const unsigned char*>(none), 4);
+  XFlush(x.display);
 }
 
 void AskServerToEnd(SDL_Window* window, ServerState state) {
@@ -111,27 +149,10 @@ void AskServerToEnd(SDL_Window* window, ServerState state) {
 bool FullScreenUnmanaged(SDL_Window* window) {
   XWindow x;
   if (!Find(window, &x)) return false;
-  Display* d = x.display;
-  const Window root = DefaultRootWindow(d);
-  // A live manager names a window of its own on the root window, and that
-  // window names itself; the name outlives a manager that was killed.
-  Window check = 0, names = 0;
-  ForEachItem(d, root, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW, [&](unsigned long i, long v) {
-    if (i == 0) check = Window(v);
-  });
-  if (check == 0) return true;
-  XSync(d, False);
-  g_x_error = false;
-  int (*before)(Display*, XErrorEvent*) = XSetErrorHandler(KeepXError);
-  ForEachItem(d, check, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW, [&](unsigned long i, long v) {
-    if (i == 0) names = Window(v);
-  });
-  XSync(d, False);
-  XSetErrorHandler(before);
-  if (g_x_error || names != check) return true;
+  if (!ManagerLives(x.display)) return true;
   bool supported = false;
-  const Atom full = XInternAtom(d, "_NET_WM_STATE_FULLSCREEN", False);
-  ForEachItem(d, root, "_NET_SUPPORTED", XA_ATOM, [&](unsigned long, long v) {
+  const Atom full = XInternAtom(x.display, "_NET_WM_STATE_FULLSCREEN", False);
+  ForEachItem(x.display, DefaultRootWindow(x.display), "_NET_SUPPORTED", XA_ATOM, [&](unsigned long, long v) {
     if (Atom(v) == full) supported = true;
   });
   return !supported;
@@ -148,6 +169,7 @@ void PutServerWindow(SDL_Window* window, const ScreenRect& rect) {
 #else
 
 bool ReadServerWindow(SDL_Window*, ServerWindow*) { return false; }
+void ForgetDeadFrame(SDL_Window*) {}
 void AskServerToEnd(SDL_Window*, ServerState) {}
 bool FullScreenUnmanaged(SDL_Window*) { return false; }
 void PutServerWindow(SDL_Window*, const ScreenRect&) {}

@@ -10,7 +10,16 @@
 // flags at all.
 //
 //   ReadServerWindow(window, &said)  what the server says now; false where
-//                                    the window is not on X11
+//                                    the window is not on X11. Where no live
+//                                    window manager runs (none ever did, or
+//                                    the one that did was killed), the state
+//                                    and the frame a dead one left on the
+//                                    window are nobody's: said holds none
+//   ForgetDeadFrame(window)          where no live manager runs, sets the
+//                                    frame extents a dead one left on the
+//                                    window to none: SDL places the window by
+//                                    the frame it last heard of (a killed
+//                                    manager's would put it a frame off)
 //   AskServerToEnd(window, state)    asks the manager to end the maximized
 //                                    state (both ways) or the full-screen one,
 //                                    whatever SDL's flags say
@@ -31,9 +40,10 @@ struct SDL_Window;
 namespace platform {
 
 struct ServerWindow {
+  bool managed = false;      // a live window manager runs on the display
   bool maximized = false;    // either way: the manager keeps that side's size
   bool full_screen = false;
-  FrameExtents frame;        // none while the manager has set none
+  FrameExtents frame;        // none while the manager has set none, or is dead
   int x = 0, y = 0;          // the client area's place on the screen
   int w = 0, h = 0;
 };
@@ -41,6 +51,7 @@ struct ServerWindow {
 enum class ServerState { kMaximized, kFullScreen };
 
 bool ReadServerWindow(SDL_Window* window, ServerWindow* said);
+void ForgetDeadFrame(SDL_Window* window);
 void AskServerToEnd(SDL_Window* window, ServerState state);
 bool FullScreenUnmanaged(SDL_Window* window);
 void PutServerWindow(SDL_Window* window, const ScreenRect& rect);

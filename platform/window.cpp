@@ -52,8 +52,16 @@ struct WindowState {
   // bar there; else the menus could be reached only through their keys.
   bool strip_revealed = false;
   // The place and size (strip included) the window had when the program
-  // took it to full screen: given back on leaving, where no manager does.
+  // took it to full screen: given back on leaving, where no manager does;
+  // and whether a manager held it maximized then: asked for again on leaving.
   ScreenRect windowed;
+  bool windowed_maximized = false;
+  // The place and size (client area, strip included) the window has outside
+  // the maximized and full-screen states: learned at its opening and
+  // whenever it moves or is sized in none (settings keep it at the quit).
+  ScreenRect normal;
+  // The frame and size the manager gives it then (window_frame.h).
+  NormalFrame normal_frame;
 };
 
 // Room the strip shown over the toolbar in full screen leaves after its last
@@ -234,12 +242,33 @@ bool StripHiddenAway(WindowState& w, const SDL_Event& e, bool was_open) {
   return true;
 }
 
+// SDL's flags of the states in which the window's shape is no normal one.
+constexpr Uint32 kStateFlags =
+    SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN;
+
+// The window's place and size are its normal ones while it holds no state
+// (as SDL's flags and, fresher than the event that brought the program
+// here, the server say). The place and size are SDL's, from the manager's
+// events: the server's own may be a frame's animation (openbox's restore
+// from a minimize moves it across the screen after telling the window where
+// it will be).
+void NoteNormalShape(WindowState& w) {
+  if (!w.window || (SDL_GetWindowFlags(w.window) & kStateFlags) != 0) return;
+  ServerWindow said;
+  if (ReadServerWindow(w.window, &said) && (said.maximized || said.full_screen)) return;
+  SDL_GetWindowPosition(w.window, &w.normal.x, &w.normal.y);
+  SDL_GetWindowSize(w.window, &w.normal.w, &w.normal.h);
+}
+
 // The input the menus take (true), and what the window does on its own.
 bool MenusTake(WindowState& w, const SDL_Event& e, bool* changed) {
   TranslateState& st = w.translate;
   const int menus = MenuRows(w);
   switch (e.type) {
     case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_MOVED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        NoteNormalShape(w);
+      }
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         if (Canvas* c = MainCanvas()) c->SetShape(0, 0, e.window.data1, e.window.data2 - StripHeight());
         if (MenuStripOpen()) {
@@ -446,11 +475,16 @@ bool CreateAppWindow(const std::string& title, int x, int y, int w, int h, int s
   s.pointer_seen = s.give_back = false;
   s.menu_buttons = 0;
   s.windowed = ScreenRect{};
+  s.windowed_maximized = false;
   s.translate.server_says_buttons = StartServerButtons(s.window);
   SetSystemEventPump(SystemEventPump{&Pump, &Wake});
   // x, y is the client area's place; a window manager's frame may have
   // taken it for its own corner.
-  if (PlaceClientArea(s.window, x, y)) PostEvent(Event{kEventWindowMove, s.window, 0, 0, WindowX(), WindowY()});
+  if (PlaceClientArea(s.window, x, y, s.normal_frame)) {
+    PostEvent(Event{kEventWindowMove, s.window, 0, 0, WindowX(), WindowY()});
+  }
+  SDL_GetWindowPosition(s.window, &s.normal.x, &s.normal.y);  // as asked: the manager may not have answered yet
+  SDL_GetWindowSize(s.window, &s.normal.w, &s.normal.h);
   return true;
 }
 
@@ -470,6 +504,8 @@ void FreeAppWindow() {
   bool was_open = s.window != nullptr;
   s.context = nullptr;
   s.window = nullptr;
+  s.normal = ScreenRect{};
+  s.normal_frame = NormalFrame{};
   ClearMenus();
   ReleaseAllKeys();
   if (was_open) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -535,6 +571,9 @@ void Reshape(int x, int y, int w, int h) {
   SDL_GetWindowPosition(W().window, &newX, &newY);
   if (newX != oldX || newY != oldY) PostEvent(Event{kEventWindowMove, W().window, 0, 0, newX, newY});
   SDL_SetWindowSize(W().window, WindowColumns(w), WindowRows(h, StripHeight()));
+  // For the same reason the pump hears of no move: the shape asked is the
+  // normal one now (a manager's other answer comes as an event).
+  NoteNormalShape(W());
 }
 
 }  // namespace
@@ -546,13 +585,13 @@ void Reshape(int x, int y, int w, int h) {
 // asked.
 void SetWindowShape(int x, int y, int w, int h) {
   if (!W().window) return;
-  SettleFrame(W().window);
+  SettleWindowFrame();
   Reshape(x, y, w, h);
 }
 
 void FitWindowShape(int x, int y, int w, int h) {
   if (!W().window) return;
-  SettleFrame(W().window);
+  SettleWindowFrame();
   const int strip = StripHeight();
   const ClientShape fit = FitToDesktop(W().window, {x, y, WindowColumns(w), WindowRows(h, strip)});
   Reshape(fit.x, fit.y, fit.w, fit.h - strip);
@@ -587,32 +626,59 @@ void MinimizeWindow() {
 }
 
 void MaximizeWindow() {
-  if (!W().window) return;
-  NoteNormalFrame(W().window);  // what leaving the state waits for
-  SDL_MaximizeWindow(W().window);
+  WindowState& w = W();
+  if (!w.window) return;
+  NoteNormalFrame(w.window, w.normal_frame);  // what leaving the state waits for
+  NoteNormalShape(w);
+  SDL_MaximizeWindow(w.window);
 }
 
 void RestoreWindow() {
   if (W().window) SDL_RestoreWindow(W().window);
 }
 
+int SettleWindowFrame() {
+  WindowState& w = W();
+  return w.window ? SettleFrame(w.window, w.normal_frame) : 0;
+}
+
 bool IsFullScreen() {
   if (!W().window) return false;
   if (ProgramFullScreen()) return true;
-  ServerWindow said;
+  ServerWindow said;  // a dead manager's state is none
   return ReadServerWindow(W().window, &said) && said.full_screen;
+}
+
+WindowMode CurrentWindowMode() {
+  WindowState& w = W();
+  if (!w.window) return WindowMode::kNormal;
+  if (IsFullScreen()) return WindowMode::kFullScreen;
+  ServerWindow said;
+  const bool server = ReadServerWindow(w.window, &said);
+  // SDL's flag alone where no manager acts on it (it marks the window itself).
+  const bool flag = (SDL_GetWindowFlags(w.window) & SDL_WINDOW_MAXIMIZED) != 0;
+  return (server && said.managed ? said.maximized : flag) ? WindowMode::kMaximized : WindowMode::kNormal;
+}
+
+ScreenRect NormalWindowShape() {
+  const WindowState& w = W();
+  if (!w.window) return {};
+  return {w.normal.x, w.normal.y, w.normal.w, w.normal.h - kMenuStripHeight};
 }
 
 namespace {
 
 void EnterFullScreen(WindowState& w) {
-  NoteNormalFrame(w.window);  // what leaving the state waits for
+  NoteNormalFrame(w.window, w.normal_frame);  // what leaving the state waits for
+  NoteNormalShape(w);
   ServerWindow said;
   if (ReadServerWindow(w.window, &said)) {
     w.windowed = {said.x, said.y, said.w, said.h};
+    w.windowed_maximized = said.maximized;
   } else {
     SDL_GetWindowPosition(w.window, &w.windowed.x, &w.windowed.y);
     SDL_GetWindowSize(w.window, &w.windowed.w, &w.windowed.h);
+    w.windowed_maximized = false;
   }
   SDL_SetWindowFullscreen(w.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
   if (!FullScreenUnmanaged(w.window)) return;
@@ -622,19 +688,33 @@ void EnterFullScreen(WindowState& w) {
   PutServerWindow(w.window, {bounds.x, bounds.y, bounds.w, bounds.h});
 }
 
+// The state is left here, and the manager's answer waited for: nothing of
+// it is left for a later shape to wait on (a frame change between, such as
+// openbox's Un/Decorate, would have that one wait for the old frame).
 void LeaveFullScreen(WindowState& w) {
-  NoteLeavingState(w.window);
+  ServerWindow was;
+  const bool server = ReadServerWindow(w.window, &was);
   if (!ProgramFullScreen()) {
     AskServerToEnd(w.window, ServerState::kFullScreen);  // another program's: the manager's to end
+    if (server) SettleLeaving(w.window, w.normal_frame, was, LeaveTo::kEither);
     return;
   }
+  // SDL also asks the manager to end a maximized state it has no flag of:
+  // the one the window had before is asked for again.
   SDL_SetWindowFullscreen(w.window, 0);
-  if (w.windowed.w <= 0 || w.windowed.h <= 0) return;
-  // SDL keeps the display's size as the window's: it is told the one the
-  // window gets back (a manager's answer of the same size changes nothing
-  // it would hear of).
-  if (FullScreenUnmanaged(w.window)) PutServerWindow(w.window, w.windowed);
-  SDL_SetWindowSize(w.window, w.windowed.w, w.windowed.h);
+  const bool unmanaged = FullScreenUnmanaged(w.window);
+  if (!unmanaged && w.windowed_maximized) {
+    SDL_MaximizeWindow(w.window);
+  } else if (w.windowed.w > 0 && w.windowed.h > 0) {
+    // SDL keeps the display's size as the window's: it is told the one the
+    // window gets back (a manager's answer of the same size changes nothing
+    // it would hear of).
+    if (unmanaged) PutServerWindow(w.window, w.windowed);
+    SDL_SetWindowSize(w.window, w.windowed.w, w.windowed.h);
+  }
+  if (server && !unmanaged) {
+    SettleLeaving(w.window, w.normal_frame, was, w.windowed_maximized ? LeaveTo::kMaximized : LeaveTo::kNormal);
+  }
 }
 
 }  // namespace

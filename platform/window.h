@@ -19,6 +19,10 @@
 //   SetMinWindowSize(w,h)                 smallest canvas the user can size to
 //   SetWindowShape(x,y,w,h)               move and size (canvas size), once a maximized or
 //                                         full-screen state the window manager held has ended
+//                                         (SettleWindowFrame)
+//   SettleWindowFrame()                   ends such a state and waits for the frame and size the
+//                                         manager gives back (window_frame.h: SettleFrame); the
+//                                         number of waits, -1 when the wait ran out
 //   FitWindowShape(x,y,w,h)               the same, fitted so that the window with its frame lies
 //                                         on the desktop: sides cut to what it leaves, the place
 //                                         moved just far enough (window_frame.h: FitInArea)
@@ -32,11 +36,21 @@
 //                                         the request (none runs, or it ended), the window is given
 //                                         its display's bounds, and on leaving the place and size it
 //                                         had, by the program itself: SDL takes the display's size as
-//                                         the window's either way
-//   IsFullScreen()                        the program's full screen, or one the window manager
+//                                         the window's either way. Under a manager, leaving gives
+//                                         back the state before (maximized again) and returns once
+//                                         the manager has given the frame and size back
+//   IsFullScreen()                        the program's full screen, or one a live window manager
 //                                         holds (as the X server says: another program may ask
 //                                         the manager for it, and a screen smaller than the
-//                                         window's minimum size leaves it larger than the screen)
+//                                         window's minimum size leaves it larger than the screen).
+//                                         What a killed manager left on the window is no state
+//   CurrentWindowMode()                   kFullScreen as IsFullScreen, kMaximized where a live
+//                                         manager holds the window maximized (without one, SDL's
+//                                         own mark of it), else kNormal; also while minimized
+//   NormalWindowShape()                   the place and canvas size the window has outside the
+//                                         maximized and full-screen states: the present ones while
+//                                         it holds none, else the last it had in none (zero when no
+//                                         window is open)
 //   DesktopWidth(), DesktopHeight()       size of the desktop the window is on
 //   DesktopArea(rect)                     the area windows may cover on the display that holds
 //                                         rect, or most of it (the nearest when none holds any;
@@ -99,8 +113,11 @@ int WindowHeight();
 void MinimizeWindow();
 void MaximizeWindow();
 void RestoreWindow();
+int SettleWindowFrame();
 void ToggleFullScreen();
 bool IsFullScreen();
+enum class WindowMode { kNormal, kMaximized, kFullScreen };
+WindowMode CurrentWindowMode();
 int DesktopWidth();
 int DesktopHeight();
 
@@ -108,6 +125,7 @@ struct ScreenRect {
   int x = 0, y = 0, w = 0, h = 0;
 };
 ScreenRect DesktopArea(const ScreenRect& rect);
+ScreenRect NormalWindowShape();
 void ActivateWindow();
 
 int StripHeight();

@@ -45,46 +45,23 @@ int FitSpan(int start, int64_t size, int64_t from, int64_t room) {
   return static_cast<int>(std::clamp<int64_t>(std::clamp<int64_t>(start, from, last), INT32_MIN, INT32_MAX));
 }
 
-// The frame and size the manager gives the window outside the maximized
-// and full-screen states (it takes borders away in full screen, and keeps
-// the size in both): openbox ends the state before it gives them back.
-// Known only once noted for the window that is open now.
-struct NormalFrame {
-  bool known = false;
-  FrameExtents frame;
-  int w = 0, h = 0;
-};
-
-NormalFrame& Normal() {
-  static NormalFrame n;
-  return n;
-}
-
 bool HoldsState(const ServerWindow& said) { return said.maximized || said.full_screen; }
 
-// The state the program last asked the manager to end, as the server showed
-// it then, until a SettleFrame has waited for it: the manager may end the
-// state before SettleFrame reads it and give the frame back only after, and
-// a frame seen between is no normal one.
-struct LeftState {
-  bool pending = false;
-  ServerWindow was;
-};
+void Note(NormalFrame& normal, const ServerWindow& said) { normal = {true, said.frame, said.w, said.h}; }
 
-LeftState& Leaving() {
-  static LeftState l;
-  return l;
-}
-
-// The manager holds no state that keeps the window's size, and SDL has heard
-// of the frame and size the server has. After a state (`left`), the manager
-// has also given back the normal frame and a size of the window's own:
-// another than the state's, or the normal one (a screen smaller than the
-// window's minimum leaves it the same size in full screen).
-bool Settled(SDL_Window* window, const ServerWindow& said, const ServerWindow* left) {
-  if (HoldsState(said)) return false;
-  if (left) {
-    const NormalFrame& n = Normal();
+// The manager holds the window in the state `to` names and in no full
+// screen, and SDL has heard of the frame and size the server has. After a
+// state (`left`) to none, the manager has also given back the normal frame
+// and a size of the window's own (another than the state's, or the normal
+// one: a screen smaller than the window's minimum leaves it the same size
+// in full screen). A maximized window may be the full screen's size (one
+// without a frame): its state is all there is to wait for.
+bool Settled(SDL_Window* window, const ServerWindow& said, const ServerWindow* left, const NormalFrame& n,
+             LeaveTo to) {
+  if (said.full_screen) return false;
+  if (to == LeaveTo::kNormal && said.maximized) return false;
+  if (to == LeaveTo::kMaximized && !said.maximized) return false;
+  if (left && !said.maximized) {
     if (n.known && said.frame != n.frame) return false;
     const bool normal_size = n.known && said.w == n.w && said.h == n.h;
     if (said.w == left->w && said.h == left->h && !normal_size) return false;
@@ -92,6 +69,24 @@ bool Settled(SDL_Window* window, const ServerWindow& said, const ServerWindow* l
   int w = 0, h = 0;
   SDL_GetWindowSize(window, &w, &h);
   return Frame(window) == said.frame && w == said.w && h == said.h;
+}
+
+// Pumps SDL until the window has settled (the number of waits), or -1 when
+// it had not after kSettleWaitMs. Where it settles in no state, its frame
+// and size are its normal ones.
+int WaitSettled(SDL_Window* window, NormalFrame& normal, const ServerWindow* left, LeaveTo to) {
+  int waits = 0;
+  for (const uint32_t start = SDL_GetTicks();; ++waits) {
+    SDL_PumpEvents();
+    ServerWindow said;
+    if (!ReadServerWindow(window, &said)) return waits;
+    if (Settled(window, said, left, normal, to)) {
+      if (!HoldsState(said)) Note(normal, said);
+      return waits;
+    }
+    if (SDL_GetTicks() - start >= kSettleWaitMs) return -1;
+    SDL_Delay(5);
+  }
 }
 
 }  // namespace
@@ -137,20 +132,15 @@ ScreenRect AreaHolding(const std::vector<ScreenRect>& areas, const ScreenRect& r
   return best;
 }
 
-void NoteNormalFrame(SDL_Window* window) {
+void NoteNormalFrame(SDL_Window* window, NormalFrame& normal) {
   ServerWindow said;
-  if (!ReadServerWindow(window, &said) || HoldsState(said)) return;
-  Normal() = {true, said.frame, said.w, said.h};
+  if (ReadServerWindow(window, &said) && !HoldsState(said)) Note(normal, said);
 }
 
-void NoteLeavingState(SDL_Window* window) {
-  ServerWindow said;
-  if (ReadServerWindow(window, &said) && HoldsState(said)) Leaving() = {true, said};
-}
-
-int SettleFrame(SDL_Window* window) {
+int SettleFrame(SDL_Window* window, NormalFrame& normal) {
   // A window the program holds in full screen stays so: nothing to wait for.
   if ((SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0) return 0;
+  ForgetDeadFrame(window);
   ServerWindow said;
   const bool server = ReadServerWindow(window, &said);
   // SDL's flag may say maximized where no manager holds it so (none runs),
@@ -164,38 +154,27 @@ int SettleFrame(SDL_Window* window) {
   }
   if (server && said.full_screen) AskServerToEnd(window, ServerState::kFullScreen);
   if (!server) return 0;  // nothing tells what is still to come
-  const ServerWindow entry = HoldsState(said) || !Leaving().pending ? said : Leaving().was;
-  Leaving() = LeftState{};
-  const bool state_left = HoldsState(entry);
   // The frame a window holding no state has is its normal one, whatever it
   // was before (the manager may have changed it meanwhile).
-  if (!state_left) Normal() = {true, entry.frame, entry.w, entry.h};
-  const ServerWindow* left = state_left ? &entry : nullptr;
-  int waits = 0;
-  for (const uint32_t start = SDL_GetTicks();; ++waits) {
-    SDL_PumpEvents();
-    if (!ReadServerWindow(window, &said)) return waits;
-    if (Settled(window, said, left)) {
-      Normal() = {true, said.frame, said.w, said.h};
-      return waits;
-    }
-    if (SDL_GetTicks() - start >= kSettleWaitMs) return -1;
-    SDL_Delay(5);
-  }
+  if (!HoldsState(said)) Note(normal, said);
+  return WaitSettled(window, normal, HoldsState(said) ? &said : nullptr, LeaveTo::kNormal);
 }
 
-bool PlaceClientArea(SDL_Window* window, int x, int y) {
+int SettleLeaving(SDL_Window* window, NormalFrame& normal, const ServerWindow& was, LeaveTo to) {
+  return WaitSettled(window, normal, &was, to);
+}
+
+bool PlaceClientArea(SDL_Window* window, int x, int y, NormalFrame& normal) {
   const ClientPlace asked{x, y};
   // SDL learns where the frame put the window, and the frame's extents,
   // from events it has not read yet.
   const uint32_t start = SDL_GetTicks();
-  Normal() = NormalFrame{};  // an earlier window's frame and state are not this one's
-  Leaving() = LeftState{};
+  normal = NormalFrame{};  // an earlier window's frame is not this one's
   for (;;) {
     SDL_PumpEvents();
     if (Frame(window).Any()) break;
     if (Position(window) == asked) {  // no frame moved it
-      NoteNormalFrame(window);
+      NoteNormalFrame(window, normal);
       return false;
     }
     if (SDL_GetTicks() - start >= kFrameWaitMs) return true;  // moved, by what is not known
@@ -209,7 +188,7 @@ bool PlaceClientArea(SDL_Window* window, int x, int y) {
   if (Position(window) != ClientPlace{want.x, want.y}) SDL_SetWindowPosition(window, want.x, want.y);
   // A new window is in no state: its frame and the size just asked (which
   // the server may not have yet) are its normal ones.
-  Normal() = {true, Frame(window), want.w, want.h};
+  normal = {true, Frame(window), want.w, want.h};
   return Position(window) != asked;
 }
 

@@ -13,7 +13,8 @@
 //                                       frame, then the place moved just far
 //                                       enough. An empty area (none known)
 //                                       leaves it as asked
-//   PlaceClientArea(window, x, y)       after SDL opened the window: once the
+//   PlaceClientArea(window, x, y, normal)
+//                                       after SDL opened the window: once the
 //                                       frame's extents are known, moves the
 //                                       window so its client area is at x, y,
 //                                       or where FitInArea on the desktop puts
@@ -23,10 +24,10 @@
 //                                       hears of a move). A window SDL reports
 //                                       at x, y has no frame that moved it:
 //                                       nothing happens, and nothing waits.
-//                                       Either way the new window's frame and
-//                                       size are its normal ones (nothing of
-//                                       an earlier window's is kept)
-//   SettleFrame(window)                 ends a maximized state the window
+//                                       Either way `normal` becomes the new
+//                                       window's own (nothing of an earlier
+//                                       window's is kept)
+//   SettleFrame(window, normal)         ends a maximized state the window
 //                                       system holds (and SDL's own flag of
 //                                       it), and a full-screen state the
 //                                       manager holds that SDL's flags do not
@@ -34,10 +35,8 @@
 //                                       then waits until the manager holds
 //                                       the window neither maximized nor full
 //                                       screen and SDL has heard of the frame
-//                                       and size the server has. Where a state
-//                                       was left (one the server shows at its
-//                                       start, or the one NoteLeavingState
-//                                       noted last), it also waits for the
+//                                       and size the server has. Where it
+//                                       ended a state, it also waits for the
 //                                       window's normal frame and for a size
 //                                       of its own (another than the state's,
 //                                       or the normal one): SDL places a
@@ -48,26 +47,31 @@
 //                                       full screen, a whole frame) off.
 //                                       Waits only while the server says
 //                                       something is still to come (never
-//                                       without a manager, nor where the
+//                                       without a live manager, nor where the
 //                                       maximized state was SDL's own);
 //                                       returns the number of waits, or -1
 //                                       when the window had not settled after
 //                                       half a second
-//   NoteNormalFrame(window)             the frame and size the window has
+//   SettleLeaving(window, normal, was, to)
+//                                       the program has asked the manager to
+//                                       end the full screen `was` shows (and,
+//                                       to kMaximized, to maximize the window
+//                                       again): waits as SettleFrame does
+//                                       after a state it ended, until the
+//                                       window is in the state `to` names
+//                                       (kEither: the manager gives back what
+//                                       it held before another program's full
+//                                       screen)
+//   NoteNormalFrame(window, normal)     the frame and size the window has
 //                                       now are its normal ones, when the
 //                                       server says it holds no state (else
 //                                       nothing changes). They are learned
 //                                       again whenever no state is held: at
 //                                       the window's opening, at every
-//                                       SettleFrame that finds none held, and
+//                                       settling that ends in none, and
 //                                       before the program enters a state (a
 //                                       manager's Un/Decorate or a new theme
 //                                       changes the frame between)
-//   NoteLeavingState(window)            the program asks the manager to end
-//                                       the state the server says the window
-//                                       holds: the next SettleFrame waits for
-//                                       its leaving even where the server
-//                                       already says it ended
 //   FitToDesktop(window, shape)         shape fitted by FitInArea, with the
 //                                       frame SDL knows, to the usable area
 //                                       of the display that holds it
@@ -96,11 +100,26 @@ struct ClientShape {
   bool operator==(const ClientShape&) const = default;
 };
 
+// The frame and size the manager gives the window outside the maximized
+// and full-screen states (it takes borders away in full screen, and keeps
+// the size in both): what leaving a state waits for. Kept with the open
+// window (window.cpp), from its opening to its closing.
+struct NormalFrame {
+  bool known = false;
+  FrameExtents frame;
+  int w = 0, h = 0;  // strip included
+};
+
+// The state leaving full screen goes back to.
+enum class LeaveTo { kNormal, kMaximized, kEither };
+
+struct ServerWindow;
+
 ClientShape FitInArea(ClientShape asked, const FrameExtents& frame, const ScreenRect& area);
-bool PlaceClientArea(SDL_Window* window, int x, int y);
-int SettleFrame(SDL_Window* window);
-void NoteNormalFrame(SDL_Window* window);
-void NoteLeavingState(SDL_Window* window);
+bool PlaceClientArea(SDL_Window* window, int x, int y, NormalFrame& normal);
+int SettleFrame(SDL_Window* window, NormalFrame& normal);
+int SettleLeaving(SDL_Window* window, NormalFrame& normal, const ServerWindow& was, LeaveTo to);
+void NoteNormalFrame(SDL_Window* window, NormalFrame& normal);
 ClientShape FitToDesktop(SDL_Window* window, ClientShape asked);
 ScreenRect AreaHolding(const std::vector<ScreenRect>& areas, const ScreenRect& rect);
 

@@ -19,15 +19,53 @@ int ToIntOr(const std::string& text, int fallback) {
   }
 }
 
-}  // namespace
+constexpr const char* kNormal = "normal";
+constexpr const char* kMaximized = "maximized";
+constexpr const char* kFullScreen = "fullscreen";
 
-void ReadSettingsKeys(T3dCore& app, const TIni& ini) {
+void ReadWindowKeys(T3dCore& app, const TIni& ini) {
   app.AppXPos = ToIntOr(ini.GetKey("AppWindow", "XPos", "200"), 200);
   app.AppYPos = ToIntOr(ini.GetKey("AppWindow", "YPos", "100"), 100);
   app.AppWidth = ToIntOr(ini.GetKey("AppWindow", "Width", "-1"), -1);
   app.AppHeight = ToIntOr(ini.GetKey("AppWindow", "Height", "-1"), -1);
   std::printf("w=%d h=%d\n", app.AppWidth, app.AppHeight);
-  if (ini.GetKey("AppWindow", "Fullscreen", "0") == "1") app.AppFullScreenPending = 1;
+  const std::string state = ini.GetKey("AppWindow", "WindowState", "");
+  if (state == kFullScreen) {
+    app.AppFullScreenPending = 1;
+  } else if (state == kMaximized) {
+    app.AppMaximizedPending = 1;
+  } else if (state != kNormal && ini.GetKey("AppWindow", "Fullscreen", "0") == "1") {
+    // A file without the state: its size was the desktop's, not one of the
+    // window's own, which would keep it screen-sized out of full screen.
+    app.AppFullScreenPending = 1;
+    app.AppWidth = -1;
+    app.AppHeight = -1;
+  }
+}
+
+// The window's place and size outside full screen and maximize, and its
+// state; without a window, the fields as they stand.
+void WriteWindowKeys(const T3dCore& app, TIni& ini) {
+  platform::ScreenRect normal{app.AppXPos, app.AppYPos, app.AppWidth, app.AppHeight};
+  platform::WindowMode mode = platform::WindowMode::kNormal;
+  if (app.AppWindow != 0 && platform::AppWindowOpen()) {
+    normal = platform::NormalWindowShape();
+    mode = platform::CurrentWindowMode();
+  }
+  ini.SetKey("AppWindow", "Width", std::to_string(normal.w));
+  ini.SetKey("AppWindow", "Height", std::to_string(normal.h));
+  ini.SetKey("AppWindow", "XPos", std::to_string(normal.x));
+  ini.SetKey("AppWindow", "YPos", std::to_string(normal.y));
+  const bool full = mode == platform::WindowMode::kFullScreen;
+  ini.SetKey("AppWindow", "WindowState",
+             full ? kFullScreen : mode == platform::WindowMode::kMaximized ? kMaximized : kNormal);
+  ini.SetKey("AppWindow", "Fullscreen", full ? "1" : "0");
+}
+
+}  // namespace
+
+void ReadSettingsKeys(T3dCore& app, const TIni& ini) {
+  ReadWindowKeys(app, ini);
   app.InitColors();
   ReadPaletteKeys(app, ini);
   if (!app.Favorite) {
@@ -40,15 +78,7 @@ void ReadSettingsKeys(T3dCore& app, const TIni& ini) {
 }
 
 void WriteSettingsKeys(const T3dCore& app, TIni& ini) {
-  ini.SetKey("AppWindow", "Width", std::to_string(app.AppWidth));
-  ini.SetKey("AppWindow", "Height", std::to_string(app.AppHeight));
-  if (platform::DesktopWidth() == app.AppWidth && platform::DesktopHeight() == app.AppHeight) {
-    ini.SetKey("AppWindow", "Fullscreen", "1");
-  } else {
-    ini.SetKey("AppWindow", "XPos", std::to_string(app.AppXPos));
-    ini.SetKey("AppWindow", "YPos", std::to_string(app.AppYPos));
-    ini.SetKey("AppWindow", "Fullscreen", "0");
-  }
+  WriteWindowKeys(app, ini);
   WritePaletteKeys(app, ini);
   if (app.Favorite) WriteFavoriteKeys(*app.Favorite, ini);
   WriteMaterialSlotKeys(app, ini);

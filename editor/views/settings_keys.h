@@ -4,14 +4,21 @@
 //
 //   ReadSettingsKeys(app, ini)   in this order:
 //     "AppWindow"   XPos (200), YPos (100), Width and Height (-1: the minimum
-//                   window), Fullscreen "1" asks for full screen; prints w= h=
+//                   window): the window's normal place and size; prints w=
+//                   h=. WindowState "fullscreen" or "maximized" asks for that
+//                   state at start, "normal" for none. A file without it (an
+//                   earlier version's) asks for full screen by Fullscreen
+//                   "1", and its size (the desktop's then) is taken as none
+//                   stored (-1)
 //     palettes      InitColors, then ReadPaletteKeys
 //     "Favorite"    folders set up first when there are none yet, then the
 //                   favourites (a folder that is gone is dropped)
 //     materials     an empty materialStore, then ReadMaterialSlotKeys
-//   WriteSettingsKeys(app, ini)  the size; full screen when the window covers
-//                   the desktop, else the position; the palettes, the
-//                   favourites and the material slots
+//   WriteSettingsKeys(app, ini)  the window's place and size outside full
+//                   screen and maximize, WindowState (what it is in, also
+//                   while minimized) and Fullscreen ("1" in full screen: what
+//                   an earlier version reads); the palettes, the favourites
+//                   and the material slots
 //
 //   ReadPaletteKeys / WritePaletteKeys: sections "ColGroup0".."ColGroup6",
 //     keys "Col<j>red", "green", "blue", "alpha", "light", "saturate" for

@@ -210,6 +210,101 @@ TEST_F(EditorStartupTest, StoredFullScreenFlagOpensFullScreen) {
   EXPECT_TRUE(platform::IsFullScreen());
 }
 
+// The settings keep the window's state and its place and size outside full
+// screen and maximize. Quit in a state, the next start opens the window at
+// that place and size and puts it in the state; leaving the state gives them
+// back, and so does Restore To Default (the start's size). A window the user
+// sized to the desktop is in no state, and opens in none. (The shared display
+// has no window manager: the program gives the window the screen itself.)
+TEST_F(EditorStartupTest, TheSettingsKeepTheStateAndTheNormalPlaceAndSize) {
+  constexpr int kFullScreenTag = 1003, kMaximizeTag = 1001;
+  struct Row {
+    const char* what;
+    int tag;  // the Window menu's item; 0: the window sized to the desktop
+    const char* state;
+    const char* fullscreen;
+  };
+  const Row rows[] = {{"full screen", kFullScreenTag, "fullscreen", "1"},
+                      {"maximized", kMaximizeTag, "maximized", "0"},
+                      {"sized to the desktop", 0, "normal", "0"}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    WriteSettings("[AppWindow]\r\nWidth=\"1000\"\r\nHeight=\"700\"\r\nXPos=\"30\"\r\nYPos=\"40\"\r\n");
+    Start();
+    Output([&] {
+      if (r.tag != 0) {
+        app().EventMenu(0, r.tag, nullptr);
+      } else {
+        platform::SetWindowShape(0, 0, platform::DesktopWidth(), platform::DesktopHeight());
+      }
+      HandlePending();
+      app().MShutdownIni();
+    });
+    const TIni file = TIni::FromText(ReadSettings());
+    const auto key = [&](const char* name) { return file.GetKey("AppWindow", name, "?"); };
+    if (r.tag != 0) {
+      EXPECT_EQ(std::tuple(key("XPos"), key("YPos"), key("Width"), key("Height")),
+                std::tuple("30", "40", "1000", "700"));
+    }
+    EXPECT_EQ(key("WindowState"), r.state);
+    EXPECT_EQ(key("Fullscreen"), r.fullscreen);
+    Stop();
+
+    Start();
+    const platform::WindowMode mode = r.tag == kFullScreenTag ? platform::WindowMode::kFullScreen
+                                      : r.tag == kMaximizeTag ? platform::WindowMode::kMaximized
+                                                              : platform::WindowMode::kNormal;
+    EXPECT_EQ(platform::CurrentWindowMode(), mode);
+    if (r.tag == 0) {
+      Stop();
+      continue;
+    }
+    EXPECT_EQ(std::tuple(app().AppDefaultWidth, app().AppDefaultHeight), std::tuple(1000, 700));
+    Output([&] {
+      if (r.tag == kFullScreenTag) app().EventMenu(0, kFullScreenTag, nullptr);
+      HandlePending();
+    });
+    if (r.tag == kFullScreenTag) {
+      EXPECT_FALSE(platform::IsFullScreen());
+      EXPECT_EQ(std::tuple(platform::WindowX(), platform::WindowY(), platform::WindowWidth(), platform::WindowHeight()),
+                std::tuple(30, 40, 1000, 700));
+    }
+    Output([&] {
+      app().EventMenu(0, 1002, nullptr);  // Restore To Default
+      HandlePending();
+    });
+    EXPECT_EQ(platform::CurrentWindowMode(), platform::WindowMode::kNormal);
+    EXPECT_EQ(std::tuple(platform::WindowWidth(), platform::WindowHeight()), std::tuple(1000, 700));
+    Stop();
+  }
+}
+
+// A settings file of an earlier version keeps no state: it asked for full
+// screen by its size, the desktop's, which is no size of the window's own.
+// It opens in full screen, and leaving it gives the window of a first run
+// at the place stored; a file that asked for none opens as it says.
+TEST_F(EditorStartupTest, AnEarlierSettingsFileOpensSensibly) {
+  WriteSettings("[AppWindow]\r\nWidth=\"1280\"\r\nHeight=\"1024\"\r\nXPos=\"30\"\r\nYPos=\"40\"\r\n"
+                "Fullscreen=\"1\"\r\n");
+  Start();
+  EXPECT_TRUE(platform::IsFullScreen());
+  EXPECT_EQ(std::tuple(app().AppDefaultWidth, app().AppDefaultHeight), std::tuple(-1, -1));
+  Output([&] {
+    platform::ToggleFullScreen();
+    HandlePending();
+  });
+  EXPECT_EQ(std::tuple(platform::WindowX(), platform::WindowY(), platform::WindowWidth(), platform::WindowHeight()),
+            std::tuple(30, 40, 960, 640));
+  Stop();
+
+  WriteSettings("[AppWindow]\r\nWidth=\"1000\"\r\nHeight=\"700\"\r\nXPos=\"30\"\r\nYPos=\"40\"\r\n"
+                "Fullscreen=\"0\"\r\n");
+  Start();
+  EXPECT_EQ(platform::CurrentWindowMode(), platform::WindowMode::kNormal);
+  EXPECT_EQ(std::tuple(platform::WindowX(), platform::WindowY(), platform::WindowWidth(), platform::WindowHeight()),
+            std::tuple(30, 40, 1000, 700));
+}
+
 TEST_F(EditorStartupTest, ScriptedRunEndsOnWindowCloseAndShutsDownInOrder) {
   Start();
   EXPECT_EQ(CurrentAudioDriver, nullptr);

@@ -1,14 +1,23 @@
 # The window fits the desktop with its frame, under a window manager
-# (openbox) on a 1280 x 900 screen. Maximized at the quit, the window is
-# stored as large as the screen less the title bar; started again, it is
-# cut to what the screen leaves after the frame, and placed so that the
-# frame lies on the screen (it reached 6 rows below the screen). "Restore
-# To Default" gives back that size (the one of the start) at 200, 100, moved
-# just far enough to fit (it stuck out 200 pixels to the right, the status
-# bar below the screen). The picture fills the window each time, and the
-# settings keep what the window has.
+# (openbox) on a 1280 x 900 screen. A settings file of an earlier version,
+# written at a quit maximized, keeps a window as large as the screen less
+# the title bar; started with it, the window is cut to what the screen
+# leaves after the frame, and placed so that the frame lies on the screen
+# (it reached 6 rows below the screen). "Restore To Default" gives back that
+# size (the one of the start) at 200, 100, moved just far enough to fit (it
+# stuck out 200 pixels to the right, the status bar below the screen).
+# Quit maximized, the settings keep the state, and the place and size
+# outside it: started again, the window is maximized, and "Restore To
+# Default" gives the start's size and place once more (a start after a quit
+# maximized was a window as large as the screen). The picture fills the
+# window each time, and the settings keep what the window has.
 WINDOW_MANAGER=openbox
 SCREEN_SIZE=1280x900
+
+prepare() {
+  # What an earlier version kept at a quit maximized on this screen.
+  printf '[AppWindow]\r\nWidth="1280"\r\nHeight="861"\r\nXPos="0"\r\nYPos="19"\r\nFullscreen="0"\r\n' >"$SETTINGS"
+}
 
 # Fails unless the window with its frame fills the screen exactly, its
 # picture filling the window (after what $1 says; shot $2).
@@ -32,20 +41,32 @@ expect_fitted() {
 }
 
 scenario() {
-  window_menu "$MENU_MAXIMIZE_Y"
-  start_again
-  expect_fitted "started again after a quit maximized" 1-started
-  local started=$SIZE at=$PLACE w h
+  expect_fitted "started with a size as large as the screen" 1-started
+  local started=$SIZE at=$PLACE maximized w h
 
   window_menu "$MENU_MAXIMIZE_Y"
   window_size
-  [ "$SIZE" != "$started" ] || fail "Maximize left the window at $SIZE"
+  maximized=$SIZE
+  [ "$maximized" != "$started" ] || fail "Maximize left the window at $SIZE"
   window_menu "$MENU_RESTORE_Y"
   expect_fitted "Restore To Default" 2-restored
   [ "$SIZE $PLACE" = "$started $at" ] || fail "Restore To Default: not the start's size and place"
   expect_same 1-started 2-restored
 
+  window_menu "$MENU_MAXIMIZE_Y"
+  start_again
+  grep -q 'WindowState="maximized"' "$SETTINGS" || fail "the settings keep no maximized state"
+  read -r w h <<<"$started"
+  expect_settings "${at% *}" "${at#* }" "$w" $((h - MENU_STRIP))
+  window_size
+  xprop -id "$WID" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_VERT && [ "$SIZE" = "$maximized" ] ||
+    fail "started again after a quit maximized, the window is $SIZE, not maximized ($maximized)"
+  shot 3-started-maximized
+  window_menu "$MENU_RESTORE_Y"
+  expect_fitted "Restore To Default after a start maximized" 4-restored
+  [ "$SIZE $PLACE" = "$started $at" ] || fail "Restore To Default after a start maximized: not the first start's size and place"
+  expect_same 1-started 4-restored
+
   quit_editor
-  read -r w h <<<"$SIZE"
-  expect_settings "${PLACE% *}" "${PLACE#* }" "$w" $((h - MENU_STRIP))
+  expect_settings "${at% *}" "${at#* }" "$w" $((h - MENU_STRIP))
 }

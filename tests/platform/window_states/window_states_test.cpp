@@ -12,6 +12,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <tuple>
 #include <utility>
 
 #include "platform/clock.h"
@@ -99,6 +100,11 @@ class WindowStatesTest : public ::testing::Test {
   bool SdlAgrees() {
     const ServerWindow s = Server();
     return qvtest::SdlWindowSize() == std::make_pair(s.w, s.h) && qvtest::SdlFrameExtents() == s.frame;
+  }
+  // The window is shown (not minimized, or brought back).
+  bool Viewable() {
+    XWindowAttributes a;
+    return XGetWindowAttributes(display_, Window(xwindow_), &a) && a.map_state == IsViewable;
   }
   // Another program's request to the manager (a pager, a manager's key).
   void Ask(long action, const char* state) {
@@ -224,7 +230,7 @@ TEST_F(WindowStatesTest, AFullScreenAnotherProgramAskedForIsLeftThroughTheManage
     EXPECT_EQ(std::make_pair(WindowWidth(), WindowHeight()), std::make_pair(kScreenW, kScreenH - kStrip));
 
     if (toggled) ToggleFullScreen();
-    EXPECT_GE(SettleFrame(window_), 0) << "the wait ran out";
+    EXPECT_GE(SettleWindowFrame(), 0) << "the wait ran out";
     EXPECT_FALSE(Server().full_screen);
     EXPECT_FALSE(IsFullScreen());
     SetWindowShape(150, 120, 1000, 700);
@@ -254,7 +260,7 @@ TEST_F(WindowStatesTest, AFullScreenLargerThanTheScreenIsLeft) {
   EXPECT_TRUE(IsFullScreen());
   EXPECT_NE(std::make_pair(Server().w, Server().h), std::make_pair(kScreenW, kScreenH)) << "no larger full screen";
   ToggleFullScreen();
-  EXPECT_GE(SettleFrame(window_), 0) << "the wait ran out";
+  EXPECT_GE(SettleWindowFrame(), 0) << "the wait ran out";
   EXPECT_FALSE(IsFullScreen());
   EXPECT_GT(Server().frame.top, 0) << "the frame came back";
 }
@@ -273,10 +279,10 @@ TEST_F(WindowStatesTest, TheNormalFrameIsLearnedAgainOutsideAnyState) {
   Ask(1, "_OB_WM_STATE_UNDECORATED");
   ASSERT_TRUE(Until([&] { return Server().frame != decorated && SdlAgrees(); })) << "openbox kept the frame";
   const FrameExtents undecorated = Server().frame;
-  EXPECT_EQ(SettleFrame(window_), 0) << "no state held: nothing to wait for";
+  EXPECT_EQ(SettleWindowFrame(), 0) << "no state held: nothing to wait for";
   MaximizeWindow();
   ASSERT_TRUE(Until([&] { return Server().maximized && SdlAgrees(); }));
-  EXPECT_GE(SettleFrame(window_), 0) << "the wait ran out";
+  EXPECT_GE(SettleWindowFrame(), 0) << "the wait ran out";
   EXPECT_FALSE(Server().maximized);
   EXPECT_EQ(Server().frame, undecorated);
 
@@ -286,8 +292,192 @@ TEST_F(WindowStatesTest, TheNormalFrameIsLearnedAgainOutsideAnyState) {
     ASSERT_TRUE(Until([&] { return SdlAgrees(); }));
     Ask(1, "_NET_WM_STATE_MAXIMIZED_VERT");
     ASSERT_TRUE(Until([&] { return Server().maximized && SdlAgrees(); })) << style;
-    EXPECT_GE(SettleFrame(window_), 0) << style << ": the wait ran out";
+    EXPECT_GE(SettleWindowFrame(), 0) << style << ": the wait ran out";
     EXPECT_FALSE(Server().maximized) << style;
+  }
+}
+
+// A full screen left, then a frame change outside any state (openbox's
+// Un/Decorate): the next new shape waits for nothing. Leaving the state
+// waited there for the frame the manager gives back, so no note of it
+// outlives the leaving.
+TEST_F(WindowStatesTest, LeavingFullScreenSettlesThereAndLeavesNoNoteBehind) {
+  StartManager();
+  ASSERT_TRUE(Open());
+  ASSERT_TRUE(Until([&] { return Server().frame.top > 0 && SdlAgrees(); })) << "openbox framed no window";
+  const FrameExtents decorated = Server().frame;
+  ToggleFullScreen();
+  ASSERT_TRUE(Until([&] { return Server().full_screen && Server().w == kScreenW && SdlAgrees(); }));
+  ToggleFullScreen();
+  const ServerWindow left = Server();
+  EXPECT_FALSE(left.full_screen);
+  EXPECT_EQ(left.frame, decorated) << "leaving returned before the frame came back";
+  EXPECT_TRUE(SdlAgrees()) << "leaving returned before SDL heard of the frame and size";
+  Ask(1, "_OB_WM_STATE_UNDECORATED");
+  ASSERT_TRUE(Until([&] { return Server().frame != decorated && SdlAgrees(); })) << "openbox kept the frame";
+  const uint32_t start = Millisecs();
+  EXPECT_GE(SettleWindowFrame(), 0) << "the wait ran out";
+  EXPECT_LT(Millisecs() - start, 300u);
+  SetWindowShape(150, 120, 1000, 700);
+  EXPECT_TRUE(Until([&] {
+    const ServerWindow s = Server();
+    return s.x == 150 && s.y == 120 && s.w == 1000 && s.h == 700 + kStrip && SdlAgrees();
+  }));
+}
+
+// Leaving full screen gives back the state before it: a window maximized
+// before is maximized again, its frame on the screen.
+TEST_F(WindowStatesTest, LeavingFullScreenGivesBackTheMaximizedState) {
+  StartManager();
+  ASSERT_TRUE(Open());
+  ASSERT_TRUE(Until([&] { return Server().frame.top > 0 && SdlAgrees(); })) << "openbox framed no window";
+  MaximizeWindow();
+  // openbox marks the state before it gives the size.
+  ASSERT_TRUE(Until([&] { return Server().maximized && Server().w == kScreenW && SdlAgrees(); }));
+  const ServerWindow maximized = Server();
+  ToggleFullScreen();
+  ASSERT_TRUE(Until([&] { return Server().full_screen && Server().w == kScreenW && SdlAgrees(); }));
+  EXPECT_TRUE(IsFullScreen());
+  ToggleFullScreen();
+  const bool back = Until([&] {
+    const ServerWindow s = Server();
+    return !s.full_screen && s.maximized && s.w == maximized.w && s.h == maximized.h && SdlAgrees();
+  });
+  const ServerWindow s = Server();
+  EXPECT_TRUE(back) << "the window is " << s.w << "x" << s.h << " at " << s.x << "," << s.y
+                    << (s.maximized ? ", maximized" : ", not maximized") << (s.full_screen ? ", full screen" : "")
+                    << "; SDL has " << qvtest::SdlWindowSize().first << "x" << qvtest::SdlWindowSize().second
+                    << "; maximized it was " << maximized.w << "x" << maximized.h;
+  EXPECT_FALSE(IsFullScreen());
+  EXPECT_GE(s.x - s.frame.left, 0);
+  EXPECT_GE(s.y - s.frame.top, 0);
+  EXPECT_LE(s.x + s.w + s.frame.right, kScreenW);
+  EXPECT_LE(s.y + s.h + s.frame.bottom, kScreenH);
+  EXPECT_EQ(std::make_pair(WindowWidth(), WindowHeight()), std::make_pair(s.w, s.h - kStrip));
+}
+
+// openbox killed while it holds the window in a state: what it left on the
+// window (its state, its frame) is no state and no frame of the window's,
+// since nobody acts on them now. Full Screen goes on working both ways, and
+// a new shape lands where it was asked, waiting for nothing.
+TEST_F(WindowStatesTest, WhatAKilledManagerLeftIsNoStateOfTheWindows) {
+  enum class Held { kFullScreen, kMaximized, kMinimized };
+  struct Row {
+    const char* what;
+    Held held;
+  };
+  const Row rows[] = {{"full screen", Held::kFullScreen}, {"maximized", Held::kMaximized},
+                      {"minimized", Held::kMinimized}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    StartManager();
+    ASSERT_TRUE(Open());
+    ASSERT_TRUE(Until([&] { return Server().frame.top > 0 && SdlAgrees(); })) << "openbox framed no window";
+    switch (r.held) {
+      case Held::kFullScreen:
+        ToggleFullScreen();
+        ASSERT_TRUE(Until([&] { return Server().full_screen && Server().w == kScreenW && SdlAgrees(); }));
+        break;
+      case Held::kMaximized:
+        MaximizeWindow();
+        ASSERT_TRUE(Until([&] { return Server().maximized && Server().w == kScreenW && SdlAgrees(); }));
+        break;
+      case Held::kMinimized:
+        MinimizeWindow();
+        ASSERT_TRUE(Until([&] { return !Viewable(); }));
+        break;
+    }
+    EndManager(SIGKILL);
+    ASSERT_TRUE(Until([&] { return Viewable(); })) << "the server did not give the window back";
+
+    if (r.held == Held::kFullScreen) {
+      EXPECT_TRUE(IsFullScreen());
+      ToggleFullScreen();
+      EXPECT_TRUE(Until([&] { return Server().w == 960 && Server().h == 640 + kStrip; }));
+    }
+    EXPECT_FALSE(IsFullScreen());
+    ToggleFullScreen();
+    EXPECT_TRUE(IsFullScreen()) << "Full Screen did nothing";
+    const bool full = Until([&] { return Server().w == kScreenW && Server().h == kScreenH; });
+    EXPECT_TRUE(full) << "the window is " << Server().w << "x" << Server().h;
+    ToggleFullScreen();
+    EXPECT_FALSE(IsFullScreen());
+
+    const uint32_t start = Millisecs();
+    FitWindowShape(200, 100, 960, 640);
+    EXPECT_LT(Millisecs() - start, 300u) << "the new shape waited";
+    const bool placed = Until([&] {
+      const ServerWindow s = Server();
+      return s.x == 200 && s.y == 100 && s.w == 960 && s.h == 640 + kStrip;
+    });
+    const ServerWindow s = Server();
+    EXPECT_TRUE(placed) << "the window is " << s.w << "x" << s.h << " at " << s.x << "," << s.y;
+    EXPECT_EQ(std::make_pair(WindowX(), WindowY()), std::make_pair(200, 100));
+    FreeAppWindow();
+  }
+}
+
+// The place and size the window has outside the maximized and full-screen
+// states (what the settings keep at the quit) outlive every state, whoever
+// asked for it, follow every new shape, and the state is the one the
+// manager holds.
+TEST_F(WindowStatesTest, TheNormalShapeOutlivesTheStates) {
+  enum class How { kMaximize, kPagerMaximize, kFullScreen, kPagerFullScreen, kMinimize };
+  struct Row {
+    const char* what;
+    How how;
+    WindowMode mode;
+  };
+  const Row rows[] = {{"Maximize", How::kMaximize, WindowMode::kMaximized},
+                      {"maximized by another program", How::kPagerMaximize, WindowMode::kMaximized},
+                      {"Full Screen", How::kFullScreen, WindowMode::kFullScreen},
+                      {"full screen by another program", How::kPagerFullScreen, WindowMode::kFullScreen},
+                      {"Minimize", How::kMinimize, WindowMode::kNormal}};
+  StartManager();
+  ASSERT_TRUE(Open());
+  ASSERT_TRUE(Until([&] { return Server().frame.top > 0 && SdlAgrees(); })) << "openbox framed no window";
+  SetWindowShape(150, 120, 1000, 700);
+  ASSERT_TRUE(Until([&] {
+    const ServerWindow s = Server();
+    return s.x == 150 && s.y == 120 && s.w == 1000 && SdlAgrees();
+  }));
+  const auto normal = [] {
+    const ScreenRect n = NormalWindowShape();
+    return std::make_tuple(n.x, n.y, n.w, n.h);
+  };
+  EXPECT_EQ(normal(), std::make_tuple(150, 120, 1000, 700));
+  // Moves alone, of which SDL sends no event (it took the place asked at once).
+  for (const int x : {100, 150}) {
+    SetWindowShape(x, 120, 1000, 700);
+    Until([] { return false; }, 300);
+    EXPECT_EQ(normal(), std::make_tuple(x, 120, 1000, 700));
+  }
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    switch (r.how) {
+      case How::kMaximize: MaximizeWindow(); break;
+      case How::kPagerMaximize: Ask(1, "_NET_WM_STATE_MAXIMIZED_VERT"); break;
+      case How::kFullScreen: ToggleFullScreen(); break;
+      case How::kPagerFullScreen: Ask(1, "_NET_WM_STATE_FULLSCREEN"); break;
+      case How::kMinimize: MinimizeWindow(); break;
+    }
+    ASSERT_TRUE(Until([&] {
+      const ServerWindow s = Server();
+      return r.how == How::kMinimize ? !Viewable() : (s.maximized || s.full_screen) && SdlAgrees();
+    }));
+    Until([] { return false; }, 200);  // what else the manager sends
+    EXPECT_EQ(CurrentWindowMode(), r.mode);
+    EXPECT_EQ(normal(), std::make_tuple(150, 120, 1000, 700));
+    if (r.how == How::kMinimize) {
+      RestoreWindow();
+      ASSERT_TRUE(Until([&] { return Viewable() && SdlAgrees(); }));
+    } else if (r.mode == WindowMode::kFullScreen) {
+      ToggleFullScreen();
+    }
+    EXPECT_GE(SettleWindowFrame(), 0) << "the wait ran out";
+    ASSERT_TRUE(Until([&] { return Server().w == 1000 && SdlAgrees(); }));
+    EXPECT_EQ(CurrentWindowMode(), WindowMode::kNormal);
+    EXPECT_EQ(normal(), std::make_tuple(150, 120, 1000, 700));
   }
 }
 

@@ -602,7 +602,7 @@ TEST_F(WindowTest, LeavingAMaximizedStateNothingHoldsWaitsForNothing) {
     ASSERT_NE(window, nullptr);
     MaximizeWindow();
     ASSERT_NE(SDL_GetWindowFlags(window) & SDL_WINDOW_MAXIMIZED, 0u) << style;
-    EXPECT_EQ(SettleFrame(window), 0) << style;
+    EXPECT_EQ(SettleWindowFrame(), 0) << style;
     EXPECT_EQ(SDL_GetWindowFlags(window) & SDL_WINDOW_MAXIMIZED, 0u) << style;
     MaximizeWindow();
     const uint32_t start = Millisecs();
