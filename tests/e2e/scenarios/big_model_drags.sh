@@ -11,9 +11,10 @@
 # Then, on the object editor, the whole sheet selected with the rotate
 # modifier and Right held over the front view for 2 s (the server repeats
 # it): each repeat turns the sheet, and after the release the editor is at
-# rest within about three times what one tap of Right costs it. Each repeat
-# drew the three views nowhere to find the turn's centre, and the editor
-# was busy for a minute after the release.
+# rest within a few times what one tap of Right costs it (a redraw or two;
+# a busy machine makes the loop draw between repeats, and after the last).
+# Each repeat drew the three views nowhere to find the turn's centre, and
+# the editor was busy for a minute after the release (50 taps' cost).
 #
 # The sheet is sized for the build: 124,002 triangles in a Release build,
 # a tenth of that in the sanitizer build, which draws about ten times
@@ -119,6 +120,6 @@ scenario() {
   echo "a tap of Right costs $tap ticks; after the held arrow's release the editor spent $after ticks," \
     "still $((SECONDS - started)) s later"
   expect_step "Right held with the rotate modifier" 6-holding 6-held 101
-  [ "$after" -le $((3 * tap + 10)) ] ||
+  [ "$after" -le $((6 * tap + 20)) ] ||
     fail "after the held arrow's release the editor spent $after ticks, a tap costs $tap: it fell behind the repeats"
 }
