@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "browser_env.h"
 #include "framework/browser_input.h"
 #include "framework/vuidraw2.h"
 #include "platform/filesys.h"
 #include "platform/recording_draw2d.h"
+#include "support/browser_env.h"
 
 namespace {
 
