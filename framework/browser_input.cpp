@@ -1,18 +1,29 @@
 #include "framework/browser_input.h"
 
 #include <string>
+#include <vector>
 
 #include "framework/file_list_geometry.h"
 #include "framework/file_list_state.h"
+#include "framework/places_state.h"
 #include "platform/text_convert.h"
 
 namespace {
 
 constexpr int kRowHeight = 22;
 
+// The slot shows another folder: its place is marked at once, as the redraw
+// after each input would mark it (the place marked stays while later
+// folders lie in none, so every folder shown counts). Nothing is marked
+// before there is a store to mark.
+void FolderShown(TVUIDraw2& app) {
+  if (app.Favorite) SettlePlaces(app);
+}
+
 // Asks the page's slot to show a folder; nothing without a slot.
 void ShowFolder(TVUIDraw2& app, const std::string& path) {
   if (TMFolder* f = ShownFolderSlot(app)) f->SetDir(path);
+  FolderShown(app);
 }
 
 }  // namespace
@@ -36,12 +47,14 @@ int FileListOpen(TVUIDraw2& app, TMControl& list) {
   if (!f) return -1;
   const int opened = f->OpenDir(f->CurrFile);
   SettleFileList(app, list);
+  FolderShown(app);
   return opened;
 }
 
 int FileListUp(TVUIDraw2& app, TMControl& list) {
   if (TMFolder* f = SettleFileList(app, list)) f->StepUp();
   SettleFileList(app, list);  // the folder just left lit
+  FolderShown(app);
   return 1;
 }
 
@@ -82,55 +95,53 @@ int BackButtonPress(TVUIDraw2& app) {
     const std::string home = platform::ToLower(app.Favorite->FavHome);
     if (home.compare(0, parent.size(), parent) == 0) return 0;  // home or above it
   }
-  return f->StepUp();
+  const int moved = f->StepUp();
+  FolderShown(app);
+  return moved;
 }
 
 int PlacesPress(TVUIDraw2& app, const TMControl& places, int y) {
-  app.SetupFolders();
-  TMFavorite& fav = *app.Favorite;
-  int k = (y - places.nY) / kRowHeight;
-  const int header = fav.HidePlaces ? 1 : fav.StartUser;
-  if (k == 0) {
-    fav.HidePlaces = fav.HidePlaces ? 0 : 1;
-  } else if (k == header) {
-    fav.HideFavorites = fav.HideFavorites ? 0 : 1;
-  }
-  if (fav.HidePlaces) k += fav.StartUser - 1;
-  if (k <= 0) return 1;
-  if (k < fav.StartUser && fav.HidePlaces == 0) {
-    ShowFolder(app, fav.FavPosition[static_cast<size_t>(k)]);
-  } else if (k > fav.StartUser && k <= fav.MaxUser && k <= TMFavorite::kSlots &&
-             fav.HideFavorites == 0) {
-    const size_t i = static_cast<size_t>(k - 1);
-    ShowFolder(app, fav.FavRoot[i] + fav.FavPosition[i]);
+  TMFavorite& fav = *SettlePlaces(app);
+  // Toward zero, as the rows were always counted: the pixels just above the
+  // list (Enter with the pointer there) count as its first row.
+  const int k = (y - places.nY) / kRowHeight;
+  const std::vector<PlacesListRow> rows = PlacesListRows(fav);
+  if (k < 0 || k >= static_cast<int>(rows.size())) return 1;
+  const PlacesListRow& row = rows[static_cast<size_t>(k)];
+  const size_t slot = static_cast<size_t>(row.slot);
+  switch (row.kind) {
+    case PlacesListRow::PlacesHeader: fav.HidePlaces = fav.HidePlaces ? 0 : 1; break;
+    case PlacesListRow::FavoritesHeader: fav.HideFavorites = fav.HideFavorites ? 0 : 1; break;
+    case PlacesListRow::Place: ShowFolder(app, fav.FavPosition[slot]); break;
+    case PlacesListRow::Favorite: ShowFolder(app, fav.FavRoot[slot] + fav.FavPosition[slot]); break;
   }
   return 1;
 }
 
 int PlacesKey(TVUIDraw2& app, int key) {
   if (key != 38 && key != 40) return 0;
-  app.SetupFolders();
-  TMFavorite& fav = *app.Favorite;
+  TMFavorite& fav = *SettlePlaces(app);  // the place marked, as a redraw would have left it
   const int i = fav.Selected + (key == 40 ? 1 : -1);
   if (i < 1 || i >= fav.MaxUser || i >= TMFavorite::kSlots) return 0;
   const size_t k = static_cast<size_t>(i);
   if (i < fav.StartUser) {
-    ShowFolder(app, fav.FavPosition[k]);
     fav.HidePlaces = 0;
+    ShowFolder(app, fav.FavPosition[k]);
   } else {
-    ShowFolder(app, fav.FavRoot[k] + fav.FavPosition[k]);
     fav.HideFavorites = 0;
+    ShowFolder(app, fav.FavRoot[k] + fav.FavPosition[k]);
   }
   return 1;
 }
 
 int FavoriteAddPress(TVUIDraw2& app) {
-  app.SetupFolders();
-  if (TMFolder* f = ShownFolderSlot(app)) app.Favorite->AddFavorite(f->CurrDir);
+  TMFavorite& fav = *SettlePlaces(app);
+  if (TMFolder* f = ShownFolderSlot(app)) fav.AddFavorite(f->CurrDir);
   return 1;
 }
 
 int FavoriteRemovePress(TVUIDraw2& app) {
-  if (app.Favorite) app.Favorite->DelFavorite(app.Favorite->Selected);
+  TMFavorite& fav = *SettlePlaces(app);  // the favourite marked, as a redraw would have left it
+  fav.DelFavorite(fav.Selected);
   return 1;
 }

@@ -9,14 +9,17 @@
 //   FileListWheel(app, list, delta)  selection one on (delta > 0) or back; 1
 //   FileListStep(app, list, by)      selection `by` entries on (a swipe: a column); 1
 //   BackButtonPress(app)             parent folder, not up to home or above; 1 moved
-//   PlacesPress(app, places, y)      header rows fold, other rows open their folder; 1
+//   PlacesPress(app, places, y)      the row's header folds, its place or favourite opens; 1
 //   PlacesKey(app, key)              Up/Down step through places and favourites; 1 handled
 //   FavoriteAddPress(app)            adds the current folder to the favourites; 1
 //   FavoriteRemovePress(app)         removes the marked favourite; 1
 // The file list's handlers step the list from where a redraw would have left
 // it and leave it settled (SettleFileList, file_list_state.h): the entry lit
-// is the slot's current file at once, before any redraw. After a consumed
-// input the caller redraws.
+// is the slot's current file at once, before any redraw. The places list's
+// handlers and its buttons read the place and favourite marked, and the
+// rows, as a redraw would have left them (SettlePlaces, PlacesListRows,
+// places_state.h), and every handler that shows another folder marks its
+// place at once. After a consumed input the caller redraws.
 #pragma once
 
 #include "framework/vuidraw2.h"

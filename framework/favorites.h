@@ -38,8 +38,8 @@ class TMFavorite {
   std::string FavPictures;
   std::array<std::string, kSlots> FavPosition;  // place path, or favourite relative to its root
   std::array<std::string, kSlots> FavRoot;      // favourite's root place path, or ""
-  int Selected = 0;       // slot of the place row marked last
-  int FavSelected = -1;   // slot of the favourite marked by the places list, -1 none
+  int Selected = 0;       // slot of the place marked (SettlePlaces, places_state.h)
+  int FavSelected = -1;   // slot of the favourite that is the folder shown, -1 none (SettlePlaces)
   int Locale = -1;        // icon code of the place holding the current folder, -1 none
   int StartUser = 0;      // first user favourite slot
   int MaxUser = 0;        // one past the last slot in use

@@ -1,4 +1,4 @@
-// [SECTION] File list painter (control kind 7) and the browser slot set-up.
+// [SECTION] File list painter (control kind 7) and the current browser slot.
 //
 // The list shows the current slot's entries in cells of 280 x 22 pixels,
 // column by column. Cell of the entry in column k, row j:
@@ -40,15 +40,6 @@ void DrawBackground(const TMControl& c) {
 TMFolder* TVUIDraw2::CurrentFolderSlot() const {
   if (CurrentFolder < 0 || CurrentFolder >= static_cast<int>(Folder.size())) return nullptr;
   return Folder[static_cast<size_t>(CurrentFolder)].get();
-}
-
-int TVUIDraw2::SetupFolders() {
-  if (!Favorite) {
-    Favorite = std::make_unique<TMFavorite>();
-    Favorite->Init();
-  }
-  if (const TMFolder* slot = ShownFolderSlot(*this)) Favorite->SetDir(slot->CurrDir);
-  return 0;
 }
 
 int TVUIDraw2::MFileBrowse(TMControl* control) {

@@ -1,13 +1,16 @@
 // [SECTION] Places list painter (control kind 10).
 //
-// Rows are 22 pixels high from nY: the PLACES header, the places that exist,
-// the FAVORITES header (only when there are user favourites), then the
-// favourites. A folded section keeps its header. Icons stand at nX + 14.
+// Rows are 22 pixels high from nY, as PlacesListRows (places_state.h) lists
+// them: the PLACES header, the places that exist, the FAVORITES header (only
+// when there are user favourites), then the favourites. A folded section
+// keeps its header. Icons stand at nX + 14. SettlePlaces works out the marks
+// first; the painter then only paints.
 #include <string>
 
 #include "framework/favorites.h"
 #include "framework/kit_images.h"
 #include "framework/kit_state.h"
+#include "framework/places_state.h"
 #include "framework/theme_colors.h"
 #include "framework/vuidraw2.h"
 #include "platform/draw2d.h"
@@ -25,52 +28,35 @@ void DrawHeader(const TMControl& c, int y, const char* title, int hidden) {
     platform::SetColor(120, 120, 120);
     platform::DrawText(label, float(c.nX1 - platform::TextWidth(label) - 3), float(y + 2));
   }
+  platform::SetColor(230, 230, 230);  // the rows below it
 }
 
 }  // namespace
 
 int TVUIDraw2::MFileFavorites(TMControl* control) {
   if (!control) return 0;
-  SetupFolders();
-  TMFavorite& fav = *Favorite;
+  const TMFavorite& fav = *SettlePlaces(*this);
   const TMControl& c = *control;
-  const TMFolder* folder = CurrentFolderSlot();
-  int y = c.nY;
-
-  DrawHeader(c, y, "PLACES", fav.HidePlaces);
-  y += kRowHeight;
   const int xi = c.nX + 14;
-  if (fav.HidePlaces == 0) {
-    platform::SetColor(230, 230, 230);
-    for (const FavoritePlace& place : kFavoritePlacesBySlot) {
-      if (!(fav.*place.path).empty()) y = DrawFavorite(place.icon, place.label, xi, y, c.nWidth, 0);
+  int y = c.nY;
+  for (const PlacesListRow& row : PlacesListRows(fav)) {
+    switch (row.kind) {
+      case PlacesListRow::PlacesHeader: DrawHeader(c, y, "PLACES", fav.HidePlaces); break;
+      case PlacesListRow::FavoritesHeader: DrawHeader(c, y, "FAVORITES", fav.HideFavorites); break;
+      case PlacesListRow::Place: DrawFavorite(row.place->icon, row.place->label, xi, y, c.nWidth, 0); break;
+      case PlacesListRow::Favorite:
+        DrawFavorite(kFavoriteIcon, fav.FavPosition[static_cast<size_t>(row.slot)], xi, y, c.nWidth,
+                     row.slot == fav.FavSelected ? 1 : 0);
+        break;
     }
-  }
-  if (fav.StartUser >= fav.MaxUser) return 0;
-
-  DrawHeader(c, y, "FAVORITES", fav.HideFavorites);
-  platform::SetColor(230, 230, 230);
-  fav.FavSelected = -1;
-  if (fav.HideFavorites == 0) {
-    for (int i = fav.StartUser; i >= 0 && i < fav.MaxUser && i < TMFavorite::kSlots; ++i) {
-      const size_t k = static_cast<size_t>(i);
-      if (fav.FavPosition[k].empty()) break;
-      y += kRowHeight;
-      const bool current = folder && fav.FavRoot[k] + fav.FavPosition[k] == folder->CurrDir;
-      DrawFavorite(kFavoriteIcon, fav.FavPosition[k], xi, y, c.nWidth, current ? 1 : 0);
-      if (current) fav.FavSelected = i;
-    }
+    y += kRowHeight;
   }
   return 0;
 }
 
+// Marked: the place Locale names (places list and path bar) or flag set.
 int TVUIDraw2::DrawFavorite(int icon, const std::string& text, int x, int y, int w, int flag) {
-  if (Favorite && (Favorite->GetSelected(icon) != 0 || flag != 0)) {
-    Favorite->SetSelected(icon);
-    AppHL.SetFG();
-    platform::DrawRect(float(x - 14), float(y), float(w), float(kRowHeight));
-    platform::SetColor(230, 230, 230);
-  } else if (flag != 0) {
+  if (flag != 0 || (Favorite && Favorite->GetSelected(icon) != 0)) {
     AppHL.SetFG();
     platform::DrawRect(float(x - 14), float(y), float(w), float(kRowHeight));
     platform::SetColor(230, 230, 230);

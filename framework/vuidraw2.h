@@ -203,15 +203,17 @@ class TVUIDraw2 : public TOstrelControl {
   virtual int MCustomDraw(TMControl* control, int focused);  // paint kinds from 100000 up
   virtual int MGLResize(TMControl* control);                // the GL canvas was just made
 
-  // [SECTION] File browser (browser_*.cpp, file_list_draw.cpp, places_draw.cpp)
+  // [SECTION] File browser (browser_*.cpp, file_list_*.cpp, places_*.cpp)
   // (the browser fields Favorite, Folder, CurrentFolder, IconImage and
   // IconImageFile are declared with the control drawing above)
-  // Makes the favourites store and the current slot's folder when missing,
-  // and marks the place holding the current folder.
+  // SettlePlaces (places_state.h): the favourites store and the current
+  // slot's folder made when missing, the place and the favourite that hold
+  // the folder shown marked.
   virtual int SetupFolders();
   virtual int MFileBrowse(TMControl* control);     // file list (kind 7)
   virtual int MFileFavorites(TMControl* control);  // places list (kind 10)
-  // One places row with its icon at (x, y); returns the next row's y.
+  // One places row with its icon at (x, y), marked when flag is set or icon
+  // is the place Locale names; returns the next row's y. Only paints.
   virtual int DrawFavorite(int icon, const std::string& text, int x, int y, int w, int flag);
   // The current slot's folder, nullptr when it has none yet.
   TMFolder* CurrentFolderSlot() const;

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "browser_env.h"
 #include "framework/browser_input.h"
 #include "framework/control_codes.h"
 #include "framework/kit_images.h"
@@ -16,6 +15,7 @@
 #include "platform/filesys.h"
 #include "platform/font.h"
 #include "platform/stream.h"
+#include "support/browser_env.h"
 #include "support/gl_draw_fixture.h"
 
 namespace {

@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "browser_env.h"
 #include "framework/favorites_ini.h"
 #include "framework/settings_file.h"
 #include "platform/filesys.h"
 #include "platform/paths.h"
 #include "platform/stream.h"
+#include "support/browser_env.h"
 
 namespace {
 

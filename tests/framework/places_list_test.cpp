@@ -5,11 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "browser_env.h"
 #include "framework/browser_input.h"
+#include "framework/places_state.h"
 #include "framework/vuidraw2.h"
 #include "platform/filesys.h"
 #include "platform/recording_draw2d.h"
+#include "support/browser_env.h"
 
 namespace {
 
@@ -127,21 +128,91 @@ TEST_F(PlacesListTest, AddAndRemoveButtons) {
   EXPECT_EQ(Fav().FavPosition[size_t(Fav().StartUser + 1)], "Old/");
 }
 
+// The keys step from the place holding the folder shown, worked out when
+// they come: no drawing between them.
 TEST_F(PlacesListTest, UpAndDownKeysWalkThePlaces) {
+  const std::string apps = Fav().FavApps.empty() ? H() : Fav().FavApps;  // the place above Documents
   Slot().SetDir(H() + "Documents/");
-  Draw();
-  const int docs = Fav().Selected;
   EXPECT_EQ(PlacesKey(ui_, 40), 1);
   EXPECT_EQ(Slot().CurrDir, H() + "Music/");
-  Draw();
   EXPECT_EQ(PlacesKey(ui_, 40), 1);  // past the last place: the first favourite
   EXPECT_EQ(Slot().CurrDir, H() + "Documents/Models/");
-  Fav().Selected = docs;
-  EXPECT_EQ(PlacesKey(ui_, 38), 1);
-  EXPECT_NE(Slot().CurrDir, H() + "Documents/");
-  Fav().Selected = 1;
+  EXPECT_EQ(PlacesKey(ui_, 38), 1);  // from Documents, which holds it
+  EXPECT_EQ(Slot().CurrDir, apps);
+  Slot().SetDir(H() + "Desktop/");
   EXPECT_EQ(PlacesKey(ui_, 38), 0);  // nothing above the first place
+  EXPECT_EQ(Slot().CurrDir, H() + "Desktop/");
   EXPECT_EQ(PlacesKey(ui_, 13), 0);
+}
+
+// What the keys, the presses and Remove read is worked out from the store
+// and the folder shown, not left by the painter: the painter changes none of
+// it, and the same folder gives the same marks drawn or not.
+TEST_F(PlacesListTest, MarksComeFromTheFolderShownNotFromDrawing) {
+  struct Marks {
+    int locale, selected, favSelected;
+    bool operator==(const Marks&) const = default;
+  };
+  auto marks = [&] { return Marks{Fav().Locale, Fav().Selected, Fav().FavSelected}; };
+  for (const char* folder : {"", "Documents/", "Documents/Models/", "Music/Loops/", "Desktop/"}) {
+    SCOPED_TRACE(folder);
+    Slot().SetDir(H() + folder);
+    SettlePlaces(ui_);
+    const Marks settled = marks();
+    Draw();
+    EXPECT_EQ(marks(), settled) << "the painter changed the marks";
+  }
+  // A folder in no place keeps the place marked before (Desktop).
+  Slot().SetDir(env_.home().substr(0, env_.home().rfind('/') + 1));
+  SettlePlaces(ui_);
+  EXPECT_EQ(Fav().Locale, 5);
+  EXPECT_EQ(Fav().Selected, 1);
+  EXPECT_EQ(Fav().FavSelected, -1);
+
+  // Remove after the folder changed, with no drawing between: the favourite
+  // that is the folder now, once; a second Remove finds none.
+  const int before = Fav().MaxUser;
+  Slot().SetDir(H() + "Music/Loops/");
+  FavoriteRemovePress(ui_);
+  FavoriteRemovePress(ui_);
+  EXPECT_EQ(Fav().MaxUser, before - 1);
+  EXPECT_EQ(Fav().FavPosition[size_t(Fav().StartUser)], "Models/");
+  EXPECT_EQ(Fav().FavPosition[size_t(Fav().StartUser + 1)], "Old/");
+  // Folded favourites mark none, and Remove removes none.
+  Slot().SetDir(H() + "Documents/Models/");
+  Fav().HideFavorites = 1;
+  FavoriteRemovePress(ui_);
+  EXPECT_EQ(Fav().MaxUser, before - 1);
+  EXPECT_EQ(Fav().FavSelected, -1);
+}
+
+// The rows a press takes are the rows the painter draws: with no favourites
+// there is no FAVORITES header, and a press on its would-be row folds
+// nothing (it once folded the favourites unseen: the next one added showed
+// folded).
+TEST_F(PlacesListTest, PressesTakeTheRowsDrawn) {
+  const int start = Fav().StartUser;
+  Fav().MaxUser = start;
+  for (int i = start; i < TMFavorite::kSlots; ++i) {
+    Fav().FavRoot[size_t(i)].clear();
+    Fav().FavPosition[size_t(i)].clear();
+  }
+  Draw();
+  EXPECT_EQ(Texts().back(), "Music");
+  PlacesPress(ui_, places_, Row(start));
+  EXPECT_EQ(Fav().HideFavorites, 0);
+  PlacesPress(ui_, places_, places_.nY + 5);  // fold the places: PLACES alone
+  PlacesPress(ui_, places_, Row(1));
+  EXPECT_EQ(Fav().HideFavorites, 0);
+  Draw();
+  EXPECT_EQ(Texts(), std::vector<std::string>{"PLACES"});
+
+  Slot().SetDir(H() + "Documents/Models/");
+  FavoriteAddPress(ui_);
+  Draw();
+  EXPECT_EQ(Texts(), (std::vector<std::string>{"PLACES", "FAVORITES", "Models/"}));
+  PlacesPress(ui_, places_, Row(1));  // now there is a header to fold
+  EXPECT_EQ(Fav().HideFavorites, 1);
 }
 
 }  // namespace

@@ -15,14 +15,35 @@
 #  4. From a/ lit, Down four times past the end and Up, queued: b/ lit, as
 #     after BackSpace from b/. It lit c/: the clamp at the end was the
 #     painter's, and the Up was lost.
+# The places list beside it (its places Desktop, Home, Documents, Music and
+# Pictures in the run's home folder), given the keyboard by a press with
+# Ctrl (the command key: such a press only moves the focus):
+#  5. One key at a time: a press on Desktop, then Down lights Home and Down
+#     Documents (each showing its folder).
+#  6. From Desktop, Down, Down queued: Documents, as one at a time. It
+#     showed Home: each Down stepped from the place the last picture marked.
+#  7. A press on Documents, then Up, Up one at a time (Desktop), and the
+#     same Ups queued after the same press: Desktop again. It showed Home.
 
 prepare() {
-  mkdir -p a b c || return 1
+  mkdir -p a b c ../Desktop ../Documents ../Music ../Pictures || return 1
   touch a/one.txt b/one.txt b/two.txt c/one.txt c/two.txt c/three.txt
 }
 
 # A click on the list's first row: a/, or the first file of a folder opened.
 first_row() { with_all_controls click 300 40 12; }
+
+# The places list (number 3, on the load page the first drawn) and a press
+# on its row K (0 the PLACES header, 1 Desktop, 2 Home, 3 Documents).
+readonly places=3
+place_row() { with_all_controls click "$places" 40 $((22 * $1 + 11)); }
+# A press with Ctrl below its rows (above the object list, which covers
+# its lower half): the keyboard's focus, nothing opened.
+focus_places() {
+  with_all_controls move "$places" 40 $((22 * 12 + 11))
+  xdotool keydown ctrl click 1 keyup ctrl || fail "xdotool ctrl+click on the places list"
+  settle
+}
 
 # The real keyboard's keys, one at a time: each handled and drawn before
 # the next.
@@ -73,4 +94,31 @@ scenario() {
   keys_queued Down Down Down Down Up
   shot 7-b-lit-queued
   with_all_controls expect_same 3-b-lit 7-b-lit-queued "$list"
+
+  # [SECTION] 5. The places list, one key at a time
+  focus_places
+  place_row 1
+  shot 8-desktop
+  keys_one_at_a_time Down
+  shot 9-home
+  with_all_controls expect_step "Down in the places list" 8-desktop 9-home "$places"
+  keys_one_at_a_time Down
+  shot 10-documents
+  with_all_controls expect_step "a second Down in the places list" 9-home 10-documents "$places"
+
+  # [SECTION] 6. From Desktop, Down, Down queued
+  place_row 1
+  keys_queued Down Down
+  shot 11-documents-queued
+  expect_same 10-documents 11-documents-queued
+
+  # [SECTION] 7. A press on Documents, then Up, Up: one at a time, queued
+  place_row 3
+  keys_one_at_a_time Up Up
+  shot 12-desktop-after-ups
+  with_all_controls expect_step "Up, Up after the press on Documents" 10-documents 12-desktop-after-ups "$places"
+  place_row 3
+  keys_queued Up Up
+  shot 13-desktop-after-ups-queued
+  expect_same 12-desktop-after-ups 13-desktop-after-ups-queued
 }
