@@ -1,9 +1,14 @@
 // Built-in press actions and keyboard focus moves.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
 #include "framework/control_codes.h"
 #include "framework/input_value_steps.h"
+#include "platform/stream.h"
 #include "support/input_recorder.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -64,8 +69,18 @@ TEST(PressActions, RadioGroupIsClearedByPosition) {
   EXPECT_EQ(app.Control(0)->bSelected, 1);
 }
 
+// The list shows a folder of its own, of 20 entries: the press takes the
+// entry it hits, which the folder must hold (the working folder's entries
+// are whatever the build left there).
 TEST(PressActions, FileListPressSelectsByCellAndTakesTheFocus) {
+  qvtest::TempDir dir;
+  for (int i = 0; i < 20; ++i) {
+    platform::StreamPtr s = platform::WriteStream(dir / ("e" + std::to_string(100 + i) + ".txt"));
+    platform::CloseStream(s);
+  }
   TInputRecorder app;
+  app.Folder[0] = std::make_unique<TMFolder>();
+  app.Folder[0]->SetDir(dir.path() + "/");
   app.Add(ControlCodes::PushButton, "B", 0, 0, 10, 10);
   TMControl& list = app.Add(ControlCodes::FileList, "F", 100, 100, 560, 220);
   app.PageActive[0] = 0;
