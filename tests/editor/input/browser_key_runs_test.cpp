@@ -14,6 +14,8 @@
 
 #include "framework/control_ids.h"
 #include "framework/folder_listing.h"
+#include "model/store.h"
+#include "model/undo.h"
 #include "platform/filesys.h"
 #include "platform/keys.h"
 #include "support/editor_fixture.h"
@@ -126,6 +128,41 @@ TEST_F(BrowserKeyRunsTest, QueuedKeysEndAsOneAtATime) {
       EXPECT_EQ(app().RedrawUIDrawn - drawn_, 1) << "the run of keys was not drawn once";
     }
   }
+}
+
+// The arrows a shown list takes move that list and nothing else: the
+// current object's selection, all of it, stays where it is, and the undo
+// snapshot the user has is not taken over (each arrow the editor hears as
+// its own takes one). Once the list is hidden by another page (it keeps the
+// focus), the arrows are the editor's again and nudge the selection.
+TEST_F(BrowserKeyRunsTest, ArrowsAShownListTakesMoveNothingElse) {
+  const int m = AddObject("tri", ModelType::Polygon);
+  app().CurrentModel = m;
+  const TModel& obj = *Models[size_t(m)];
+  for (int v = obj.VertexStart; v <= obj.VertexEnd; ++v) Vertexes[v].sel = 1, Vertexes[v].weight = 1;
+  Vertexes[obj.VertexStart].x = 0.5f;  // the snapshot holds x 0.5, the object now x 0
+  UndoStore(m);
+  Vertexes[obj.VertexStart].x = 0;
+  auto place = [&] {
+    std::vector<float> p;
+    for (int v = obj.VertexStart; v <= obj.VertexEnd; ++v) p.insert(p.end(), {Vertexes[v].x, Vertexes[v].y, Vertexes[v].z});
+    return p;
+  };
+  const std::vector<float> before = place();
+  for (const BrowserPage& page : kPages) {
+    SCOPED_TRACE(page.name);
+    Begin(page, "");
+    Output([&] {
+      for (int key : {platform::kKeyDown, platform::kKeyDown, platform::kKeyLeft}) Key(key);
+    });
+    EXPECT_EQ(place(), before) << "an arrow the list took nudged the selection";
+    EXPECT_EQ(State(page)[1], "0") << "the list moved down twice and a column back";
+  }
+  Output([&] { Click(ID_TOOLBAR_OBJECT_EDITOR); });
+  Output([&] { Key(platform::kKeyRight); });
+  EXPECT_NE(place(), before) << "with the list hidden the arrow is the editor's nudge";
+  Undo(m);
+  EXPECT_EQ(place(), before) << "the arrow took the snapshot just before it";
 }
 
 }  // namespace
