@@ -190,9 +190,9 @@ TEST_F(KeysDuringDragsTest, AnArrowThatNudgesNothingLeavesTheDragAsPressed) {
       const Point at = OnXHandle();
       platform::SeedRnd(7);  // the noise's factors, rolled at the press
       Press(kFront, at.x, at.y);
-      for (int i = 1; i <= 20; ++i) {
-        MoveTo(kFront, at.x + 3 * i, at.y + i);
-        if (withKey == 0 || i != 10) continue;
+      for (int i = 1; i <= 12; ++i) {
+        MoveTo(kFront, at.x + 5 * i, at.y + 2 * i);
+        if (withKey == 0 || i != 6) continue;
         atKey = place();
         Key(kRight);
         EXPECT_EQ(place(), atKey) << "the arrow moved something";
