@@ -88,6 +88,9 @@
 //   HandlePending()        every queued event handled, but the focus changes that
 //                          other programs' windows on the display cause
 //   HandlePending(id)      the same, up to and including the first event id
+//   Feed(events, oneAtATime)   posts the events and handles them: each as it
+//                          comes (and drawn), or all in one pump, as events
+//                          queued behind a slow redraw arrive
 //   SetClock(ms), AdvanceClock(ms)   the program's millisecond clock (presses,
 //                          playback, identities) held by the test from then on
 //   SlowHandling(step)     from then on (until SetClock) each reading of the clock
@@ -443,6 +446,14 @@ class EditorTest : public StoreTest {
   // open their windows, at any moment of a test: the test drives the input
   // itself, so those events are left out (each would redraw, and a resume
   // forgets the keys held).
+  void Feed(const std::vector<platform::Event>& events, bool oneAtATime) {
+    for (const platform::Event& e : events) {
+      platform::PostEvent(e);
+      if (oneAtATime) HandlePending();
+    }
+    HandlePending();
+  }
+
   void HandlePending(uint32_t until = 0) {
     for (uint32_t id; (id = platform::PollEvent()) != 0;) {
       if (id != platform::kEventAppSuspend && id != platform::kEventAppResume) app().HandleEvent();

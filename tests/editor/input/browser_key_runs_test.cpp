@@ -77,13 +77,7 @@ class BrowserKeyRunsTest : public qvtest::EditorTest {
   std::vector<std::string> Run(const BrowserPage& page, const KeyRow& row, bool oneAtATime) {
     Begin(page, row.start);
     drawn_ = app().RedrawUIDrawn;
-    Output([&] {
-      for (const platform::Event& e : row.keys.events) {
-        platform::PostEvent(e);
-        if (oneAtATime) HandlePending();
-      }
-      HandlePending();
-    });
+    Output([&] { Feed(row.keys.events, oneAtATime); });
     return State(page);
   }
 

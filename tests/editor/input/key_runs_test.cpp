@@ -79,13 +79,7 @@ class KeyRunsTest : public qvtest::EditorTest {
     c.reset();
     drawn_ = app().RedrawUIDrawn;
     glDrawn_ = app().RedrawGLDrawn;
-    Output([&] {
-      for (const Event& e : c.keys.events) {
-        platform::PostEvent(e);
-        if (oneAtATime) HandlePending();
-      }
-      HandlePending();
-    });
+    Output([&] { Feed(c.keys.events, oneAtATime); });
     return c.state();
   }
 

@@ -59,13 +59,7 @@ class PageTabKeysTest : public qvtest::EditorTest {
     events.push_back({platform::kEventKeyDown, nullptr, kG, 0, 0, 0});
     events.push_back({platform::kEventKeyUp, nullptr, kG, 0, 0, 0});
     const int drawn = app().RedrawUIDrawn;
-    Output([&] {
-      for (const platform::Event& e : events) {
-        platform::PostEvent(e);
-        if (oneAtATime) HandlePending();
-      }
-      HandlePending();
-    });
+    Output([&] { Feed(events, oneAtATime); });
     return app().RedrawUIDrawn - drawn;
   }
 };

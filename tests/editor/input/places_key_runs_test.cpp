@@ -150,13 +150,7 @@ class PlacesKeyRunsTest : public qvtest::EditorTest {
   std::vector<std::string> Run(const BrowserPage& page, const PlacesRow& row, bool oneAtATime) {
     Begin(page, row);
     drawn_ = app().RedrawUIDrawn;
-    Output([&] {
-      for (const platform::Event& e : row.keys.events) {
-        platform::PostEvent(e);
-        if (oneAtATime) HandlePending();
-      }
-      HandlePending();
-    });
+    Output([&] { Feed(row.keys.events, oneAtATime); });
     return State(page);
   }
 
