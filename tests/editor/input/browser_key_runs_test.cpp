@@ -18,6 +18,7 @@
 #include "model/undo.h"
 #include "platform/filesys.h"
 #include "platform/keys.h"
+#include "support/browser_pages.h"
 #include "support/editor_fixture.h"
 #include "support/key_events.h"
 #include "support/temp_dir.h"
@@ -26,16 +27,8 @@ namespace {
 
 using qvtest::KeyEvents;
 
-struct BrowserPage {
-  const char* name;
-  int tab, list;
-  size_t slot;
-};
-
-constexpr BrowserPage kPages[] = {
-    {"load page", ID_TOOLBAR_LOAD, ID_LOAD_FILE_LIST, 0},
-    {"save page", ID_TOOLBAR_SAVE, ID_SAVE_FILE_LIST, 1},
-};
+using qvtest::BrowserPage;
+constexpr const auto& kPages = qvtest::kBrowserPages;
 
 struct KeyRow {
   const char* name;

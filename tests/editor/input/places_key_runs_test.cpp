@@ -21,6 +21,7 @@
 #include "platform/filesys.h"
 #include "platform/keys.h"
 #include "support/browser_env.h"
+#include "support/browser_pages.h"
 #include "support/editor_fixture.h"
 #include "support/key_events.h"
 #include "support/temp_dir.h"
@@ -29,16 +30,8 @@ namespace {
 
 using qvtest::KeyEvents;
 
-struct BrowserPage {
-  const char* name;
-  int tab, layer;
-  size_t slot;
-};
-
-constexpr BrowserPage kPages[] = {
-    {"load page", ID_TOOLBAR_LOAD, LAYER_LOAD, 0},
-    {"save page", ID_TOOLBAR_SAVE, LAYER_SAVE, 1},
-};
+using qvtest::BrowserPage;
+constexpr const auto& kPages = qvtest::kBrowserPages;
 
 // The slots of the store: the places from 1, then the favourites.
 enum Slot { kDesktop = 1, kHome, kDocuments, kMusic, kPictures, kModels, kLoops };
