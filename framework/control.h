@@ -61,3 +61,7 @@ class TMControl {
   int nRange = 0;       // nMax - nMin when added
   int Midi = -9999;     // assignment number, -9999 none; unused
 };
+
+// The painter a page's redraw runs for the control: its drawing kind, or its
+// behaviour kind where the drawing kind is -999.
+inline int DrawKindOf(const TMControl& c) { return c.nDrawType == -999 ? c.nType : c.nDrawType; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "framework/control.h"
 #include "framework/control_codes.h"
 #include "framework/file_list_geometry.h"
 
@@ -16,9 +17,6 @@ std::string TakeFolderLeft(TMFolder& f) {
   f.PrevDir.clear();
   return p;
 }
-
-// The painter the page's redraw runs for the control.
-int DrawKind(const TMControl& c) { return c.nDrawType == -999 ? c.nType : c.nDrawType; }
 
 // Entry s lies in a column the list's cells reach: the painter draws it.
 bool EntryHasCell(const TMControl& c, int first, int s) {
@@ -41,7 +39,7 @@ void UseFolderSlot(TVUIDraw2& app, int id) {
 TMFolder* ShownFolderSlot(TVUIDraw2& app) {
   int id = -1;
   app.ForShownControls(app.CurrentPage, [&id](TMControl& c) {
-    if (id < 0 && DrawKind(c) == ControlCodes::FolderSlot) id = c.nID;
+    if (id < 0 && DrawKindOf(c) == ControlCodes::FolderSlot) id = c.nID;
   });
   UseFolderSlot(app, id >= 0 ? id : app.CurrentFolder);
   return app.CurrentFolderSlot();

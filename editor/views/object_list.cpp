@@ -6,6 +6,7 @@
 #include "editor/views/object_list_walk.h"
 #include "editor/views/painters.h"
 #include "editor/views/rig_marks.h"
+#include "framework/control.h"
 #include "framework/control_codes.h"
 #include "framework/kit_images.h"
 #include "framework/kit_shapes.h"
@@ -259,7 +260,7 @@ void WalkObjectList(T3dCore& app, const TMControl& c) {
 
 void WalkShownObjectLists(T3dCore& app) {
   app.ForShownControls(app.CurrentPage, [&app](const TMControl& c) {
-    if ((c.nDrawType == -999 ? c.nType : c.nDrawType) == ControlCodes::ObjectList) WalkObjectList(app, c);
+    if (DrawKindOf(c) == ControlCodes::ObjectList) WalkObjectList(app, c);
   });
 }
 
