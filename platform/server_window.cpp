@@ -166,6 +166,25 @@ void PutServerWindow(SDL_Window* window, const ScreenRect& rect) {
   XSync(x.display, False);
 }
 
+bool MapServerWindow(SDL_Window* window) {
+  XWindow x;
+  if (!Find(window, &x)) return false;
+  XMapRaised(x.display, x.window);
+  XFlush(x.display);
+  return true;
+}
+
+void FocusUnmanaged(SDL_Window* window) {
+  XWindow x;
+  if (!Find(window, &x) || ManagerLives(x.display)) return;
+  // A window unmapped meanwhile cannot take the focus: the error is kept.
+  XSync(x.display, False);
+  int (*before)(Display*, XErrorEvent*) = XSetErrorHandler(KeepXError);
+  XSetInputFocus(x.display, x.window, RevertToNone, CurrentTime);
+  XSync(x.display, False);
+  XSetErrorHandler(before);
+}
+
 #else
 
 bool ReadServerWindow(SDL_Window*, ServerWindow*) { return false; }
@@ -173,6 +192,8 @@ void ForgetDeadFrame(SDL_Window*) {}
 void AskServerToEnd(SDL_Window*, ServerState) {}
 bool FullScreenUnmanaged(SDL_Window*) { return false; }
 void PutServerWindow(SDL_Window*, const ScreenRect&) {}
+bool MapServerWindow(SDL_Window*) { return false; }
+void FocusUnmanaged(SDL_Window*) {}
 
 #endif
 

@@ -31,6 +31,14 @@
 //   PutServerWindow(window, rect)    moves and sizes the window (client area)
 //                                    to rect and raises it, as the server
 //                                    does it for a window no manager holds
+//   MapServerWindow(window)          asks for the window to be mapped and
+//                                    raised (again: a request a manager
+//                                    dropped is made anew; one it holds is
+//                                    no change); false where the window is
+//                                    not on X11
+//   FocusUnmanaged(window)           where no live manager runs, gives the
+//                                    mapped window the keyboard focus, which
+//                                    nobody else would
 #pragma once
 
 #include "platform/window_frame.h"
@@ -55,5 +63,7 @@ void ForgetDeadFrame(SDL_Window* window);
 void AskServerToEnd(SDL_Window* window, ServerState state);
 bool FullScreenUnmanaged(SDL_Window* window);
 void PutServerWindow(SDL_Window* window, const ScreenRect& rect);
+bool MapServerWindow(SDL_Window* window);
+void FocusUnmanaged(SDL_Window* window);
 
 }  // namespace platform

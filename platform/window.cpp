@@ -7,6 +7,7 @@
 #endif
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <thread>
@@ -401,6 +402,36 @@ void KeepFreedMemory() {
 #endif
 }
 
+// SDL's own show waits for the server's map of the window without a bound,
+// and a window manager that is starting can drop the request (openbox does,
+// between naming itself on the root window and reading its events): nobody
+// maps the window then, and the program would wait for ever. The window is
+// made hidden and mapped here instead, the request made again until the
+// window is shown (a manager's answer to one comes as SDL's event), for
+// kShowWaitMs at most. False when it was not shown by then.
+constexpr uint32_t kShowAgainMs = 250;
+constexpr uint32_t kShowWaitMs = 10000;
+
+bool ShowNewWindow(SDL_Window* window) {
+  if (!MapServerWindow(window)) {
+    SDL_ShowWindow(window);  // not on X11: SDL's show
+    return true;
+  }
+  const uint32_t start = SDL_GetTicks();
+  for (uint32_t asked = start;; SDL_Delay(5)) {
+    SDL_PumpEvents();
+    if ((SDL_GetWindowFlags(window) & SDL_WINDOW_SHOWN) != 0) break;
+    const uint32_t now = SDL_GetTicks();
+    if (now - start >= kShowWaitMs) return false;
+    if (now - asked >= kShowAgainMs) {
+      MapServerWindow(window);
+      asked = now;
+    }
+  }
+  FocusUnmanaged(window);  // as SDL's show does: no manager gives it
+  return true;
+}
+
 }  // namespace
 
 bool StartVideo() {
@@ -432,7 +463,7 @@ bool CreateAppWindow(const std::string& title, int x, int y, int w, int h, int s
   SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-  Uint32 flags = SDL_WINDOW_OPENGL;
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;  // shown below (ShowNewWindow)
   if (style & kWindowResizable) flags |= SDL_WINDOW_RESIZABLE;
   if (!(style & kWindowTitleBar)) flags |= SDL_WINDOW_BORDERLESS;
   s.title = title;
@@ -443,6 +474,9 @@ bool CreateAppWindow(const std::string& title, int x, int y, int w, int h, int s
     std::printf("window: cannot open: %s\n", SDL_GetError());
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return false;
+  }
+  if (!ShowNewWindow(s.window)) {
+    std::printf("window: not shown after %u s: no window manager mapped it\n", unsigned(kShowWaitMs / 1000));
   }
   s.context = SDL_GL_CreateContext(s.window);
   if (!s.context) {

@@ -6,12 +6,18 @@
 // on an X server of its own (CTest starts one): the tests start and end
 // openbox there, and a full-screen window covers the whole screen.
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
+#include <mutex>
+#include <thread>
 #include <tuple>
 #include <utility>
 
@@ -33,6 +39,34 @@ using namespace platform;
 
 constexpr int kScreenW = 1280, kScreenH = 1024;
 constexpr int kStrip = 20;
+
+// A step that must end within its bound. A wait inside a library cannot be
+// cut short: past the bound the program ends, naming the step.
+class Watchdog {
+ public:
+  Watchdog(const char* step, int seconds)
+      : thread_([this, step, seconds] {
+          std::unique_lock<std::mutex> lock(mutex_);
+          if (!ended_cv_.wait_for(lock, std::chrono::seconds(seconds), [this] { return ended_; })) {
+            std::fprintf(stderr, "FAILED: %s has not ended after %d s\n", step, seconds);
+            std::_Exit(1);
+          }
+        }) {}
+  ~Watchdog() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      ended_ = true;
+    }
+    ended_cv_.notify_all();
+    thread_.join();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable ended_cv_;
+  bool ended_ = false;
+  std::thread thread_;  // last: it starts once the rest is made
+};
 
 class WindowStatesTest : public ::testing::Test {
  protected:
@@ -61,32 +95,69 @@ class WindowStatesTest : public ::testing::Test {
     XSetErrorHandler(before);
     return named == check;
   }
-  void StartManager() {
+  // openbox started; true once it has named itself on the root window. It
+  // is still starting then: a window mapped now may never be shown by it.
+  bool LaunchManager() {
+    std::fflush(nullptr);  // else the child writes out what the test has not yet
     manager_ = fork();
-    ASSERT_GE(manager_, 0);
+    if (manager_ < 0) return false;
     if (manager_ == 0) {
       freopen("/dev/null", "w", stdout);
       freopen("/dev/null", "w", stderr);
       execlp("openbox", "openbox", static_cast<char*>(nullptr));
       _exit(127);
     }
-    const bool up = Until([&] {
+    return Until([&] {
       int status = 0;
       return waitpid(manager_, &status, WNOHANG) == 0 && ManagerRuns();
     });
-    ASSERT_TRUE(up) << "openbox did not start (scripts/setup installs it)";
   }
+  // openbox started and ready: it has shown a window of the test's own.
+  void StartManager() {
+    ASSERT_TRUE(LaunchManager()) << "openbox did not name itself within 10 s (scripts/setup installs it)";
+    ASSERT_TRUE(ManagerShowsWindows()) << "openbox named itself, but showed no window within 10 s";
+  }
+  // A window of the test's own, mapped until the manager has shown it (a
+  // request it dropped while starting is made again), then gone.
+  bool ManagerShowsWindows() {
+    const Window probe = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 10, 10, 0, 0, 0);
+    uint32_t asked = 0;
+    const bool shown = Until([&] {
+      if (Millisecs() - asked >= 250) {
+        XMapWindow(display_, probe);
+        XFlush(display_);
+        asked = Millisecs();
+      }
+      XWindowAttributes a;
+      return XGetWindowAttributes(display_, probe, &a) && a.map_state == IsViewable;
+    });
+    XDestroyWindow(display_, probe);
+    XSync(display_, False);
+    return shown;
+  }
+  // The signal, then at most 10 s for openbox to end (then it is killed).
   void EndManager(int signal) {
     if (manager_ <= 0) return;
     kill(manager_, signal);
-    waitpid(manager_, nullptr, 0);
+    const bool ended = Until([&] {
+      int status = 0;
+      return waitpid(manager_, &status, WNOHANG) != 0;
+    });
+    if (!ended) {
+      ADD_FAILURE() << "openbox did not end within 10 s of signal " << signal;
+      kill(manager_, SIGKILL);
+      waitpid(manager_, nullptr, 0);
+    }
     manager_ = 0;
     Until([] { return false; }, 200);  // what the server sends of it
   }
 
   // [SECTION] The window, as the server and the program see it
   bool Open(int style = 1187) {
-    if (!CreateAppWindow("Quorvel 3D test", 200, 100, 960, 640, style)) return false;
+    {
+      const Watchdog bound("opening the window", 30);
+      if (!CreateAppWindow("Quorvel 3D test", 200, 100, 960, 640, style)) return false;
+    }
     window_ = qvtest::AppSdlWindow();
     void* d = nullptr;
     return window_ != nullptr && qvtest::AppX11Window(&d, &xwindow_);
@@ -173,7 +244,9 @@ TEST_F(WindowStatesTest, FullScreenWhereNoManagerActsIsTheProgramsOwn) {
                       {"the manager killed", true, SIGKILL}};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);
-    if (r.manager) StartManager();
+    if (r.manager) {
+      ASSERT_NO_FATAL_FAILURE(StartManager());
+    }
     ASSERT_TRUE(Open());
     if (r.manager) {
       ASSERT_TRUE(Until([&] { return Server().frame.top > 0; })) << "openbox framed no window";
@@ -209,6 +282,62 @@ TEST_F(WindowStatesTest, FullScreenWhereNoManagerActsIsTheProgramsOwn) {
   }
 }
 
+// [SECTION] A manager that starts
+
+// A window manager that drops the first request to map a window, as openbox
+// drops one that comes while it starts (between naming itself on the root
+// window and reading its events), and answers every later one. It frames
+// nothing. Ready once it holds the requests; -1 when it could not start.
+pid_t StartDroppingManager() {
+  int ready[2];
+  if (pipe(ready) != 0) return -1;
+  std::fflush(nullptr);  // else the child writes out what the test has not yet
+  const pid_t pid = fork();
+  if (pid != 0) {
+    close(ready[1]);
+    pollfd p{ready[0], POLLIN, 0};
+    char byte = 0;
+    const bool up = pid > 0 && poll(&p, 1, 10000) == 1 && read(ready[0], &byte, 1) == 1;
+    close(ready[0]);
+    if (!up && pid > 0) {
+      kill(pid, SIGKILL);
+      waitpid(pid, nullptr, 0);
+    }
+    return up ? pid : -1;
+  }
+  Display* d = XOpenDisplay(nullptr);
+  if (!d) _exit(1);
+  XSelectInput(d, DefaultRootWindow(d), SubstructureRedirectMask);
+  XSync(d, False);
+  if (write(ready[1], "r", 1) != 1) _exit(1);
+  for (int requests = 0;;) {
+    XEvent e;
+    XNextEvent(d, &e);
+    if (e.type == MapRequest && ++requests > 1) XMapWindow(d, e.xmaprequest.window);
+    if (e.type == ConfigureRequest) {
+      const XConfigureRequestEvent& r = e.xconfigurerequest;
+      XWindowChanges c{r.x, r.y, r.width, r.height, r.border_width, r.above, r.detail};
+      XConfigureWindow(d, r.window, unsigned(r.value_mask), &c);
+    }
+    XFlush(d);
+  }
+}
+
+// A window opened while a manager starts: the manager drops the request to
+// map it, and the window's opening waited for ever for a map nobody made.
+// The request is made again: the window is shown, and the opening returns.
+TEST_F(WindowStatesTest, AWindowWhoseMapTheManagerDroppedIsShown) {
+  const pid_t dropping = StartDroppingManager();
+  ASSERT_GT(dropping, 0) << "the dropping manager did not start";
+  const uint32_t start = Millisecs();
+  EXPECT_TRUE(Open());
+  EXPECT_TRUE(Viewable());
+  EXPECT_LT(Millisecs() - start, 5000u) << "the window was shown late";
+  FreeAppWindow();
+  kill(dropping, SIGKILL);
+  waitpid(dropping, nullptr, 0);
+}
+
 // [SECTION] States openbox holds
 
 // A full screen another program asked openbox for is not in SDL's flags.
@@ -218,7 +347,7 @@ TEST_F(WindowStatesTest, FullScreenWhereNoManagerActsIsTheProgramsOwn) {
 // new shape is the window's, not only SDL's idea of it. Left by the shape's
 // own settling, and by Full Screen (as Restore To Default does).
 TEST_F(WindowStatesTest, AFullScreenAnotherProgramAskedForIsLeftThroughTheManager) {
-  StartManager();
+  ASSERT_NO_FATAL_FAILURE(StartManager());
   for (const bool toggled : {false, true}) {
     SCOPED_TRACE(toggled ? "Full Screen" : "the shape's settling");
     ASSERT_TRUE(Open());
@@ -251,7 +380,7 @@ TEST_F(WindowStatesTest, AFullScreenAnotherProgramAskedForIsLeftThroughTheManage
 // the server says, and leaving it waits for the manager's answer, not for a
 // size other than the full screen's that never comes.
 TEST_F(WindowStatesTest, AFullScreenLargerThanTheScreenIsLeft) {
-  StartManager();
+  ASSERT_NO_FATAL_FAILURE(StartManager());
   ASSERT_TRUE(Open());
   SetMinWindowSize(1400, 1100);
   ASSERT_TRUE(Until([&] { return Server().w >= 1400 && Server().h >= 1100 + kStrip && SdlAgrees(); }));
@@ -272,7 +401,7 @@ TEST_F(WindowStatesTest, AFullScreenLargerThanTheScreenIsLeft) {
 // (SDL gives the second the first one's id), and maximized by another
 // program, is not held to the first's.
 TEST_F(WindowStatesTest, TheNormalFrameIsLearnedAgainOutsideAnyState) {
-  StartManager();
+  ASSERT_NO_FATAL_FAILURE(StartManager());
   ASSERT_TRUE(Open());
   ASSERT_TRUE(Until([&] { return Server().frame.top > 0 && SdlAgrees(); })) << "openbox framed no window";
   const FrameExtents decorated = Server().frame;
@@ -302,7 +431,7 @@ TEST_F(WindowStatesTest, TheNormalFrameIsLearnedAgainOutsideAnyState) {
 // waited there for the frame the manager gives back, so no note of it
 // outlives the leaving.
 TEST_F(WindowStatesTest, LeavingFullScreenSettlesThereAndLeavesNoNoteBehind) {
-  StartManager();
+  ASSERT_NO_FATAL_FAILURE(StartManager());
   ASSERT_TRUE(Open());
   ASSERT_TRUE(Until([&] { return Server().frame.top > 0 && SdlAgrees(); })) << "openbox framed no window";
   const FrameExtents decorated = Server().frame;
@@ -328,7 +457,7 @@ TEST_F(WindowStatesTest, LeavingFullScreenSettlesThereAndLeavesNoNoteBehind) {
 // Leaving full screen gives back the state before it: a window maximized
 // before is maximized again, its frame on the screen.
 TEST_F(WindowStatesTest, LeavingFullScreenGivesBackTheMaximizedState) {
-  StartManager();
+  ASSERT_NO_FATAL_FAILURE(StartManager());
   ASSERT_TRUE(Open());
   ASSERT_TRUE(Until([&] { return Server().frame.top > 0 && SdlAgrees(); })) << "openbox framed no window";
   MaximizeWindow();
@@ -370,7 +499,7 @@ TEST_F(WindowStatesTest, WhatAKilledManagerLeftIsNoStateOfTheWindows) {
                       {"minimized", Held::kMinimized}};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);
-    StartManager();
+    ASSERT_NO_FATAL_FAILURE(StartManager());
     ASSERT_TRUE(Open());
     ASSERT_TRUE(Until([&] { return Server().frame.top > 0 && SdlAgrees(); })) << "openbox framed no window";
     switch (r.held) {
@@ -433,7 +562,7 @@ TEST_F(WindowStatesTest, TheNormalShapeOutlivesTheStates) {
                       {"Full Screen", How::kFullScreen, WindowMode::kFullScreen},
                       {"full screen by another program", How::kPagerFullScreen, WindowMode::kFullScreen},
                       {"Minimize", How::kMinimize, WindowMode::kNormal}};
-  StartManager();
+  ASSERT_NO_FATAL_FAILURE(StartManager());
   ASSERT_TRUE(Open());
   ASSERT_TRUE(Until([&] { return Server().frame.top > 0 && SdlAgrees(); })) << "openbox framed no window";
   SetWindowShape(150, 120, 1000, 700);
