@@ -3,6 +3,8 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_syswm.h>
 
+#include <vector>
+
 #if defined(SDL_VIDEO_DRIVER_X11)
 #include <X11/Xatom.h>
 #endif
@@ -123,16 +125,65 @@ bool ReadServerWindow(SDL_Window* window, ServerWindow* said) {
   return true;
 }
 
-void ForgetDeadFrame(SDL_Window* window) {
+bool ManagerActs(SDL_Window* window) {
   XWindow x;
-  if (!Find(window, &x) || ManagerLives(x.display)) return;
-  FrameExtents left;
-  ReadFrame(x, &left);
-  if (!left.Any()) return;
-  const long none[4] = {0, 0, 0, 0};
-  XChangeProperty(x.display, x.window, XInternAtom(x.display, "_NET_FRAME_EXTENTS", False), XA_CARDINAL, 32,
-                  PropModeReplace, reinterpret_cast<const unsigned char*>(none), 4);
+  return !Find(window, &x) || ManagerLives(x.display);
+}
+
+namespace {
+
+// The marks of states a window shows only while a manager holds it in them.
+bool ManagersMark(Display* d, Atom state) {
+  for (const char* name : {"_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ", "_NET_WM_STATE_HIDDEN",
+                           "_NET_WM_STATE_SHADED", "_NET_WM_STATE_FULLSCREEN"}) {
+    if (state == XInternAtom(d, name, False)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void MarkHeldStates(SDL_Window* window, bool full_screen) {
+  XWindow x;
+  if (!Find(window, &x)) return;
+  const Atom property = XInternAtom(x.display, "_NET_WM_STATE", False);
+  const Atom full = XInternAtom(x.display, "_NET_WM_STATE_FULLSCREEN", False);
+  // No other client's request is served while the server is grabbed: a
+  // manager cannot start between the check and the change.
+  XGrabServer(x.display);
+  if (!ManagerLives(x.display)) {
+    std::vector<Atom> was, kept;
+    ForEachItem(x.display, x.window, "_NET_WM_STATE", XA_ATOM, [&](unsigned long, long item) {
+      was.push_back(Atom(item));
+      if (!ManagersMark(x.display, Atom(item))) kept.push_back(Atom(item));
+    });
+    if (full_screen) kept.push_back(full);
+    if (kept != was) {
+      XChangeProperty(x.display, x.window, property, XA_ATOM, 32, PropModeReplace,
+                      reinterpret_cast<const unsigned char*>(kept.data()), int(kept.size()));
+    }
+  }
+  XUngrabServer(x.display);
   XFlush(x.display);
+}
+
+bool PlaceUnframed(SDL_Window* window, int x_, int y_) {
+  XWindow x;
+  int top = 0, left = 0, bottom = 0, right = 0;
+  if (!Find(window, &x) || SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0 ||
+      (top == 0 && left == 0) || ManagerLives(x.display)) {
+    return false;
+  }
+  XMoveWindow(x.display, x.window, x_, y_);
+  XSync(x.display, False);  // the server's ConfigureNotify is in the queue now
+  SDL_PumpEvents();
+  return true;
+}
+
+bool ServerReframed(const SDL_Event& e) {
+  if (e.type != SDL_SYSWMEVENT || !e.syswm.msg || e.syswm.msg->subsystem != SDL_SYSWM_X11) return false;
+  const int type = e.syswm.msg->msg.x11.event.type;
+  return type == ReparentNotify || type == MapNotify;
 }
 
 void AskServerToEnd(SDL_Window* window, ServerState state) {
@@ -188,7 +239,10 @@ void FocusUnmanaged(SDL_Window* window) {
 #else
 
 bool ReadServerWindow(SDL_Window*, ServerWindow*) { return false; }
-void ForgetDeadFrame(SDL_Window*) {}
+bool ManagerActs(SDL_Window*) { return true; }
+void MarkHeldStates(SDL_Window*, bool) {}
+bool PlaceUnframed(SDL_Window*, int, int) { return false; }
+bool ServerReframed(const SDL_Event&) { return false; }
 void AskServerToEnd(SDL_Window*, ServerState) {}
 bool FullScreenUnmanaged(SDL_Window*) { return false; }
 void PutServerWindow(SDL_Window*, const ScreenRect&) {}

@@ -15,11 +15,32 @@
 //                                    the one that did was killed), the state
 //                                    and the frame a dead one left on the
 //                                    window are nobody's: said holds none
-//   ForgetDeadFrame(window)          where no live manager runs, sets the
-//                                    frame extents a dead one left on the
-//                                    window to none: SDL places the window by
-//                                    the frame it last heard of (a killed
-//                                    manager's would put it a frame off)
+//   ManagerActs(window)              false where the window is on X11 and no
+//                                    live window manager runs (none ever did,
+//                                    or the one that did has ended); true
+//                                    elsewhere
+//   MarkHeldStates(window, full)     where no live manager runs, the window's
+//                                    state property says what the window
+//                                    holds: no mark of a maximized, hidden or
+//                                    shaded state (a dead manager's), and a
+//                                    full-screen mark only when `full` (the
+//                                    program holds it). A manager that starts
+//                                    reads it and puts the window in those
+//                                    states; the check and the change are one
+//                                    step for the server, so that no manager
+//                                    starts between them. Nothing where one
+//                                    runs: the property is its own then
+//   PlaceUnframed(window, x, y)      where no live manager runs and SDL still
+//                                    holds the frame a dead one left (it would
+//                                    place the window that frame off), puts
+//                                    the window at x, y itself, and SDL hears
+//                                    of the move at once; false elsewhere
+//                                    (SDL places it). The dead frame stays on
+//                                    the window: the property is a manager's
+//   ServerReframed(e)                for a window-system event taken from
+//                                    SDL's queue: the server reparented or
+//                                    mapped the window (as it does when a
+//                                    manager ends, or starts)
 //   AskServerToEnd(window, state)    asks the manager to end the maximized
 //                                    state (both ways) or the full-screen one,
 //                                    whatever SDL's flags say
@@ -43,6 +64,7 @@
 
 #include "platform/window_frame.h"
 
+union SDL_Event;
 struct SDL_Window;
 
 namespace platform {
@@ -59,7 +81,10 @@ struct ServerWindow {
 enum class ServerState { kMaximized, kFullScreen };
 
 bool ReadServerWindow(SDL_Window* window, ServerWindow* said);
-void ForgetDeadFrame(SDL_Window* window);
+bool ManagerActs(SDL_Window* window);
+void MarkHeldStates(SDL_Window* window, bool full_screen);
+bool PlaceUnframed(SDL_Window* window, int x, int y);
+bool ServerReframed(const SDL_Event& e);
 void AskServerToEnd(SDL_Window* window, ServerState state);
 bool FullScreenUnmanaged(SDL_Window* window);
 void PutServerWindow(SDL_Window* window, const ScreenRect& rect);

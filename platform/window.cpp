@@ -219,6 +219,10 @@ bool HandleServer(WindowState& w, const SDL_Event& e, SDL_Event& made) {
   }
   int held = 0;
   if (ServerButtonsSaid(e, &held)) ServerSays(w, held);
+  // A manager that ended gives the window back to the root window (and maps
+  // it, minimized): its marks of states the window no longer holds go, or a
+  // manager that starts would put the window in them again.
+  if (ServerReframed(e)) MarkHeldStates(w.window, (SDL_GetWindowFlags(w.window) & SDL_WINDOW_FULLSCREEN) != 0);
   return false;
 }
 
@@ -599,11 +603,15 @@ namespace {
 void Reshape(int x, int y, int w, int h) {
   int oldX = 0, oldY = 0, newX = 0, newY = 0;
   SDL_GetWindowPosition(W().window, &oldX, &oldY);
-  SDL_SetWindowPosition(W().window, x, y);
-  // SDL takes the asked place as the window's at once, so the server's
-  // answer reports no move: the program hears of this one as of any other.
-  SDL_GetWindowPosition(W().window, &newX, &newY);
-  if (newX != oldX || newY != oldY) PostEvent(Event{kEventWindowMove, W().window, 0, 0, newX, newY});
+  // (A dead manager's frame, which SDL would place by: SDL hears of the
+  // program's own move as of any other.)
+  if (!PlaceUnframed(W().window, x, y)) {
+    SDL_SetWindowPosition(W().window, x, y);
+    // SDL takes the asked place as the window's at once, so the server's
+    // answer reports no move: the program hears of this one as of any other.
+    SDL_GetWindowPosition(W().window, &newX, &newY);
+    if (newX != oldX || newY != oldY) PostEvent(Event{kEventWindowMove, W().window, 0, 0, newX, newY});
+  }
   SDL_SetWindowSize(W().window, WindowColumns(w), WindowRows(h, StripHeight()));
   // For the same reason the pump hears of no move: the shape asked is the
   // normal one now (a manager's other answer comes as an event).
@@ -661,7 +669,9 @@ void MinimizeWindow() {
 
 void MaximizeWindow() {
   WindowState& w = W();
-  if (!w.window) return;
+  // Where no manager acts nobody maximizes the window: SDL would only mark
+  // it maximized for itself.
+  if (!w.window || !ManagerActs(w.window)) return;
   NoteNormalFrame(w.window, w.normal_frame);  // what leaving the state waits for
   NoteNormalShape(w);
   SDL_MaximizeWindow(w.window);
@@ -688,10 +698,12 @@ WindowMode CurrentWindowMode() {
   if (!w.window) return WindowMode::kNormal;
   if (IsFullScreen()) return WindowMode::kFullScreen;
   ServerWindow said;
-  const bool server = ReadServerWindow(w.window, &said);
-  // SDL's flag alone where no manager acts on it (it marks the window itself).
-  const bool flag = (SDL_GetWindowFlags(w.window) & SDL_WINDOW_MAXIMIZED) != 0;
-  return (server && said.managed ? said.maximized : flag) ? WindowMode::kMaximized : WindowMode::kNormal;
+  // The server's word where it speaks (no live manager: no maximized
+  // state, whatever SDL or a dead manager marked); SDL's flag elsewhere.
+  const bool maximized = ReadServerWindow(w.window, &said)
+                             ? said.maximized
+                             : (SDL_GetWindowFlags(w.window) & SDL_WINDOW_MAXIMIZED) != 0;
+  return maximized ? WindowMode::kMaximized : WindowMode::kNormal;
 }
 
 ScreenRect NormalWindowShape() {
@@ -720,6 +732,7 @@ void EnterFullScreen(WindowState& w) {
   const int display = SDL_GetWindowDisplayIndex(w.window);
   if (SDL_GetDisplayBounds(display < 0 ? 0 : display, &bounds) != 0) return;
   PutServerWindow(w.window, {bounds.x, bounds.y, bounds.w, bounds.h});
+  MarkHeldStates(w.window, true);  // a manager that starts keeps it so
 }
 
 // The state is left here, and the manager's answer waited for: nothing of
@@ -746,6 +759,7 @@ void LeaveFullScreen(WindowState& w) {
     if (unmanaged) PutServerWindow(w.window, w.windowed);
     SDL_SetWindowSize(w.window, w.windowed.w, w.windowed.h);
   }
+  if (unmanaged) MarkHeldStates(w.window, false);
   if (server && !unmanaged) {
     SettleLeaving(w.window, w.normal_frame, was, w.windowed_maximized ? LeaveTo::kMaximized : LeaveTo::kNormal);
   }

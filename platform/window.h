@@ -29,6 +29,8 @@
 //   WindowX(), WindowY()                  window position on the desktop
 //   WindowWidth(), WindowHeight()         canvas size
 //   MinimizeWindow(), MaximizeWindow(), RestoreWindow()
+//                                         (Maximize does nothing where no window manager acts:
+//                                         nobody would maximize the window)
 //   ToggleFullScreen()                    leaves full screen where IsFullScreen, else enters it.
 //                                         The program's full screen hides the strip, as a Mac hides
 //                                         its menu bar, and shows it over the canvas while the
@@ -45,8 +47,10 @@
 //                                         window's minimum size leaves it larger than the screen).
 //                                         What a killed manager left on the window is no state
 //   CurrentWindowMode()                   kFullScreen as IsFullScreen, kMaximized where a live
-//                                         manager holds the window maximized (without one, SDL's
-//                                         own mark of it), else kNormal; also while minimized
+//                                         manager holds the window maximized (off X11, SDL's
+//                                         mark of it), else kNormal; also while minimized. Where
+//                                         no manager acts the window's state marks say this: a
+//                                         manager that starts meets the window as it is
 //   NormalWindowShape()                   the place and canvas size the window has outside the
 //                                         maximized and full-screen states: the present ones while
 //                                         it holds none, else the last it had in none (zero when no

@@ -31,10 +31,13 @@ ClientPlace Position(SDL_Window* window) {
   return p;
 }
 
+// The frame round the window: SDL's, from the manager's property, while a
+// manager lives; a dead one's is no frame (SDL keeps it until a new manager
+// sets another).
 FrameExtents Frame(SDL_Window* window) {
   FrameExtents f;
   if (SDL_GetWindowBordersSize(window, &f.top, &f.left, &f.bottom, &f.right) != 0) return FrameExtents{};
-  return f;
+  return ManagerActs(window) ? f : FrameExtents{};
 }
 
 // start moved just far enough that [start, start + size) lies in
@@ -140,7 +143,7 @@ void NoteNormalFrame(SDL_Window* window, NormalFrame& normal) {
 int SettleFrame(SDL_Window* window, NormalFrame& normal) {
   // A window the program holds in full screen stays so: nothing to wait for.
   if ((SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0) return 0;
-  ForgetDeadFrame(window);
+  MarkHeldStates(window, false);  // where no manager acts: a dead one's marks go
   ServerWindow said;
   const bool server = ReadServerWindow(window, &said);
   // SDL's flag may say maximized where no manager holds it so (none runs),

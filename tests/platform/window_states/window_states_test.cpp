@@ -11,15 +11,18 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "platform/clock.h"
 #include "platform/events.h"
@@ -201,6 +204,41 @@ class WindowStatesTest : public ::testing::Test {
       if (done()) return true;
       if (int32_t(end - Millisecs()) <= 0) return false;
     }
+  }
+
+  // The window's state marks (_NET_WM_STATE) and frame extents property, as
+  // the server holds them.
+  std::vector<std::string> Marks() {
+    std::vector<std::string> names;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display_, Window(xwindow_), XInternAtom(display_, "_NET_WM_STATE", False), 0, 64, False,
+                           XA_ATOM, &type, &format, &count, &after, &data) == Success &&
+        data && format == 32) {
+      for (unsigned long i = 0; i < count; ++i) {
+        char* name = XGetAtomName(display_, Atom(reinterpret_cast<const long*>(data)[i]));
+        names.emplace_back(name ? name : "?");
+        if (name) XFree(name);
+      }
+    }
+    if (data) XFree(data);
+    return names;
+  }
+  std::vector<long> FrameProperty() {
+    std::vector<long> sides;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display_, Window(xwindow_), XInternAtom(display_, "_NET_FRAME_EXTENTS", False), 0, 4,
+                           False, XA_CARDINAL, &type, &format, &count, &after, &data) == Success &&
+        data && format == 32) {
+      sides.assign(reinterpret_cast<const long*>(data), reinterpret_cast<const long*>(data) + count);
+    }
+    if (data) XFree(data);
+    return sides;
   }
 
   Display* display_ = nullptr;
@@ -543,6 +581,90 @@ TEST_F(WindowStatesTest, WhatAKilledManagerLeftIsNoStateOfTheWindows) {
     EXPECT_TRUE(placed) << "the window is " << s.w << "x" << s.h << " at " << s.x << "," << s.y;
     EXPECT_EQ(std::make_pair(WindowX(), WindowY()), std::make_pair(200, 100));
     FreeAppWindow();
+  }
+}
+
+// A manager that starts after one was killed meets the window as the program
+// left it: the state marks the dead manager left (maximized, full screen,
+// minimized) go once the window holds none of those states (it was given
+// its default shape, it left full screen, it was shown again), so the new
+// manager frames the window in none; a full screen the program still holds
+// keeps its mark, and the new manager keeps it. The dead manager's frame
+// extents stay as they were: they are the manager's property, which a
+// manager that starts sets (the program had zeroed them, and could zero a
+// new manager's), and the default shape lands where asked all the same.
+TEST_F(WindowStatesTest, AManagerStartedAfterOneWasKilledMeetsTheWindowAsItIs) {
+  enum class Held { kMaximized, kFullScreen, kFullScreenKept, kMinimized };
+  struct Row {
+    const char* what;
+    Held held;
+  };
+  const Row rows[] = {{"maximized, then given its default shape", Held::kMaximized},
+                      {"full screen, then left", Held::kFullScreen},
+                      {"full screen, kept", Held::kFullScreenKept},
+                      {"minimized, then shown again by the server", Held::kMinimized}};
+  const auto marked = [&](const char* name) {
+    const std::vector<std::string> m = Marks();
+    return std::find(m.begin(), m.end(), name) != m.end();
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    ASSERT_NO_FATAL_FAILURE(StartManager());
+    ASSERT_TRUE(Open());
+    ASSERT_TRUE(Until([&] { return Server().frame.top > 0 && SdlAgrees(); })) << "openbox framed no window";
+    switch (r.held) {
+      case Held::kMaximized:
+        MaximizeWindow();
+        ASSERT_TRUE(Until([&] { return Server().maximized && Server().w == kScreenW && SdlAgrees(); }));
+        break;
+      case Held::kFullScreen:
+      case Held::kFullScreenKept:
+        ToggleFullScreen();
+        ASSERT_TRUE(Until([&] { return Server().full_screen && Server().w == kScreenW && SdlAgrees(); }));
+        break;
+      case Held::kMinimized:
+        MinimizeWindow();
+        ASSERT_TRUE(Until([&] { return !Viewable(); }));
+        break;
+    }
+    EndManager(SIGKILL);
+    ASSERT_TRUE(Until([&] { return Viewable(); })) << "the server did not give the window back";
+    const std::vector<long> frame = FrameProperty();  // the dead manager's
+    switch (r.held) {
+      case Held::kMaximized:
+        FitWindowShape(200, 100, 960, 640);  // Restore To Default's
+        break;
+      case Held::kFullScreen:
+        ToggleFullScreen();
+        break;
+      case Held::kFullScreenKept:
+      case Held::kMinimized:
+        break;
+    }
+    const bool kept = r.held == Held::kFullScreenKept;
+    EXPECT_TRUE(Until([&] {
+      return !marked("_NET_WM_STATE_MAXIMIZED_VERT") && !marked("_NET_WM_STATE_HIDDEN") &&
+             marked("_NET_WM_STATE_FULLSCREEN") == kept;
+    }, 2000)) << "the window is marked " << ::testing::PrintToString(Marks());
+    EXPECT_EQ(FrameProperty(), frame) << "the program changed the manager's frame extents";
+    if (r.held == Held::kMaximized) {
+      const ServerWindow s = Server();
+      EXPECT_EQ(std::make_tuple(s.x, s.y, s.w, s.h), std::make_tuple(200, 100, 960, 640 + kStrip));
+    }
+
+    ASSERT_NO_FATAL_FAILURE(StartManager());
+    // It managed the window before it showed its own (StartManager).
+    Until([] { return false; }, 300);  // what else the new manager does
+    const ServerWindow s = Server();
+    EXPECT_TRUE(Viewable()) << "the new manager hid the window";
+    EXPECT_FALSE(s.maximized) << "the new manager maximized the window";
+    EXPECT_EQ(s.full_screen, kept);
+    EXPECT_EQ(IsFullScreen(), kept);
+    if (!kept) {
+      EXPECT_EQ(std::make_pair(s.w, s.h), std::make_pair(960, 640 + kStrip)) << "at " << s.x << "," << s.y;
+    }
+    FreeAppWindow();
+    EndManager(SIGTERM);
   }
 }
 

@@ -10,6 +10,7 @@
 #include <climits>
 #include <thread>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/canvas.h"
@@ -590,21 +591,21 @@ TEST_F(WindowTest, ResizeReachesTheProgramInCanvasSizeAndResizesTheUiCanvas) {
 
 }  // namespace
 
-// Without a window manager (Xvfb alone) SDL marks the window maximized
-// itself and nothing changes its size or frame; a window without a title bar
-// has no frame to get back. Leaving the state waits for nothing, and a new
-// shape is taken at once.
-TEST_F(WindowTest, LeavingAMaximizedStateNothingHoldsWaitsForNothing) {
+// Without a window manager (Xvfb alone) nobody maximizes the window:
+// Maximize leaves it in no state, for SDL too (which marked it maximized for
+// itself, and every quit then kept a maximized state), with and without a
+// title bar. A new shape waits for nothing, and is taken at once.
+TEST_F(WindowTest, MaximizeWhereNoManagerActsLeavesTheWindowInNoState) {
   for (const int style : {1187, 1187 & ~kWindowTitleBar}) {
     FreeAppWindow();
     ASSERT_TRUE(CreateAppWindow("Quorvel 3D test", 0, 0, 960, 640, style));
     SDL_Window* window = SDL_GL_GetCurrentWindow();
     ASSERT_NE(window, nullptr);
     MaximizeWindow();
-    ASSERT_NE(SDL_GetWindowFlags(window) & SDL_WINDOW_MAXIMIZED, 0u) << style;
-    EXPECT_EQ(SettleWindowFrame(), 0) << style;
     EXPECT_EQ(SDL_GetWindowFlags(window) & SDL_WINDOW_MAXIMIZED, 0u) << style;
-    MaximizeWindow();
+    EXPECT_EQ(CurrentWindowMode(), WindowMode::kNormal) << style;
+    EXPECT_EQ(std::make_pair(WindowWidth(), WindowHeight()), std::make_pair(960, 640)) << style;
+    EXPECT_EQ(SettleWindowFrame(), 0) << style;
     const uint32_t start = Millisecs();
     SetWindowShape(10, 20, 1000, 700);
     EXPECT_LT(Millisecs() - start, 300u) << style;
