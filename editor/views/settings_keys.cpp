@@ -30,13 +30,19 @@ void ReadWindowKeys(T3dCore& app, const TIni& ini) {
   app.AppHeight = ToIntOr(ini.GetKey("AppWindow", "Height", "-1"), -1);
   std::printf("w=%d h=%d\n", app.AppWidth, app.AppHeight);
   const std::string state = ini.GetKey("AppWindow", "WindowState", "");
-  if (state == kFullScreen) {
+  const bool full_flag = ini.GetKey("AppWindow", "Fullscreen", "0") == "1";
+  // An earlier version keeps the state, which it does not know, as it found
+  // it, and writes Fullscreen by the window's size: a state that disagrees
+  // with Fullscreen is one it left behind, and the file is its own.
+  const bool trusted = (state == kFullScreen || state == kMaximized || state == kNormal) &&
+                       (state == kFullScreen) == full_flag;
+  if (trusted && state == kFullScreen) {
     app.AppFullScreenPending = 1;
-  } else if (state == kMaximized) {
+  } else if (trusted && state == kMaximized) {
     app.AppMaximizedPending = 1;
-  } else if (state != kNormal && ini.GetKey("AppWindow", "Fullscreen", "0") == "1") {
-    // A file without the state: its size was the desktop's, not one of the
-    // window's own, which would keep it screen-sized out of full screen.
+  } else if (!trusted && full_flag) {
+    // An earlier version's full screen: its size was the desktop's, not one
+    // of the window's own, which would keep it screen-sized out of full screen.
     app.AppFullScreenPending = 1;
     app.AppWidth = -1;
     app.AppHeight = -1;

@@ -6,10 +6,12 @@
 //     "AppWindow"   XPos (200), YPos (100), Width and Height (-1: the minimum
 //                   window): the window's normal place and size; prints w=
 //                   h=. WindowState "fullscreen" or "maximized" asks for that
-//                   state at start, "normal" for none. A file without it (an
-//                   earlier version's) asks for full screen by Fullscreen
-//                   "1", and its size (the desktop's then) is taken as none
-//                   stored (-1)
+//                   state at start, "normal" for none, while Fullscreen
+//                   agrees ("1" with "fullscreen" only). A file without it, or
+//                   whose state disagrees (an earlier version's, which keeps
+//                   the state as it found it), asks for full screen by
+//                   Fullscreen "1", and its size (the desktop's then) is
+//                   taken as none stored (-1)
 //     palettes      InitColors, then ReadPaletteKeys
 //     "Favorite"    folders set up first when there are none yet, then the
 //                   favourites (a folder that is gone is dropped)

@@ -215,7 +215,9 @@ TEST_F(EditorStartupTest, StoredFullScreenFlagOpensFullScreen) {
 // that place and size and puts it in the state; leaving the state gives them
 // back, and so does Restore To Default (the start's size). A window the user
 // sized to the desktop is in no state, and opens in none. (The shared display
-// has no window manager: the program gives the window the screen itself.)
+// has no window manager: the program gives the window the screen itself, and
+// nobody maximizes it, so the quit keeps the state it is in, none; the
+// maximized state is kept under a manager: e2e.window_full_screen_quit.)
 TEST_F(EditorStartupTest, TheSettingsKeepTheStateAndTheNormalPlaceAndSize) {
   constexpr int kFullScreenTag = 1003, kMaximizeTag = 1001;
   struct Row {
@@ -225,7 +227,7 @@ TEST_F(EditorStartupTest, TheSettingsKeepTheStateAndTheNormalPlaceAndSize) {
     const char* fullscreen;
   };
   const Row rows[] = {{"full screen", kFullScreenTag, "fullscreen", "1"},
-                      {"maximized", kMaximizeTag, "maximized", "0"},
+                      {"Maximize with no manager", kMaximizeTag, "normal", "0"},
                       {"sized to the desktop", 0, "normal", "0"}};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);
@@ -251,9 +253,8 @@ TEST_F(EditorStartupTest, TheSettingsKeepTheStateAndTheNormalPlaceAndSize) {
     Stop();
 
     Start();
-    const platform::WindowMode mode = r.tag == kFullScreenTag ? platform::WindowMode::kFullScreen
-                                      : r.tag == kMaximizeTag ? platform::WindowMode::kMaximized
-                                                              : platform::WindowMode::kNormal;
+    const platform::WindowMode mode =
+        r.tag == kFullScreenTag ? platform::WindowMode::kFullScreen : platform::WindowMode::kNormal;
     EXPECT_EQ(platform::CurrentWindowMode(), mode);
     if (r.tag == 0) {
       Stop();
@@ -303,6 +304,34 @@ TEST_F(EditorStartupTest, AnEarlierSettingsFileOpensSensibly) {
   EXPECT_EQ(platform::CurrentWindowMode(), platform::WindowMode::kNormal);
   EXPECT_EQ(std::tuple(platform::WindowX(), platform::WindowY(), platform::WindowWidth(), platform::WindowHeight()),
             std::tuple(30, 40, 1000, 700));
+}
+
+// An earlier version keeps the WindowState key, which it does not know, as
+// it found it, and writes Fullscreen by the window's size: a state that
+// disagrees with Fullscreen is one it left behind (it ran and quit in a
+// window, or in full screen), and the file is read as that version's.
+TEST_F(EditorStartupTest, AStateAnEarlierVersionLeftBehindIsNotTrusted) {
+  struct Row {
+    const char* state;
+    const char* fullscreen;
+    bool full;  // opens in full screen, with the size of a first start
+  };
+  const Row rows[] = {{"fullscreen", "0", false}, {"maximized", "1", true}, {"normal", "1", true}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::string(r.state) + ", Fullscreen " + r.fullscreen);
+    WriteSettings(std::string("[AppWindow]\r\nWidth=\"1000\"\r\nHeight=\"700\"\r\nXPos=\"30\"\r\nYPos=\"40\"\r\n") +
+                  "WindowState=\"" + r.state + "\"\r\nFullscreen=\"" + r.fullscreen + "\"\r\n");
+    Start();
+    EXPECT_EQ(platform::IsFullScreen(), r.full);
+    EXPECT_EQ(app().AppMaximizedPending, 0);
+    if (r.full) {
+      EXPECT_EQ(std::tuple(app().AppDefaultWidth, app().AppDefaultHeight), std::tuple(-1, -1));
+    } else {
+      EXPECT_EQ(std::tuple(platform::WindowX(), platform::WindowY(), platform::WindowWidth(), platform::WindowHeight()),
+                std::tuple(30, 40, 1000, 700));
+    }
+    Stop();
+  }
 }
 
 TEST_F(EditorStartupTest, ScriptedRunEndsOnWindowCloseAndShutsDownInOrder) {
