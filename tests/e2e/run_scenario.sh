@@ -126,7 +126,17 @@
 #   expect_settings X Y W H fails unless the settings file keeps the window's
 #                           place X, Y and canvas size W x H (after a quit)
 #   quit_editor             end the editor with SIGTERM; a status other than
-#                           0 fails the run
+#                           0 fails the run, and so does an editor still
+#                           running 60 s later
+#   end_window_manager [SIG]  the window manager ends by SIGTERM (or SIG: KILL,
+#                           as a crash ends it); one still running 10 s later
+#                           fails the run
+#   start_window_manager    WINDOW_MANAGER starts (again), once it has named
+#                           itself on the root window (a killed one's name
+#                           there does not count); it frames the editor's
+#                           window soon after: see await_framed
+#   await_framed            waits (at most 10 s) until a window manager has
+#                           put the editor's window in a frame of its own
 #   start_again             quit_editor if it runs, then start it as at first
 #                           and wait until it is ready (the settings file
 #                           it wrote at the quit stays, and so does the
@@ -204,7 +214,13 @@ start_display() {
   start_window_manager
 }
 # The scenario's window manager (none when it names none), ready once it
-# has named itself on the root window.
+# has named itself on the root window: the window it names there names
+# itself too (a killed manager's name stays, naming a window that is gone).
+manager_named() {
+  local id
+  id="$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | awk '/window id/ { print $NF }')"
+  [ -n "$id" ] && xprop -id "$id" _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id # $id\$"
+}
 start_window_manager() {
   [ -n "$WINDOW_MANAGER" ] || return 0
   local tool
@@ -214,11 +230,19 @@ start_window_manager() {
   "$WINDOW_MANAGER" >"$WORK/wm.log" 2>&1 &
   wm_pid=$!
   for _ in $(seq 1 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    manager_named && return 0
     kill -0 "$wm_pid" 2>/dev/null || fail "$WINDOW_MANAGER ended: $(tail -n 5 "$WORK/wm.log")"
     sleep 0.1
   done
   fail "$WINDOW_MANAGER did not start within 10 s"
+}
+# True while process $1 runs (a child that ended is not running, though it
+# is there until it is waited for).
+running() {
+  local stat
+  read -r stat <"/proc/$1/stat" 2>/dev/null || return 1
+  stat="${stat##*) }"
+  [ "${stat%% *}" != Z ]
 }
 export XDG_CONFIG_HOME="$WORK/config" HOME="$WORK"
 export LIBGL_ALWAYS_SOFTWARE=1
@@ -450,7 +474,7 @@ key() {
 }
 shot() {
   kill -0 "$editor_pid" 2>/dev/null || fail "the editor ended before shot $1"
-  import -window "$WID" "$SHOTS/$1.png" || fail "import $1"
+  timeout 20 import -window "$WID" "$SHOTS/$1.png" || fail "import $1 at $(scenario_step)"
   echo "shot $SHOTS/$1.png (${SECONDS} s)"
 }
 picture() {
@@ -509,7 +533,7 @@ glide() {
   done
 }
 refocus() {
-  xdotool windowfocus --sync "$WID" || fail "cannot focus the editor again"
+  xdotool windowfocus --sync "$WID" || fail "cannot focus the editor again at $(scenario_step)"
   sleep 0.5  # SDL takes a focus change 200 ms after the server tells it
 }
 yellow_in() {
@@ -677,7 +701,7 @@ open_editor() {
   # black window is not yet a settled one. Wait (at most 60 s) for a picture.
   colours=0
   for _ in $(seq 1 240); do
-    import -window "$WID" "$WORK/first.png" 2>/dev/null &&
+    timeout 20 import -window "$WID" "$WORK/first.png" 2>/dev/null &&
       colours="$(convert "$WORK/first.png" -format '%k' info: 2>/dev/null || echo 0)"
     [ "$colours" -gt 1 ] && break
     kill -0 "$editor_pid" 2>/dev/null || fail "the editor ended before its first picture"
@@ -691,12 +715,38 @@ open_editor() {
 quit_editor() {
   local status
   kill -TERM "$editor_pid"
+  for _ in $(seq 1 600); do
+    running "$editor_pid" || break
+    sleep 0.1
+  done
+  running "$editor_pid" && fail "the editor did not end within 60 s of SIGTERM at $(scenario_step)"
   wait "$editor_pid"
   status=$?
   editor_pid=""
   if [ "$status" -ne 0 ]; then
     fail "the editor ended with status $status"
   fi
+}
+end_window_manager() {
+  [ -n "$wm_pid" ] || fail "no window manager runs at $(scenario_step)"
+  kill -"${1:-TERM}" "$wm_pid" 2>/dev/null
+  for _ in $(seq 1 100); do
+    running "$wm_pid" || break
+    sleep 0.1
+  done
+  running "$wm_pid" && fail "$WINDOW_MANAGER did not end within 10 s of SIG${1:-TERM} at $(scenario_step)"
+  wait "$wm_pid" 2>/dev/null
+  wm_pid=""
+}
+await_framed() {
+  local root parent
+  root="$(xwininfo -root 2>/dev/null | awk '/Window id:/ { print $4; exit }')"
+  for _ in $(seq 1 100); do
+    parent="$(xwininfo -children -id "$WID" 2>/dev/null | awk '/Parent window id:/ { print $4 }')"
+    [ -n "$parent" ] && [ "$parent" != "$root" ] && return 0
+    sleep 0.1
+  done
+  fail "no window manager framed the editor's window within 10 s at $(scenario_step)"
 }
 start_again() {
   [ -n "$editor_pid" ] && quit_editor

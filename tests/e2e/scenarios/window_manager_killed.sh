@@ -43,8 +43,7 @@ scenario() {
   picture 0-start
 
   window_menu "$MENU_FULL_SCREEN_Y"
-  kill -KILL "$wm_pid" && wait "$wm_pid" 2>/dev/null
-  wm_pid=""
+  end_window_manager KILL
   refocus  # the focus went with the manager
   settle
   xprop -id "$WID" _NET_WM_STATE | grep -q _NET_WM_STATE_FULLSCREEN ||

@@ -51,8 +51,7 @@ scenario() {
   window_menu "$MENU_RESTORE_Y"
   expect_default "Restore To Default from full screen" 4-restored
 
-  kill "$wm_pid" && wait "$wm_pid" 2>/dev/null
-  wm_pid=""
+  end_window_manager
   refocus  # the focus went with the manager, and the status bar shows it
   settle
   window_place
