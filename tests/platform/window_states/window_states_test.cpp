@@ -71,6 +71,9 @@ class Watchdog {
   std::thread thread_;  // last: it starts once the rest is made
 };
 
+// A state a window manager holds the window in.
+enum class Held { kFullScreen, kMaximized, kMinimized };
+
 class WindowStatesTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -153,6 +156,30 @@ class WindowStatesTest : public ::testing::Test {
     }
     manager_ = 0;
     Until([] { return false; }, 200);  // what the server sends of it
+  }
+
+  // openbox starts, frames a new window, holds it in the state, and is
+  // killed: the server gives the window back.
+  void KillManagerHolding(Held held) {
+    ASSERT_NO_FATAL_FAILURE(StartManager());
+    ASSERT_TRUE(Open());
+    ASSERT_TRUE(Until([&] { return Server().frame.top > 0 && SdlAgrees(); })) << "openbox framed no window";
+    switch (held) {
+      case Held::kFullScreen:
+        ToggleFullScreen();
+        ASSERT_TRUE(Until([&] { return Server().full_screen && Server().w == kScreenW && SdlAgrees(); }));
+        break;
+      case Held::kMaximized:
+        MaximizeWindow();
+        ASSERT_TRUE(Until([&] { return Server().maximized && Server().w == kScreenW && SdlAgrees(); }));
+        break;
+      case Held::kMinimized:
+        MinimizeWindow();
+        ASSERT_TRUE(Until([&] { return !Viewable(); }));
+        break;
+    }
+    EndManager(SIGKILL);
+    ASSERT_TRUE(Until([&] { return Viewable(); })) << "the server did not give the window back";
   }
 
   // [SECTION] The window, as the server and the program see it
@@ -528,7 +555,6 @@ TEST_F(WindowStatesTest, LeavingFullScreenGivesBackTheMaximizedState) {
 // since nobody acts on them now. Full Screen goes on working both ways, and
 // a new shape lands where it was asked, waiting for nothing.
 TEST_F(WindowStatesTest, WhatAKilledManagerLeftIsNoStateOfTheWindows) {
-  enum class Held { kFullScreen, kMaximized, kMinimized };
   struct Row {
     const char* what;
     Held held;
@@ -537,25 +563,7 @@ TEST_F(WindowStatesTest, WhatAKilledManagerLeftIsNoStateOfTheWindows) {
                       {"minimized", Held::kMinimized}};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);
-    ASSERT_NO_FATAL_FAILURE(StartManager());
-    ASSERT_TRUE(Open());
-    ASSERT_TRUE(Until([&] { return Server().frame.top > 0 && SdlAgrees(); })) << "openbox framed no window";
-    switch (r.held) {
-      case Held::kFullScreen:
-        ToggleFullScreen();
-        ASSERT_TRUE(Until([&] { return Server().full_screen && Server().w == kScreenW && SdlAgrees(); }));
-        break;
-      case Held::kMaximized:
-        MaximizeWindow();
-        ASSERT_TRUE(Until([&] { return Server().maximized && Server().w == kScreenW && SdlAgrees(); }));
-        break;
-      case Held::kMinimized:
-        MinimizeWindow();
-        ASSERT_TRUE(Until([&] { return !Viewable(); }));
-        break;
-    }
-    EndManager(SIGKILL);
-    ASSERT_TRUE(Until([&] { return Viewable(); })) << "the server did not give the window back";
+    ASSERT_NO_FATAL_FAILURE(KillManagerHolding(r.held));
 
     if (r.held == Held::kFullScreen) {
       EXPECT_TRUE(IsFullScreen());
@@ -594,54 +602,26 @@ TEST_F(WindowStatesTest, WhatAKilledManagerLeftIsNoStateOfTheWindows) {
 // manager that starts sets (the program had zeroed them, and could zero a
 // new manager's), and the default shape lands where asked all the same.
 TEST_F(WindowStatesTest, AManagerStartedAfterOneWasKilledMeetsTheWindowAsItIs) {
-  enum class Held { kMaximized, kFullScreen, kFullScreenKept, kMinimized };
   struct Row {
     const char* what;
     Held held;
+    bool kept;  // the program holds the state still
   };
-  const Row rows[] = {{"maximized, then given its default shape", Held::kMaximized},
-                      {"full screen, then left", Held::kFullScreen},
-                      {"full screen, kept", Held::kFullScreenKept},
-                      {"minimized, then shown again by the server", Held::kMinimized}};
+  const Row rows[] = {{"maximized, then given its default shape", Held::kMaximized, false},
+                      {"full screen, then left", Held::kFullScreen, false},
+                      {"full screen, kept", Held::kFullScreen, true},
+                      {"minimized, then shown again by the server", Held::kMinimized, false}};
   const auto marked = [&](const char* name) {
     const std::vector<std::string> m = Marks();
     return std::find(m.begin(), m.end(), name) != m.end();
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);
-    ASSERT_NO_FATAL_FAILURE(StartManager());
-    ASSERT_TRUE(Open());
-    ASSERT_TRUE(Until([&] { return Server().frame.top > 0 && SdlAgrees(); })) << "openbox framed no window";
-    switch (r.held) {
-      case Held::kMaximized:
-        MaximizeWindow();
-        ASSERT_TRUE(Until([&] { return Server().maximized && Server().w == kScreenW && SdlAgrees(); }));
-        break;
-      case Held::kFullScreen:
-      case Held::kFullScreenKept:
-        ToggleFullScreen();
-        ASSERT_TRUE(Until([&] { return Server().full_screen && Server().w == kScreenW && SdlAgrees(); }));
-        break;
-      case Held::kMinimized:
-        MinimizeWindow();
-        ASSERT_TRUE(Until([&] { return !Viewable(); }));
-        break;
-    }
-    EndManager(SIGKILL);
-    ASSERT_TRUE(Until([&] { return Viewable(); })) << "the server did not give the window back";
+    ASSERT_NO_FATAL_FAILURE(KillManagerHolding(r.held));
     const std::vector<long> frame = FrameProperty();  // the dead manager's
-    switch (r.held) {
-      case Held::kMaximized:
-        FitWindowShape(200, 100, 960, 640);  // Restore To Default's
-        break;
-      case Held::kFullScreen:
-        ToggleFullScreen();
-        break;
-      case Held::kFullScreenKept:
-      case Held::kMinimized:
-        break;
-    }
-    const bool kept = r.held == Held::kFullScreenKept;
+    if (r.held == Held::kMaximized) FitWindowShape(200, 100, 960, 640);  // Restore To Default's
+    if (r.held == Held::kFullScreen && !r.kept) ToggleFullScreen();
+    const bool kept = r.kept;
     EXPECT_TRUE(Until([&] {
       return !marked("_NET_WM_STATE_MAXIMIZED_VERT") && !marked("_NET_WM_STATE_HIDDEN") &&
              marked("_NET_WM_STATE_FULLSCREEN") == kept;
