@@ -648,6 +648,28 @@ TEST_F(WindowStatesTest, AManagerStartedAfterOneWasKilledMeetsTheWindowAsItIs) {
   }
 }
 
+// The full screen the program gave the window itself, where no manager ran,
+// is marked on the window: a manager that starts then holds the window in
+// full screen too, and leaving it goes through that manager, back to the
+// window's size.
+TEST_F(WindowStatesTest, AManagerThatStartsKeepsTheProgramsOwnFullScreen) {
+  ASSERT_TRUE(Open());
+  ToggleFullScreen();
+  ASSERT_TRUE(Until([&] { return Server().w == kScreenW && Server().h == kScreenH; }));
+  ASSERT_NO_FATAL_FAILURE(StartManager());
+  EXPECT_TRUE(Until([&] { return Server().full_screen && SdlAgrees(); })) << "the manager did not keep the full screen";
+  EXPECT_TRUE(IsFullScreen());
+  ToggleFullScreen();
+  const bool back = Until([&] {
+    const ServerWindow s = Server();
+    return !s.full_screen && s.w == 960 && s.h == 640 + kStrip && SdlAgrees();
+  });
+  const ServerWindow s = Server();
+  EXPECT_TRUE(back) << "the window is " << s.w << "x" << s.h << (s.full_screen ? ", full screen" : "");
+  EXPECT_FALSE(IsFullScreen());
+  EXPECT_EQ(std::make_pair(WindowWidth(), WindowHeight()), std::make_pair(960, 640));
+}
+
 // The place and size the window has outside the maximized and full-screen
 // states (what the settings keep at the quit) outlive every state, whoever
 // asked for it, follow every new shape, and the state is the one the
