@@ -30,6 +30,9 @@
 #include "editor/input/key_arrows.h"
 #include "editor/input/view_drag_start.h"
 #include "editor/input/view_tools.h"
+#include "framework/control_codes.h"
+#include "framework/control_ids.h"
+#include "framework/input_common.h"
 #include "model/deformers.h"
 #include "model/editor_modes.h"
 #include "model/store.h"
@@ -142,8 +145,19 @@ bool RotateNudge(T3dCore& core, const KeyPress& k) {
 
 }  // namespace
 
+bool NudgeSeen(T3dCore& core) {
+  bool seen = false;
+  core.ForShownControls(core.CurrentPage, [&](const TMControl& c) {
+    // Not the save page's 3D preview: a nudge moves in the plane of the
+    // active 2D view, and that page shows none of them.
+    const bool view = c.nType == ControlCodes::View2D || (c.nType == ControlCodes::GLView && c.nID == ID_VIEWS_GL_VIEW);
+    seen = seen || (view && input::Seen(core, c));
+  });
+  return seen;
+}
+
 void ArrowNudge(T3dCore& core, const KeyPress& k) {
-  if (!LiveModel(core.CurrentModel)) return;
+  if (!LiveModel(core.CurrentModel) || !NudgeSeen(core)) return;
   if (core.CurrentModifier != kMoveModifier && core.CurrentModifier != kRotateModifier) return;
   const TMControl* drag = DeformerDragHeld(core) ? HeldView(core) : nullptr;
   const KeptWorkingCopy dragCopy(drag ? core.CurrentModel : -1);
