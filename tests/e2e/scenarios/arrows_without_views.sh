@@ -79,12 +79,7 @@ all_arrows() {
 }
 
 scenario() {
-  click 101 20 20  # the front view is the active view
-  xdotool key ctrl+a m || fail "xdotool key ctrl+a m"
-  rest_pointer
-  picture 0-selected
-  yellow_in 0-selected 101
-  [ "$YELLOW" -gt 0 ] || fail "Ctrl+A selected nothing in the front view"
+  select_all_moving 0-selected
 
   # [SECTION] 1. A nudge in the editor
   xdotool key shift+Right || fail "xdotool key shift+Right"
