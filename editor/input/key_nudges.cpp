@@ -20,8 +20,12 @@
 // rotate modifier, the 3D view, a step the snap cuts to nothing) leaves the
 // drag as its press made it: the undo snapshot the key took is all it does.
 // The nudge builds from a working copy of its own, so the drag's is kept
-// aside and put back when the nudge moved nothing: the next move rebuilds
-// from the press, not from the place at the key with the whole travel again.
+// aside and put back when the nudge moved nothing: the next move still
+// rebuilds from the press.
+//
+// A nudge is only made where it is seen: on a page that shows a 2D view or
+// the 3D view (NudgeSeen). The load and save pages show none, whatever
+// control holds the keys there.
 #include <cstddef>
 #include <vector>
 
