@@ -37,7 +37,8 @@
 //   0 move: step 0.002, 0.1 with shift; axes by CurrentView below
 //   2 rotate, left and right only: 5 degrees; 15 shift; 45 cmd; 90 ctrl with
 //     shift; about (VertexMid.x, -VertexMid.y, VertexMid.z)
-//   other modifiers, and CurrentView 104: nothing
+//   other modifiers, CurrentView 104, and a page that shows no view (load,
+//   save; NudgeSeen): nothing
 //   move        right (+)  left (-)   up (+)    down (-)
 //   101 front   x          x          y         y
 //   102 top     x          x          z         z
@@ -60,6 +61,10 @@ class T3dCore;
 namespace cmds {
 
 bool IsArrowKey(int key);
+// The page shown shows a view of the current object: a 2D view or the 3D
+// view that the user sees (input::Seen). Only there is a nudge seen, and only
+// there does an arrow nudge or take the current object's undo snapshot.
+bool NudgeSeen(T3dCore& core);
 // True when the arrow ended the hook itself (voxel box, slider, colour bar).
 bool ArrowKey(T3dCore& core, const KeyPress& k);
 void ArrowNudge(T3dCore& core, const KeyPress& k);

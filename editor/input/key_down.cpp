@@ -4,12 +4,13 @@
 // editor/views/view_layouts.h.
 //
 // [SECTION] Behaviour table: one key press, in order
-//   0. an arrow that a shown file list (any arrow) or places list (Up, Down)
-//      holding the keyboard focus took: it moved that list, and nothing
-//      more happens here (its nudge would move the model unseen, and its
-//      snapshot would take the place of the user's undo)
-//   1. an arrow (37..40): UndoStore of the current object (with one), also
-//      when a text field is being edited or the arrow then does nothing else
+//   1. an arrow (37..40) on a page that shows a view of the current object
+//      (NudgeSeen, key_arrows.h): UndoStore of the current object (with
+//      one), also when a text field is being edited or the arrow then does
+//      nothing else. On a page with no view (load, save) an arrow, with any
+//      modifier, is the focused list's or field's alone: it nudges nothing
+//      and takes no snapshot, whatever control it reached this hook with (a
+//      shifted key comes with none)
 //   2. a text field being edited (EditControl): RedrawUI, return; no command
 //   3. the key's command (key_commands.h), or the arrow's (key_arrows.h), or
 //      the layout key's; any other key nothing
@@ -31,9 +32,7 @@
 #include "editor/input/pointer_shape.h"
 #include "editor/input/view_tools.h"
 #include "editor/views/view_layouts.h"
-#include "framework/control_codes.h"
 #include "framework/control_ids.h"
-#include "framework/input_common.h"
 #include "model/editor_modes.h"
 #include "model/store.h"
 #include "model/undo.h"
@@ -73,17 +72,10 @@ bool KeyCommand(T3dCore& core, const KeyPress& k) {
   }
 }
 
-bool TakenByAList(const T3dCore& core, int key, const TMControl* control) {
-  if (!control || !IsArrowKey(key) || !input::Seen(core, *control)) return false;
-  if (control->nType == ControlCodes::FileList) return true;
-  return control->nType == ControlCodes::PlacesList && (key == keys::kUp || key == keys::kDown);
-}
-
 }  // namespace
 
 int KeyDown(T3dCore& core, int x, int y, int key, int ctrl, int cmd, int shift, int repeat, TMControl* control) {
-  if (TakenByAList(core, key, control)) return 0;
-  if (IsArrowKey(key) && LiveModel(core.CurrentModel)) UndoStore(core.CurrentModel);
+  if (IsArrowKey(key) && LiveModel(core.CurrentModel) && NudgeSeen(core)) UndoStore(core.CurrentModel);
   if (core.EditControl != 0) {
     core.RedrawUI();
     return 0;

@@ -17,13 +17,26 @@
 // was right for a move only: a turn done after the drag's own turn is not
 // the drag's turn of the turned copy. An arrow that moved nothing (a
 // modifier with no nudge of its own, nothing selected, up or down with the
-// rotate modifier) leaves the drag as its press made it: the undo snapshot
-// the key took is all it does.
+// rotate modifier, the 3D view, a step the snap cuts to nothing) leaves the
+// drag as its press made it: the undo snapshot the key took is all it does.
+// The nudge builds from a working copy of its own, so the drag's is kept
+// aside and put back when the nudge moved nothing: the next move still
+// rebuilds from the press.
+//
+// A nudge is only made where it is seen: on a page that shows a 2D view or
+// the 3D view (NudgeSeen). The load and save pages show none, whatever
+// control holds the keys there.
+#include <cstddef>
+#include <vector>
+
 #include "core/core3d.h"
 #include "core/gizmo_centre.h"
 #include "editor/input/key_arrows.h"
 #include "editor/input/view_drag_start.h"
 #include "editor/input/view_tools.h"
+#include "framework/control_codes.h"
+#include "framework/control_ids.h"
+#include "framework/input_common.h"
 #include "model/deformers.h"
 #include "model/editor_modes.h"
 #include "model/store.h"
@@ -95,6 +108,22 @@ bool Nudge(const T3dCore& core, Deform deform) {
   return MovedFromWorkingCopy(core.CurrentModel);
 }
 
+// The drag's working copy of the object, kept while a nudge builds from its
+// own; Restore puts it back.
+class KeptWorkingCopy {
+ public:
+  explicit KeptWorkingCopy(int32_t model) {
+    if (const TModel* m = GeometryModel(model)) first_ = TVertexes.CopyInside(m->VertexStart, m->VertexEnd, copy_);
+  }
+  void Restore() const {
+    for (size_t k = 0; k < copy_.size(); ++k) TVertexes[first_ + int64_t(k)] = copy_[k];
+  }
+
+ private:
+  int64_t first_ = 0;
+  std::vector<TVertex> copy_;
+};
+
 // The held deformer drag goes on as from a press at the key's point (the
 // key's x, y are window pixels, the origin the pressed view's).
 void RebaseDrag(T3dCore& core, const TMControl& view, const KeyPress& k) {
@@ -120,12 +149,26 @@ bool RotateNudge(T3dCore& core, const KeyPress& k) {
 
 }  // namespace
 
+bool NudgeSeen(T3dCore& core) {
+  bool seen = false;
+  core.ForShownControls(core.CurrentPage, [&](const TMControl& c) {
+    // Not the save page's 3D preview: a nudge moves in the plane of the
+    // active 2D view, and that page shows none of them.
+    const bool view = c.nType == ControlCodes::View2D || (c.nType == ControlCodes::GLView && c.nID == ID_VIEWS_GL_VIEW);
+    seen = seen || (view && input::Seen(core, c));
+  });
+  return seen;
+}
+
 void ArrowNudge(T3dCore& core, const KeyPress& k) {
-  if (!LiveModel(core.CurrentModel)) return;
-  bool moved = false;
-  if (core.CurrentModifier == kMoveModifier) moved = MoveNudge(core, k);
-  if (core.CurrentModifier == kRotateModifier) moved = RotateNudge(core, k);
-  if (moved && DeformerDragHeld(core)) RebaseDrag(core, *HeldView(core), k);
+  if (!LiveModel(core.CurrentModel) || !NudgeSeen(core)) return;
+  if (core.CurrentModifier != kMoveModifier && core.CurrentModifier != kRotateModifier) return;
+  const TMControl* drag = DeformerDragHeld(core) ? HeldView(core) : nullptr;
+  const KeptWorkingCopy dragCopy(drag ? core.CurrentModel : -1);
+  const bool moved = core.CurrentModifier == kMoveModifier ? MoveNudge(core, k) : RotateNudge(core, k);
+  if (!drag) return;
+  if (moved) RebaseDrag(core, *drag, k);
+  else dragCopy.Restore();
 }
 
 }  // namespace cmds

@@ -84,6 +84,11 @@
 #   refocus                 the editor's window takes the focus back (and SDL heard it)
 #   yellow_in SHOT ID       YELLOW to the number of pure yellow pixels (the selection's
 #                           marks, a band) inside control ID of shot SHOT, frame left out
+#   select_all_moving SHOT  the front view made the active view (a press near its
+#                           corner), everything selected with the move modifier
+#                           (Ctrl+A, M), the pointer over the status bar and the
+#                           picture taken as SHOT, which must show the selection's
+#                           marks in the front view
 #   x_handle_in SHOT ID     HX, HY to a window point on the gizmo's x handle (its red,
 #                           lit or not) in view ID of shot SHOT, 60 % along it from
 #                           the gizmo's middle
@@ -543,6 +548,14 @@ yellow_in() {
   YELLOW="$(convert "$SHOTS/$1.png" -crop "$((w - 12))x$((h - 12))+$((x + 6))+$((y + 6))" +repage \
     -fill black +opaque 'srgb(255,255,0)' -fill white -opaque 'srgb(255,255,0)' -format '%[fx:round(mean*w*h)]' info:)"
   [[ "$YELLOW" =~ ^[0-9]+$ ]] || fail "cannot count yellow in $1: $YELLOW"
+}
+select_all_moving() {
+  click 101 20 20
+  xdotool key ctrl+a m || fail "xdotool key ctrl+a m"
+  xdotool mousemove --window "$WID" 60 770 || fail "xdotool mousemove"
+  picture "$1"
+  yellow_in "$1" 101
+  [ "$YELLOW" -gt 0 ] || fail "Ctrl+A selected nothing in the front view"
 }
 x_handle_in() {
   local x y w h found

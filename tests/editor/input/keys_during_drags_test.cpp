@@ -10,6 +10,7 @@
 #include <set>
 #include <vector>
 
+#include "core/face_pick.h"
 #include "core/view_state.h"
 #include "model/editor_modes.h"
 #include "model/selection.h"
@@ -19,6 +20,7 @@
 #include "platform/cursor.h"
 #include "platform/keys.h"
 #include "platform/random.h"
+#include "render/pick_renders.h"
 #include "support/editor_fixture.h"
 #include "support/keep_camera.h"
 
@@ -28,6 +30,12 @@ namespace cc = ControlCodes;
 constexpr int kFront = ID_VIEWS_FRONT;
 constexpr int kSpace = platform::kKeySpace, kRight = platform::kKeyRight;
 constexpr float kNudge = 0.002f;  // one arrow step of the move modifier
+
+// The 3D view's pick, answering its x handle wherever the press is.
+int32_t XHandlePick(int32_t, int32_t, int32_t, platform::Canvas*, int32_t, float, float, float, float, float,
+                    const TVertex&, int32_t, const TVertex&) {
+  return 10;
+}
 
 class KeysDuringDragsTest : public qvtest::EditorTest {
  protected:
@@ -209,6 +217,70 @@ TEST_F(KeysDuringDragsTest, AnArrowThatNudgesNothingLeavesTheDragAsPressed) {
     }
   }
   app().CurrentModifier = 0;
+}
+
+// An arrow whose nudge moves nothing during a drag whose modifier has a
+// nudge: the 3D view's select-tool handle drag (the 3D view has no plane to
+// nudge in) with the move, rotate and scale modifiers, and a front-view
+// handle drag under each snap step that cuts the arrow's step (0.002, with
+// Shift 0.1) to nothing. The drag ends where the same drag without the key
+// ends. The nudge took the positions at the key for the drag's working copy,
+// and the next move added the whole travel again from there.
+TEST_F(KeysDuringDragsTest, AnArrowCutToNothingLeavesTheDragAsPressed) {
+  constexpr int kGL = ID_VIEWS_GL_VIEW, kMove = 0, kScale = 1, kRotate = 2, kShift = platform::kModShift;
+  const qvtest::KeepCamera camera;
+  SetFacePick(&XHandlePick);
+  struct Row {
+    const char* name;
+    int view, modifier, snap, mods;
+  } const rows[] = {
+      {"3D, move", kGL, kMove, 0, 0},       {"3D, rotate", kGL, kRotate, 0, 0},
+      {"3D, scale", kGL, kScale, 0, 0},     {"3D, move, Shift", kGL, kMove, 0, kShift},
+      {"snap 1", kFront, kMove, 1, 0},      {"snap 2", kFront, kMove, 2, 0},
+      {"snap 4", kFront, kMove, 4, 0},      {"snap 5", kFront, kMove, 5, 0},
+      {"snap 10", kFront, kMove, 10, 0},    {"snap 15", kFront, kMove, 15, 0},
+      {"snap 20", kFront, kMove, 20, 0},    {"snap 2, Shift", kFront, kMove, 2, kShift},
+      {"snap 4, Shift", kFront, kMove, 4, kShift},   {"snap 5, Shift", kFront, kMove, 5, kShift},
+      {"snap 10, Shift", kFront, kMove, 10, kShift}, {"snap 15, Shift", kFront, kMove, 15, kShift},
+      {"snap 20, Shift", kFront, kMove, 20, kShift},
+  };
+  const std::vector<TVertex> start = {{0, 0, 0}, {0.2f, 0, 0}, {0, 0.2f, 0}};
+  const auto place = [&] {
+    std::vector<float> p;
+    for (int k = 0; k < 3; ++k) p.insert(p.end(), {V(k).x, V(k).y, V(k).z});
+    return p;
+  };
+  const TMControl& gl = CtlOfKind(kGL, cc::GLView);
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    std::vector<float> ends[2], atKey;
+    for (int withKey : {0, 1}) {
+      for (int k = 0; k < 3; ++k) V(k).x = start[k].x, V(k).y = start[k].y, V(k).z = start[k].z;
+      SelectAll();
+      MarkObjectChanged(model_);
+      app().CurrentModifier = r.modifier;
+      gSnapOn = r.snap;
+      // Zoomed so that a snap step is 25 pixels: the 30 pixels before the
+      // key pass one, the 60 of the drag two.
+      app().nFront.scale = r.snap > 0 ? 25.0f / (float(r.snap) * 0.1f * float(std::min(View().nWidth, View().nHeight) - 80)) : 1;
+      const Point at = r.view == kGL ? Point{gl.nWidth / 2, gl.nHeight / 2} : OnXHandle();
+      Press(r.view, at.x, at.y);
+      for (int i = 1; i <= 6; ++i) {
+        MoveTo(r.view, at.x + 10 * i, at.y);
+        if (withKey == 0 || i != 3) continue;
+        atKey = place();
+        Key(kRight, r.mods);
+        EXPECT_EQ(place(), atKey) << "the arrow moved something";
+      }
+      ends[withKey] = place();
+      Release();
+    }
+    EXPECT_NE(ends[0], atKey) << "the drag changed nothing after the key";
+    EXPECT_EQ(ends[1], ends[0]) << "the key changed the drag";
+  }
+  InstallPickRenders();
+  app().CurrentModifier = 0;
+  app().nFront.scale = 1;
 }
 
 // An arrow that moves the selection during a drag re-bases the drag, and

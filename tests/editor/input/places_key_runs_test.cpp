@@ -9,6 +9,9 @@
 // Documents/Models/ and Music/Loops/. The control whose keys they are takes
 // the focus by a press with the command key (which only moves the focus),
 // as a user gives it.
+//
+// The same pages show none of the editor's views: the arrows there move
+// the control that holds them and never the current object.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,6 +21,9 @@
 #include "framework/control_ids.h"
 #include "framework/favorites.h"
 #include "framework/folder_listing.h"
+#include "model/store.h"
+#include "model/store_marks.h"
+#include "model/undo.h"
 #include "platform/filesys.h"
 #include "platform/keys.h"
 #include "support/browser_env.h"
@@ -191,6 +197,105 @@ TEST_F(PlacesKeyRunsTest, QueuedKeysEndAsOneAtATime) {
       EXPECT_EQ(app().RedrawUIDrawn - drawn_, 1) << "the run of keys was not drawn once";
     }
   }
+}
+
+// The load and save pages show none of the views: the arrows, with every
+// modifier (none, Shift, Ctrl, Alt and their pairs), one at a time or
+// queued, leave the current object's selection where it is, whatever holds
+// the keys (the file list, the places list, the save page's name field
+// focused by a Ctrl+press or being edited), and take no undo snapshot: Undo
+// still gives back the user's. A key with Shift reached the editor with no
+// control, and each arrow that no list took nudged the model unseen and took
+// the snapshot. On the object editor page, its name field holding the keys,
+// each of them nudges.
+TEST_F(PlacesKeyRunsTest, ArrowsOnAPageWithNoViewMoveNoModel) {
+  namespace cc = ControlCodes;
+  using namespace platform;
+  const int m = AddObject("tri", ModelType::Polygon);
+  const TModel& obj = *Models[size_t(m)];
+  app().CurrentModel = m;
+  app().CurrentView = ID_VIEWS_FRONT;
+  app().CurrentModifier = 0;
+  for (int v = obj.VertexStart; v <= obj.VertexEnd; ++v) Vertexes[v].sel = 1, Vertexes[v].weight = 1;
+  const auto place = [&] {
+    std::vector<float> p;
+    for (int v = obj.VertexStart; v <= obj.VertexEnd; ++v) p.insert(p.end(), {Vertexes[v].x, Vertexes[v].y, Vertexes[v].z});
+    return p;
+  };
+  const std::vector<float> before = place();
+  // The object as it was, and the user's snapshot of it with x 0.5 at its
+  // first vertex.
+  const auto reset = [&] {
+    for (int v = obj.VertexStart; v <= obj.VertexEnd; ++v) {
+      const size_t k = size_t(3 * (v - obj.VertexStart));
+      Vertexes[v].x = before[k], Vertexes[v].y = before[k + 1], Vertexes[v].z = before[k + 2];
+    }
+    Vertexes[obj.VertexStart].x = 0.5f;
+    UndoStore(m);
+    Vertexes[obj.VertexStart].x = before[0];
+    MarkObjectChanged(m);
+  };
+  const int modifiers[] = {0, kModShift, kModCommand, kModControl, kModShift | kModCommand, kModShift | kModControl,
+                           kModCommand | kModControl};
+  KeyEvents arrows;  // with each modifier, a nudge would end right and down
+  for (int mods : modifiers) arrows.Press(kKeyLeft, mods).Press(kKeyUp, mods).Press(kKeyRight, mods, 2).Press(kKeyDown, mods, 2);
+  struct Focus {
+    const char* name;
+    int kind;
+    bool edit;  // a plain press on it after the Ctrl+press: editing
+  } const focuses[] = {
+      {"file list", cc::FileList, false},
+      {"places list", cc::PlacesList, false},
+      {"name field", cc::TextField, false},
+      {"name field being edited", cc::TextField, true},
+  };
+  for (const BrowserPage& page : kPages) {
+    for (const Focus& f : focuses) {
+      if (f.kind == cc::TextField && page.layer != LAYER_SAVE) continue;
+      for (bool oneAtATime : {true, false}) {
+        SCOPED_TRACE(std::string(page.name) + ", " + f.name + (oneAtATime ? ", one at a time" : ", queued"));
+        reset();
+        Begin(page, PlacesRow{"", "Desktop/", f.kind, false, kNoRow, kNoRow, {}, {}});
+        if (f.edit) {
+          const TMControl& field = OfKind(page, cc::TextField);
+          Output([&] { PressAt(field.nX + field.nWidth / 2, field.nY + field.nHeight / 2, 0); });
+          ASSERT_NE(app().EditControl, 0) << "the press started no edit";
+        }
+        Output([&] { Feed(arrows.events, oneAtATime); });
+        EXPECT_EQ(place(), before) << "an arrow moved the model";
+        app().EditControl = 0;
+        Undo(m);
+        EXPECT_EQ(Vertexes[obj.VertexStart].x, 0.5f) << "an arrow took the user's undo snapshot";
+      }
+    }
+  }
+
+  // Right and Down with each modifier: every one moves the selection on.
+  KeyEvents nudges;
+  for (int mods : modifiers) nudges.Press(kKeyRight, mods).Press(kKeyDown, mods);
+  std::vector<float> ends[2];
+  for (bool oneAtATime : {true, false}) {
+    SCOPED_TRACE(oneAtATime ? "object editor, one at a time" : "object editor, queued");
+    reset();
+    Output([&] {
+      Click(ID_TOOLBAR_OBJECT_EDITOR);
+      const TMControl& name = Ctl(ID_NAME_FIELD, LAYER_EDITOR);
+      PressAt(name.nX + name.nWidth / 2, name.nY + name.nHeight / 2, kModCommand);
+      ASSERT_EQ(app().PageActive[size_t(app().CurrentPage)], name.nArrayPos) << "the press left it unfocused";
+      ASSERT_EQ(app().EditControl, 0);
+      if (!oneAtATime) return Feed(nudges.events, false);
+      for (const platform::Event& e : nudges.events) {
+        const std::vector<float> was = place();
+        Feed({e}, true);
+        if (e.id == kEventKeyDown) {
+          EXPECT_NE(place(), was) << "key " << e.data << ", modifiers " << e.mods;
+        }
+      }
+    });
+    ends[oneAtATime ? 0 : 1] = place();
+  }
+  EXPECT_NE(ends[0], before) << "the arrows nudged nothing on the object editor page";
+  EXPECT_EQ(ends[1], ends[0]) << "queued arrows end as one at a time";
 }
 
 }  // namespace
