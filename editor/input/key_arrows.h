@@ -36,7 +36,7 @@
 // object's weighted vertices from a fresh working copy (VertexStoreTemp):
 //   0 move: step 0.002, 0.1 with shift; axes by CurrentView below
 //   2 rotate, left and right only: 5 degrees; 15 shift; 45 cmd; 90 ctrl with
-//     shift; about (VertexMid.x, -VertexMid.y, VertexMid.z)
+//     shift; about the gizmo's centre c (GizmoOf), at (c.x, -c.y, c.z)
 //   other modifiers, and CurrentView 104: nothing
 //   move        right (+)  left (-)   up (+)    down (-)
 //   101 front   x          x          y         y

@@ -12,6 +12,7 @@
 #include "model/anim_timeline.h"
 #include "model/editor_modes.h"
 #include "model/store.h"
+#include "model/store_marks.h"
 #include "platform/keys.h"
 #include "render/render_state.h"
 
@@ -33,7 +34,6 @@ class KeyArrowsTest : public qvtest::CommandTest {
   }
   void TearDown() override {
     gSnapOn = gVoxelOn = 0;
-    VertexMid = TVertex{1, 1, 1};
     EditorTest::TearDown();
   }
   TVertexSel& V(int k) { return Vertexes[Models[size_t(model_)]->VertexStart + k]; }
@@ -114,6 +114,8 @@ TEST_F(KeyArrowsTest, RotateNudgeAnglesByModifiers) {
   V(0).x = -1, V(0).y = -1, V(0).z = 0;
   V(2).x = 1, V(2).y = 1, V(2).z = 0;
   V(1).weight = 0.5f;  // (1, 0, 0) turns half as far
+  MarkObjectChanged(model_);
+  MarkSelectionChanged();
   const struct {
     int key, mods;
     float degrees;
@@ -122,6 +124,7 @@ TEST_F(KeyArrowsTest, RotateNudgeAnglesByModifiers) {
   for (const auto& r : rows) {
     SCOPED_TRACE(testing::Message() << r.key << " mods " << r.mods);
     V(1).x = 1, V(1).y = 0, V(1).z = 0;
+    MarkObjectChanged(model_);
     Key(r.key, r.mods);
     const double turned = std::atan2(-double(V(1).y), double(V(1).x)) * 180 / 3.141592653589793;
     EXPECT_NEAR(turned, r.degrees * 0.5, 1e-4);
@@ -129,6 +132,7 @@ TEST_F(KeyArrowsTest, RotateNudgeAnglesByModifiers) {
   // The right view turns about x, the opposite way to the left view.
   app().CurrentView = 107;
   V(1).x = 0, V(1).y = 1, V(1).z = 0;
+  MarkObjectChanged(model_);
   Key(kRight);
   EXPECT_NEAR(std::atan2(double(V(1).z), double(V(1).y)) * 180 / 3.141592653589793, -2.5, 1e-4);
 }

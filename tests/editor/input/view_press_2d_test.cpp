@@ -13,6 +13,7 @@
 #include "editor/input/view_drag_start.h"
 #include "model/bone.h"
 #include "model/editor_modes.h"
+#include "model/store_marks.h"
 #include "support/editor_fixture.h"
 
 namespace {
@@ -180,6 +181,8 @@ TEST_F(View2dPressTest, AHandleUnderThePressStartsTheModifierDrag) {
   for (int k = 0; k < 3; ++k) v[k].sel = 0, v[k].weight = 0;
   v[0].x = 0.1f, v[0].y = 0.2f, v[0].z = 0.3f;  // the gizmo's centre once selected
   Models[m]->Axis = TVertex(-0.3f, 0.1f, -0.2f);  // y counted down: plane point y -0.1
+  MarkObjectChanged(m);
+  MarkSelectionChanged();
   struct Row {
     const char* what;
     int view;
@@ -202,6 +205,7 @@ TEST_F(View2dPressTest, AHandleUnderThePressStartsTheModifierDrag) {
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);
     v[0].sel = r.selected;
+    MarkSelectionChanged();
     app().MoveObjectAxis = r.moveAxis;
     app().CurrentSelector = r.tool;
     app().CurrentModifier = r.modifier;
@@ -218,6 +222,7 @@ TEST_F(View2dPressTest, AHandleUnderThePressStartsTheModifierDrag) {
   }
   // The hand tool grabs no handle: its drag pans.
   v[0].sel = 1;
+  MarkSelectionChanged();
   app().MoveObjectAxis = 0;
   app().CurrentSelector = 1;
   app().AxisFront = 1;
@@ -256,7 +261,6 @@ TEST_F(View2dPressTest, CentreAndPivotBaseTable) {
   };
   const int m = Current(ModelType::Polygon);
   Models[m]->Axis = TVertex(0.3f, 0.4f, 0.5f);
-  RVertexMid = TVertex(1, 1, 1);
   // Two selected corners at (6, 7, 8) and (8, 9, 10): the box's centre (7, 8, 9).
   TVertexSel* v = &Vertexes[Models[m]->VertexStart];
   v[0].x = 6, v[0].y = 7, v[0].z = 8, v[1].x = 8, v[1].y = 9, v[1].z = 10;
@@ -419,7 +423,6 @@ TEST_F(View2dPressTest, NoCurrentObjectStillRecordsThePress) {
   app().CurrentModifier = 10;
   app().BoneEditing = 1;
   CurrentBoneModifier = 3;
-  RVertexMid = TVertex(1, 2, 3);  // a box the last drawing left: not read
   tempAxisX = -1;
   app().nLeft = TTransform{3, 0, 4, 5};
   const int redraws = RedrawUIs();

@@ -366,7 +366,6 @@ TEST_F(View3dPressTest, NoCurrentObjectIgnoresThePress) {
 // modifier; the pivot move records its base from the pivot either way.
 TEST_F(View3dPressTest, CentreAndPivotBase) {
   Models[quads_]->Axis = TVertex(0.5f, 0.25f, 2);
-  RVertexMid = TVertex(7, 8, 9);  // a box the last drawing left: not read
   app().UseObjectAxis = 1;
   app().CurrentModifier = 3;
   tempAxisX = -1;
