@@ -45,6 +45,6 @@ extern float surfaceNormalX, surfaceNormalY, surfaceNormalZ;  // surface-normal 
 extern float vectorNormalX, vectorNormalY, vectorNormalZ;     // normal-rotation result
 extern double outxRot, outzrot;                               // y-rotation result
 extern float boneMoveDiffX, boneMoveDiffY, boneMoveDiffZ;     // last move of a bone end
-extern float boneFrontX, boneFrontY, boneSideX, boneSideY, boneTopX, boneTopY;  // last drawn bone point
+extern float boneFrontX, boneFrontY, boneSideX, boneSideY, boneTopX, boneTopY;  // current joint at an align press
 
 void ResetEditorModes();

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "editor/input/key_commands.h"
 #include "editor/input/view_drag_start.h"
 #include "model/bone.h"
 #include "model/editor_modes.h"
@@ -345,15 +346,11 @@ TEST_F(View2dPressTest, EachBoneToolActsOnItsOwnFields) {
   root.child = child;
   const float tolerance = 1.5f / G(kFront);
   Pan(kFront, 37, -21);
-  const TMControl& front = View(kFront);
   for (const Row& r : rows) {
     SCOPED_TRACE(r.tool);
     root.keyz = 90, root.keyzmin = root.keyzmax = 0;
     root.movex = root.movey = 0.5f;
     child->movex = child->movey = 0.2f;
-    // The joint as the last drawing left it: the plane's origin, in window pixels.
-    boneFrontX = float(front.nX + X(kFront, 0));
-    boneFrontY = float(front.nY + Y(kFront, 0));
     CurrentBoneModifier = r.tool;
     PressAt(kFront);
     EXPECT_EQ(root.keyz != 90, r.key) << root.keyz;
@@ -377,6 +374,35 @@ TEST_F(View2dPressTest, EachBoneToolActsOnItsOwnFields) {
       EXPECT_EQ(child->movey, 0.2f);
     }
   }
+}
+
+// The align tool of a bone drag turns the key towards the pointer from the
+// current bone's joint where the view places it at that move: a zoom of the
+// view (Ctrl+equals) queued between the press and the drag's move finds the
+// joint where the redraw it skipped draws it, and the key turns as with the
+// key and the move handled one at a time. (The tool took the joint the last
+// picture drew, before the zoom.)
+TEST_F(View2dPressTest, AnAlignDragFindsTheJointAfterAQueuedZoom) {
+  float keyz[2] = {0, 0};
+  for (const bool oneAtATime : {true, false}) {
+    SCOPED_TRACE(oneAtATime ? "one at a time" : "queued");
+    app().nFront = TTransform{1, 0, 0, 0};
+    TBone& root = RigWithRoot();
+    root.movex = -0.6f, root.movey = 0.2f;
+    root.keyz = 90;
+    CurrentBoneModifier = 0;
+    Redraw();
+    Press(kFront, X(kFront, 0.1f), Y(kFront, 0.3f));
+    const Point to = PointIn(kFront, X(kFront, 0.2f), Y(kFront, 0.3f));
+    Feed({{platform::kEventKeyDown, nullptr, cmds::keys::kEquals, platform::kModCommand, 0, 0},
+          {platform::kEventKeyUp, nullptr, cmds::keys::kEquals, platform::kModCommand, 0, 0},
+          {platform::kEventMouseMove, nullptr, platform::kMouseLeft, 0, to.x, to.y}},
+         oneAtATime);
+    Release();
+    EXPECT_EQ(app().nFront.scale, 1.1f) << "the zoom was made";
+    keyz[oneAtATime ? 1 : 0] = root.keyz;
+  }
+  EXPECT_NEAR(keyz[0], keyz[1], 1e-3f);
 }
 
 // Voxel mode wins over bone editing: only the box changes.
