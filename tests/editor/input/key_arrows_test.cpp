@@ -137,6 +137,30 @@ TEST_F(KeyArrowsTest, RotateNudgeAnglesByModifiers) {
   EXPECT_NEAR(std::atan2(double(V(1).z), double(V(1).y)) * 180 / 3.141592653589793, -2.5, 1e-4);
 }
 
+// With an atlas loaded and no decal cell, the atlas's arrows and presses
+// edit the main tile, as the tile previews show it (the decal's choice put
+// back), whether or not anything was drawn since the decal was chosen.
+TEST_F(KeyArrowsTest, WithNoDecalCellTheAtlasEditsTheMainTileDrawnOrNot) {
+  app().materialBroswer = 0;
+  ShowMainPage(ID_TOOLBAR_TEXTURE);
+  TMControl& atlas = Ctl(ID_TEXTURE_TEXTUREMAP);
+  Over(atlas);
+  app().TextureDir = std::string(QV_RESOURCES_DIR) + "/";
+  app().TextureMap = "materials.png";
+  TextureMapXRes = 42, TextureMapYRes = 27;
+  app().TextureMapX2 = app().TextureMapY2 = 99;
+  TextureMapX = 3, TextureMapY = 4;
+  app().TextureAB = 1;  // the decal chosen: nothing drawn since
+  Key(kRight);
+  EXPECT_EQ(TextureMapX, 4);
+  EXPECT_EQ(app().TextureMapX2, 99);
+  EXPECT_EQ(app().TextureAB, 0);
+  app().TextureAB = 1;
+  PressAt(atlas, atlas.nWidth / 2, atlas.nHeight / 2);
+  EXPECT_EQ(TextureMapX, 21);
+  EXPECT_EQ(app().TextureMapX2, 99);
+}
+
 // Voxel mode over a 2D view: the box moves one cell along the view's axes,
 // and nothing else happens.
 TEST_F(KeyArrowsTest, VoxelModeMovesTheBoxOverAView) {
