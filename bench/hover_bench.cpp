@@ -71,13 +71,10 @@ int main(int argc, char** argv) {
     if (a == "--side" && i + 1 < argc) side = std::max(2, std::atoi(argv[++i]));
     else if (a == "--moves" && i + 1 < argc) moves = std::max(2, std::atoi(argv[++i]));
   }
-  const std::filesystem::path config = bench::SizedConfig("qv_bench_hover", 1260, 860);
-  std::FILE* out = bench::FiguresOut();
-  if (!out) return 1;
-  auto app = bench::StartLoopedEditor(config);
-  if (!app) return 1;
-  platform::IgnoreSystemPointer(true);
-  T3dEditor& a = *app;
+  const bench::LoopedBench run = bench::StartLoopedBench("qv_bench_hover");
+  if (!run.app) return 1;
+  std::FILE* out = run.out;
+  T3dEditor& a = *run.app;
   const int sheet = bench::Sheet(side);
   bench::ClickControl(a, ID_TOOLBAR_OBJECT_EDITOR);
   a.CurrentModel = sheet;
@@ -112,6 +109,6 @@ int main(int argc, char** argv) {
                  1000 * afresh.ms, kept.ms / afresh.ms, kept.redraws, afresh.redraws, kept.handles, afresh.handles);
     std::fflush(out);
   }
-  std::filesystem::remove_all(config);
+  std::filesystem::remove_all(run.config);
   return 0;
 }

@@ -65,34 +65,29 @@ class GLCanvasHooks : public qvtest::EditorTest {
     platform::SetGraphics(platform::MainCanvas());
     return shot;
   }
-  // Pixels of the 3D canvas, outside the corner axes (60 x 60 at the bottom
-  // left), of a strong red: the gizmo's x handle.
-  size_t Red() {
+  // Pixels (x, y, 0xRRGGBB) of the 3D canvas for which `counts` holds.
+  template <class Counts>
+  size_t Count3d(Counts counts) {
     platform::Canvas* gl = app().AppGlCanvas;
     if (!gl) return 0;
     const platform::Pixmap view = platform::GrabCanvasPixmap(gl, gl->Width(), gl->Height());
     platform::SetGraphics(platform::MainCanvas());
     size_t n = 0;
     for (int y = 0; y < view.height; ++y) {
-      for (int x = 0; x < view.width; ++x) {
-        if (x < 60 && y >= view.height - 60) continue;
-        const uint32_t p = view.ReadPixel(x, y) >> 8;
-        n += (p >> 16) > 180 && ((p >> 8) & 255) < 60 && (p & 255) < 60;
-      }
+      for (int x = 0; x < view.width; ++x) n += counts(x, view.height - 1 - y, view.ReadPixel(x, y) >> 8);
     }
     return n;
   }
-  // Pixels of the 3D canvas that are not near black.
+  // Pixels of a strong red outside the corner axes (60 x 60 at the bottom
+  // left): the gizmo's x handle.
+  size_t Red() {
+    return Count3d([](int x, int up, uint32_t p) {
+      return (x >= 60 || up >= 60) && (p >> 16) > 180 && ((p >> 8) & 255) < 60 && (p & 255) < 60;
+    });
+  }
+  // Pixels that are not near black.
   size_t Lit() {
-    platform::Canvas* gl = app().AppGlCanvas;
-    if (!gl) return 0;
-    const platform::Pixmap view = platform::GrabCanvasPixmap(gl, gl->Width(), gl->Height());
-    platform::SetGraphics(platform::MainCanvas());
-    size_t n = 0;
-    for (int y = 0; y < view.height; ++y) {
-      for (int x = 0; x < view.width; ++x) n += (view.ReadPixel(x, y) >> 8) > 0x101010u;
-    }
-    return n;
+    return Count3d([](int, int, uint32_t p) { return p > 0x101010u; });
   }
   std::string RedrawOutput() {
     return Output([&] { app().RedrawUI(); });
