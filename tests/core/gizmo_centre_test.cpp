@@ -167,6 +167,12 @@ TEST_F(GizmoCentreTest, TheKeptBoxFollowsEveryRoad) {
          MirrorSelection(m, 101, 1);
        }},
       {"the pick mode", [](int32_t) { CurrentPick = 2; }},
+      {"faces flagged by a band in face pick", [](int32_t m) {
+         CurrentPick = 2;
+         EXPECT_FALSE(SelectionBoxOf(m, 2).boxed) << "kept: no face flagged";
+         SelectFrontVertex(m, -30, -30, 30, 30, 0, 0);
+         EXPECT_EQ(FaceSelected(m), 1);
+       }},
       {"deleted", [](int32_t m) { Models[m]->Deleted = 1; }},
   };
   for (const Road& r : roads) {
