@@ -206,13 +206,10 @@ int main(int argc, char** argv) {
     else if (a == "--trace") o.trace = true;
     else o.kinds.push_back(a);
   }
-  const std::filesystem::path config = bench::SizedConfig("qv_bench_drags", 1260, 860);
-  std::FILE* out = bench::FiguresOut();
-  if (!out) return 1;
-  auto app = bench::StartLoopedEditor(config);
-  if (!app) return 1;
-  platform::IgnoreSystemPointer(true);
-  T3dEditor& a = *app;
+  const bench::LoopedBench run = bench::StartLoopedBench("qv_bench_drags");
+  if (!run.app) return 1;
+  std::FILE* out = run.out;
+  T3dEditor& a = *run.app;
   const int sheet = bench::Sheet(o.side);
   a.CurrentModel = sheet;
 
@@ -343,6 +340,6 @@ int main(int argc, char** argv) {
     }
     std::fflush(out);
   }
-  std::filesystem::remove_all(config);
+  std::filesystem::remove_all(run.config);
   return 0;
 }

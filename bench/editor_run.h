@@ -10,6 +10,11 @@
 //                          line on the error output) when no window could be opened
 //   SizedConfig(name, w, h)  a settings folder of its own (name and the process
 //                          number, under the temporary folder) fixing the window at w x h
+//   StartLoopedBench(name)  what a bench of the running editor starts with: its settings
+//                          folder (SizedConfig, the window 1260 x 860), the figures'
+//                          output (FiguresOut), the editor (StartLoopedEditor) and the
+//                          desktop's pointer ignored; app null when the output or the
+//                          window could not be had. The bench removes config at its end
 //   FinishDrawing()        waits until GL has drawn everything sent so far
 //   HandleQueued(app)      every queued event handled as the loop handles them (the
 //                          desktop's focus changes passed over), then what is owed drawn
@@ -47,6 +52,7 @@
 #include "platform/clock.h"
 #include "platform/draw2d.h"
 #include "platform/events.h"
+#include "platform/window.h"
 
 namespace bench {
 
@@ -84,6 +90,30 @@ inline std::unique_ptr<T3dEditor> StartLoopedEditor(const std::filesystem::path&
   SetParticleShaders("particleVert2.c", "particleFrag2.c");
   app->ProgMainBegin();
   return app;
+}
+
+// Where the figures go: the real output, while the editor's progress lines
+// (its stdout) go nowhere. Null when either cannot be arranged.
+inline std::FILE* FiguresOut() {
+  std::FILE* out = fdopen(dup(1), "w");
+  if (!out || !std::freopen("/dev/null", "w", stdout)) return nullptr;
+  return out;
+}
+
+struct LoopedBench {
+  std::filesystem::path config;
+  std::FILE* out = nullptr;
+  std::unique_ptr<T3dEditor> app;
+};
+
+inline LoopedBench StartLoopedBench(const std::string& name) {
+  LoopedBench b;
+  b.config = SizedConfig(name, 1260, 860);
+  b.out = FiguresOut();
+  if (!b.out) return b;
+  b.app = StartLoopedEditor(b.config);
+  if (b.app) platform::IgnoreSystemPointer(true);
+  return b;
 }
 
 inline void FinishDrawing() {
@@ -150,14 +180,6 @@ inline void ClickControl(T3dEditor& app, int id) {
     platform::PostEvent(e);
   }
   HandleQueued(app);
-}
-
-// Where the figures go: the real output, while the editor's progress lines
-// (its stdout) go nowhere. Null when either cannot be arranged.
-inline std::FILE* FiguresOut() {
-  std::FILE* out = fdopen(dup(1), "w");
-  if (!out || !std::freopen("/dev/null", "w", stdout)) return nullptr;
-  return out;
 }
 
 // The process's memory now: resident (VmRSS) and malloc's bytes in use.

@@ -72,13 +72,10 @@ int main(int argc, char** argv) {
     else file = a;
   }
   if (!file.empty()) file = std::filesystem::absolute(file).string();  // the editor works in the source tree
-  const std::filesystem::path config = bench::SizedConfig("qv_bench_selection", 1260, 860);
-  std::FILE* out = bench::FiguresOut();
-  if (!out) return 1;
-  auto app = bench::StartLoopedEditor(config);
-  if (!app) return 1;
-  platform::IgnoreSystemPointer(true);
-  T3dEditor& a = *app;
+  const bench::LoopedBench run = bench::StartLoopedBench("qv_bench_selection");
+  if (!run.app) return 1;
+  std::FILE* out = run.out;
+  T3dEditor& a = *run.app;
   bench::ClickControl(a, ID_TOOLBAR_OBJECT_EDITOR);
   int32_t model = -1;
   if (file.empty()) {
@@ -148,6 +145,6 @@ int main(int argc, char** argv) {
     std::fclose(f);
   }
   std::fclose(out);
-  std::filesystem::remove_all(config);
+  std::filesystem::remove_all(run.config);
   return 0;
 }

@@ -139,13 +139,10 @@ int main(int argc, char** argv) {
     if (a == "--side" && i + 1 < argc) side = std::max(2, std::atoi(argv[++i]));
     else if (a == "--keys" && i + 1 < argc) letters = std::max(1, std::atoi(argv[++i]));
   }
-  const std::filesystem::path config = bench::SizedConfig("qv_bench_typing", 1260, 860);
-  std::FILE* out = bench::FiguresOut();
-  if (!out) return 1;
-  auto app = bench::StartLoopedEditor(config);
-  if (!app) return 1;
-  platform::IgnoreSystemPointer(true);
-  T3dEditor& a = *app;
+  const bench::LoopedBench run = bench::StartLoopedBench("qv_bench_typing");
+  if (!run.app) return 1;
+  std::FILE* out = run.out;
+  T3dEditor& a = *run.app;
   const int sheet = bench::Sheet(side);
   a.CurrentModel = sheet;
 
@@ -205,6 +202,6 @@ int main(int argc, char** argv) {
                  run.lagMs / perEvent.lagMs);
     std::fflush(out);
   }
-  std::filesystem::remove_all(config);
+  std::filesystem::remove_all(run.config);
   return 0;
 }

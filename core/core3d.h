@@ -32,7 +32,6 @@
 //   ObjectCopy, ObjectMerge                      face_copy.cpp
 //   ObjectSubDivideCenter                        subdivide_centre.cpp
 //   ObjectSubDivideLineFace                      subdivide_face_split.cpp
-//   ResetMidFaces                                selection_box.cpp
 //   CreateCloudModifier                          vertex_page_creations.cpp
 //   VisibleVoxels ... ObjectVoxelMove            voxel_cells.cpp
 //   VoxelColorAssign ... VoxelColorTint          voxel_colour_tools.cpp
@@ -108,13 +107,12 @@ class T3dCore : public T3dData {
   int CurrentModifier = 0;          // drag modifier: 0 move, 1 scale, 2 rotate, 3 shear, 4/5 squash, 6 noise, 7 bend, 8 twist, 9 pinch, 10 pivot
   int CurrentModifierSet = 1;       // unread
   TVertex ModifierAxis{1, 1, 1};    // per axis: 2.0 grabbed by the drag modifiers, 1.0 not
-  TVertex ModifierFront, ModifierLeft, ModifierTop;  // gizmo centre offsets in the front, left, top views
   int CurrentStartModifier = -1;    // what the press drives: -1 none, -2 view or 3D press, else the modifier
   int AxisFront = 0, AxisLeft = 0, AxisTop = 0;  // gizmo handle bits under the pointer per view
   int PrevAxis = 0;                 // handle bits at the previous pointer move
   int UseObjectAxis = 0, MoveObjectAxis = 0;  // 1: turn about the pivot; 1: the pivot modifier moves it
   TVertex CurrentAxisMid;           // centre the drag modifiers act about
-  TVertex ModifierStart, ModifierPos;  // RVertexMid and VertexMid at a 2D release; unread
+  TVertex ModifierStart, ModifierPos;  // nothing writes or reads them
   int RotateStart = 0, RotateEnd = 360;  // arc of the rotate modifier, degrees
   TVertexCol SelectStart, SelectEnd;  // corners of the selection marquee
   int CurrentOperator = 0;          // written by the press handler; unread
@@ -248,7 +246,7 @@ class T3dCore : public T3dData {
   int GetLCol();
 
   // [SECTION] Views' grid
-  float GetGrid(const TMControl& control, float scale);
+  float GetGrid(const TMControl& control, float scale) const;
 
   // [SECTION] Soft selection and drag modifiers
   int GetVertexWeight(int index);
@@ -318,8 +316,7 @@ class T3dCore : public T3dData {
 
   // [SECTION] Derived objects: copies of a whole object or of its chosen
   // faces, and the face subdivisions; each builds a new object from `model`
-  // and makes it current. The weld and ResetMidFaces change `model` and the
-  // selection box in place. All return 0.
+  // and makes it current. The weld changes `model` in place. All return 0.
   int ObjectFontDuplicate(int model);
   int ObjectStormDuplicate(int model);
   int ObjectDuplicate(int model);
@@ -328,7 +325,6 @@ class T3dCore : public T3dData {
   int ObjectMerge(int model, int selectedOnly, int withVisible, const std::string& suffix);
   int ObjectSubDivideCenter(int model);
   int ObjectSubDivideLineFace(int model);
-  int ResetMidFaces(int model);
 
   // [SECTION] Voxel cells and colours (cells as floats holding whole numbers)
   int VisibleVoxels();

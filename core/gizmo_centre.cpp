@@ -1,10 +1,14 @@
 #include "core/gizmo_centre.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "core/core3d.h"
 #include "model/editor_modes.h"
 #include "model/store.h"
+#include "model/store_marks.h"
 
 namespace {
 
@@ -28,6 +32,8 @@ class BoxBuilder {
   SelectionBox Box() const {
     SelectionBox b = box_;
     if (!b.boxed) return b;
+    b.storedAtMin = rmin_;
+    b.storedAtMax = rmax_;
     for (float TVertex::*f : {&TVertex::x, &TVertex::y, &TVertex::z}) {
       b.mid.*f = min_.*f + (max_.*f - min_.*f) / 2;
       b.stored.*f = rmin_.*f + (rmax_.*f - rmin_.*f) / 2;
@@ -80,14 +86,69 @@ void AddMarkedVertices(const TModel& m, BoxBuilder& box) {
 
 }  // namespace
 
-SelectionBox SelectionBoxOf(int32_t model, int32_t pick) {
-  const TModel* m = GeometryModel(model);
+namespace {
+
+SelectionBox BoxOf(const TModel& m, int32_t pick) {
   BoxBuilder box;
-  if (m && m->VertexEnd >= m->VertexStart) {
-    if (pick == kFacePick) AddFlaggedFaces(*m, box);
-    else AddMarkedVertices(*m, box);
+  if (m.VertexEnd >= m.VertexStart) {
+    if (pick == kFacePick) AddFlaggedFaces(m, box);
+    else AddMarkedVertices(m, box);
   }
   return box.Box();
+}
+
+// The last box asked for, with what it was worked out from: the object and
+// its ranges, face pick or not, and the store's marks of the object's
+// geometry and of the selection. The hover and the pointer's shape ask on
+// every move; a walk of every vertex and face of a big model per move would
+// cost far more than the move.
+struct KeptBox {
+  bool held = false;
+  int32_t model = -1;
+  bool faces = false;
+  int32_t vertexStart = 0, vertexEnd = -1, faceStart = 0, faceEnd = -1;
+  uint64_t objectMark = 0, selectionMark = 0;
+  SelectionBox box;
+
+  bool Answers(int32_t i, const TModel& m, bool f) const {
+    return held && model == i && faces == f && vertexStart == m.VertexStart && vertexEnd == m.VertexEnd &&
+           faceStart == m.FaceStart && faceEnd == m.FaceEnd && objectMark == ObjectChangeMark(i) &&
+           selectionMark == SelectionChangeMark();
+  }
+};
+
+KeptBox g_kept;
+
+#ifndef NDEBUG
+bool SameBox(const SelectionBox& a, const SelectionBox& b) {
+  return a.boxed == b.boxed && std::memcmp(&a.mid, &b.mid, sizeof a.mid) == 0 &&
+         std::memcmp(&a.stored, &b.stored, sizeof a.stored) == 0 &&
+         std::memcmp(&a.storedAtMin, &b.storedAtMin, sizeof a.storedAtMin) == 0 &&
+         std::memcmp(&a.storedAtMax, &b.storedAtMax, sizeof a.storedAtMax) == 0;
+}
+#endif
+
+}  // namespace
+
+SelectionBox SelectionBoxOf(int32_t model, int32_t pick) {
+  const TModel* m = GeometryModel(model);
+  if (!m) return SelectionBox();
+  const bool faces = pick == kFacePick;
+  if (g_kept.Answers(model, *m, faces)) {
+#ifndef NDEBUG
+    if (!SameBox(BoxOf(*m, pick), g_kept.box)) {
+      std::fprintf(stderr,
+                   "kept selection box of object %d is stale: a write to its vertices, faces, selection flags or "
+                   "weights did not call MarkObjectChanged or MarkSelectionChanged (model/store_marks.h)\n",
+                   model);
+      std::abort();
+    }
+#endif
+    return g_kept.box;
+  }
+  g_kept = {true, model, faces, m->VertexStart, m->VertexEnd, m->FaceStart, m->FaceEnd, ObjectChangeMark(model),
+            SelectionChangeMark(), BoxOf(*m, pick)};
+  return g_kept.box;
 }
 
 GizmoPlace GizmoOf(const T3dCore& core) {
@@ -99,5 +160,11 @@ GizmoPlace GizmoOf(const T3dCore& core) {
   g.shown = core.MoveObjectAxis != 0 || (CurrentPick != kFacePick && box.boxed);
   const bool atPivot = (core.UseObjectAxis != 0 && core.CurrentModifier != 0) || !box.boxed;
   g.centre = atPivot ? TVertex(m->Axis.x, m->Axis.y, m->Axis.z) : box.mid;
+  return g;
+}
+
+GizmoPlace GizmoIn3d(const T3dCore& core) {
+  GizmoPlace g = GizmoOf(core);
+  g.shown = g.boxed && CurrentPick != kFacePick;
   return g;
 }

@@ -13,16 +13,28 @@
 //                     is the corner of a face whose flag for that corner is set
 //                 Extremes per axis of the positions with y counted downward
 //                 (a tie keeps the earlier vertex), each carrying the stored
-//                 position of its vertex along. mid: per axis
-//                 min + (max - min) / 2 of the down-y positions; stored: the
-//                 same of the carried stored positions. Nothing boxed (all
-//                 zero) for a missing object or one that owns no vertices.
+//                 position of its vertex along (storedAtMin, storedAtMax: per
+//                 axis the stored value of the vertex that set the down-y
+//                 minimum, maximum). mid: per axis min + (max - min) / 2 of
+//                 the down-y positions; stored: the same of the carried
+//                 stored positions. Nothing boxed (all zero) for a missing
+//                 object or one that owns no vertices. The answer is kept
+//                 and given again while the object, its ranges, face pick or
+//                 not, and the store's marks of the object's geometry and of
+//                 the selection (model/store_marks.h) are those it was worked
+//                 out from: a hover asks on every move. Debug builds work it
+//                 out again when they give it and stop, naming the object,
+//                 when a write missed its mark.
 //   GizmoOf(core) shown: the current object is live and, in face pick,
 //                 MoveObjectAxis is on, in any other pick something is boxed
 //                 or MoveObjectAxis is on. centre (down-y model units): the
 //                 object's pivot Axis while UseObjectAxis and CurrentModifier
 //                 are both nonzero or nothing is boxed, else the box's mid.
 //                 No live object: not shown, centre zero.
+//   GizmoIn3d(core)  the 3D view's gizmo, which it draws and its press picks:
+//                 GizmoOf's, shown only while something is boxed and the pick
+//                 is not face (the 3D view shows no handles for the pivot
+//                 move alone, nor in face pick).
 //   FlaggedCorners(m)  entry k: whether a flagged face corner of m names its
 //                 vertex VertexStart + k. One walk of the faces for all
 //                 vertices (asking the faces once per vertex froze the editor
@@ -42,6 +54,7 @@ struct SelectionBox {
   bool boxed = false;
   TVertex mid{0, 0, 0};     // down-y
   TVertex stored{0, 0, 0};  // stored positions (y up)
+  TVertex storedAtMin{0, 0, 0}, storedAtMax{0, 0, 0};  // stored, of the down-y extremes' vertices
 };
 
 struct GizmoPlace {
@@ -52,4 +65,5 @@ struct GizmoPlace {
 
 SelectionBox SelectionBoxOf(int32_t model, int32_t pick);
 GizmoPlace GizmoOf(const T3dCore& core);
+GizmoPlace GizmoIn3d(const T3dCore& core);
 const std::vector<uint8_t>& FlaggedCorners(const TModel& m);

@@ -10,4 +10,4 @@ float GridStep(const TMControl& control, float scale) {
   return h < w ? h : w;
 }
 
-float T3dCore::GetGrid(const TMControl& control, float scale) { return GridStep(control, scale); }
+float T3dCore::GetGrid(const TMControl& control, float scale) const { return GridStep(control, scale); }

@@ -1,6 +1,7 @@
 #include "core/mirror.h"
 
 #include "core/core3d.h"
+#include "core/gizmo_centre.h"
 #include "model/selection.h"
 #include "model/editor_modes.h"
 #include "model/store.h"
@@ -30,11 +31,14 @@ Axis AxisOf(int32_t view, bool vertical) {
 
 int32_t MirrorSelection(int32_t model, int32_t view, int32_t vertical) {
   if (!ModelOwnsGeometry(model)) return 0;
-  // VertexSelected also refreshes VertexSelect; it is asked only when no face is.
   if (FaceSelected(model) == 0 && VertexSelected(model) == 0) return 0;
   const Axis axis = AxisOf(view, vertical != 0);
   if (!axis.vertex) return 0;
-  const float sum = RVertexMin.*axis.box + RVertexMax.*axis.box;
+  // The box the views mark, as the state has it now, whether or not a view
+  // was drawn since the selection or the vertices last changed.
+  const SelectionBox box = SelectionBoxOf(model, CurrentPick);
+  if (!box.boxed) return 0;  // nothing to mirror inside
+  const float sum = box.storedAtMin.*axis.box + box.storedAtMax.*axis.box;
   MarkObjectChanged(model);
   const TModel& m = *Models[model];
   for (int32_t i = m.VertexStart; i <= m.VertexEnd; ++i) {

@@ -62,7 +62,8 @@ void WalkFrom(TBone* bone, const Point& start, int32_t depth, F& visit) {
   WalkFrom(bone->nxtBone.get(), bone->kind == 1 ? joint : start, depth + 1, visit);
 }
 
-// The joint recorded by the last drawing of the current bone in the view.
+// The current bone's joint in the view, recorded by the press that runs the
+// tool (window pixels).
 bool RecordedJoint(int32_t view, float& jh, float& jv) {
   switch (view) {
     case 101: jh = boneFrontX; jv = boneFrontY; return true;
@@ -185,4 +186,21 @@ int32_t AlignBoneMin(int32_t index, int32_t view, float, float h, float v, int32
 
 int32_t AlignBoneMax(int32_t index, int32_t view, float, float h, float v, int32_t, int32_t) {
   return AlignCurrent(index, view, h, v, Align::Max);
+}
+
+bool CurrentBoneJoint(int32_t index, float& x, float& y, float& z) {
+  TModel* m = RigWithCurrentBone(index);
+  Point base;
+  if (!m || !BasePoint(*m, base)) return false;
+  const TBone* current = m->CurrentBone.get();
+  bool found = false;
+  auto visit = [&](TBone& b, const Point& s) {
+    if (&b != current) return true;
+    const Point j = JointOf(b, s);
+    x = j.x, y = j.y, z = j.z;
+    found = true;
+    return false;
+  };
+  WalkFrom(m->BoneSystem.get(), base, 0, visit);
+  return found;
 }

@@ -15,7 +15,12 @@
 //                      boneMoveDiffX..Z receive old minus new offset
 //   AlignBone(rig, view, scale, h, v, lockH, lockV)
 //       h, v in window pixels: key direction = the pointer's direction from
-//       the joint last drawn in that view (boneFrontX.., 0..360 counterclockwise)
+//       the joint recorded for that view (boneFrontX.., 0..360 counterclockwise),
+//       which the press records before it calls the tool
+//   CurrentBoneJoint(rig, x, y, z) -> bool
+//       the rig-space joint of the current bone, walked from the base point
+//       (the second root point, z reversed) as the tools and the drawing walk
+//       the tree; false without a current bone in the rig's tree
 //   AlignBoneMin / AlignBoneMax   the lower / upper limit likewise; a limit
 //                      that would make the span reach 360 is not stored
 //
@@ -40,3 +45,4 @@ int32_t AlignBoneMin(int32_t index, int32_t view, float scale, float h, float v,
                      int32_t lockV);
 int32_t AlignBoneMax(int32_t index, int32_t view, float scale, float h, float v, int32_t lockH,
                      int32_t lockV);
+bool CurrentBoneJoint(int32_t index, float& x, float& y, float& z);

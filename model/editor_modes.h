@@ -29,10 +29,6 @@ extern int32_t gSnapOn;              // snap to multiples of gSnapOn * 0.1; 0 of
 extern int32_t gVoxelOn;             // voxel edit mode
 extern int32_t gSnapX, gSnapY, gSnapZ;     // first voxel box corner, cells (start -1)
 extern int32_t gSnapX1, gSnapY1, gSnapZ1;  // second corner (start -1)
-extern TVertex VertexMin, VertexMax, VertexMid;     // selection box of transformed positions
-extern TVertex RVertexMin, RVertexMax, RVertexMid;  // model-space positions of the box extremes
-extern TVertex GLVertexMid;                         // selection centre for the 3D view
-extern int32_t VertexSelect;         // selection box valid
 extern int32_t BackgroundCol;        // 3D background preset
 extern int32_t BackgroundGrid;       // grid in the 3D view (start 1)
 extern std::string TextureMapFilename;  // atlas file shown in the texture view
@@ -49,6 +45,6 @@ extern float surfaceNormalX, surfaceNormalY, surfaceNormalZ;  // surface-normal 
 extern float vectorNormalX, vectorNormalY, vectorNormalZ;     // normal-rotation result
 extern double outxRot, outzrot;                               // y-rotation result
 extern float boneMoveDiffX, boneMoveDiffY, boneMoveDiffZ;     // last move of a bone end
-extern float boneFrontX, boneFrontY, boneSideX, boneSideY, boneTopX, boneTopY;  // last drawn bone point
+extern float boneFrontX, boneFrontY, boneSideX, boneSideY, boneTopX, boneTopY;  // current joint at an align press
 
 void ResetEditorModes();

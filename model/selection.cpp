@@ -263,7 +263,6 @@ int32_t VertexSelected(int32_t model) {
   const Ranges r = RangesOf(model);
   int32_t any = 0;
   for (int32_t i = r.v0; i <= r.v1 && !any; ++i) any = Vertexes[i].sel != 0 ? 1 : 0;
-  VertexSelect = CurrentPick == kPickFace ? 0 : any;
   return any;
 }
 

@@ -13,7 +13,7 @@
 //   ShowAllFaces(m)             shows every face
 //   VertexSelectOff(m, value)   every sel = value, every face flag 0
 //   VertexSelectOff2(m)         sel, sel2, weight and face flags all cleared
-//   VertexSelected(m)           1 when any vertex is selected; sets VertexSelect
+//   VertexSelected(m)           1 when any vertex is selected
 //   FaceSelected(m)             1 when any face is wholly selected
 //
 // Modifiers: add (shift) adds, subtract (control) removes, both remove;

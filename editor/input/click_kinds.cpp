@@ -7,8 +7,8 @@
 namespace cmds {
 
 // The press has chosen the tile already; the click chooses it again and
-// marks the current object changed. The preview's painter puts TextureAB
-// back to 0 while there is no decal cell or no atlas.
+// marks the current object changed. TextureAB goes back to 0 while an atlas
+// is loaded and no decal cell is set (views::AtlasEditsDecal).
 void TextureAClick(T3dCore& core, const Click& k) {
   core.TextureAB = 0;
   RenewCurrent(core);

@@ -1,18 +1,22 @@
 // The 2D gizmo's handles under the pointer. Runs on every move over a 2D
 // view that reaches it (move_view_2d.cpp, step 3), but acts only while no
-// view drag is held (ViewDragHeld), the gizmo is shown (VertexSelect
-// or MoveObjectAxis nonzero) and the tool is select (0) or rotate (3).
-// The hover only lights the handles (and the pointer shape follows): the
-// press judges the handles again at its own point against the gizmo as the
-// state places it then (GizmoHandlesAtPress), so a press after keys that
-// moved, showed or took away the gizmo (queued or not, with no move between)
-// grabs what is under it. The release clears the bit sets.
+// view drag is held (ViewDragHeld), the gizmo is shown (GizmoOf) and the
+// tool is select (0) or rotate (3). The hover only lights the handles (and
+// the pointer shape follows): the press judges the handles again at its own
+// point against the gizmo as the state places it then (GizmoHandlesAtPress),
+// so a press after keys that moved, showed or took away the gizmo (queued or
+// not, with no move between) grabs what is under it. The release clears the
+// bit sets. Both judge against the gizmo the state places now
+// (views::GizmoInView, by which the views draw it), never against the last
+// picture: a move queued behind the keys that brought the gizmo lights what
+// the same move after a redraw lights.
 //
-// [SECTION] The pointer against the gizmo centre M (pixels; for the hover the
-// view's ModifierFront, ModifierLeft or ModifierTop, which the view's drawing
-// stores; for the press views::GizmoInView, worked out from the state): (px, py) = the pointer's offset from the view's centre plus its
-// pan, truncated; py counts downward in the front and left views, upward in
-// the top view. Strict comparisons:
+// [SECTION] The pointer against the gizmo centre M (pixels: the view's
+// modifier point, GizmoInView's): (px, py) = the pointer's offset from the
+// view's centre plus its pan, truncated; py counts downward in the front and
+// left views, upward in the top view; a view that does not show the gizmo
+// (another side shown, no grid) has no handle under the pointer. Strict
+// comparisons:
 //   view      box A (up handle)                      box B (right handle)
 //   101 front M.x-25<px<M.x+50, M.y-100<py<M.y+5: y  M.y-50<py<M.y+25, M.x-5<px<M.x+105: x
 //   103 left  the same boxes: A y, B z
@@ -27,12 +31,12 @@
 //   PrevAxis = bits, in every case (0 over a control that is no view)
 // A view's set stays while the pointer is in another view.
 #include "core/core3d.h"
+#include "core/gizmo_centre.h"
 #include "editor/input/move_drags.h"
 #include "editor/input/view_drag_start.h"
 #include "editor/input/view_tools.h"
 #include "editor/views/view_gizmo.h"
 #include "framework/control_ids.h"
-#include "model/editor_modes.h"
 #include "platform/trunc_int.h"
 
 namespace cmds {
@@ -45,15 +49,14 @@ constexpr float kOn = 2.0f, kOff = 1.0f;
 struct HoverView {
   int id;
   int T3dCore::*stored;        // the view's bit set
-  TVertex T3dCore::*centre;    // the gizmo centre the drawing stored
   bool upward;                 // py counts upward
   int upBit, rightBit;         // bits of box A and box B
 };
 
 constexpr HoverView kViews[] = {
-    {ID_VIEWS_FRONT, &T3dCore::AxisFront, &T3dCore::ModifierFront, false, kY, kX},
-    {ID_VIEWS_LEFT, &T3dCore::AxisLeft, &T3dCore::ModifierLeft, false, kY, kZ},
-    {ID_VIEWS_TOP, &T3dCore::AxisTop, &T3dCore::ModifierTop, true, kZ, kX},
+    {ID_VIEWS_FRONT, &T3dCore::AxisFront, false, kY, kX},
+    {ID_VIEWS_LEFT, &T3dCore::AxisLeft, false, kY, kZ},
+    {ID_VIEWS_TOP, &T3dCore::AxisTop, true, kZ, kX},
 };
 
 const HoverView* ViewOf(int id) {
@@ -64,8 +67,12 @@ const HoverView* ViewOf(int id) {
 
 bool Between(float low, float p, float high) { return low < p && p < high; }
 
-// (x, y): the pointer in the control.
-int HandlesAt(T3dCore& core, const HoverView& v, const TVertex& M, const TMControl& c, int x, int y) {
+// The handles of the gizmo the state places in the view at the pointer (x,
+// y in the control); none where the view does not show the gizmo.
+int HandlesAt(T3dCore& core, const HoverView& v, const TMControl& c, int x, int y) {
+  const views::ViewGizmo g = views::GizmoInView(core, c);
+  if (!g.shown) return 0;
+  const TVertex& M = g.point;
   const ViewPans pans = PansOf(core, v.id);
   const float px = float(platform::TruncInt(float(x - (c.nXMid - c.nX)) - pans.view->*pans.h));
   const float down = float(y - (c.nYMid - c.nY)) - pans.view->*pans.v;
@@ -89,8 +96,7 @@ int GizmoHandlesAtPress(T3dCore& core, const TMControl& c, int x, int y) {
   if (tool != kSelectTool && tool != kRotateTool) return 0;
   const HoverView* v = ViewOf(c.nID);
   if (!v) return 0;
-  const views::ViewGizmo g = views::GizmoInView(core, c);
-  const int bits = g.shown ? HandlesAt(core, *v, g.point, c, x, y) : 0;
+  const int bits = HandlesAt(core, *v, c, x, y);
   core.*v->stored = bits;
   core.ModifierAxis = AxesOf(bits);
   return bits;
@@ -98,10 +104,10 @@ int GizmoHandlesAtPress(T3dCore& core, const TMControl& c, int x, int y) {
 
 void GizmoHover(T3dCore& core, const Move& m) {
   if (ViewDragHeld(core)) return;
-  if (VertexSelect == 0 && core.MoveObjectAxis == 0) return;
   if (core.CurrentSelector != kSelectTool && core.CurrentSelector != kRotateTool) return;
+  if (!GizmoOf(core).shown) return;
   const HoverView* v = ViewOf(m.control.nID);
-  const int bits = v ? HandlesAt(core, *v, core.*v->centre, m.control, m.x, m.y) : 0;
+  const int bits = v ? HandlesAt(core, *v, m.control, m.x, m.y) : 0;
   if (v && bits != core.*v->stored) {
     core.*v->stored = bits;
     core.ModifierAxis = AxesOf(bits);

@@ -6,6 +6,7 @@
 #include "editor/input/fader_mapping.h"
 #include "editor/input/press_colour.h"
 #include "editor/input/surface_target.h"
+#include "editor/views/tool_page_painters.h"
 #include "framework/control_codes.h"
 #include "framework/control_ids.h"
 #include "model/anim_timeline.h"
@@ -51,7 +52,7 @@ bool StepCell(int& cell, int step, int last) {
 }
 
 void AtlasArrow(T3dCore& core, int key) {
-  const bool b = core.TextureAB != 0, across = Horizontal(key);
+  const bool b = views::AtlasEditsDecal(core), across = Horizontal(key);
   int& cell = across ? (b ? core.TextureMapX2 : TextureMapX) : (b ? core.TextureMapY2 : TextureMapY);
   if (!StepCell(cell, Step(key), across ? TextureMapXRes : TextureMapYRes)) return;
   TModel* m = LiveModel(core.CurrentModel);

@@ -23,7 +23,8 @@
 //   102  l (-1,0,0)  r (1,0,0)  u (0,0,1)  d (0,0,-1)
 //   103  l (0,0,-1)  r (0,0,1)  u (0,1,0)  d (0,-1,0)
 //
-// Atlas: TextureAB 0 steps TextureMapX/Y, else TextureMapX2/Y2; left and up
+// Atlas: the main tile (views::AtlasEditsDecal false, as the tile previews
+// show) steps TextureMapX/Y, the decal TextureMapX2/Y2; left and up
 // down to 0, right and down up to TextureMapXRes / TextureMapYRes themselves.
 // A changed cell is written, with both tile sizes non-zero, to a polygon
 // object's image1x/y (image2x/y for slot B) or a group's selected member's.
@@ -36,7 +37,7 @@
 // object's weighted vertices from a fresh working copy (VertexStoreTemp):
 //   0 move: step 0.002, 0.1 with shift; axes by CurrentView below
 //   2 rotate, left and right only: 5 degrees; 15 shift; 45 cmd; 90 ctrl with
-//     shift; about (VertexMid.x, -VertexMid.y, VertexMid.z)
+//     shift; about the gizmo's centre c (GizmoOf), at (c.x, -c.y, c.z)
 //   other modifiers, CurrentView 104, and a page that shows no view (load,
 //   save; NudgeSeen): nothing
 //   move        right (+)  left (-)   up (+)    down (-)

@@ -6,9 +6,9 @@
 #include "editor/input/input_hooks.h"
 #include "editor/input/pointer_seam.h"
 #include "editor/input/view_tools.h"
+#include "editor/views/view_gizmo.h"
 #include "framework/control_codes.h"
 #include "framework/control_ids.h"
-#include "model/editor_modes.h"
 #include "platform/cursor.h"
 #include "platform/keys.h"
 
@@ -67,7 +67,7 @@ int View2dCode(const T3dCore& core, const TMControl& view, int ctrl, int shift, 
   const int tool = ViewTool(core);
   if (tool == kSelectTool || tool == kRotateTool) {
     const int c = ModifierShape(ctrl, shift, down);
-    return VertexSelect != 0 || core.MoveObjectAxis != 0 ? GizmoShape(core, view.nID, c) : c;
+    return views::GizmoInView(core, view).shown ? GizmoShape(core, view.nID, c) : c;
   }
   if (tool == kHandTool || (tool & kTemporaryHandBit) != 0) return Hand(down);
   return tool == kZoomTool ? kZoom : kArrow;

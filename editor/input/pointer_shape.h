@@ -34,8 +34,9 @@
 //   any other control or tool                          0
 // Modifier shape (down, shift, ctrl): up: 0, ctrl -603, shift -602 (shift wins);
 // down: -604, ctrl -606, shift -605 (shift wins).
-// Gizmo shape, only with VertexSelect or MoveObjectAxis: the view's handle
-// bits give 8 (horizontal), 9 (vertical) or 10 (both); other bits keep c.
+// Gizmo shape, only where the view shows the gizmo as the state places it
+// now (views::GizmoInView): the view's handle bits give 8 (horizontal),
+// 9 (vertical) or 10 (both); other bits keep c.
 //   view 101 AxisFront: 1 -> 8, 2 -> 9, 3 -> 10
 //   view 103 AxisLeft:  4 -> 8, 2 -> 9, 6 -> 10
 //   view 102 AxisTop:   1 -> 8, 4 -> 9, 5 -> 10

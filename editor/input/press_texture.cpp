@@ -5,6 +5,7 @@
 
 #include "core/core3d.h"
 #include "editor/input/surface_target.h"
+#include "editor/views/tool_page_painters.h"
 #include "model/editor_modes.h"
 #include "model/store.h"
 
@@ -69,7 +70,7 @@ void TextureAtlasPress(T3dCore& core, const Press& p) {
   if (c.nWidth <= 0 || c.nHeight <= 0 || TextureMapXRes < 1 || TextureMapYRes < 1) return;
   const int column = AtlasCell(p.x, c.nWidth, TextureMapXRes);
   const int row = AtlasCell(p.y, c.nHeight, TextureMapYRes);
-  const bool decal = core.TextureAB != 0;
+  const bool decal = views::AtlasEditsDecal(core);
   if (decal) {
     core.TextureMapX2 = column, core.TextureMapY2 = row;
   } else {

@@ -14,9 +14,10 @@
 //
 // [SECTION] Atlas press (100177)
 // cw = nWidth / TextureMapXRes, ch = nHeight / TextureMapYRes (real);
-// column = trunc(x / cw), row = trunc(y / ch), not clamped. TextureAB 0
-// stores them in TextureMapX, TextureMapY, else in TextureMapX2,
-// TextureMapY2; while TextureTileWidth and TextureTileHeight are both
+// column = trunc(x / cw), row = trunc(y / ch), not clamped. The main tile
+// (views::AtlasEditsDecal false: TextureAB 0, or put back to 0 with an atlas
+// loaded and no decal cell, as the tile previews show) stores them in
+// TextureMapX, TextureMapY, the decal in TextureMapX2, TextureMapY2; while TextureTileWidth and TextureTileHeight are both
 // nonzero also in image1x, image1y (A) or image2x, image2y (B) of the
 // polygon object or the group's selected member. Never SetGuid; one redraw.
 //

@@ -35,22 +35,31 @@
 //
 // [SECTION] Bone tools (G, a, b as PlaneAt; W = the pointer in window pixels)
 //   pose with a pose record whose rig is 0 or more:
-//     views 103, 102  AlignBonePose(pose, view, G, trunc(aG), trunc(bG),
-//                                   nXMid + a, nYMid + b, ctrl, shift)
+//     views 103, 102  the rig placed at G (TransformModel, as the view draws
+//                     it), then AlignBonePose(pose, view, G, trunc(aG),
+//                     trunc(bG), nXMid + a, nYMid + b, ctrl, shift)
 //     view 101        nothing
 //   rig with a bone tree, by CurrentBoneModifier:
-//     0 AlignBone, 1 AlignBoneMin, 2 AlignBoneMax   (rig, view, G, W, ctrl, shift)
+//     0 AlignBone, 1 AlignBoneMin, 2 AlignBoneMax   (rig, view, G, W, ctrl, shift),
+//       after the current bone's joint is recorded for the view where the
+//       view draws it now (CurrentJointOnScreen about the view's origin,
+//       trunc(nXMid + h pan), trunc(nYMid + v pan)): boneFrontX/Y 101,
+//       boneTopX/Y 102, boneSideX/Y 103
 //     3 MoveBone, 4 AmmendBone                      (rig, view, G, a, b, ctrl, shift)
 //     any other (-1 the arrow): nothing
+#include <cmath>
+
 #include "core/core3d.h"
 #include "editor/input/input_hooks.h"
 #include "editor/input/move_drags.h"
 #include "editor/input/press_views.h"
 #include "editor/input/view_drag_start.h"
 #include "editor/input/view_tools.h"
+#include "editor/views/bone_draw.h"
 #include "editor/views/pose_draw.h"
 #include "framework/control_ids.h"
 #include "model/bone_edit.h"
+#include "model/draw_transforms.h"
 #include "model/editor_modes.h"
 #include "model/store.h"
 #include "model/undo.h"
@@ -74,15 +83,34 @@ void PoseTool(const T3dCore& core, const Press& p, const TModel& pose, const Pla
   const TMControl& c = p.control;
   if (!pose.Pose || pose.Pose->rig < 0) return;
   if (c.nID == ID_VIEWS_FRONT) return;  // the front view moves no root points
+  TransformModel(pose.Pose->rig, 0, 0, 0, q.G, q.G);  // its root points as this view draws them
   AlignBonePose(core.CurrentModel, c.nID, q.G, platform::TruncInt(q.a * q.G), platform::TruncInt(q.b * q.G),
                 float(c.nXMid) + q.a, float(c.nYMid) + q.b, p.ctrl, p.shift);
 }
 
-void RigTool(const T3dCore& core, const Press& p, const TModel& rig, const PlanePoint& q) {
+// The align tools turn a key towards the pointer from the current bone's
+// joint: recorded here, where the view draws it now (its pans and scale as
+// they are), not where the last picture drew it, for the moves of a drag
+// queued behind a zoom or a pan come before any redraw.
+void RecordJoint(const T3dCore& core, const TMControl& c, const ViewPans& pans, const PlanePoint& q) {
+  const int ox = int(std::trunc(float(c.nXMid) + pans.view->*pans.h));
+  const int oy = int(std::trunc(float(c.nYMid) + pans.view->*pans.v));
+  float jh = 0, jv = 0;
+  if (!CurrentJointOnScreen(core.CurrentModel, c.nID - ID_VIEWS_FRONT + 1, ox, oy, q.G, jh, jv)) return;
+  switch (c.nID) {
+    case ID_VIEWS_FRONT: boneFrontX = jh, boneFrontY = jv; break;
+    case ID_VIEWS_TOP: boneTopX = jh, boneTopY = jv; break;
+    case ID_VIEWS_LEFT: boneSideX = jh, boneSideY = jv; break;
+    default: break;
+  }
+}
+
+void RigTool(const T3dCore& core, const Press& p, const TModel& rig, const ViewPans& pans, const PlanePoint& q) {
   if (!rig.BoneSystem) return;  // no tree: no tool
   const TMControl& c = p.control;
   const int m = core.CurrentModel;
   const float wx = float(c.nX + p.x), wy = float(c.nY + p.y);
+  if (CurrentBoneModifier >= 0 && CurrentBoneModifier <= 2) RecordJoint(core, c, pans, q);
   switch (CurrentBoneModifier) {
     case 0: AlignBone(m, c.nID, q.G, wx, wy, p.ctrl, p.shift); break;
     case 1: AlignBoneMin(m, c.nID, q.G, wx, wy, p.ctrl, p.shift); break;
@@ -117,7 +145,7 @@ void RecordViewPress(T3dCore& core, const Press& p, const TModel* m) {
   } else if (m->nType == ModelType::Pose) {
     PoseTool(core, p, *m, q);
   } else {
-    RigTool(core, p, *m, q);
+    RigTool(core, p, *m, pans, q);
   }
 }
 

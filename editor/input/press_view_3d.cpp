@@ -44,6 +44,7 @@
 //   4 connected  every face's corners sel, sel2 0 and flags 0; sel2 of the
 //                hit face's corners 1; UpdateVertexes spreads and selects
 #include "core/core3d.h"
+#include "core/gizmo_centre.h"
 #include "editor/input/press_colour.h"
 #include "editor/input/press_views.h"
 #include "editor/input/view_drag_start.h"
@@ -76,9 +77,12 @@ void AxisFromHit(T3dCore& core, int r) {
   }
 }
 
+// The handles picked are the gizmo's as the state places it, the one the 3D
+// view draws (GizmoIn3d), not whatever the last picture left.
 int Hit(T3dCore& core, const Press& p) {
+  const GizmoPlace gizmo = GizmoIn3d(core);
   return core.TriangleHit(p.x, p.y, p.shift, p.ctrl, nFullxy.x, nFullxy.y, nFullrot.x, nFullrot.y, nFullxy.scale,
-                          core.ModifierAxis, VertexSelect, VertexMid);
+                          core.ModifierAxis, gizmo.shown ? 1 : 0, gizmo.centre);
 }
 
 // Face and object modes: "toggle, +ctrl off, +shift on".

@@ -59,6 +59,14 @@ void DrawTile(const TMControl& c, int column, int row, int columns, int rows) {
 
 }  // namespace
 
+bool AtlasEditsDecal(T3dCore& app) {
+  if (!app.TextureMap.empty()) {
+    CheckAtlas(app, false);
+    if (TextureMapImage && (app.TextureMapX2 >= kNoDecal || app.TextureMapY2 >= kNoDecal)) app.TextureAB = 0;
+  }
+  return app.TextureAB != 0;
+}
+
 void PaintAtlas(T3dCore& app, const TMControl& c) {
   const float x = float(c.nX), y = float(c.nY), w = float(c.nWidth), h = float(c.nHeight);
   if (app.TextureMap.empty()) {
@@ -88,7 +96,7 @@ void PaintAtlas(T3dCore& app, const TMControl& c) {
     }
   }
   platform::SetAlpha(1.0f);
-  const bool main = app.TextureAB == 0;
+  const bool main = !AtlasEditsDecal(app);
   const int column = main ? TextureMapX : app.TextureMapX2, row = main ? TextureMapY : app.TextureMapY2;
   if (column < 0 || row < 0 || column >= TextureMapXRes || row >= TextureMapYRes) return;
   const int across = main ? app.TextureTileWidth : app.TextureTile2Width;
@@ -105,8 +113,7 @@ void PaintMainTile(T3dCore& app, const TMControl& c) {
   CheckAtlas(app, false);
   if (!TextureMapImage) return;
   DrawTile(c, TextureMapX, TextureMapY, app.TextureTileWidth, app.TextureTileHeight);
-  if (app.TextureMapX2 >= kNoDecal || app.TextureMapY2 >= kNoDecal) app.TextureAB = 0;
-  if (app.TextureAB == 0) YellowFrame(c);
+  if (!AtlasEditsDecal(app)) YellowFrame(c);
 }
 
 void PaintDecalTile(T3dCore& app, const TMControl& c) {
@@ -117,7 +124,7 @@ void PaintDecalTile(T3dCore& app, const TMControl& c) {
   CheckAtlas(app, false);
   if (TextureMapImage && app.TextureMapX2 < kNoDecal && app.TextureMapY2 < kNoDecal) {
     DrawTile(c, app.TextureMapX2, app.TextureMapY2, app.TextureTile2Width, app.TextureTile2Height);
-    if (app.TextureAB != 0) YellowFrame(c);
+    if (AtlasEditsDecal(app)) YellowFrame(c);
     return;
   }
   Fill(c, 50, 50, 50);

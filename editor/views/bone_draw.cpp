@@ -6,6 +6,7 @@
 #include "editor/views/rig_marks.h"
 #include "framework/kit_shapes.h"
 #include "model/bone.h"
+#include "model/bone_edit.h"
 #include "model/deg_math.h"
 #include "model/editor_modes.h"
 #include "model/store.h"
@@ -15,6 +16,18 @@ using platform::DrawLine;
 using platform::SetColor;
 
 namespace {
+
+// The screen point of rig-space point (jx, jy, jz) in view 1 front, 2 top or
+// 3 left about the origin (cx, cy) at G pixels per unit.
+void JointOnScreen(int32_t view, int32_t cx, int32_t cy, float G, float jx, float jy, float jz, float& jh,
+                   float& jv) {
+  switch (view) {
+    case 1: jh = cx + G * jx; jv = cy - G * jy; break;
+    case 2: jh = cx + G * jx; jv = cy + G * jz; break;
+    case 3: jh = cx - G * jz; jv = cy - G * jy; break;
+    default: jh = jv = 0; break;
+  }
+}
 
 bool RigHasRootPoints(int32_t index) {
   if (!ModelOwnsGeometry(index, WithDeleted::Yes)) return false;
@@ -56,18 +69,15 @@ void DrawGizmo(TBone& bone, int32_t view, float jh, float jv, float G) {
     case 1:
       key = bone.keyz; min = bone.keyzmin; max = bone.keyzmax;
       ring[2] = 255;
-      boneFrontX = jh; boneFrontY = jv;
       break;
     case 2:
       key = bone.keyy; min = bone.keyymin; max = bone.keyymax;
       ring[1] = 255;
-      boneTopX = jh; boneTopY = jv;
       break;
     case 3:
       key = bone.keyx; min = bone.keyxmin; max = bone.keyxmax;
       ring[0] = 255;
       L = 0.2f * G;
-      boneSideX = jh; boneSideY = jv;
       break;
     default:
       return;
@@ -98,12 +108,7 @@ void DrawBoneAt(TBone* bone, int32_t index, int32_t view, int32_t mode, float fr
   const TModel& rig = *Models[index];
   const float jx = sx + bone->movex, jy = sy + bone->movey, jz = sz + bone->movez;
   float jh = 0, jv = 0;
-  switch (view) {
-    case 1: jh = cx + G * jx; jv = cy - G * jy; break;
-    case 2: jh = cx + G * jx; jv = cy + G * jz; break;
-    case 3: jh = cx - G * jz; jv = cy - G * jy; break;
-    default: break;
-  }
+  JointOnScreen(view, cx, cy, G, jx, jy, jz, jh, jv);
 
   DrawPart(*bone, rig, view, mode, jh, jv, G);
 
@@ -157,4 +162,11 @@ int32_t DrawRigBone(TBone* bone, int32_t index, int32_t view, int32_t mode, floa
   if (!ValidModel(index, WithDeleted::Yes)) return 0;
   DrawBoneAt(bone, index, view, mode, fromH, fromV, cx, cy, G, sx, sy, sz, 0);
   return 0;
+}
+
+bool CurrentJointOnScreen(int32_t index, int32_t view, int32_t cx, int32_t cy, float G, float& jh, float& jv) {
+  float jx = 0, jy = 0, jz = 0;
+  if (!RigHasRootPoints(index) || !CurrentBoneJoint(index, jx, jy, jz)) return false;
+  JointOnScreen(view, cx, cy, G, jx, jy, jz, jh, jv);
+  return view >= 1 && view <= 3;
 }

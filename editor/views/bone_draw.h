@@ -11,10 +11,15 @@
 //       gizmo, and the bone's number; (sx, sy, sz) is the bone's start point
 //       in rig space, (cx, cy) the view's centre, G its pixels per model unit
 //
+//   CurrentJointOnScreen(rig, view, cx, cy, G, jh, jv) -> bool
+//       where DrawRoot draws the joint of the rig's current bone in the view
+//       about the origin (cx, cy), worked out from the rig (the align tools
+//       turn the key towards the pointer from it); false without a current
+//       bone in its tree or without two root points
+//
 // Side effects: every bone drawn gets `selected` (1 only for the rig's
-// current bone), and the current bone's joint is recorded in boneFrontX/Y,
-// boneTopX/Y or boneSideX/Y for the align tools. The attached object's
-// RVertexes and AVertexes hold its posed positions afterwards. Colours are
+// current bone). The attached object's RVertexes and AVertexes hold its
+// posed positions afterwards. Colours are
 // set here; the alpha stays as the view set it. A null bone draws nothing; a
 // rig without two root points draws nothing.
 #pragma once
@@ -26,3 +31,4 @@ class TBone;
 int32_t DrawRoot(int32_t index, int32_t view, int32_t mode, int32_t cx, int32_t cy, float G);
 int32_t DrawRigBone(TBone* bone, int32_t index, int32_t view, int32_t mode, float fromH,
                     float fromV, int32_t cx, int32_t cy, float G, float sx, float sy, float sz);
+bool CurrentJointOnScreen(int32_t index, int32_t view, int32_t cx, int32_t cy, float G, float& jh, float& jv);

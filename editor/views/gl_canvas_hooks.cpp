@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/core3d.h"
+#include "core/gizmo_centre.h"
 #include "core/view_state.h"
 #include "model/editor_modes.h"
 #include "platform/image.h"
@@ -31,9 +32,9 @@ int GLDraw(T3dCore& app) {
       TextureMapFilename.clear();
     }
   }
-  if (CurrentPick == 2) VertexSelect = 0;
-  DrawGL3dEdit(app.CurrentModel, app.AppGlCanvas, CurrentViewType, nFullxy.scale, app.ModifierAxis, VertexSelect,
-               VertexMid);
+  const GizmoPlace gizmo = GizmoIn3d(app);
+  DrawGL3dEdit(app.CurrentModel, app.AppGlCanvas, CurrentViewType, nFullxy.scale, app.ModifierAxis,
+               gizmo.shown ? 1 : 0, gizmo.centre);
   return 0;
 }
 

@@ -7,9 +7,9 @@
 //     3. GLimage1 null and TextureMapFilename set: load it as a drawing-layer image; a file
 //        that does not load prints "ERROR WITH TEXTURE IMAGE NAME" and clears
 //        TextureMapFilename, so it is not tried again until it is set again
-//     4. face picking (CurrentPick 2): VertexSelect = 0, so no gizmo handles show
-//     5. DrawGL3dEdit(CurrentModel, AppGlCanvas, CurrentViewType, nFullxy.scale, ModifierAxis,
-//        VertexSelect, VertexMid); 0
+//     4. DrawGL3dEdit(CurrentModel, AppGlCanvas, CurrentViewType, nFullxy.scale, ModifierAxis,
+//        the gizmo as the state places it (GizmoIn3d, core/gizmo_centre.h: shown
+//        1 or 0, its centre; no handles in face picking)); 0
 #pragma once
 
 class T3dCore;

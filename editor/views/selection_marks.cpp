@@ -2,19 +2,12 @@
 
 #include <algorithm>
 
-#include "core/selection_box.h"
 #include "editor/views/draw_model.h"
 #include "model/editor_modes.h"
 #include "model/store.h"
 #include "platform/draw2d.h"
 
 namespace {
-
-void AddToBox(int32_t v) {
-  const TVertex& r = RVertexes[v];
-  const TVertexSel& s = Vertexes[v];
-  SetVertexMinMax(r.x, r.y, r.z, s.x, s.y, s.z);
-}
 
 void Square(int32_t v) { PlotVertex(int32_t(AVertexes[v].x), int32_t(AVertexes[v].y), 2); }
 
@@ -68,7 +61,6 @@ int32_t SelectVertex(int32_t model) {
     for (int i = 0; i < 3; ++i) {
       if (flags[i] == 0) continue;
       Square(corners[i]);
-      AddToBox(corners[i]);
       result = 1;
     }
   }
@@ -78,36 +70,18 @@ int32_t SelectVertex(int32_t model) {
       if (Sel(v)) {
         platform::SetColor(255, 255, 0);
         Square(v);
-        AddToBox(v);
       }
     } else {
       SetWeightColor(w);
       platform::DrawRect(AVertexes[v].x - 2, AVertexes[v].y - 2, 5, 5);
-      if (w > 0.9f) AddToBox(v);
     }
     result = 1;
   }
   return result;
 }
 
-namespace {
-
-// The reset keeps the last box for an object without vertices of its own;
-// the overlay leaves a zero box for it instead.
-void ResetBox(int32_t model) {
-  const TModel* m = GeometryModel(model);
-  if (!m || m->VertexEnd < m->VertexStart) {
-    VertexMin = VertexMax = VertexMid = TVertex(0, 0, 0);
-    RVertexMin = RVertexMax = RVertexMid = TVertex(0, 0, 0);
-  }
-  ResetMinMax(model);
-}
-
-}  // namespace
-
 int32_t ShowSelection(int32_t model) {
   if (!LiveModel(model)) return 0;
-  ResetBox(model);
   platform::SetAlpha(1.0f);
   platform::SetColor(255, 255, 0);
   const TModel* m = GeometryModel(model);
@@ -137,6 +111,5 @@ int32_t ShowSelection(int32_t model) {
         break;
     }
   }
-  SetVertexMid();
   return 0;
 }

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "core/gizmo_centre.h"
-#include "core/selection_box.h"
 #include "model/editor_modes.h"
 #include "model/store.h"
 #include "platform/draw2d.h"
@@ -12,10 +11,6 @@
 namespace views {
 
 namespace {
-
-void Take(int32_t v) {
-  SetVertexMinMax(RVertexes[v].x, RVertexes[v].y, RVertexes[v].z, Vertexes[v].x, Vertexes[v].y, Vertexes[v].z);
-}
 
 // Every mark of the object in one call: a view's marks, one per vertex of a
 // large model, drawn one by one were most of its redraw. Outlines stand at
@@ -32,10 +27,8 @@ void MarkVertices(const TModel& m) {
       // Channels as the layer takes them: their low 8 bits.
       const int r = w <= 0.5f ? int(511 * w) : 255, g = w <= 0.5f ? 0 : int(511 * (w - 0.5f));
       marks.push_back({x - 2, y - 2, uint8_t(r & 255), uint8_t(g & 255), 0, platform::MarkShape::Filled});
-      if (w > 0.9f) Take(v);
     } else if (Vertexes[v].sel || flagged[size_t(v - m.VertexStart)]) {
       marks.push_back({float(int32_t(x) - 2), float(int32_t(y) - 2), 255, 255, 0, platform::MarkShape::Outline});
-      Take(v);
     }
   }
   if (!marks.empty()) platform::DrawMarks(marks, 5);
@@ -71,7 +64,6 @@ bool AnySelected(const TModel& m) {
 int32_t ShowSelection(int32_t model) {
   const TModel* m = LiveModel(model);
   if (!m) return 0;
-  ResetMinMax(model);
   platform::SetAlpha(1.0f);
   platform::SetColor(255, 255, 0);
   auto sel = [](int32_t v) { return Vertexes[v].sel != 0; };
@@ -91,7 +83,6 @@ int32_t ShowSelection(int32_t model) {
         if (!whole) continue;
         Edge(c.v1, c.v2), Edge(c.v2, c.v3), Edge(c.v3, c.v1);
       }
-      GLVertexMid = VertexMid;
       break;
     case 3:
       platform::SetAlpha(0.5f);
@@ -101,7 +92,6 @@ int32_t ShowSelection(int32_t model) {
       break;
     default: MarkVertices(*m); break;
   }
-  SetVertexMid();
   return 0;
 }
 

@@ -63,7 +63,13 @@ namespace views {
 // [SECTION] Texture atlas (atlas_paint.cpp). The three atlas painters load the
 // atlas when TextureDir + TextureMap differs from TextureMapFilename, and set
 // TextureMapFilename and TextureImageName to it (a failed load too, so a bad
-// file is not read again); the main tile resets TextureAB without a decal.
+// file is not read again; only the atlas view says "LOAD TEXTURE"). Which
+// tile they frame is AtlasEditsDecal's answer, the one the atlas's presses
+// and arrows read too: the decal while TextureAB is nonzero, but TextureAB
+// goes back to 0 (the main tile) while an atlas is loaded and no decal cell
+// is set (the atlas loaded quietly first when its path changed). A choice of
+// the decal with nothing drawn since edits what the previews then show.
+bool AtlasEditsDecal(T3dCore& app);
 void PaintAtlas(T3dCore& app, const TMControl& c);      // the whole atlas, its grid and the chosen tile
 void PaintMainTile(T3dCore& app, const TMControl& c);   // the main tile, enlarged
 void PaintDecalTile(T3dCore& app, const TMControl& c);  // the decal tile, or "No Decal"

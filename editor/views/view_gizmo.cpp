@@ -4,7 +4,6 @@
 
 #include "core/core3d.h"
 #include "core/gizmo_centre.h"
-#include "core/selection_box.h"
 #include "editor/views/draw_view.h"
 #include "editor/views/view_grid.h"
 #include "editor/views/view_plane.h"
@@ -43,7 +42,7 @@ const TTransform* ShownTransform(const T3dCore& core, int id) {
 
 }  // namespace
 
-ViewGizmo GizmoInView(T3dCore& core, const TMControl& view) {
+ViewGizmo GizmoInView(const T3dCore& core, const TMControl& view) {
   ViewGizmo v;
   const ViewPlane* p = PlaneOf(view.nID);
   const TTransform* t = ShownTransform(core, view.nID);
@@ -57,18 +56,11 @@ ViewGizmo GizmoInView(T3dCore& core, const TMControl& view) {
   return v;
 }
 
-void DrawViewGizmo(T3dCore& core, const ViewPlane& p, float cx, float cy, float G) {
-  const TModel* m = LiveModel(core.CurrentModel);
-  if (!m) return;
-  if (CurrentPick == 2) {
-    // The face box stays in the box variables for those who read them.
-    core.ResetMidFaces(core.CurrentModel);
-    VertexSelect = 0;
-  }
+void DrawViewGizmo(const T3dCore& core, const ViewPlane& p, float cx, float cy, float G) {
   const GizmoPlace g = GizmoOf(core);
   if (!g.shown) return;
-  VertexMid = g.centre;
-  const int px = ScreenX(p, VertexMid, cx, G), py = ScreenY(p, VertexMid, cy, G);
+  const TVertex& centre = g.centre;
+  const int px = ScreenX(p, centre, cx, G), py = ScreenY(p, centre, cy, G);
 
   const int mod = core.CurrentModifier;
   if (mod == 2 || mod == 7 || mod == 8) {
@@ -83,15 +75,12 @@ void DrawViewGizmo(T3dCore& core, const ViewPlane& p, float cx, float cy, float 
     }
   }
   for (int handle : {p.firstHandle, p.secondHandle}) {
-    TransformModel(handle, VertexMid.x, VertexMid.y, VertexMid.z, 100, G);
+    TransformModel(handle, centre.x, centre.y, centre.z, 100, G);
     p.drawer(handle, int(std::trunc(cx)), int(std::trunc(cy)), 0, int(HandleAxis(core, handle)), G);
   }
-  const TVertex point = ModifierPoint(p, VertexMid, G);
-  (core.*p.modifier).x = point.x;
-  (core.*p.modifier).y = point.y;
 }
 
-void DrawPivotMarker(T3dCore& core, const ViewPlane& p, float cx, float cy, float G) {
+void DrawPivotMarker(const T3dCore& core, const ViewPlane& p, float cx, float cy, float G) {
   const TModel* m = LiveModel(core.CurrentModel);
   if (!m) return;
   platform::SetAlpha(0.5f);

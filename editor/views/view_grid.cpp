@@ -94,7 +94,7 @@ void SnapBox(const T3dCore& core, const TMControl& c, float cx, float cy, float 
 
 }  // namespace
 
-float views::DrawnScale(T3dCore& core, const TMControl& c, float scale) { return core.GetGrid(c, scale) * 10.0f; }
+float views::DrawnScale(const T3dCore& core, const TMControl& c, float scale) { return core.GetGrid(c, scale) * 10.0f; }
 
 float DrawGrid(T3dCore& core, const TMControl& c, float hpan, float vpan, float scale) {
   const float B = core.GetGrid(c, scale);

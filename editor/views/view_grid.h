@@ -27,5 +27,5 @@ float DrawGrid(T3dCore& core, const TMControl& control, float hpan, float vpan, 
 namespace views {
 // A base step the views can draw with: finite and above 0.
 bool UsableStep(float base);
-float DrawnScale(T3dCore& core, const TMControl& control, float scale);
+float DrawnScale(const T3dCore& core, const TMControl& control, float scale);
 }  // namespace views

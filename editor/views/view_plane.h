@@ -5,15 +5,13 @@
 //   left   DrawModelLeft    z, y        "Left"   1, 2     (205, 0, 0)    y green, z blue
 //   top    DrawModelTop     x, z        "Top"    1, 3     (0, 205, 0)    z blue,  x red
 //
-// Positions hold y counted downward (RVertexes, VertexMid after the gizmo,
-// the pivot Axis), so the top view turns its vertical component around.
+// Positions hold y counted downward (RVertexes, the gizmo's centre, the
+// pivot Axis), so the top view turns its vertical component around.
 #pragma once
 
 #include <cstdint>
 
 #include "model/records.h"
-
-class T3dCore;
 
 namespace views {
 
@@ -33,7 +31,6 @@ struct ViewPlane {
   const char* upLetter;
   int rightArrow[3];
   const char* rightLetter;
-  TVertex T3dCore::*modifier;       // the view's modifier point
 };
 
 // The plane of a control number 101, 102 or 103; null for any other.

@@ -1,8 +1,9 @@
-// Mirror: selected vertices mirrored inside the selection box of the last
-// drawn view, by view and direction.
+// Mirror: selected vertices mirrored inside the selection box the views
+// mark, as the store has it (no view drawn), by view and direction.
 #include <gtest/gtest.h>
 
 #include "core_fixture.h"
+#include "model/store_marks.h"
 
 namespace {
 
@@ -12,12 +13,12 @@ class MirrorTest : public CoreTest {
  protected:
   void SetUp() override {
     CoreTest::SetUp();
-    RVertexMin = TVertex(-1, 0, 2);
-    RVertexMax = TVertex(3, 4, 6);
-    // Box minimum, maximum and centre, selected; a weighted unselected vertex.
+    // Box minimum, maximum and centre, selected; a weighted unselected vertex
+    // inside the box.
     m = Build("m", 0, {{-1, 0, 2}, {3, 4, 6}, {1, 2, 4}, {0.5f, 0.25f, 3}}, {{0, 1, 2}, {1, 2, 3}});
     for (int k = 0; k < 3; ++k) Vertexes[V(k)].sel = 1;
     Vertexes[V(3)].weight = 1;
+    MarkSelectionChanged();
   }
   int V(int k) const { return Models[m]->VertexStart + k; }
   P At(int k) const { return {Vertexes[V(k)].x, Vertexes[V(k)].y, Vertexes[V(k)].z}; }
@@ -50,9 +51,11 @@ TEST_F(MirrorTest, ByViewAndDirection) {
 }
 
 TEST_F(MirrorTest, TwiceRestoresWithinFloatPrecision) {
-  RVertexMin = TVertex(-0.337f, 0.1f, 0);
-  RVertexMax = TVertex(1.913f, 0.7f, 0);
+  const float xs[] = {-0.337f, 1.913f, 0.7f, 0.1f};
+  for (int k = 0; k < 4; ++k) Vertexes[V(k)].x = xs[k];
+  MarkObjectChanged(m);
   Vertexes[V(3)].sel = 1;
+  MarkSelectionChanged();
   const std::vector<P> before = All();
   core->ObjectMirror(m, 101, 0);
   core->ObjectMirror(m, 101, 0);
@@ -69,11 +72,22 @@ TEST_F(MirrorTest, WhatMovesNothing) {
   // A face selected through its flags alone passes the test but moves no vertex.
   for (int k = 0; k < 4; ++k) Vertexes[V(k)].sel = 0;
   FaceSelect[Models[m]->FaceStart] = TFaceVertex{1, 1, 1};
+  MarkSelectionChanged();
   core->ObjectMirror(m, 101, 0);
+  EXPECT_EQ(All(), before);
+  // In face pick the box is the wholly flagged faces': with none, selected
+  // vertices have no box to be mirrored in.
+  FaceSelect[Models[m]->FaceStart] = TFaceVertex{1, 1, 0};
+  Vertexes[V(0)].sel = Vertexes[V(1)].sel = 1;
+  MarkSelectionChanged();
+  CurrentPick = 2;
+  core->ObjectMirror(m, 101, 0);
+  CurrentPick = 0;
   EXPECT_EQ(All(), before);
   // Nothing selected, no object, a deleted one.
   FaceSelect[Models[m]->FaceStart] = TFaceVertex{0, 0, 0};
-  Vertexes[V(0)].sel = 1;
+  Vertexes[V(1)].sel = 0;
+  MarkSelectionChanged();
   for (int model : {-1, 5000}) core->ObjectMirror(model, 101, 0);
   Models[m]->Deleted = 1;
   core->ObjectMirror(m, 101, 0);

@@ -96,6 +96,8 @@
 #                           x arrow starts in SHOT (its red's leftmost column: the
 #                           gizmo's middle), whatever the arrow's length or lighting
 #   arrow_moved A B         MOVED to the columns that arrow moved from shot A to B
+#   pointer_shape           POINTER to a checksum of the pointer's shape as the X
+#                           server shows it now (its image, size and hot spot)
 #   key_drawn NAME          the real keyboard's key NAME (xdotool without --window),
 #                           then a wait (at most 10 s) until the window shows a
 #                           new picture: the key was handled and drawn
@@ -161,6 +163,7 @@ SAMPLES="$5"
 name="$(basename "$scenario_file" .sh)"
 # Built beside the table program: the picture's checksum while waiting.
 window_sum="$(dirname "$rects_program")/qv_window_sum"
+pointer_sum="$(dirname "$rects_program")/qv_pointer_sum"  # and the pointer's shape
 
 readonly WIDTH=1120 HEIGHT=760 MENU_STRIP=20
 readonly SANITIZED="${QV_E2E_SANITIZED:-1}"
@@ -617,6 +620,10 @@ key_drawn() {
     [ -n "$SUM" ] && [ "$SUM" != "$before" ] && return 0
   done
   fail "the key $1 drew nothing within 10 s"
+}
+pointer_shape() {
+  [ -x "$pointer_sum" ] || fail "$pointer_sum is missing (it is built with the tests)"
+  POINTER="$("$pointer_sum" 2>&1)" || fail "cannot read the pointer's shape: $POINTER"
 }
 hold_editor() { kill -STOP "$editor_pid" || fail "cannot stop the editor"; }
 let_editor_go() { kill -CONT "$editor_pid" || fail "cannot let the editor go on"; }

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "model/editor_modes.h"
 #include "model/palette.h"
 #include "model/store.h"
+#include "model/store_marks.h"
 #include "platform/canvas.h"
 #include "platform/clock.h"
 #include "platform/draw2d.h"
@@ -39,7 +41,6 @@ class GLCanvasHooks : public qvtest::EditorTest {
  protected:
   void TearDown() override {
     CurrentPick = 0;
-    VertexSelect = 0;
     GLReloading = 0;
     TextureMapFilename.clear();
     GLimage1.reset();
@@ -64,17 +65,29 @@ class GLCanvasHooks : public qvtest::EditorTest {
     platform::SetGraphics(platform::MainCanvas());
     return shot;
   }
-  // Pixels of the 3D canvas that are not near black.
-  size_t Lit() {
+  // Pixels (x, y, 0xRRGGBB) of the 3D canvas for which `counts` holds.
+  template <class Counts>
+  size_t Count3d(Counts counts) {
     platform::Canvas* gl = app().AppGlCanvas;
     if (!gl) return 0;
     const platform::Pixmap view = platform::GrabCanvasPixmap(gl, gl->Width(), gl->Height());
     platform::SetGraphics(platform::MainCanvas());
     size_t n = 0;
     for (int y = 0; y < view.height; ++y) {
-      for (int x = 0; x < view.width; ++x) n += (view.ReadPixel(x, y) >> 8) > 0x101010u;
+      for (int x = 0; x < view.width; ++x) n += counts(x, view.height - 1 - y, view.ReadPixel(x, y) >> 8);
     }
     return n;
+  }
+  // Pixels of a strong red outside the corner axes (60 x 60 at the bottom
+  // left): the gizmo's x handle.
+  size_t Red() {
+    return Count3d([](int x, int up, uint32_t p) {
+      return (x >= 60 || up >= 60) && (p >> 16) > 180 && ((p >> 8) & 255) < 60 && (p & 255) < 60;
+    });
+  }
+  // Pixels that are not near black.
+  size_t Lit() {
+    return Count3d([](int, int, uint32_t p) { return p > 0x101010u; });
   }
   std::string RedrawOutput() {
     return Output([&] { app().RedrawUI(); });
@@ -135,12 +148,6 @@ TEST_F(GLCanvasHooks, ResetLineOncePerProgramLoadAndTheHookGuards) {
   EXPECT_EQ(Output([&] { app().RedrawGL(); }), "");
   GLReloading = 0;
 
-  // Face picking hides the gizmo: the selection flag is cleared.
-  CurrentPick = 2;
-  VertexSelect = 1;
-  RedrawOutput();
-  EXPECT_EQ(VertexSelect, 0);
-
   // A texture map file that does not load is reported once and forgotten.
   TextureMapFilename = "no-such-atlas.png";
   const std::string bad = Output([&] { app().RedrawGL(); });
@@ -151,16 +158,22 @@ TEST_F(GLCanvasHooks, ResetLineOncePerProgramLoadAndTheHookGuards) {
   EXPECT_EQ(Output([&] { app().MGLResize(nullptr); }), " >> MGLResize ctrl\n");
 }
 
-// The 3D canvas's own hook clears the selection flag in face pick mode (no
-// gizmo on a face selection), without the 2D views' pass that sets it too.
-TEST_F(GLCanvasHooks, TheHookAloneClearsTheSelectionFlagAfterAFacePick) {
+// The 3D view drawn alone (no 2D view drawn since the selection changed)
+// shows the gizmo's handles as the state places them: with the current
+// object selected in vertex or edge pick, none in face pick.
+TEST_F(GLCanvasHooks, TheHookAloneDrawsTheHandlesOfTheSelectionAsItIs) {
   Start();
   BeginLoop();
-  for (const auto& [pick, kept] : {std::pair(2, 0), std::pair(0, 1), std::pair(1, 1)}) {
+  RedrawOutput();
+  const TModel& m = *Models[size_t(app().CurrentModel)];
+  for (const auto& [pick, selected, handles] :
+       {std::tuple(0, false, false), std::tuple(2, true, false), std::tuple(0, true, true), std::tuple(1, true, true)}) {
+    SCOPED_TRACE(testing::Message() << "pick " << pick << (selected ? ", selected" : ""));
     CurrentPick = pick;
-    VertexSelect = 1;
+    for (int32_t v = m.VertexStart; v <= m.VertexEnd; ++v) Vertexes[v].sel = selected ? 1 : 0;
+    MarkSelectionChanged();
     Output([&] { app().RedrawGL(); });
-    EXPECT_EQ(VertexSelect, kept) << "pick mode " << pick;
+    EXPECT_EQ(Red() > 50, handles) << Red();
   }
 }
 
@@ -215,8 +228,7 @@ TEST_F(GLCanvasHooks, ABuiltSceneInTheThreeDView) {
   app().CurrentModel = box;
   CurrentPick = 0;
   for (int32_t v = Models[box]->VertexStart; v <= Models[box]->VertexEnd; ++v) Vertexes[v].sel = 1;
-  VertexSelect = 1;
-  VertexMid = TVertex(-0.6f, -0.3f, 0);
+  MarkSelectionChanged();
   nFullrot.x = -25;
   nFullrot.y = 30;
   nFullxy.scale = 1.0f;

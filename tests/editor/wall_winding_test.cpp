@@ -76,7 +76,6 @@ class WallWinding : public qvtest::EditorTest {
     for (int32_t o = 5; o < ObjectCount; ++o)
       if (Models[o]) Models[o]->Visible = (o == object && shown) || o == primer_ ? 1 : 0;
     app().CurrentModel = primer_;
-    VertexSelect = 0;
     nFullrot.x = rotX;
     nFullrot.y = rotY;
     nFullxy.scale = 2.0f;

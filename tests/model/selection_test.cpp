@@ -172,10 +172,8 @@ TEST_F(SelectionTest, QueriesAndClearing) {
   EXPECT_EQ(VertexSelected(quad), 0);
   SetSel({0, 0, 1, 0, 0});
   EXPECT_EQ(VertexSelected(quad), 1);
-  EXPECT_EQ(VertexSelect, 1);
   CurrentPick = 2;
-  EXPECT_EQ(VertexSelected(quad), 1);
-  EXPECT_EQ(VertexSelect, 0) << "face mode keeps the vertex box off";
+  EXPECT_EQ(VertexSelected(quad), 1) << "in face mode too";
   FaceSelect[f0 + 1].v1 = FaceSelect[f0 + 1].v2 = FaceSelect[f0 + 1].v3 = 1;
   EXPECT_EQ(FaceSelected(quad), 1);
   Vertexes[v0].sel2 = 5;

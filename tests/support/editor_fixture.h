@@ -114,6 +114,7 @@
 
 #include "editor/editor.h"
 #include "editor/editor_startup.h"
+#include "editor/views/view_gizmo.h"
 #include "framework/control_codes.h"
 #include "framework/control_ids.h"
 #include "framework/settings_file.h"
@@ -389,6 +390,17 @@ class EditorTest : public StoreTest {
   void Release(int mods = 0) {
     held_ = 0;
     Deliver({platform::kEventMouseUp, nullptr, platform::kMouseLeft, mods, 0, 0});
+  }
+  // A point on the x handle of the gizmo in 2D view c (in the control), 60
+  // pixels right of its middle, where the state places the gizmo now
+  // (views::GizmoInView, by which the view draws it).
+  Point GizmoXHandle(const TMControl& c) {
+    const views::ViewGizmo g = views::GizmoInView(app(), c);
+    EXPECT_TRUE(g.shown) << "no gizmo in view " << c.nID;
+    const TTransform& t = c.nID == ID_VIEWS_TOP ? app().nTop : c.nID == ID_VIEWS_LEFT ? app().nLeft : app().nFront;
+    const float h = c.nID == ID_VIEWS_LEFT ? t.z : t.x, v = c.nID == ID_VIEWS_TOP ? t.z : t.y;
+    const float up = c.nID == ID_VIEWS_TOP ? -g.point.y : g.point.y;  // the top view's up is the screen's
+    return {c.nXMid - c.nX + int(h + g.point.x) + 60, c.nYMid - c.nY + int(v + up)};
   }
   void ReleaseOn(int id, int dx = -1, int dy = -1, int mods = 0) {
     MoveTo(id, dx, dy, mods);

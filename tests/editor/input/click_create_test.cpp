@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "model/editor_modes.h"
+#include "model/store_marks.h"
 #include "render/render_state.h"
 #include "support/editor_fixture.h"
 
@@ -23,16 +24,15 @@ class ClickCreateTest : public qvtest::EditorTest {
     Output([&] { app().MMouseClicked(2, 2, ctrl, cmd, shift, &c); });
   }
   // A flat quad of two triangles sharing the edge 1-2, every vertex and
-  // corner selected, weight 1; current. The selection box (which the 2D
-  // views leave for the mirrors) is the quad's.
+  // corner selected, weight 1; current. The selection box (the mirrors')
+  // is the quad's.
   int Quad() {
     const int m = Build("quad", ModelType::Polygon, {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}},
                         {{0, 1, 2, 0}, {1, 3, 2, 0}});
     const TModel& q = *Models[m];
     for (int v = q.VertexStart; v <= q.VertexEnd; ++v) Vertexes[v].sel = 1, Vertexes[v].weight = 1;
     for (int f = q.FaceStart; f <= q.FaceEnd; ++f) FaceSelect[f].v1 = FaceSelect[f].v2 = FaceSelect[f].v3 = 1;
-    RVertexMin = TVertex(0, 0, 0);
-    RVertexMax = TVertex(1, 1, 0);
+    MarkSelectionChanged();
     app().CurrentModel = m;
     return m;
   }
@@ -153,8 +153,7 @@ TEST_F(ClickCreateTest, MirrorsWorkInTheActiveView) {
     ResetModelStore();
     const int m = Build("tri", ModelType::Polygon, {{0, 0.2f, 0.6f}, {1, 0, 0}, {0.5f, 1, 1}}, {{0, 1, 2, 0}});
     for (int v = Models[m]->VertexStart; v <= Models[m]->VertexEnd; ++v) Vertexes[v].sel = 1;
-    RVertexMin = TVertex(0, 0, 0);
-    RVertexMax = TVertex(1, 1, 1);
+    MarkSelectionChanged();  // the box: (0, 0, 0) to (1, 1, 1)
     app().CurrentModel = m;
     app().CurrentView = r.view;
     ClickOn(Ctl(r.id));

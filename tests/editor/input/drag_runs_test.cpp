@@ -308,9 +308,8 @@ TEST_P(DragRunsEachCase, QueuedMovesDrawAFewTimesAndEndAsOneAtATime) {
   // a third of the way in.
   if (d.name == "2D handle") {
     Reset(d);
-    const TMControl& v = d.control();
-    d.fromX = v.nXMid - v.nX + int(app().nFront.x + app().ModifierFront.x) + 60;
-    d.fromY = v.nYMid - v.nY + int(app().nFront.y + app().ModifierFront.y);
+    const Point x = GizmoXHandle(d.control());
+    d.fromX = x.x, d.fromY = x.y;
     d.toX = d.fromX + 150, d.toY = d.fromY + 20;
   } else if (d.name == "Reflect slider") {
     Reset(d);

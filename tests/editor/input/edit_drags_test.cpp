@@ -15,6 +15,7 @@
 #include "model/editor_modes.h"
 #include "model/kind_records.h"
 #include "model/selection.h"
+#include "model/store_marks.h"
 #include "model/undo.h"
 #include "support/editor_fixture.h"
 
@@ -44,12 +45,26 @@ class EditDragsTest : public qvtest::EditorTest {
   int X(int id, float a) { return int(std::lround(View(id).nWidth * 0.5f + a * G(id))); }
   int Y(int id, float b) { return int(std::lround(View(id).nHeight * 0.5f - b * G(id))); }
 
+  // A current object whose gizmo stands at its pivot, (ax, ay, 0) in down-y
+  // model units (the scale modifier about the pivot), shown while its
+  // vertices are selected (selected: 1).
+  int PivotGizmo(float ax = 0, float ay = 0) {
+    const int m = Build("g", ModelType::Polygon, {{0.2f, 0.2f, 0}, {0.4f, 0.2f, 0}, {0.2f, 0.4f, 0}}, {{0, 1, 2, 0}});
+    Models[m]->Axis = TVertex(ax, ay, 0);
+    VertexSelectOff(m, 1);
+    app().CurrentModel = m;
+    app().UseObjectAxis = 1;
+    app().CurrentModifier = 1;
+    return m;
+  }
+
   // A polygon object with one vertex at (0.5, 0.5, 0), selected with weight 1.
   int OneVertex() {
     const int m = Build("v", ModelType::Polygon, {{0.5f, 0.5f, 0}, {0, 0, 0}, {0, 0, 1}}, {{0, 1, 2, 0}});
     for (int v = Models[m]->VertexStart; v <= Models[m]->VertexEnd; ++v) Vertexes[v].sel = 0, Vertexes[v].weight = 0;
     Vertexes[Models[m]->VertexStart].sel = 1;
     Vertexes[Models[m]->VertexStart].weight = 1;
+    MarkSelectionChanged();
     VertexStoreTemp(m);
     app().CurrentModel = m;
     return m;
@@ -58,8 +73,7 @@ class EditDragsTest : public qvtest::EditorTest {
 
 // Front view, gizmo at (0, 0): the handle boxes are strict at their edges.
 TEST_F(EditDragsTest, HoverLightsTheHandleBoxes) {
-  VertexSelect = 1;
-  app().ModifierFront = app().ModifierTop = app().ModifierLeft = TVertex(0, 0, 0);
+  PivotGizmo();
   struct Row {
     int id, px, py, bits;
     TVertex axis;
@@ -80,7 +94,7 @@ TEST_F(EditDragsTest, HoverLightsTheHandleBoxes) {
     EXPECT_EQ(app().ModifierAxis.z, r.axis.z);
   }
   // The gizmo's centre and the view's pan move the boxes.
-  app().ModifierFront = TVertex(50, -20, 0);
+  PivotGizmo(50 / G(kFront), -20 / G(kFront));
   app().nFront.x = 10;
   Hover(kFront, 60 + 104, -20);
   EXPECT_EQ(app().AxisFront, 1);
@@ -90,8 +104,7 @@ TEST_F(EditDragsTest, HoverLightsTheHandleBoxes) {
 // call's; the hover rests during a view drag, without a gizmo and with the
 // hand or zoom tool; a view's set stays while the pointer is elsewhere.
 TEST_F(EditDragsTest, HoverRedrawsOnlyWhenTheLitHandlesChange) {
-  VertexSelect = 1;
-  app().ModifierFront = app().ModifierLeft = TVertex(0, 0, 0);
+  const int m = PivotGizmo();
   const int ui = RedrawUIs();
   Hover(kFront, 104, 0);
   EXPECT_EQ(RedrawUIs(), ui + 1);
@@ -110,18 +123,18 @@ TEST_F(EditDragsTest, HoverRedrawsOnlyWhenTheLitHandlesChange) {
   // A drag held (in this view or another: the record its press made) rests
   // the hover as well as no gizmo and the hand, zoom or temporary hand.
   struct Rest {
-    int held, vertexSelect, moveObjectAxis, selector;
+    int held, selected, moveObjectAxis, selector;
   } const rests[] = {{kFront, 1, 0, 0}, {kLeft, 1, 0, 0}, {0, 0, 0, 0}, {0, 1, 0, 1}, {0, 1, 0, 2}, {0, 1, 0, 16}};
   for (const Rest& r : rests) {
-    VertexSelect = r.vertexSelect;
+    VertexSelectOff(m, r.selected);
     app().MoveObjectAxis = r.moveObjectAxis;
     app().CurrentSelector = r.selector;
     if (r.held != 0) HoldPress(View(r.held));
     Hover(kFront, 104, 0);
     app().Drag = {};
-    EXPECT_EQ(app().AxisFront, 3) << r.held << " " << r.vertexSelect << " " << r.selector;
+    EXPECT_EQ(app().AxisFront, 3) << r.held << " " << r.selected << " " << r.selector;
   }
-  VertexSelect = 0, app().MoveObjectAxis = 1, app().CurrentSelector = 3;
+  VertexSelectOff(m, 0), app().MoveObjectAxis = 1, app().CurrentSelector = 3;
   Hover(kFront, 104, 0);
   EXPECT_EQ(app().AxisFront, 1);  // the pivot move shows the gizmo too; rotate hovers
 }
@@ -229,17 +242,14 @@ TEST_F(EditDragsTest, QueuedBandMovesShareOneRedraw) {
 // unit right: the selection moves one unit along x only, and undo puts it back.
 TEST_F(EditDragsTest, HandleDragMovesTheSelection) {
   const int m = OneVertex();
-  Redraw();  // the views place the gizmo (ModifierFront)
-  ASSERT_EQ(VertexSelect, 1);
-  const TMControl& v = View(kFront);
-  const int gx = v.nXMid - v.nX + int(app().nFront.x + app().ModifierFront.x);
-  const int gy = v.nYMid - v.nY + int(app().nFront.y + app().ModifierFront.y);
-  MoveTo(kFront, gx + 60, gy);
+  Redraw();
+  const Point x = GizmoXHandle(View(kFront));
+  MoveTo(kFront, x.x, x.y);
   ASSERT_EQ(app().AxisFront, 1);
-  Press(kFront, gx + 60, gy);
+  Press(kFront, x.x, x.y);
   EXPECT_EQ(app().CurrentStartModifier, 0);
   const std::string guid = Models[m]->GUID;
-  MoveTo(kFront, gx + 60 + int(G(kFront)), gy + 30);
+  MoveTo(kFront, x.x + int(G(kFront)), x.y + 30);
   EXPECT_FLOAT_EQ(Vertexes[Models[m]->VertexStart].x, 1.5f);
   EXPECT_FLOAT_EQ(Vertexes[Models[m]->VertexStart].y, 0.5f);
   EXPECT_NE(Models[m]->GUID, guid);  // a 2D deformer drag renews the identity

@@ -6,9 +6,11 @@
 
 #include <algorithm>
 
+#include "editor/input/key_commands.h"
 #include "model/editor_modes.h"
 #include "model/store.h"
 #include "model/store_marks.h"
+#include "platform/cursor.h"
 #include "platform/keys.h"
 #include "support/editor_fixture.h"
 
@@ -88,6 +90,50 @@ TEST_F(GizmoPressTest, APressAfterEscOnAHandleIsABand) {
   EXPECT_EQ(app().SelectEnd.col, 1) << "a band is drawn";
   Release();
   EXPECT_EQ(Selected(), 3) << "the band selected the triangle";
+}
+
+// The front view zoomed out six steps (Ctrl+minus), Ctrl+A and a move onto
+// where the x arrow then stands, queued behind a busy editor or one at a
+// time: the move lights the arrow (ModifierAxis x, which the views and the 3D
+// view draw), and the pointer shows the handle's shape from the next move
+// (the pointer hook runs before the hover). Queued, the move judged the
+// handles against the gizmo of the last picture, drawn before the zoom and
+// out of the pointer's reach: nothing lit, the pointer plain.
+TEST_F(GizmoPressTest, KeysThenAMoveOntoTheArrowLightItQueuedOrNot) {
+  constexpr int kSteps = 6;
+  constexpr float kZoomed = 1.0f - 0.1f * kSteps;
+  // The triangle away from the origin, its box's centre at (0.6, 0.6): the
+  // zoom moves its gizmo 0.36 G left and up, out of the old x arrow's reach.
+  for (int k = 0; k < 3; ++k) V(k).x += 0.5f, V(k).y += 0.5f;
+  MarkObjectChanged(model_);
+  const Point p = PointIn(kFront, int(View().nWidth * 0.5f + 0.6f * kZoomed * G()) + 60,
+                          int(View().nHeight * 0.5f - 0.6f * kZoomed * G()));
+  for (const bool oneAtATime : {true, false}) {
+    SCOPED_TRACE(oneAtATime ? "one at a time" : "queued");
+    Key('A', platform::kModCommand);
+    Redraw();  // the gizmo drawn at the start's zoom
+    Key(platform::kKeyEscape);
+    Click(kFront, 20, 20);  // the release lets go of the handles
+    Redraw();
+    ASSERT_EQ(Selected(), 0);
+    ASSERT_EQ(app().AxisFront, 0);
+    ASSERT_EQ(app().ModifierAxis.x, 1.0f);
+    std::vector<platform::Event> events;
+    for (int i = 0; i < kSteps; ++i) {
+      events.push_back({platform::kEventKeyDown, nullptr, cmds::keys::kMinus, platform::kModCommand, 0, 0});
+      events.push_back({platform::kEventKeyUp, nullptr, cmds::keys::kMinus, platform::kModCommand, 0, 0});
+    }
+    events.push_back({platform::kEventKeyDown, nullptr, 'A', platform::kModCommand, 0, 0});
+    events.push_back({platform::kEventKeyUp, nullptr, 'A', platform::kModCommand, 0, 0});
+    events.push_back({platform::kEventMouseMove, nullptr, 0, 0, p.x, p.y});
+    events.push_back({platform::kEventMouseMove, nullptr, 0, 0, p.x + 3, p.y});
+    Feed(events, oneAtATime);
+    EXPECT_EQ(Selected(), 3);
+    EXPECT_EQ(app().AxisFront, 1) << "the x arrow is under the pointer";
+    EXPECT_EQ(app().ModifierAxis.x, 2.0f) << "and lit";
+    EXPECT_EQ(app().CurrentCursor, platform::kShapeSizeLeftRight);
+    app().nFront = TTransform{1, 0, 0, 0};
+  }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "model/anim_timeline.h"
 #include "model/editor_modes.h"
 #include "model/store.h"
+#include "model/store_marks.h"
 #include "platform/keys.h"
 #include "render/render_state.h"
 
@@ -33,7 +34,6 @@ class KeyArrowsTest : public qvtest::CommandTest {
   }
   void TearDown() override {
     gSnapOn = gVoxelOn = 0;
-    VertexMid = TVertex{1, 1, 1};
     EditorTest::TearDown();
   }
   TVertexSel& V(int k) { return Vertexes[Models[size_t(model_)]->VertexStart + k]; }
@@ -114,6 +114,8 @@ TEST_F(KeyArrowsTest, RotateNudgeAnglesByModifiers) {
   V(0).x = -1, V(0).y = -1, V(0).z = 0;
   V(2).x = 1, V(2).y = 1, V(2).z = 0;
   V(1).weight = 0.5f;  // (1, 0, 0) turns half as far
+  MarkObjectChanged(model_);
+  MarkSelectionChanged();
   const struct {
     int key, mods;
     float degrees;
@@ -122,6 +124,7 @@ TEST_F(KeyArrowsTest, RotateNudgeAnglesByModifiers) {
   for (const auto& r : rows) {
     SCOPED_TRACE(testing::Message() << r.key << " mods " << r.mods);
     V(1).x = 1, V(1).y = 0, V(1).z = 0;
+    MarkObjectChanged(model_);
     Key(r.key, r.mods);
     const double turned = std::atan2(-double(V(1).y), double(V(1).x)) * 180 / 3.141592653589793;
     EXPECT_NEAR(turned, r.degrees * 0.5, 1e-4);
@@ -129,8 +132,33 @@ TEST_F(KeyArrowsTest, RotateNudgeAnglesByModifiers) {
   // The right view turns about x, the opposite way to the left view.
   app().CurrentView = 107;
   V(1).x = 0, V(1).y = 1, V(1).z = 0;
+  MarkObjectChanged(model_);
   Key(kRight);
   EXPECT_NEAR(std::atan2(double(V(1).z), double(V(1).y)) * 180 / 3.141592653589793, -2.5, 1e-4);
+}
+
+// With an atlas loaded and no decal cell, the atlas's arrows and presses
+// edit the main tile, as the tile previews show it (the decal's choice put
+// back), whether or not anything was drawn since the decal was chosen.
+TEST_F(KeyArrowsTest, WithNoDecalCellTheAtlasEditsTheMainTileDrawnOrNot) {
+  app().materialBroswer = 0;
+  ShowMainPage(ID_TOOLBAR_TEXTURE);
+  TMControl& atlas = Ctl(ID_TEXTURE_TEXTUREMAP);
+  Over(atlas);
+  app().TextureDir = std::string(QV_RESOURCES_DIR) + "/";
+  app().TextureMap = "materials.png";
+  TextureMapXRes = 42, TextureMapYRes = 27;
+  app().TextureMapX2 = app().TextureMapY2 = 99;
+  TextureMapX = 3, TextureMapY = 4;
+  app().TextureAB = 1;  // the decal chosen: nothing drawn since
+  Key(kRight);
+  EXPECT_EQ(TextureMapX, 4);
+  EXPECT_EQ(app().TextureMapX2, 99);
+  EXPECT_EQ(app().TextureAB, 0);
+  app().TextureAB = 1;
+  PressAt(atlas, atlas.nWidth / 2, atlas.nHeight / 2);
+  EXPECT_EQ(TextureMapX, 21);
+  EXPECT_EQ(app().TextureMapX2, 99);
 }
 
 // Voxel mode over a 2D view: the box moves one cell along the view's axes,

@@ -4,12 +4,14 @@
 
 #include <vector>
 
+#include "core/gizmo_centre.h"
 #include "core/view_state.h"
 #include "editor/views/view_layouts.h"
 #include "model/editor_modes.h"
 #include "model/palette.h"
 #include "model/selection.h"
 #include "model/store.h"
+#include "model/store_marks.h"
 #include "model/undo.h"
 #include "platform/keys.h"
 #include "render/render_state.h"
@@ -301,7 +303,7 @@ TEST_F(KeyCommandsTest, EscapeAfterSelectAllLeavesNothingSelected) {
   MoveTo(ID_VIEWS_FRONT);
   Key('A', kCtrl);
   Redraw();
-  ASSERT_EQ(VertexSelect, 1) << "the views box the selection";
+  ASSERT_TRUE(GizmoOf(app()).shown) << "the views box the selection";
   ASSERT_FALSE(render::NothingSelected(m));
 
   Key(platform::kKeyEscape);
@@ -311,11 +313,11 @@ TEST_F(KeyCommandsTest, EscapeAfterSelectAllLeavesNothingSelected) {
   }
   EXPECT_TRUE(render::NothingSelected(m)) << "the 3D view's marks";
   Redraw();
-  EXPECT_EQ(VertexSelect, 0) << "the 2D views' corner marks and gizmo";
+  EXPECT_FALSE(GizmoOf(app()).shown) << "the 2D views' gizmo";
   Key('V');
   Redraw();
   EXPECT_TRUE(render::NothingSelected(m));
-  EXPECT_EQ(VertexSelect, 0);
+  EXPECT_FALSE(GizmoOf(app()).shown);
 
   // A move drag in the 3D view with the select tool, handle x grabbed.
   std::vector<float> xs;
@@ -383,6 +385,7 @@ TEST_F(KeyCommandsTest, SpaceLetGoAfterAPanLeavesNoHand) {
 TEST_F(KeyCommandsTest, SpaceHeldThroughTwoPansPansTwice) {
   app().CurrentSelector = 0;
   for (int k = 0; k < 3; ++k) V(k).sel = 1, V(k).weight = 1;
+  MarkSelectionChanged();
   const TMControl& front = Ctl(ID_VIEWS_FRONT);
   const int x = front.nWidth / 2, y = front.nHeight / 2;
   const float pan_x = app().nFront.x;

@@ -65,15 +65,13 @@ class KeysDuringDragsTest : public qvtest::EditorTest {
     return n;
   }
   // The point of the front view's x handle, 60 pixels right of the gizmo's
-  // middle, as the drawn view placed it; the pointer hovers it.
+  // middle, as the drawn view places it; the pointer hovers it.
   Point OnXHandle() {
     Redraw();
-    const TMControl& v = View();
-    const int gx = v.nXMid - v.nX + int(app().nFront.x + app().ModifierFront.x);
-    const int gy = v.nYMid - v.nY + int(app().nFront.y + app().ModifierFront.y);
-    MoveTo(kFront, gx + 60, gy);
+    const Point x = GizmoXHandle(View());
+    MoveTo(kFront, x.x, x.y);
     EXPECT_EQ(app().AxisFront, 1) << "the pointer is on the x handle";
-    return {gx + 60, gy};
+    return x;
   }
   // A point of the front view far from the triangle and its gizmo.
   Point EmptyPoint() { return {40, View().nHeight - 40}; }

@@ -9,6 +9,7 @@
 #include "editor/input/pointer_seam.h"
 #include "model/bone.h"
 #include "model/editor_modes.h"
+#include "model/selection.h"
 #include "model/store.h"
 #include "platform/keys.h"
 
@@ -25,7 +26,6 @@ class PointerShapeTest : public qvtest::CommandTest {
   }
   void TearDown() override {
     cmds::SetPointerRecorder(nullptr);
-    VertexSelect = 0;
     EditorTest::TearDown();
   }
   // The code the hook applies for the control, from a code none of the
@@ -36,6 +36,8 @@ class PointerShapeTest : public qvtest::CommandTest {
     return app().CurrentCursor;
   }
   TMControl& Front() { return CtlOfKind(ID_VIEWS_FRONT, ControlCodes::View2D); }
+  // Every vertex of the current object selected, or none: the gizmo shown or not.
+  void SelectCurrent(int on) { VertexSelectOff(app().CurrentModel, on); }
 
   Calls calls_;
 };
@@ -74,15 +76,22 @@ TEST_F(PointerShapeTest, GizmoHandleShapes) {
     app().AxisFront = app().AxisTop = app().AxisLeft = 0;
     (r.view == ID_VIEWS_FRONT ? app().AxisFront : r.view == ID_VIEWS_TOP ? app().AxisTop : app().AxisLeft) = r.bits;
     TMControl& view = CtlOfKind(r.view, ControlCodes::View2D);
-    VertexSelect = 1;
+    SelectCurrent(1);
     EXPECT_EQ(Shape(&view, r.ctrl, 0, 0), r.code);
-    VertexSelect = 0;
+    SelectCurrent(0);
     app().MoveObjectAxis = 1;
     EXPECT_EQ(Shape(&view, r.ctrl, 0, 0), r.code);
     app().MoveObjectAxis = 0;
     const int plain = Shape(&view, r.ctrl, 0, 0);
     EXPECT_TRUE(plain == 0 || plain == -603) << "no gizmo without a selection: " << plain;
   }
+  // A view showing its other side draws no gizmo: the bits left there give no shape.
+  SelectCurrent(1);
+  app().AxisFront = 1;
+  app().ShowBack = 1;
+  EXPECT_EQ(Shape(&Front(), 0, 0, 0), 0);
+  app().ShowBack = 0;
+  EXPECT_EQ(Shape(&Front(), 0, 0, 0), 8);
 }
 
 TEST_F(PointerShapeTest, ThreeDViewTextFieldAndOtherControls) {
@@ -115,7 +124,7 @@ TEST_F(PointerShapeTest, AppliedOncePerChangeThroughTheSeam) {
   hook(&front, 2, 0);
   hook(&Ctl(ID_NAME_FIELD), 0, 0);
   hook(&front, 0, 0);
-  VertexSelect = 1;
+  SelectCurrent(1);
   app().AxisFront = 2;
   hook(&front, 0, 0);
   app().AxisFront = 3;

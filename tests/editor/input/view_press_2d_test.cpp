@@ -10,9 +10,11 @@
 #include <memory>
 #include <string>
 
+#include "editor/input/key_commands.h"
 #include "editor/input/view_drag_start.h"
 #include "model/bone.h"
 #include "model/editor_modes.h"
+#include "model/store_marks.h"
 #include "support/editor_fixture.h"
 
 namespace {
@@ -180,6 +182,8 @@ TEST_F(View2dPressTest, AHandleUnderThePressStartsTheModifierDrag) {
   for (int k = 0; k < 3; ++k) v[k].sel = 0, v[k].weight = 0;
   v[0].x = 0.1f, v[0].y = 0.2f, v[0].z = 0.3f;  // the gizmo's centre once selected
   Models[m]->Axis = TVertex(-0.3f, 0.1f, -0.2f);  // y counted down: plane point y -0.1
+  MarkObjectChanged(m);
+  MarkSelectionChanged();
   struct Row {
     const char* what;
     int view;
@@ -202,6 +206,7 @@ TEST_F(View2dPressTest, AHandleUnderThePressStartsTheModifierDrag) {
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);
     v[0].sel = r.selected;
+    MarkSelectionChanged();
     app().MoveObjectAxis = r.moveAxis;
     app().CurrentSelector = r.tool;
     app().CurrentModifier = r.modifier;
@@ -218,6 +223,7 @@ TEST_F(View2dPressTest, AHandleUnderThePressStartsTheModifierDrag) {
   }
   // The hand tool grabs no handle: its drag pans.
   v[0].sel = 1;
+  MarkSelectionChanged();
   app().MoveObjectAxis = 0;
   app().CurrentSelector = 1;
   app().AxisFront = 1;
@@ -256,7 +262,6 @@ TEST_F(View2dPressTest, CentreAndPivotBaseTable) {
   };
   const int m = Current(ModelType::Polygon);
   Models[m]->Axis = TVertex(0.3f, 0.4f, 0.5f);
-  RVertexMid = TVertex(1, 1, 1);
   // Two selected corners at (6, 7, 8) and (8, 9, 10): the box's centre (7, 8, 9).
   TVertexSel* v = &Vertexes[Models[m]->VertexStart];
   v[0].x = 6, v[0].y = 7, v[0].z = 8, v[1].x = 8, v[1].y = 9, v[1].z = 10;
@@ -341,15 +346,11 @@ TEST_F(View2dPressTest, EachBoneToolActsOnItsOwnFields) {
   root.child = child;
   const float tolerance = 1.5f / G(kFront);
   Pan(kFront, 37, -21);
-  const TMControl& front = View(kFront);
   for (const Row& r : rows) {
     SCOPED_TRACE(r.tool);
     root.keyz = 90, root.keyzmin = root.keyzmax = 0;
     root.movex = root.movey = 0.5f;
     child->movex = child->movey = 0.2f;
-    // The joint as the last drawing left it: the plane's origin, in window pixels.
-    boneFrontX = float(front.nX + X(kFront, 0));
-    boneFrontY = float(front.nY + Y(kFront, 0));
     CurrentBoneModifier = r.tool;
     PressAt(kFront);
     EXPECT_EQ(root.keyz != 90, r.key) << root.keyz;
@@ -373,6 +374,35 @@ TEST_F(View2dPressTest, EachBoneToolActsOnItsOwnFields) {
       EXPECT_EQ(child->movey, 0.2f);
     }
   }
+}
+
+// The align tool of a bone drag turns the key towards the pointer from the
+// current bone's joint where the view places it at that move: a zoom of the
+// view (Ctrl+equals) queued between the press and the drag's move finds the
+// joint where the redraw it skipped draws it, and the key turns as with the
+// key and the move handled one at a time. (The tool took the joint the last
+// picture drew, before the zoom.)
+TEST_F(View2dPressTest, AnAlignDragFindsTheJointAfterAQueuedZoom) {
+  float keyz[2] = {0, 0};
+  for (const bool oneAtATime : {true, false}) {
+    SCOPED_TRACE(oneAtATime ? "one at a time" : "queued");
+    app().nFront = TTransform{1, 0, 0, 0};
+    TBone& root = RigWithRoot();
+    root.movex = -0.6f, root.movey = 0.2f;
+    root.keyz = 90;
+    CurrentBoneModifier = 0;
+    Redraw();
+    Press(kFront, X(kFront, 0.1f), Y(kFront, 0.3f));
+    const Point to = PointIn(kFront, X(kFront, 0.2f), Y(kFront, 0.3f));
+    Feed({{platform::kEventKeyDown, nullptr, cmds::keys::kEquals, platform::kModCommand, 0, 0},
+          {platform::kEventKeyUp, nullptr, cmds::keys::kEquals, platform::kModCommand, 0, 0},
+          {platform::kEventMouseMove, nullptr, platform::kMouseLeft, 0, to.x, to.y}},
+         oneAtATime);
+    Release();
+    EXPECT_EQ(app().nFront.scale, 1.1f) << "the zoom was made";
+    keyz[oneAtATime ? 1 : 0] = root.keyz;
+  }
+  EXPECT_NEAR(keyz[0], keyz[1], 1e-3f);
 }
 
 // Voxel mode wins over bone editing: only the box changes.
@@ -419,7 +449,6 @@ TEST_F(View2dPressTest, NoCurrentObjectStillRecordsThePress) {
   app().CurrentModifier = 10;
   app().BoneEditing = 1;
   CurrentBoneModifier = 3;
-  RVertexMid = TVertex(1, 2, 3);  // a box the last drawing left: not read
   tempAxisX = -1;
   app().nLeft = TTransform{3, 0, 4, 5};
   const int redraws = RedrawUIs();

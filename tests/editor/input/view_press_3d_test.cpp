@@ -11,6 +11,7 @@
 #include "model/palette.h"
 #include "model/selection.h"
 #include "model/store.h"
+#include "model/store_marks.h"
 #include "platform/keys.h"
 #include "render/pick_renders.h"
 #include "support/editor_fixture.h"
@@ -24,12 +25,16 @@ int32_t Face(int k) { return 32 + k; }  // the pick code of face k of the object
 
 int32_t g_code = 0;        // what the fake face pick answers
 int g_facePicks = 0;       // how often it was asked
+int32_t g_handlesShown = -1;  // the gizmo it was given: its handles shown, its centre
+TVertex g_centre;
 int32_t g_groupAxis = 0;   // what the fake group pick answers
 int g_groupPicks = 0;
 
 int32_t FakeFacePick(int32_t, int32_t, int32_t, platform::Canvas*, int32_t, float, float, float, float, float,
-                     const TVertex&, int32_t, const TVertex&) {
+                     const TVertex&, int32_t shown, const TVertex& centre) {
   ++g_facePicks;
+  g_handlesShown = shown;
+  g_centre = centre;
   return g_code;
 }
 
@@ -285,6 +290,45 @@ TEST_F(View3dPressTest, HandleHitsGrabTheirAxis) {
   }
 }
 
+// The handles the pick is given are those of the gizmo as the state places
+// it at the press, whatever the last picture showed (nothing is drawn here
+// between the changes and the presses): by the selection and the pivot
+// settings, none in face pick.
+TEST_F(View3dPressTest, ThePickTakesTheGizmoTheStatePlaces) {
+  struct Row {
+    const char* what;
+    int pick;
+    std::vector<int> selected;
+    int useAxis, modifier;
+    int shown;
+    TVertex centre;  // down-y
+  };
+  Models[quads_]->Axis = TVertex(0.5f, 0.25f, 2);
+  const Row rows[] = {
+      {"quad B selected", 0, {4, 5, 6, 7}, 0, 0, 1, {3.5f, -0.5f, 0}},
+      {"then quad A", 0, {0, 1, 2, 3}, 0, 0, 1, {0.5f, -0.5f, 0}},
+      {"about the pivot", 0, {0, 1}, 1, 1, 1, {0.5f, 0.25f, 2}},
+      {"nothing selected", 0, {}, 0, 0, 0, {0.5f, 0.25f, 2}},
+      {"face pick", 2, {4, 5, 6, 7}, 0, 0, 0, {0, 0, 0}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    CurrentPick = r.pick;
+    for (int i = 0; i < 8; ++i) V(i).sel = 0;
+    for (int i : r.selected) V(i).sel = 1;
+    MarkSelectionChanged();
+    app().UseObjectAxis = r.useAxis;
+    app().CurrentModifier = r.modifier;
+    PressWith(kNothing, platform::kModShift);  // shift: the press changes no selection
+    EXPECT_EQ(g_handlesShown, r.shown);
+    if (r.shown) {
+      EXPECT_EQ(g_centre.x, r.centre.x);
+      EXPECT_EQ(g_centre.y, r.centre.y);
+      EXPECT_EQ(g_centre.z, r.centre.z);
+    }
+  }
+}
+
 // A group takes the member-handle pick with any tool, while a group tool is
 // chosen; with the arrow (0) the press only prepares the drag.
 TEST_F(View3dPressTest, GroupPickGrabsTheMemberAxis) {
@@ -366,7 +410,6 @@ TEST_F(View3dPressTest, NoCurrentObjectIgnoresThePress) {
 // modifier; the pivot move records its base from the pivot either way.
 TEST_F(View3dPressTest, CentreAndPivotBase) {
   Models[quads_]->Axis = TVertex(0.5f, 0.25f, 2);
-  RVertexMid = TVertex(7, 8, 9);  // a box the last drawing left: not read
   app().UseObjectAxis = 1;
   app().CurrentModifier = 3;
   tempAxisX = -1;

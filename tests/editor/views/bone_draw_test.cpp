@@ -97,10 +97,35 @@ TEST_F(BoneDrawTest, RootJointAndNumberPerView) {
       zeroLink = zeroLink || (c.args[0] == px && c.args[1] == py && c.args[2] == px && c.args[3] == py);
     EXPECT_TRUE(zeroLink) << view;
   }
-  EXPECT_FLOAT_EQ(boneFrontX, P1x(1));
-  EXPECT_FLOAT_EQ(boneFrontY, P1y(1));
-  EXPECT_FLOAT_EQ(boneTopY, P1y(2));
-  EXPECT_FLOAT_EQ(boneSideX, P1x(3));
+}
+
+// The joint the align tools turn a key from (CurrentJointOnScreen, worked
+// out from the rig) is where the drawing draws the current bone's key line
+// from, in every view, for a bone down the tree; none without a current
+// bone in the tree.
+TEST_F(BoneDrawTest, TheCurrentJointIsWhereTheKeyLineStarts) {
+  root->movex = 0.1f, root->movey = 0.2f, root->movez = -0.3f;
+  auto child = NewBone(2, 1, root), grand = NewBone(3, 1, child);
+  root->child = child;
+  child->child = grand;
+  child->movex = 0.05f, child->movez = 0.7f;
+  grand->movex = -0.4f, grand->movey = 0.15f, grand->movez = 0.25f;
+  MakeCurrent(grand);
+  for (int32_t view : {1, 2, 3}) {
+    SCOPED_TRACE(view);
+    rec.Clear();
+    DrawRoot(rig, view, 1, cx, cy, G);
+    float jh = 0, jv = 0;
+    ASSERT_TRUE(CurrentJointOnScreen(rig, view, cx, cy, G, jh, jv));
+    bool keyLine = false;
+    for (const DrawCall& l : LinesIn(200, 200, 200)) keyLine = keyLine || (l.args[0] == jh && l.args[1] == jv);
+    EXPECT_TRUE(keyLine) << jh << ", " << jv;
+  }
+  float jh = 0, jv = 0;
+  MakeCurrent(NewBone(9, 1, nullptr));  // a bone of no tree of this rig
+  EXPECT_FALSE(CurrentJointOnScreen(rig, 1, cx, cy, G, jh, jv));
+  MakeCurrent(nullptr);
+  EXPECT_FALSE(CurrentJointOnScreen(rig, 1, cx, cy, G, jh, jv));
 }
 
 TEST_F(BoneDrawTest, ChildrenStartAtTheJointAndNxtBoneOfANonHubAtItsStart) {

@@ -1,7 +1,6 @@
-// The selection overlay of the object being edited and the box it rebuilds.
+// The selection overlay of the object being edited.
 #include <gtest/gtest.h>
 
-#include "core/selection_box.h"
 #include "draw2d_fixture.h"
 #include "editor/views/selection_marks.h"
 
@@ -34,52 +33,28 @@ class SelectionTest : public Draw2DTest {
   static TVertexSel& V(int32_t m, int i) { return Vertexes[Models[m]->VertexStart + i]; }
 };
 
-TEST_F(SelectionTest, WeightColoursAndWhichWeightsEnterTheBox) {
+TEST_F(SelectionTest, WeightColours) {
   const int32_t m = Quad();
   const struct {
     float w;
     std::vector<int> rgb;
-    bool boxed;
-  } cases[] = {{0.25f, {127, 0, 0}, false}, {0.5f, {255, 0, 0}, false}, {0.75f, {255, 127, 0}, false},
-               {0.9f, {255, 204, 0}, false}, {0.91f, {255, 209, 0}, true}, {0.95f, {255, 229, 0}, true},
-               {1.0f, {255, 255, 0}, true}};
+  } cases[] = {{0.25f, {127, 0, 0}}, {0.5f, {255, 0, 0}}, {0.75f, {255, 127, 0}}, {0.9f, {255, 204, 0}},
+               {0.91f, {255, 209, 0}}, {0.95f, {255, 229, 0}}, {1.0f, {255, 255, 0}}};
   for (const auto& c : cases) {
     rec.Clear();
     V(m, 1).weight = c.w;
     V(m, 1).sel = 1;
-    ResetMinMax(m);
     EXPECT_EQ(SelectVertex(m), 1);
     const auto rects = rec.Of(DrawOp::DrawRect);
     ASSERT_EQ(rects.size(), 1u) << c.w;
     EXPECT_EQ(Rgb(rects[0]), c.rgb) << c.w;
     EXPECT_EQ(rects[0].args, (std::vector<float>{cx + 8.0f, cy - 2.0f, 5, 5}));
     EXPECT_EQ(Lines().size(), 0u) << "a weighted vertex gets no yellow square";
-    EXPECT_EQ(VertexSelect, c.boxed ? 1 : 0) << c.w;
   }
 }
 
-// y is negated in view space: the view minimum holds the largest stored y.
-TEST_F(SelectionTest, BoxKeepsViewAndStoredExtremes) {
-  const int32_t m = Build("pair", ModelType::Polygon, {{0, 1, 0}, {0, 3, 0}, {0, 3, 0}}, {});
-  Place(m);
-  V(m, 0).sel = V(m, 1).sel = V(m, 2).sel = 1;
-  V(m, 2).z = 0.5f;  // ties on y with vertex 1: the earlier keeps the extreme
-  RVertexes[Models[m]->VertexStart + 2].z = 0.0f;
-  ShowSelection(m);
-  EXPECT_EQ(VertexSelect, 1);
-  EXPECT_FLOAT_EQ(VertexMin.y, -30);
-  EXPECT_FLOAT_EQ(VertexMax.y, -10);
-  EXPECT_FLOAT_EQ(RVertexMin.y, 3);
-  EXPECT_FLOAT_EQ(RVertexMax.y, 1);
-  EXPECT_FLOAT_EQ(RVertexMid.y, 2);
-  EXPECT_FLOAT_EQ(VertexMid.y, -20);
-  EXPECT_FLOAT_EQ(RVertexMin.z, 0);
-  EXPECT_FLOAT_EQ(RVertexMax.z, 0);
-  EXPECT_EQ(Lines().size(), 12u);  // three yellow squares
-}
-
 // Edge mode draws an edge for two selected corners or two flagged corners,
-// never one of each; face mode outlines whole faces and keeps the reset box.
+// never one of each; face mode outlines whole faces.
 TEST_F(SelectionTest, EdgeAndFaceOutlines) {
   const int32_t m = Quad();
   const int32_t f0 = Models[m]->FaceStart;
@@ -102,10 +77,7 @@ TEST_F(SelectionTest, EdgeAndFaceOutlines) {
   rec.Clear();
   ShowSelection(m);
   EXPECT_EQ(Lines().size(), 3u);  // face 0: its three corners are selected
-  EXPECT_EQ(VertexSelect, 0);
   EXPECT_EQ(rec.Count(DrawOp::DrawRect), 0u);
-  EXPECT_FLOAT_EQ(VertexMid.x, 0);  // the first vertex, stored
-  EXPECT_FLOAT_EQ(RVertexMid.y, 0);
 }
 
 // Object mode outlines every face once the object has vertices; other pick
@@ -116,7 +88,6 @@ TEST_F(SelectionTest, ObjectModeAndUnknownModes) {
   ShowSelection(m);
   EXPECT_EQ(Lines().size(), 6u);
   EXPECT_FLOAT_EQ(Lines()[0].alpha, 1.0f);
-  EXPECT_EQ(VertexSelect, 0);
   CurrentPick = 7;
   rec.Clear();
   ShowSelection(m);
@@ -135,15 +106,12 @@ TEST_F(SelectionTest, ObjectsWithoutGeometryAreEmpty) {
   for (int pick : {0, 1, 2, 3, 4}) {
     CurrentPick = pick;
     ShowSelection(g);
-    EXPECT_EQ(VertexSelect, 0);
-    EXPECT_FLOAT_EQ(VertexMid.x, 0);
   }
   Vertexes[0].sel = 0;
-  EXPECT_EQ(rec.Count(DrawOp::DrawLine), 0u);
-  VertexSelect = 1;
   ShowSelection(-1);
   ShowSelection(12345);
-  EXPECT_EQ(VertexSelect, 1);
+  EXPECT_EQ(rec.Count(DrawOp::DrawLine), 0u);
+  EXPECT_EQ(rec.Count(DrawOp::DrawRect), 0u);
 }
 
 }  // namespace

@@ -8,10 +8,12 @@
 #include <utility>
 #include <vector>
 
+#include "core/gizmo_centre.h"
 #include "editor/views/selection_overlay.h"
 #include "platform/draw2d.h"
 #include "model/editor_modes.h"
 #include "model/store.h"
+#include "model/store_marks.h"
 #include "view_fixture.h"
 
 namespace {
@@ -75,6 +77,7 @@ TEST_F(SelectionOverlayTest, MarksComeFromSelectionOrAFlaggedCornerAlone) {
       TFaceVertex& s = FaceSelect[m.FaceStart + face];
       (corner == 1 ? s.v1 : corner == 2 ? s.v2 : s.v3) = 1;
     }
+    MarkSelectionChanged();
     CurrentPick = 0;
     rec.Clear();
     views::ShowSelection(f.object);
@@ -89,7 +92,7 @@ TEST_F(SelectionOverlayTest, MarksComeFromSelectionOrAFlaggedCornerAlone) {
     }
     EXPECT_TRUE(Lines().empty());
     EXPECT_TRUE(Rects().empty());
-    EXPECT_EQ(VertexSelect, r.at.empty() ? 0 : 1) << "what was outlined joined the box";
+    EXPECT_EQ(SelectionBoxOf(f.object, 0).boxed, !r.at.empty()) << "the gizmo's box holds what is outlined";
   }
 }
 

@@ -5,8 +5,10 @@
 #include <cmath>
 
 #include "editor/views/draw_view.h"
+#include "editor/views/view_gizmo.h"
 #include "model/palette.h"
 #include "model/store.h"
+#include "model/store_marks.h"
 #include "view_fixture.h"
 
 namespace {
@@ -96,36 +98,49 @@ TEST_F(GizmoTest, RotateStartIsTurnedAroundInTheLeftView) {
   EXPECT_TRUE(arcStart);
 }
 
+// The view's modifier point (what the input lights and grabs the handles
+// by) is the selection's centre in pixels, where the view draws the gizmo,
+// whether or not the view has been drawn since the selection changed.
 TEST_F(GizmoTest, ModifierPointsAreTheSelectionCentreInPixels) {
-  Vertexes[Models[model]->VertexStart].sel = 1;  // (1, 2, 0)
-  Draw(101);
-  EXPECT_FLOAT_EQ(core->ModifierFront.x, 200);
-  EXPECT_FLOAT_EQ(core->ModifierFront.y, -400);
-  EXPECT_FLOAT_EQ(VertexMid.x, 1);
-  EXPECT_FLOAT_EQ(VertexMid.y, -2);  // down-y model units
-
-  Vertexes[Models[model]->VertexStart].sel = 0;
-  Vertexes[Models[model]->VertexStart + 2].sel = 1;  // (1, 2.5, 1)
-  Draw(102);
-  EXPECT_FLOAT_EQ(core->ModifierTop.x, 200);
-  EXPECT_FLOAT_EQ(core->ModifierTop.y, 200);
-  EXPECT_FLOAT_EQ(core->ModifierFront.x, 200) << "other views keep their point";
+  const struct {
+    int id;
+    int vertex;  // the one selected
+    float x, y;  // the point
+    int r, g, b;  // the right handle's colour: x red, z blue
+  } rows[] = {{101, 0, 200, -400, 225, 0, 0}, {102, 2, 200, 200, 225, 0, 0}, {103, 2, 200, -500, 0, 0, 225}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.id);
+    for (int k = 0; k < 3; ++k) Vertexes[Models[model]->VertexStart + k].sel = k == r.vertex;
+    MarkSelectionChanged();
+    const TMControl& v = View(r.id, 320, 260, 360, 280);
+    const views::ViewGizmo g = views::GizmoInView(*core, v);
+    ASSERT_TRUE(g.shown);
+    EXPECT_FLOAT_EQ(g.point.x, r.x);
+    EXPECT_FLOAT_EQ(g.point.y, r.y);
+    rec.Clear();
+    Draw(r.id);
+    EXPECT_NEAR(MaxX(r.r, r.g, r.b), 500 + r.x + 100, 1) << "the right handle drawn from the point";
+  }
+  // A view showing its other side, and a view too small for a grid, show no gizmo.
+  core->ShowBack = 1;
+  EXPECT_FALSE(views::GizmoInView(*core, View(101, 320, 260, 360, 280)).shown);
+  core->ShowBack = 0;
+  EXPECT_FALSE(views::GizmoInView(*core, View(101, 320, 260, 60, 60)).shown);
 }
 
 TEST_F(GizmoTest, FacePickWithoutThePivotToolDrawsNoGizmo) {
   CurrentPick = 2;
   const int32_t f = Models[model]->FaceStart;
   FaceSelect[f].v1 = FaceSelect[f].v2 = FaceSelect[f].v3 = 1;
+  MarkSelectionChanged();
   Draw(101);
-  EXPECT_EQ(VertexSelect, 0);
   EXPECT_LT(MaxX(225, 0, 0), 400) << "no x handle (the red x arrow is 255)";
-  core->ModifierFront = TVertex(7, 7, 7);
   PivotTool(10);
   core->UseObjectAxis = 0;  // the pivot tool with the pivot not in use: the box of the face
   rec.Clear();
   Draw(101);
-  EXPECT_GT(MaxX(225, 0, 0), 400);
-  EXPECT_FLOAT_EQ(core->ModifierFront.x, 250);  // the face spans x 1 to 1.5
+  EXPECT_NEAR(MaxX(225, 0, 0), 500 + 250 + 100, 1);  // the face spans x 1 to 1.5
+  EXPECT_FLOAT_EQ(views::GizmoInView(*core, View(101, 320, 260, 360, 280)).point.x, 250);
 }
 
 TEST_F(GizmoTest, HandlesAndPivotMarkerKeepTheirSizeAtAnyZoom) {
