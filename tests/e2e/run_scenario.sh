@@ -103,6 +103,9 @@
 #                           times SECONDS have passed: a loaded machine gives
 #                           it a small share of a core); the run then ends it
 #                           no more
+#   ends_within SECONDS     the same for an editor already asked to quit
+#                           another way (its window closed by the window
+#                           manager), with no SIGTERM
 #   window_place            PLACE to "x y", the desktop place of the editor
 #                           window's drawing area (strip included) as the X
 #                           server has it, not its window manager's frame's
@@ -584,16 +587,19 @@ key_drawn() {
 hold_editor() { kill -STOP "$editor_pid" || fail "cannot stop the editor"; }
 let_editor_go() { kill -CONT "$editor_pid" || fail "cannot let the editor go on"; }
 quit_within() {
+  kill -TERM "$editor_pid"
+  ends_within "$1"
+}
+ends_within() {
   local status start=$SECONDS used
   cpu_ticks
   local before=$CPU
-  kill -TERM "$editor_pid"
   while kill -0 "$editor_pid" 2>/dev/null; do
     cpu_ticks
     [ "$CPU" = gone ] && break
     used=$(((CPU - before) / 100))
     [ "$used" -ge "$1" ] || [ $((SECONDS - start)) -ge $((4 * $1)) ] &&
-      fail "the editor did not end after SIGTERM: it used $used s of CPU in $((SECONDS - start)) s"
+      fail "the editor did not end when asked to quit: it used $used s of CPU in $((SECONDS - start)) s"
     sleep 0.1
   done
   wait "$editor_pid"

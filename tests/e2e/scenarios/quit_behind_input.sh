@@ -2,10 +2,11 @@
 # sheet (as in big_model_drags) is loaded, so that each redraw of the
 # window takes a good while. The editor is stopped (as by a long redraw)
 # while forty clicks on the page tabs and the view buttons, and wheel
-# steps over the views, are sent to it; then SIGTERM, and the editor goes
-# on. It must end within what a few redraws cost it: each of those clicks
-# asks for a redraw, and when the editor drew every one before it learned
-# of the quit, it ended minutes later.
+# steps over the views, are sent to it; then SIGTERM (under a window
+# manager: Alt+F4, the window's close), and the editor goes on. It must
+# end within what a few redraws cost it: each of those clicks asks for a
+# redraw, and when the editor drew every one before it learned of the
+# quit, it ended minutes later.
 
 if [ "$SANITIZED" = 1 ]; then
   readonly SHEET_SIDE=79    # 12,482 triangles
@@ -45,11 +46,18 @@ scenario() {
     press 581
   done
   sleep 0.5
-  kill -TERM "$editor_pid" || fail "cannot send SIGTERM"
+  local quit="SIGTERM"
+  if [ -n "$WINDOW_MANAGER" ]; then
+    quit="the window's close"
+    xdotool key alt+F4 || fail "xdotool key alt+F4"
+  else
+    kill -TERM "$editor_pid" || fail "cannot send SIGTERM"
+  fi
+  sleep 0.5
   let_editor_go
   # Four redraws' worth of the editor's own time, and a second for its
   # shutdown (the settings file, the sanitizer's leak check).
   local start=$SECONDS
-  quit_within $(((4 * redraw + 99) / 100 + 1))
-  echo "the editor ended $((SECONDS - start)) s after SIGTERM"
+  ends_within $(((4 * redraw + 99) / 100 + 1))
+  echo "the editor ended $((SECONDS - start)) s after $quit"
 }
