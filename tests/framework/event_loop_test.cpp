@@ -12,6 +12,7 @@
 #include "platform/events.h"
 #include "platform/key_state.h"
 #include "platform/recording_draw2d.h"
+#include "support/dry_close.h"
 
 namespace {
 
@@ -53,18 +54,7 @@ Event Ev(uint32_t id, int data = 0, int mods = 0, int x = 0, int y = 0) {
   return e;
 }
 
-// The user closes the window once the loop has handled everything queued:
-// the system is asked for its events before each event is taken, and the
-// close comes when the queue has run dry.
-void CloseWhenDry(int) {
-  if (platform::PendingEvents() == 0) platform::PostEvent(Ev(platform::kEventWindowClose));
-}
-
-class DryClose {
- public:
-  DryClose() { platform::SetSystemEventPump({&CloseWhenDry, nullptr}); }
-  ~DryClose() { platform::SetSystemEventPump({}); }
-};
+using qvtest::DryClose;
 
 class EventLoopTest : public ::testing::Test {
  protected:
