@@ -79,6 +79,11 @@
 #                           X, Y; OTHER its window, OTHER_PID its process
 #   close_other             that window goes
 #   wavy_sheet N            a wavy sheet of 2 N N triangles as .obj text, for prepare()
+#   big_sheet               sheet.obj, a wavy sheet whose every redraw takes a
+#                           good while: 124,002 triangles in a Release build, a
+#                           tenth of that in the sanitizer build (prepare)
+#   load_only_file          the load page, a click on its first entry (the
+#                           working folder's only file) and "Load"
 #   glide X0 Y0 DX N        the real pointer (no --window) by DX, 0 from screen point
 #                           X0, Y0 in N steps 10 ms apart, as a hand moves it
 #   refocus                 the editor's window takes the focus back (and SDL heard it)
@@ -492,6 +497,18 @@ expect_step() {
   [ "$DIFF" -gt 0 ] || fail "$what (shots $1 and $2 are the same${3:+ inside control $3})"
 }
 
+big_sheet() {
+  if [ "$SANITIZED" = 1 ]; then
+    wavy_sheet 79 >sheet.obj
+  else
+    wavy_sheet 249 >sheet.obj
+  fi
+}
+load_only_file() {
+  tap_by 3 710
+  tap_by 3 300 40 12
+  tap_by 3 801
+}
 wavy_sheet() {
   awk -v n="$1" 'BEGIN {
     for (j = 0; j <= n; j++) for (i = 0; i <= n; i++) {

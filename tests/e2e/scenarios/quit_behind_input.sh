@@ -8,21 +8,11 @@
 # redraw, and when the editor drew every one before it learned of the
 # quit, it ended minutes later.
 
-if [ "$SANITIZED" = 1 ]; then
-  readonly SHEET_SIDE=79    # 12,482 triangles
-else
-  readonly SHEET_SIDE=249   # 124,002 triangles
-fi
-
-prepare() { wavy_sheet "$SHEET_SIDE" >sheet.obj; }
-
-tap() { tap_by 3 "$@"; }
+prepare() { big_sheet; }
 
 scenario() {
   shot 0-start
-  tap 710                   # load page: sheet.obj is the only entry
-  tap 300 40 12             # its row
-  tap 801                   # "Load"
+  load_only_file            # sheet.obj
   click 711                 # the object editor: the sheet in the views
   picture 1-sheet-loaded
   expect_step "the loaded sheet in the front view" 0-start 1-sheet-loaded 101
