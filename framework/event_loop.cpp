@@ -110,8 +110,11 @@ int TOstrel2::HandleEvent() {
   // With a quit behind it, an event is handled and nothing is drawn.
   const bool quitting = platform::QuitWaiting();
   if (run || joins || quitting) {
-    const bool drawnFirst = !run && !joins;  // what the skipped redraw would have read back
-    if ((IsKey(id) || drawnFirst) && PageRedrawHeld()) PreDrawPage(CurrentPage);
+    // A key, and with a quit waiting any event that would have found the
+    // picture drawn, finds the controls as the held redraw would have left
+    // them (read back, not painted).
+    const bool foundDrawn = !run && !joins;
+    if ((IsKey(id) || foundDrawn) && PageRedrawHeld()) PreDrawPage(CurrentPage);
     HoldRedraws();
   } else {
     DrawHeld();
