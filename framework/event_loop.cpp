@@ -14,8 +14,11 @@
 // hand the queue never runs empty, and the picture must still move. Any
 // other event finds the picture drawn (the object list applies its clicks
 // while it is drawn), but for the release that ends a drag: it is handled
-// first, and the one redraw shows both. A run that a quit follows is not
-// drawn, nor is anything at the quit: that picture would never be seen.
+// first, and the one redraw shows both. Nothing is drawn while a quit waits
+// in the queue (the system is asked for one before each event is taken), nor
+// at the quit: that picture would never be seen. The events before it are
+// still handled, in order, each finding the controls read back as after a
+// redraw: a save clicked before the window's close still saves.
 //
 // Each move carries the buttons held when it was made (the translator's
 // data), not those held when the program gets to it: the move that brings
@@ -104,8 +107,14 @@ int TOstrel2::HandleEvent() {
   // The release that ends a drag joins the redraw its moves are owed: one
   // picture for both, not two in a row.
   const bool joins = id == platform::kEventMouseUp && RedrawOwed();
-  if (run || joins) {
-    if (IsKey(id) && PageRedrawHeld()) PreDrawPage(CurrentPage);
+  // With a quit behind it, an event is handled and nothing is drawn.
+  const bool quitting = platform::QuitWaiting();
+  if (run || joins || quitting) {
+    // A key, and with a quit waiting any event that would have found the
+    // picture drawn, finds the controls as the held redraw would have left
+    // them (read back, not painted).
+    const bool foundDrawn = !run && !joins;
+    if ((IsKey(id) || foundDrawn) && PageRedrawHeld()) PreDrawPage(CurrentPage);
     HoldRedraws();
   } else {
     DrawHeld();
@@ -216,6 +225,7 @@ int TOstrel2::HandleEvent() {
       if (id != 0 && id == EVENT_CUSTOMEVENT) EventSong();
       break;
   }
+  if (quitting) return 0;
   if (joins) {
     DrawHeld();
   } else if (run) {

@@ -29,6 +29,7 @@ struct QueueState {
   SystemEventPump pump;
   bool (*timer_running)(uint64_t) = nullptr;
   Event current;
+  int quits = 0;  // quit events in the queue
 };
 
 QueueState& State() {
@@ -62,12 +63,15 @@ NameTable& Names() {
   return *t;
 }
 
+bool IsQuitId(uint32_t id) { return id == kEventAppTerminate || id == kEventWindowClose; }
+
 // Takes the next event that may reach the program; stale timer ticks are
 // dropped here, so stopping a timer also cancels its queued ticks.
 bool TakeLocked(QueueState& s, Event& out) {
   while (!s.queue.empty()) {
     Event e = s.queue.front();
     s.queue.pop_front();
+    if (IsQuitId(e.id)) --s.quits;
     if (e.id == kEventTimerTick && e.timer_generation != 0 && s.timer_running &&
         !s.timer_running(e.timer_generation)) {
       continue;
@@ -90,22 +94,20 @@ bool RenewWaitingLocked(QueueState& s, const Event& e) {
   return false;
 }
 
-// Whether the next event is a periodic one: the system's events are fetched
-// before it is taken, or a handler slower than its timer would keep them out.
-bool PeriodicNextLocked(const QueueState& s) { return !s.queue.empty() && s.queue.front().periodic; }
-
 bool Take(Event& out) {
   QueueState& s = State();
   std::lock_guard<std::mutex> lock(s.mutex);
   return TakeLocked(s, out);
 }
 
-// Asks the system for what it holds when the next event is a periodic one.
-void PumpBeforePeriodic(QueueState& s) {
+// Asks the system for what it holds before an event is taken, not only when
+// the queue has run dry: a quit (SIGTERM, the window's close) then joins the
+// queue while input still waits in it, and a handler slower than its timer
+// does not keep the system's events out.
+void PumpBeforeTaking(QueueState& s) {
   void (*pump)(int) = nullptr;
   {
     std::lock_guard<std::mutex> lock(s.mutex);
-    if (!PeriodicNextLocked(s)) return;
     pump = s.pump.pump;
   }
   if (pump) pump(0);
@@ -125,7 +127,10 @@ void EmitEvent(const Event& e) {
   for (const HookEntry& h : hooks) h.fn(e, h.context);
   {
     std::lock_guard<std::mutex> lock(s.mutex);
-    if (!RenewWaitingLocked(s, e)) s.queue.push_back(e);
+    if (!RenewWaitingLocked(s, e)) {
+      s.queue.push_back(e);
+      if (IsQuitId(e.id)) ++s.quits;
+    }
   }
   s.ready.notify_all();
   if (wake) wake();
@@ -134,7 +139,7 @@ void EmitEvent(const Event& e) {
 uint32_t WaitEvent() {
   QueueState& s = State();
   for (;;) {
-    PumpBeforePeriodic(s);
+    PumpBeforeTaking(s);
     Event e;
     if (Take(e)) {
       std::lock_guard<std::mutex> lock(s.mutex);
@@ -158,17 +163,9 @@ uint32_t WaitEvent() {
 
 uint32_t PollEvent() {
   QueueState& s = State();
-  PumpBeforePeriodic(s);
-  void (*pump)(int) = nullptr;
-  {
-    std::lock_guard<std::mutex> lock(s.mutex);
-    pump = s.pump.pump;
-  }
+  PumpBeforeTaking(s);
   Event e;
-  if (!Take(e)) {
-    if (pump) pump(0);
-    if (!Take(e)) return 0;
-  }
+  if (!Take(e)) return 0;
   std::lock_guard<std::mutex> lock(s.mutex);
   s.current = e;
   return e.id;
@@ -223,6 +220,13 @@ void FlushEvents() {
   QueueState& s = State();
   std::lock_guard<std::mutex> lock(s.mutex);
   s.queue.clear();
+  s.quits = 0;
+}
+
+bool QuitWaiting() {
+  QueueState& s = State();
+  std::lock_guard<std::mutex> lock(s.mutex);
+  return s.quits > 0;
 }
 
 int PendingEvents() {

@@ -14,14 +14,16 @@
 //   AllocUserEventId(name)     a user event id for a name (the same name gives the same id)
 //   EventName(id)              the registered name of an id, "" when none
 //   FlushEvents()              drop everything queued
+//   QuitWaiting()              a quit (AppTerminate, WindowClose) waits in the queue
 //   SetSystemEventPump(p)      where WaitEvent fetches system events (the window installs SDL)
 //
 // Events may be posted from any thread. Ticks of a stopped timer are dropped
 // when they are taken from the queue, so none reaches the program after the
-// timer has stopped. A periodic event (Event::periodic) waits in the queue
-// once at most, and before one is taken the system is asked for what it
-// holds: however slow its handler, input and a quit still come through, one
-// tick behind at most.
+// timer has stopped. Before any event is taken the system is asked for what
+// it holds, so a quit is queued as soon as the system has it, also behind
+// input that still waits. A periodic event (Event::periodic) waits in the
+// queue once at most: however slow its handler, input and a quit still come
+// through, one tick behind at most.
 #pragma once
 
 #include <cstdint>
@@ -120,6 +122,8 @@ uint32_t AllocUserEventId(const std::string& name);
 std::string EventName(uint32_t id);
 
 void FlushEvents();
+// Whether a quit (AppTerminate or WindowClose) waits in the queue.
+bool QuitWaiting();
 // Number of events queued (for tests and diagnostics).
 int PendingEvents();
 

@@ -1,7 +1,9 @@
 // [SECTION] Animation channel, wind and timeline: the channel being edited
 // (currentAnimControl) of the current object, or of its selected group
 // member; the object's own wind bend; the run position while the animation
-// plays; the key-frame timeline's loop flag.
+// plays; the key-frame timeline's loop flag; the four play toggles, lit
+// exactly while playback runs (Enter on a focused toggle flips its light
+// alone, and a light that lies hides the timer or shows one that is not).
 //
 // The "Send" radio (760 to 774, member i for send value i) is refreshed in
 // full whenever any member is drawn: the members are found from the first
@@ -71,6 +73,12 @@ bool PreDrawAnimation(const PreDrawPass& pass) {
       return true;
     case ID_BONE_ANIM_LOOP:
       if (m && m->TimeLine) c.bSelected = m->TimeLine->loop;
+      return true;
+    case ID_LIST_ANIM_RUN:
+    case ID_LIST_STORM_ANIM:
+    case ID_TEXTURE_ANIM:
+    case ID_BONE_ANIM_ANIM:
+      c.bSelected = gAnimRun != 0 ? 1 : 0;
       return true;
     default:
       if (!IsSendMember(c.nID)) return false;

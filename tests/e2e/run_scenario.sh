@@ -79,6 +79,11 @@
 #                           X, Y; OTHER its window, OTHER_PID its process
 #   close_other             that window goes
 #   wavy_sheet N            a wavy sheet of 2 N N triangles as .obj text, for prepare()
+#   big_sheet               sheet.obj, a wavy sheet whose every redraw takes a
+#                           good while: 124,002 triangles in a Release build, a
+#                           tenth of that in the sanitizer build (prepare)
+#   load_only_file          the load page, a click on its first entry (the
+#                           working folder's only file) and "Load"
 #   glide X0 Y0 DX N        the real pointer (no --window) by DX, 0 from screen point
 #                           X0, Y0 in N steps 10 ms apart, as a hand moves it
 #   refocus                 the editor's window takes the focus back (and SDL heard it)
@@ -110,6 +115,9 @@
 #                           times SECONDS have passed: a loaded machine gives
 #                           it a small share of a core); the run then ends it
 #                           no more
+#   ends_within SECONDS     the same for an editor already asked to quit
+#                           another way (its window closed by the window
+#                           manager), with no SIGTERM
 #   window_place            PLACE to "x y", the desktop place of the editor
 #                           window's drawing area (strip included) as the X
 #                           server has it, not its window manager's frame's
@@ -521,6 +529,18 @@ expect_step() {
   [ "$DIFF" -gt 0 ] || fail "$what (shots $1 and $2 are the same${3:+ inside control $3})"
 }
 
+big_sheet() {
+  if [ "$SANITIZED" = 1 ]; then
+    wavy_sheet 79 >sheet.obj
+  else
+    wavy_sheet 249 >sheet.obj
+  fi
+}
+load_only_file() {
+  tap_by 3 710
+  tap_by 3 300 40 12
+  tap_by 3 801
+}
 wavy_sheet() {
   awk -v n="$1" 'BEGIN {
     for (j = 0; j <= n; j++) for (i = 0; i <= n; i++) {
@@ -628,16 +648,19 @@ pointer_shape() {
 hold_editor() { kill -STOP "$editor_pid" || fail "cannot stop the editor"; }
 let_editor_go() { kill -CONT "$editor_pid" || fail "cannot let the editor go on"; }
 quit_within() {
+  kill -TERM "$editor_pid"
+  ends_within "$1"
+}
+ends_within() {
   local status start=$SECONDS used
   cpu_ticks
   local before=$CPU
-  kill -TERM "$editor_pid"
   while kill -0 "$editor_pid" 2>/dev/null; do
     cpu_ticks
     [ "$CPU" = gone ] && break
     used=$(((CPU - before) / 100))
     [ "$used" -ge "$1" ] || [ $((SECONDS - start)) -ge $((4 * $1)) ] &&
-      fail "the editor did not end after SIGTERM: it used $used s of CPU in $((SECONDS - start)) s"
+      fail "the editor did not end when asked to quit: it used $used s of CPU in $((SECONDS - start)) s"
     sleep 0.1
   done
   wait "$editor_pid"

@@ -32,6 +32,7 @@
 #include "render/render_state.h"
 #include "render/shader_files.h"
 #include "render/shader_loading.h"
+#include "support/dry_close.h"
 #include "support/editor_fixture.h"
 #include "support/unprivileged_child.h"
 
@@ -338,16 +339,21 @@ TEST_F(EditorStartupTest, ScriptedRunEndsOnWindowCloseAndShutsDownInOrder) {
   Start();
   EXPECT_EQ(CurrentAudioDriver, nullptr);
   EXPECT_FALSE(platform::AudioSystemStarted());
-  // Xvfb has no window manager to give focus: the resume comes from here.
+  // Xvfb has no window manager to give focus: the resume comes from here,
+  // and the close once both are handled.
   platform::Event e;
-  for (uint32_t id : {platform::kEventAppResume, platform::kEventMouseMove, platform::kEventWindowClose}) {
+  for (uint32_t id : {platform::kEventAppResume, platform::kEventMouseMove}) {
     e.id = id;
     e.x = 300;
     e.y = 300;
     platform::PostEvent(e);
   }
   int result = -1;
-  std::string out = Output([&] { result = app().ProgMain(); });
+  std::string out;
+  {
+    qvtest::DryClose close;
+    out = Output([&] { result = app().ProgMain(); });
+  }
   EXPECT_EQ(result, 0);
   EXPECT_EQ(app().AppActive, 1);
   EXPECT_EQ(app().AppStatusHeight, 18);

@@ -12,6 +12,7 @@
 #include "platform/events.h"
 #include "platform/key_state.h"
 #include "platform/recording_draw2d.h"
+#include "support/dry_close.h"
 
 namespace {
 
@@ -53,6 +54,8 @@ Event Ev(uint32_t id, int data = 0, int mods = 0, int x = 0, int y = 0) {
   return e;
 }
 
+using qvtest::DryClose;
+
 class EventLoopTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -71,10 +74,11 @@ class EventLoopTest : public ::testing::Test {
     platform::SetGfx(nullptr);
     platform::FlushEvents();
   }
-  // Queues the events and a window close, runs the loop, returns its output.
+  // Queues the events, runs the loop until the window is closed after them,
+  // returns its output.
   std::string Run(const std::vector<Event>& events) {
     for (const Event& e : events) platform::PostEvent(e);
-    platform::PostEvent(Ev(platform::kEventWindowClose));
+    DryClose close;
     testing::internal::CaptureStdout();
     EXPECT_EQ(app.ProgMain(), 0);
     return testing::internal::GetCapturedStdout();
@@ -227,16 +231,6 @@ class DragRecorder : public TOstrel2 {
   int InitTrackpad() override { return 0; }
 };
 
-// The user closes the window once the loop has handled everything queued:
-// the system is asked for events only when the queue is empty.
-void CloseWhenDry(int) { platform::PostEvent(Ev(platform::kEventWindowClose)); }
-
-class DryClose {
- public:
-  DryClose() { platform::SetSystemEventPump({&CloseWhenDry, nullptr}); }
-  ~DryClose() { platform::SetSystemEventPump({}); }
-};
-
 // The moves and keys queued behind one another share one redraw, made after
 // the last of them and before whatever comes next (a lone move's, right
 // after it); each is still handled, and each request counts. The character
@@ -293,6 +287,17 @@ class KeyRecorder : public TOstrel2 {
     log.push_back("keyup " + std::to_string(k) + " drawn " + std::to_string(RedrawUIDrawn));
     return 0;
   }
+  // A press steps the state as a key does; its release asks for a redraw.
+  int EventMouseDown(int, int, int, int, int) override {
+    log.push_back("down drawn " + std::to_string(RedrawUIDrawn));
+    value = Control(shows)->nPos + 1;
+    RedrawUI();
+    return 0;
+  }
+  int EventMouseUp(int, int, int, int, int) override {
+    RedrawUI();
+    return 0;
+  }
   int InitTrackpad() override { return 0; }
 };
 
@@ -340,21 +345,31 @@ TEST_F(KeyRunsLoopTest, QueuedKeysShareOneRedrawAndEndAsOneAtATime) {
   EXPECT_EQ(keys.Control(keys.shows)->nPos, 10);
 }
 
-// A quit behind queued keys is reached with nothing drawn on the way: the
-// run's picture would never be seen. Alone, a key is drawn before the next
-// event.
-TEST_F(KeyRunsLoopTest, AQuitBehindQueuedKeysDrawsNothing) {
+// A quit behind queued input is reached with nothing drawn on the way: that
+// picture would never be seen. Keys (a run) and the events that are each
+// drawn before the next when no quit waits (presses and releases, a resize)
+// are all still handled, in order, each press finding the control read back
+// as a redraw after the event before would have left it. Alone (the close
+// comes once the queue has run dry), a key is drawn before the next event.
+TEST_F(KeyRunsLoopTest, AQuitBehindQueuedInputDrawsNothing) {
   PostKeys();
+  for (int k = 0; k < 5; ++k) {
+    platform::PostEvent(Ev(platform::kEventMouseDown, 1));
+    platform::PostEvent(Ev(platform::kEventMouseUp, 1));
+  }
+  platform::PostEvent(Ev(platform::kEventWindowSize));
   platform::PostEvent(Ev(platform::kEventWindowClose));
   testing::internal::CaptureStdout();
   EXPECT_EQ(keys.ProgMain(), 0);
   testing::internal::GetCapturedStdout();
-  EXPECT_EQ(keys.log.size(), 20u);
-  EXPECT_EQ(keys.value, 10);
+  EXPECT_EQ(keys.log.size(), 20u + 5u);
+  EXPECT_EQ(keys.log.back(), "down drawn 1");
+  EXPECT_EQ(keys.value, 15);
   EXPECT_EQ(keys.RedrawUIDrawn, 1);  // the first frame alone
+  EXPECT_EQ(platform::PendingEvents(), 0);
   platform::PostEvent(Ev(platform::kEventKeyDown, 65));
   platform::PostEvent(Ev(platform::kEventWindowSize));
-  platform::PostEvent(Ev(platform::kEventWindowClose));
+  DryClose close;
   testing::internal::CaptureStdout();
   EXPECT_EQ(keys.ProgMain(), 0);
   testing::internal::GetCapturedStdout();
@@ -393,7 +408,7 @@ TEST_F(EventLoopTest, ARunLongerThanARedrawDrawsInBetween) {
   platform::PostEvent(Ev(platform::kEventMouseDown, 1));
   for (int x = 10; x <= 200; x += 10) platform::PostEvent(Ev(platform::kEventMouseMove, 1, 0, x, 5));
   platform::PostEvent(Ev(platform::kEventMouseUp, 1));
-  platform::PostEvent(Ev(platform::kEventWindowClose));
+  DryClose close;
   platform::SetClockSource(&Ticking);
   testing::internal::CaptureStdout();
   EXPECT_EQ(drag.ProgMain(), 0);

@@ -191,6 +191,46 @@ TEST_F(EventsTest, PeriodicEventsWaitOncePerTimerAndKeepTheirPlace) {
   SetTimerGenerationFilter(nullptr);
 }
 
+// The system holds a quit (SIGTERM, the window's close) that came after the
+// input already queued: it is asked before each event is taken, so the quit
+// is queued behind that input at once, not once the input has been handled.
+std::vector<Event>* g_system = nullptr;
+int g_pumps = 0;
+void SystemHolds(int) {
+  ++g_pumps;
+  if (!g_system) return;
+  for (const Event& e : *g_system) PostEvent(e);
+  g_system->clear();
+}
+
+TEST_F(EventsTest, AQuitTheSystemHoldsJoinsTheQueueBehindWaitingInput) {
+  for (uint32_t quit : {kEventAppTerminate, kEventWindowClose}) {
+    SCOPED_TRACE(quit);
+    FlushEvents();
+    std::vector<Event> system{Make(quit)};
+    g_system = &system;
+    g_pumps = 0;
+    SetSystemEventPump({&SystemHolds, nullptr});
+    for (int k = 1; k <= 3; ++k) PostEvent(Make(kEventKeyDown, k));
+    EXPECT_FALSE(QuitWaiting());
+    ASSERT_EQ(WaitEvent(), kEventKeyDown);
+    EXPECT_EQ(EventData(), 1);
+    EXPECT_TRUE(QuitWaiting());
+    ASSERT_EQ(PollEvent(), kEventKeyDown);
+    ASSERT_EQ(WaitEvent(), kEventKeyDown);
+    EXPECT_EQ(EventData(), 3);
+    EXPECT_TRUE(QuitWaiting());
+    EXPECT_EQ(WaitEvent(), quit);
+    EXPECT_FALSE(QuitWaiting());
+    EXPECT_EQ(g_pumps, 4);
+    PostEvent(Make(quit));
+    FlushEvents();
+    EXPECT_FALSE(QuitWaiting());
+    SetSystemEventPump({});
+    g_system = nullptr;
+  }
+}
+
 TEST_F(EventsTest, UserEventIdsByName) {
   uint32_t a = AllocUserEventId("CustomEvent");
   uint32_t b = AllocUserEventId("OtherEvent");

@@ -21,21 +21,11 @@
 # slower; either way a redraw takes a good part of the drag's moves, and
 # the loads and redraws stay well inside the time limit on a busy machine.
 
-if [ "$SANITIZED" = 1 ]; then
-  readonly SHEET_SIDE=79    # 12,482 triangles
-else
-  readonly SHEET_SIDE=249   # 124,002 triangles
-fi
-
-prepare() { wavy_sheet "$SHEET_SIDE" >sheet.obj; }
-
-tap() { tap_by 3 "$@"; }
+prepare() { big_sheet; }
 
 scenario() {
   shot 0-start
-  tap 710                   # load page: sheet.obj is the only entry
-  tap 300 40 12             # its row
-  tap 801                   # "Load"
+  load_only_file            # sheet.obj
   picture 1-sheet-loaded
 
   click 716                 # texture page: the sheet current, its material panel

@@ -14,12 +14,8 @@ fi
 
 prepare() { wavy_sheet "$SHEET_SIDE" >sheet.obj; }
 
-tap() { tap_by 3 "$@"; }
-
 scenario() {
-  tap 710                   # load page: sheet.obj is the only entry
-  tap 300 40 12             # its row
-  tap 801                   # "Load"
+  load_only_file            # sheet.obj
   click 716                 # texture page
   relayout 716
   locate 964

@@ -6,6 +6,7 @@
 
 #include "command_fixture.h"
 #include "platform/events.h"
+#include "platform/keys.h"
 #include "platform/timers.h"
 #include "render/render_state.h"
 
@@ -60,6 +61,36 @@ TEST_F(PlaybackTest, ClickOnTheAnimateTab) {
   Click(ID_BONE_ANIM_ANIM);
   EXPECT_EQ(gAnimRun, 0);
   EXPECT_EQ(Ctl(ID_TEXTURE_ANIM).bSelected, 0);
+  EXPECT_EQ(app().GetTimer(0), 0);
+}
+
+// A play toggle's light is playback's state, whatever else flips it: Enter
+// on a toggle that holds the keyboard focus (a Ctrl+click gave it) flips
+// its light through the framework alone and reaches no press command, and
+// the next redraw shows playback as it is. Unlit while the timer ran, no
+// toggle in sight told that playback went on.
+TEST_F(PlaybackTest, EnterOnAFocusedToggleLeavesItShowingPlayback) {
+  Stop();
+  StartAt(1120, 760);
+  ShowMainPage(ID_TOOLBAR_TEXTURE);
+  Redraw();
+  Press(ID_TEXTURE_ANIM, -1, -1, platform::kModCommand);  // the focus only
+  Release(platform::kModCommand);
+  ASSERT_EQ(gAnimRun, 0);
+  for (int playing : {0, 1}) {
+    SCOPED_TRACE(playing);
+    if (playing) Click(ID_TEXTURE_ANIM);
+    ASSERT_EQ(gAnimRun, playing);
+    for (int k = 0; k < 2; ++k) {
+      Key(platform::kKeyEnter);
+      Redraw();
+      EXPECT_EQ(gAnimRun, playing);
+      EXPECT_EQ(app().GetTimer(0), playing ? 12 : 0);
+      EXPECT_EQ(Ctl(ID_TEXTURE_ANIM).bSelected, playing) << "Enter " << k + 1;
+    }
+  }
+  Click(ID_TEXTURE_ANIM);
+  EXPECT_EQ(gAnimRun, 0);
   EXPECT_EQ(app().GetTimer(0), 0);
 }
 

@@ -1,0 +1,514 @@
+#!/usr/bin/env python3
+"""A seeded random-input soak of the editor through the real X server.
+
+    soak.py --editor BIN --rects qv_control_rects --samples DIR [options]
+
+Starts an Xvfb of its own (and openbox with --wm openbox), the editor in a
+scratch folder holding copies of the sample files, loads monu0.vox first
+(or, with --sheet N, a generated sheet of 2 N N triangles),
+then sends --actions random actions with xdotool without --window (the X
+server's own pointer and keyboard): clicks on the current page's controls
+and anywhere, drags with keys pressed in the middle of them, wheel steps,
+keys, page tabs, loads, saves, Ctrl+clicks that move the keyboard focus,
+and presses of every page's "Anim" toggle (an even number in all). One seed
+always gives one sequence of actions; every action goes to the log.
+
+Then it judges the end state: after --rest seconds without input it
+samples the editor's CPU use and the window's picture (qv_window_sum, built
+beside qv_control_rects) --samples-count times, --every seconds apart. An
+editor at rest uses no CPU and shows one picture, unless playback that a lit
+"Anim" toggle holds keeps the 3D view moving (the end shot shows whether
+one is lit). Last it sends SIGTERM and times the exit.
+
+Exit status 0 when the editor came to rest (or, with --gdb, plays with
+every play toggle lit: playback the toggles ask for), no toggle's light
+disagrees with playback, and it ended within --quit-seconds of the SIGTERM
+with status 0; 1 otherwise; 2 for a setup failure. --gdb reads playback's
+state (and, with the debug build's symbols, the toggles' lights) before the
+SIGTERM; the end shot shows what the user saw.
+"""
+
+import argparse
+import math
+import os
+import random
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+WIDTH, HEIGHT, STRIP = 1120, 760, 20
+TABS = {"load": 710, "save": 713, "editor": 711, "list": 712, "bone": 714, "texture": 716}
+# The play toggles and the page each lies on.
+ANIM = {788: "list", 825: "list", 964: "texture", 1138: "bone"}
+BONE_TABS = [1120, 1121, 1122, 1123, 1124]
+KEYS = ["w", "alt+p", "g", "l", "8", "9", "d", "minus", "equal", "0", "m", "s", "r", "v", "f", "a",
+        "i", "Escape", "Return", "Left", "Right", "Up", "Down", "shift+Left", "ctrl+z", "ctrl+a",
+        "alt+s", "alt+n", "ctrl+minus", "ctrl+equal", "ctrl+0", "BackSpace", "Delete", "Tab", "x", "1"]
+MID_DRAG_KEYS = ["m", "s", "r", "Left", "Right", "Up", "space", "Return", "Escape", "alt"]
+FILE_ROW_H = 22
+# What gdb prints of the editor's state (with the debug build's symbols):
+# playback, the page, and each play toggle's light, layers and place.
+GDB_STATE = ["-ex", "set $e = editor3d.get()",
+             "-ex", 'printf "gAnimRun %d\\n", (int)gAnimRun',
+             "-ex", 'printf "gAnimRun %d timer0 %d page %d layer %d section %d animpage %d current %d\\n", '
+                    "gAnimRun, $e->TimerHertz._M_elems[0], $e->CurrentPage, $e->PageLayer._M_elems[$e->CurrentPage], "
+                    "$e->MainSectionPage, $e->AnimationPage, $e->CurrentModel"]
+for _id in ANIM:
+    GDB_STATE += ["-ex", f"set $c = $e->Control($e->FindControl($e->CurrentPage, {_id}))",
+                  "-ex", f'printf "toggle {_id}: lit %d shown %d enabled %d at %d,%d\\n", '
+                         "$c->bSelected, $c->bShown, $c->bEnabled, $c->nX, $c->nY"]
+
+
+def log(f, text):
+    line = f"{time.strftime('%H:%M:%S')} {text}"
+    print(line, file=f, flush=True)
+
+
+class Setup(Exception):
+    pass
+
+
+class Soak:
+    def __init__(self, a):
+        self.a = a
+        self.rng = random.Random(a.seed)
+        self.work = tempfile.mkdtemp(prefix="qv-soak-")
+        self.cwd = os.path.join(self.work, "cwd")
+        os.makedirs(os.path.join(self.work, "config", "Quorvel"))
+        os.makedirs(self.cwd)
+        self.env = dict(os.environ, XDG_CONFIG_HOME=os.path.join(self.work, "config"), HOME=self.work,
+                        LIBGL_ALWAYS_SOFTWARE="1")
+        # As CTest runs the sanitizer build: Mesa's, X's and fontconfig's
+        # kept allocations are no leak of ours.
+        supp = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "lsan.supp")
+        self.env.setdefault("LSAN_OPTIONS", f"suppressions={os.path.normpath(supp)}:print_suppressions=0")
+        self.env.setdefault("ASAN_OPTIONS", "detect_leaks=1:intercept_tls_get_addr=0")
+        self.xvfb = self.wm = self.editor = None
+        self.log = open(a.log, "w") if a.log else sys.stdout
+        self.tables = {}
+        self.page = "editor"
+        self.anim_presses = 0
+        self.files = []
+        self.origin = (0, 0)
+
+    # [SECTION] Display, editor, control tables
+    def start_display(self):
+        r, w = os.pipe()
+        self.xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(w), "-screen", "0", "1280x1024x24", "-nolisten",
+                                      "tcp", "-noreset"], pass_fds=(w,), stdout=subprocess.DEVNULL,
+                                     stderr=subprocess.DEVNULL)
+        os.close(w)
+        with os.fdopen(r) as fr:
+            number = fr.readline().strip()
+        if not number:
+            raise Setup("Xvfb did not start")
+        self.env["DISPLAY"] = ":" + number
+        if self.a.wm:
+            self.wm = subprocess.Popen([self.a.wm], env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            for _ in range(100):
+                out = self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"])
+                if "window id" in out:
+                    break
+                time.sleep(0.1)
+            else:
+                raise Setup(f"{self.a.wm} did not start")
+
+    def run(self, args, check=False, stderr=False):
+        p = subprocess.run(args, env=self.env, capture_output=True, text=True, cwd=self.cwd)
+        if check and p.returncode != 0:
+            raise Setup(f"{' '.join(args)}: {p.stderr.strip()}")
+        return p.stdout + (p.stderr if stderr else "")
+
+    def write_settings(self):
+        with open(os.path.join(self.work, "config", "Quorvel", "ProgramSetup.ini"), "w") as f:
+            f.write(f'[AppWindow]\r\nWidth="{WIDTH}"\r\nHeight="{HEIGHT}"\r\nXPos="0"\r\nYPos="0"\r\n')
+
+    def copy_samples(self):
+        for sub, names in (("vox", ["monu0.vox", "T-Rex.vox", "chr_knight.vox", "teapot.vox"]),
+                           ("obj", ["cow.obj", "suzanne.obj", "chest_open.obj"]), ("b3d", ["carts_cart.b3d"])):
+            for n in names:
+                src = os.path.join(self.a.samples, sub, n)
+                if os.path.exists(src):
+                    shutil.copy(src, self.cwd)
+        if not os.path.exists(os.path.join(self.cwd, "monu0.vox")):
+            raise Setup(f"needs the sample folder {self.a.samples} (no vox/monu0.vox there)")
+
+    def read_tables(self):
+        for page, tab in TABS.items():
+            out = self.run([self.a.rects, "--press", str(tab)], check=True)
+            rows = []
+            for line in out.splitlines():
+                p = line.split(None, 10)
+                if len(p) < 10 or p[0] != "control":
+                    continue
+                rows.append({"id": int(p[2]), "kind": int(p[3]), "drawn": p[5] == "1", "x": int(p[6]),
+                             "y": int(p[7]), "w": int(p[8]), "h": int(p[9]), "text": p[10] if len(p) > 10 else ""})
+            self.tables[page] = rows
+
+    def start_editor(self):
+        self.out = open(os.path.join(self.work, "editor.out"), "w")
+        self.editor = subprocess.Popen([self.a.editor], env=self.env, cwd=self.cwd, stdout=self.out,
+                                       stderr=subprocess.STDOUT)
+        self.wid = ""
+        for _ in range(600):
+            self.wid = self.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.editor.pid)]).split("\n")[0]
+            if self.wid or self.editor.poll() is not None:
+                break
+            time.sleep(0.1)
+        if not self.wid:
+            raise Setup("no editor window")
+        for _ in range(50):
+            if subprocess.run(["xdotool", "windowfocus", "--sync", self.wid], env=self.env,
+                              capture_output=True).returncode == 0:
+                break
+            time.sleep(0.1)
+        self.settle(120)
+        info = self.run(["xwininfo", "-id", self.wid])
+        x = y = 0
+        for line in info.splitlines():
+            if "Absolute upper-left X:" in line:
+                x = int(line.split()[-1])
+            if "Absolute upper-left Y:" in line:
+                y = int(line.split()[-1])
+        self.origin = (x, y + STRIP)
+        log(self.log, f"editor ready, window {self.wid} canvas at {self.origin}")
+
+    # [SECTION] Reading the editor
+    def cpu(self):
+        try:
+            with open(f"/proc/{self.editor.pid}/stat") as f:
+                s = f.read().rsplit(")", 1)[1].split()
+            return int(s[11]) + int(s[12])
+        except (OSError, IndexError):
+            return None
+
+    def picture(self):
+        p = subprocess.run([self.a.sum, self.wid], env=self.env, capture_output=True, text=True, timeout=60)
+        return p.stdout.strip()
+
+    def settle(self, limit):
+        """Waits until the picture stands still and the editor uses no CPU."""
+        end = time.time() + limit
+        previous, still = None, 0
+        while time.time() < end:
+            c0 = self.cpu()
+            time.sleep(0.25)
+            s, c1 = self.picture(), self.cpu()
+            if s and s == previous and c0 is not None and c1 is not None and c1 - c0 <= 1:
+                still += 1
+                if still >= 2:
+                    return True
+            else:
+                still = 0
+            previous = s
+        return False
+
+    # [SECTION] Input through the X server
+    def xdo(self, *args):
+        subprocess.run(["xdotool", *map(str, args)], env=self.env, capture_output=True)
+
+    def at(self, x, y):
+        return self.origin[0] + x, self.origin[1] + y
+
+    def move(self, x, y):
+        self.xdo("mousemove", *self.at(x, y))
+
+    def click_at(self, x, y, button=1, mods=""):
+        self.move(x, y)
+        time.sleep(0.03)
+        if mods:
+            self.xdo("keydown", mods)
+        self.xdo("click", button)
+        if mods:
+            self.xdo("keyup", mods)
+
+    def control(self, page, cid):
+        for c in self.tables[page]:
+            if c["id"] == cid:
+                return c
+        return None
+
+    def click_control(self, page, cid, dx=None, dy=None):
+        c = self.control(page, cid)
+        if not c:
+            return False
+        self.click_at(c["x"] + (c["w"] // 2 if dx is None else dx), c["y"] + (c["h"] // 2 if dy is None else dy))
+        return True
+
+    def tab(self, page):
+        self.click_control(self.page, TABS[page])
+        self.page = page
+
+    # [SECTION] Actions
+    def shown(self, min_w=1, min_h=1):
+        """The current page's controls drawn inside the window (a hidden
+        panel is drawn far off its left edge)."""
+        return [c for c in self.tables[self.page] if c["drawn"] and c["w"] >= min_w and c["h"] >= min_h
+                and 0 <= c["x"] < WIDTH and 0 <= c["y"] < HEIGHT]
+
+    def a_click(self):
+        drawn = [c for c in self.shown() if c["id"] not in TABS.values()]
+        c = self.rng.choice(drawn)
+        x, y = c["x"] + self.rng.randrange(c["w"]), c["y"] + self.rng.randrange(c["h"])
+        n = self.rng.choice([1, 1, 1, 2])
+        self.move(x, y)
+        time.sleep(0.03)
+        self.xdo("click", "--repeat", n, "--delay", 80, 1)
+        return f"click{' x2' if n == 2 else ''} control {c['id']} ({c['text'][:20]}) at {x},{y}"
+
+    def a_point(self):
+        x, y = self.rng.randrange(WIDTH), self.rng.randrange(HEIGHT)
+        self.click_at(x, y)
+        return f"click at {x},{y}"
+
+    def a_ctrl_click(self):
+        c = self.rng.choice(self.shown())
+        self.move(c["x"] + c["w"] // 2, c["y"] + c["h"] // 2)
+        time.sleep(0.03)
+        self.xdo("keydown", "ctrl")
+        self.xdo("click", 1)
+        self.xdo("keyup", "ctrl")
+        return f"ctrl+click control {c['id']} ({c['text'][:20]})"
+
+    def a_drag(self):
+        c = self.rng.choice(self.shown(41, 9))
+        x, y = c["x"] + self.rng.randrange(c["w"]), c["y"] + self.rng.randrange(c["h"])
+        steps = self.rng.randrange(3, 15)
+        dx, dy = self.rng.randrange(-200, 200), self.rng.randrange(-150, 150)
+        button = self.rng.choice([1, 1, 1, 3])
+        key = self.rng.choice(MID_DRAG_KEYS) if self.rng.random() < 0.4 else None
+        key_at = self.rng.randrange(steps)
+        self.move(x, y)
+        time.sleep(0.03)
+        self.xdo("mousedown", button)
+        for i in range(1, steps + 1):
+            self.move(x + dx * i // steps, y + dy * i // steps)
+            time.sleep(0.02)
+            if key and i == key_at:
+                self.xdo("key", key)
+        if self.rng.random() < 0.15:
+            time.sleep(self.rng.choice([0.1, 0.5, 1.0]))  # held across a playback tick
+        self.xdo("mouseup", button)
+        return f"drag b{button} from control {c['id']} at {x},{y} by {dx},{dy} in {steps}" + (
+            f" key {key} at step {key_at}" if key else "")
+
+    def a_wheel(self):
+        x, y = self.rng.randrange(WIDTH), self.rng.randrange(HEIGHT)
+        b = self.rng.choice([4, 5])
+        n = self.rng.randrange(1, 6)
+        self.move(x, y)
+        self.xdo("click", "--repeat", n, "--delay", 20, b)
+        return f"wheel {'up' if b == 4 else 'down'} x{n} at {x},{y}"
+
+    def a_key(self):
+        k = self.rng.choice(KEYS)
+        self.xdo("key", k)
+        return f"key {k}"
+
+    def a_page(self):
+        page = self.rng.choice([p for p in TABS if p != self.page])
+        self.tab(page)
+        extra = ""
+        if page == "bone" and self.rng.random() < 0.6:
+            t = self.rng.choice(BONE_TABS)
+            self.click_control("bone", t)
+            extra = f", bone tab {t}"
+        return f"page {page}{extra}"
+
+    def a_load(self):
+        self.tab("load")
+        time.sleep(0.2)
+        row = self.rng.randrange(len(self.files) + 1)
+        self.click_control("load", 300, 40, FILE_ROW_H * row + 11)
+        time.sleep(0.1)
+        self.click_control("load", 801)
+        return f"load row {row} ({self.files[row] if row < len(self.files) else '-'})"
+
+    def a_save(self):
+        self.tab("save")
+        time.sleep(0.2)
+        name = ""
+        if self.rng.random() < 0.5:
+            self.click_control("save", 802)
+            for _ in range(12):
+                self.xdo("key", "BackSpace")
+            name = self.rng.choice(["", "boat", "cube", "x y"])
+            if name:
+                self.xdo("type", name)
+            self.xdo("key", "Return")
+        self.click_control("save", 800)
+        return f"save as '{name}'"
+
+    def a_anim(self):
+        cid = self.rng.choice(list(ANIM))
+        page = ANIM[cid]
+        if self.page != page:
+            self.tab(page)
+            time.sleep(0.1)
+        if page == "bone" and self.rng.random() < 0.5:
+            self.click_control("bone", self.rng.choice(BONE_TABS))
+        self.click_control(page, cid)
+        self.anim_presses += 1
+        return f"Anim {cid} on page {page} (press {self.anim_presses})"
+
+    def actions(self):
+        table = [(self.a_click, 28), (self.a_point, 8), (self.a_drag, 16), (self.a_wheel, 8), (self.a_key, 14),
+                 (self.a_page, 10), (self.a_load, 4), (self.a_save, 3), (self.a_anim, 6), (self.a_ctrl_click, 3)]
+        fns, weights = zip(*table)
+        return fns, weights
+
+    # [SECTION] The run
+    def write_sheet(self):
+        """A wavy sheet of 2 n n triangles (sheet.obj): a model whose every
+        redraw takes a good while, as a big scan's does."""
+        n = self.a.sheet
+        with open(os.path.join(self.cwd, "sheet.obj"), "w") as f:
+            for j in range(n + 1):
+                for i in range(n + 1):
+                    x, z = i / n * 2 - 1, j / n * 2 - 1
+                    f.write(f"v {x:.4f} {0.1 * math.sin(x * 9) * math.cos(z * 7):.4f} {z:.4f}\n")
+            for j in range(n):
+                for i in range(n):
+                    a = j * (n + 1) + i + 1
+                    b, c = a + 1, a + n + 1
+                    f.write(f"f {a} {b} {c}\nf {b} {c + 1} {c}\n")
+
+    def load_first(self):
+        first = "monu0.vox"
+        if self.a.sheet:
+            self.write_sheet()
+            first = "sheet.obj"
+        self.files = sorted(os.listdir(self.cwd), key=lambda n: (n.lower(), n))
+        row = self.files.index(first)
+        self.tab("load")
+        self.settle(60)
+        self.click_control("load", 300, 40, FILE_ROW_H * row + 11)
+        self.settle(60)
+        self.click_control("load", 801)
+        self.settle(300)
+        log(self.log, f"loaded {first} (row {row} of {self.files})")
+
+    def soak(self):
+        fns, weights = self.actions()
+        for n in range(self.a.actions):
+            fn = self.rng.choices(fns, weights)[0]
+            what = fn()
+            log(self.log, f"{n} {what}")
+            time.sleep(self.rng.choice([0.0, 0.05, 0.1, 0.3, 0.6]) * self.a.pace)
+            if self.editor.poll() is not None:
+                log(self.log, f"the editor ended with status {self.editor.returncode}")
+                return False
+        if self.anim_presses % 2 == 1:
+            log(self.log, f"{self.a.actions} {self.a_anim()}")
+        for m in ("ctrl", "alt", "shift", "space"):
+            self.xdo("keyup", m)
+        return True
+
+    def judge(self):
+        log(self.log, f"last action sent; resting {self.a.rest} s")
+        time.sleep(self.a.rest)
+        busy, changed, sums = [], 0, []
+        for i in range(self.a.samples_count):
+            c0, t0 = self.cpu(), time.time()
+            time.sleep(self.a.every)
+            c1, t1 = self.cpu(), time.time()
+            s = self.picture()
+            if c0 is None or c1 is None:
+                break
+            busy.append((c1 - c0) / 100.0 / (t1 - t0))
+            if sums and s != sums[-1]:
+                changed += 1
+            sums.append(s)
+            log(self.log, f"sample {i}: {busy[-1]:.2f} of a core, picture {s}")
+        self.run(["import", "-window", self.wid, os.path.join(self.a.shots, f"soak-{self.a.seed}-end.png")])
+        playing, lights = None, []
+        if self.a.gdb:
+            out = self.run(["gdb", "-p", str(self.editor.pid), "-batch", *GDB_STATE, "-ex", "thread apply 1 bt 16"],
+                           stderr=True)
+            log(self.log, "gdb:\n" + out)
+            for line in out.splitlines():
+                if line.startswith("gAnimRun ") and len(line.split()) == 2:
+                    playing = line.split()[1] != "0"
+                if line.startswith("toggle ") and " lit " in line:
+                    lights.append(line.split(" lit ")[1].split()[0] != "0")
+        t = time.time()
+        self.editor.send_signal(signal.SIGTERM)
+        try:
+            status = self.editor.wait(self.a.quit_wait)
+        except subprocess.TimeoutExpired:
+            status = None
+            self.editor.kill()
+            self.editor.wait()
+        quit_s = time.time() - t
+        mean = sum(busy) / len(busy) if busy else 0.0
+        at_rest = mean < 0.05 and changed == 0
+        # Playback that the play toggles (all lit) ask for is the editor's
+        # own; a light that disagrees with playback is a fault either way.
+        held = playing is True and all(lights)
+        lie = playing is not None and any(lit != playing for lit in lights)
+        verdict = "at rest" if at_rest else "playing, its toggles lit" if held else "NOT at rest"
+        if lie:
+            verdict += f"; toggles lit {lights} while playback is {'on' if playing else 'off'}"
+        log(self.log, f"end: {mean:.2f} of a core, picture changed in {changed} of {len(sums) - 1} samples, "
+                      f"{verdict}; SIGTERM ended it in {quit_s:.2f} s, status {status}; "
+                      f"Anim pressed {self.anim_presses} times")
+        return (at_rest or held) and not lie and status == 0 and quit_s <= self.a.quit_seconds
+
+    def cleanup(self):
+        for p in (self.editor, self.wm, self.xvfb):
+            if p and p.poll() is None:
+                p.kill()
+                p.wait()
+        if not self.a.keep:
+            shutil.rmtree(self.work, ignore_errors=True)
+        else:
+            log(self.log, f"kept {self.work}")
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    ap.add_argument("--editor", required=True)
+    ap.add_argument("--rects", required=True, help="qv_control_rects")
+    ap.add_argument("--sum", help="qv_window_sum (default: beside qv_control_rects)")
+    ap.add_argument("--samples", required=True, help="the samples folder (vox/, obj/, b3d/)")
+    ap.add_argument("--seed", type=int, default=1)
+    ap.add_argument("--actions", type=int, default=400)
+    ap.add_argument("--pace", type=float, default=1.0, help="scales the pauses between actions")
+    ap.add_argument("--sheet", type=int, default=0,
+                    help="load a wavy sheet of 2 N N triangles first instead of monu0.vox")
+    ap.add_argument("--wm", default="", help="a window manager to run (openbox)")
+    ap.add_argument("--rest", type=float, default=60, help="seconds without input before judging")
+    ap.add_argument("--every", type=float, default=10)
+    ap.add_argument("--samples-count", type=int, default=6)
+    ap.add_argument("--quit-seconds", type=float, default=10, help="the longest a SIGTERM may take")
+    ap.add_argument("--quit-wait", type=float, default=180, help="how long to wait for the exit at all")
+    ap.add_argument("--shots", default=".")
+    ap.add_argument("--log", default="")
+    ap.add_argument("--gdb", action="store_true", help="log gdb's view of the editor before the SIGTERM")
+    ap.add_argument("--keep", action="store_true", help="keep the scratch folder (the editor's output)")
+    a = ap.parse_args()
+    a.sum = a.sum or os.path.join(os.path.dirname(a.rects), "qv_window_sum")
+    for name in ("editor", "rects", "sum", "samples", "shots"):
+        setattr(a, name, os.path.abspath(getattr(a, name)))
+    s = Soak(a)
+    try:
+        s.start_display()
+        s.write_settings()
+        s.copy_samples()
+        s.read_tables()
+        s.start_editor()
+        s.load_first()
+        ok = s.soak() and s.judge()
+    except Setup as e:
+        print(f"soak: {e}", file=sys.stderr)
+        return 2
+    finally:
+        s.cleanup()
+    return 0 if ok else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
