@@ -149,7 +149,7 @@ int TOstrel2::HandleEvent() {
       break;
     case platform::kEventMouseWheel:
       TakeModifiers(mods);
-      EventMouseWheel(loop_x_, loop_y_, myMouseZ, ctrl, cmd, shift);
+      EventMouseWheel(loop_x_, loop_y_, myMouseZ, platform::EventData(), ctrl, cmd, shift);
       break;
     case platform::kEventMouseMove:
       HandleMouseMove();

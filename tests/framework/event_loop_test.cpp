@@ -30,7 +30,7 @@ class LoopRecorder : public TOstrel2 {
   int EventMouseDown(int x, int y, int c, int m, int s) override { Log("down", {float(x), float(y), float(c), float(m), float(s)}); return 0; }
   int EventMouseUp(int x, int y, int c, int m, int s) override { Log("up", {float(x), float(y), float(c), float(m), float(s)}); return 0; }
   int EventMouseMove(int x, int y, int c, int m, int s, int d) override { Log("move", {float(x), float(y), float(c), float(m), float(s), float(d)}); return 0; }
-  int EventMouseWheel(int x, int y, int z, int c, int m, int s) override { Log("wheel", {float(x), float(y), float(z), float(c), float(m), float(s)}); return 0; }
+  int EventMouseWheel(int x, int y, int z, int n, int c, int m, int s) override { Log("wheel", {float(x), float(y), float(z), float(n), float(c), float(m), float(s)}); return 0; }
   int EventKeyDown(int x, int y, int k, int c, int m, int s, int r) override { Log("key", {float(x), float(y), float(k), float(c), float(m), float(s), float(r)}); return 0; }
   int EventKeyUp(int x, int y, int k, int c, int m, int s) override { Log("keyup", {float(x), float(y), float(k), float(c), float(m), float(s)}); return 0; }
   int EventKeyPlusMinus(int x, int y, int c, int m, int s, int e) override { Log("plusminus", {float(x), float(y), float(c), float(m), float(s), float(e)}); return 0; }
@@ -155,12 +155,12 @@ TEST_F(EventLoopTest, GesturesGoAtTheLastMoveWithTheirData) {
                                                "magnify 40 30 0.5", "swipe 40 30 5 -2", "rotate 40 30 -15"}));
 }
 
-TEST_F(EventLoopTest, WheelPassesTheAccumulatedCounter) {
+TEST_F(EventLoopTest, WheelPassesTheAccumulatedCounterAndItsOwnSteps) {
   const int before = myMouseZ;
   Run({Ev(platform::kEventMouseWheel, 3), Ev(platform::kEventMouseWheel, -1)});
   // Both were counted as they were queued, before the loop took them.
-  const std::string expect = "wheel 0 0 " + std::to_string(before + 2) + " 0 0 0";
-  EXPECT_EQ(app.log, (std::vector<std::string>{"trackpad", expect, expect}));
+  const std::string z = "wheel 0 0 " + std::to_string(before + 2);
+  EXPECT_EQ(app.log, (std::vector<std::string>{"trackpad", z + " 3 0 0 0", z + " -1 0 0 0"}));
 }
 
 TEST_F(EventLoopTest, WindowEventsAndActivity) {
