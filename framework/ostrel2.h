@@ -224,6 +224,9 @@ class TOstrel2 : public TVUIDraw2 {
   // Events like this make up a run, whose redraws wait for its end.
   static bool InRun(const platform::Event& e);
   static bool IsKey(uint32_t id);
+  // The events the wheel makes: its steps, the gesture start before a
+  // burst of them and the swipes of its sideways steps.
+  static bool IsWheel(uint32_t id);
   static bool IsQuit(uint32_t id);
   void TakeModifiers(int mods);
   // The loop's own pointer position: presses, wheel steps and keys are located here.

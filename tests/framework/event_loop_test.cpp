@@ -293,6 +293,20 @@ class KeyRecorder : public TOstrel2 {
     log.push_back("keyup " + std::to_string(k) + " drawn " + std::to_string(RedrawUIDrawn));
     return 0;
   }
+  // The wheel steps the same state, as a slider's wheel does.
+  int MMouseWheel(int direction, int, int, int, TMControl* c) override {
+    log.push_back("wheel " + std::to_string(direction) + " drawn " + std::to_string(RedrawUIDrawn));
+    if (c && c->nArrayPos == shows && direction != 2) {
+      value = c->nPos + 1;
+      RedrawUI();
+    }
+    return 0;
+  }
+  int MFullSwipe(int dx, TMControl*) override {
+    log.push_back("swipe " + std::to_string(dx) + " drawn " + std::to_string(RedrawUIDrawn));
+    RedrawUI();
+    return 0;
+  }
   int InitTrackpad() override { return 0; }
 };
 
@@ -335,6 +349,34 @@ TEST_F(KeyRunsLoopTest, QueuedKeysShareOneRedrawAndEndAsOneAtATime) {
     EXPECT_EQ(keys.log[size_t(2 * k)], "key " + std::to_string(65 + k) + " drawn 1");
     EXPECT_EQ(keys.log[size_t(2 * k + 1)], "keyup " + std::to_string(65 + k) + " drawn 1");
   }
+  EXPECT_EQ(keys.RedrawUIDrawn, 2);  // the first frame and the run's
+  EXPECT_EQ(keys.value, 10);
+  EXPECT_EQ(keys.Control(keys.shows)->nPos, 10);
+}
+
+// The wheel's steps queued behind one another (with the gesture start the
+// platform sends before them, and a sideways step's swipe) join the run
+// that keys and moves share: one redraw, after the last; each step finds
+// the control as a redraw after the one before would have left it, and the
+// steps, emitted together, keep acting on the control the wheel last
+// acted on.
+TEST_F(KeyRunsLoopTest, QueuedWheelStepsShareOneRedrawAndEndAsOneAtATime) {
+  const TMControl& c = *keys.Control(keys.shows);
+  keys.CurrentWheelCtrl = keys.shows;
+  keys.nOldMZ = keys.nCountedMZ = myMouseZ;
+  platform::PostEvent(Ev(platform::kEventMouseMove, 0, 0, c.nXMid, c.nYMid));
+  platform::PostEvent(Ev(platform::kEventGestureBegin));
+  for (int k = 0; k < 8; ++k) platform::PostEvent(Ev(platform::kEventMouseWheel, -1));
+  platform::PostEvent(Ev(platform::kEventGestureSwipe, 0, 0, 4, 0));
+  platform::PostEvent(Ev(platform::kEventKeyDown, 65));
+  platform::PostEvent(Ev(platform::kEventMouseWheel, -1));
+  DryClose close;
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(keys.ProgMain(), 0);
+  testing::internal::GetCapturedStdout();
+  std::vector<std::string> expect(8, "wheel 0 drawn 1");
+  expect.insert(expect.end(), {"swipe 4 drawn 1", "key 65 drawn 1", "wheel 0 drawn 1"});
+  EXPECT_EQ(keys.log, expect);
   EXPECT_EQ(keys.RedrawUIDrawn, 2);  // the first frame and the run's
   EXPECT_EQ(keys.value, 10);
   EXPECT_EQ(keys.Control(keys.shows)->nPos, 10);
