@@ -183,10 +183,7 @@ int main(int argc, char** argv) {
   }
   const std::filesystem::path config = bench::SizedConfig("qv_bench_typing", 1260, 860);
   const std::filesystem::path vox = config / "block.vox";
-  {
-    const std::vector<uint8_t> bytes = bench::VoxBlock(voxels);
-    std::ofstream(vox, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-  }
+  bench::WriteVoxBlock(vox, voxels);
   std::FILE* out = bench::FiguresOut();
   if (!out) return 1;
   auto app = bench::StartLoopedEditor(config);

@@ -270,8 +270,7 @@ TEST_F(WheelRunsTest, TheRunsPictureIsTheLastSteps) {
   Run(c, true);
   const platform::Pixmap one = Screenshot("wheel_runs_one_at_a_time");
   Run(c, false);
-  platform::SetGraphics(platform::MainCanvas());
-  const platform::Pixmap queued = platform::GrabPixmap(0, 0, platform::WindowWidth(), platform::WindowHeight());
+  const platform::Pixmap queued = WindowPixels();
   ASSERT_EQ(queued.width, one.width);
   EXPECT_TRUE(queued.pixels == one.pixels) << "the run's picture differs from the steps' one at a time";
 }

@@ -59,21 +59,7 @@ class ServerWheel : public qvtest::ServerInputTest {
     ASSERT_EQ(app_.CurrentWheelCtrl, fader_->nArrayPos);
   }
 
-  // Lets what the hand did reach the program, then handles it as the loop
-  // does, what one pump brought as one run, until nothing more comes.
-  void HandleAll() {
-    pointer_->Sync();
-    platform::Delay(100);
-    for (uint32_t quiet = platform::Millisecs() + 200; int32_t(quiet - platform::Millisecs()) > 0;) {
-      if (platform::PollEvent() == 0) {
-        platform::Delay(1);
-        continue;
-      }
-      quiet = platform::Millisecs() + 200;
-      const uint32_t id = platform::CurrentEvent().id;
-      if (id != platform::kEventAppSuspend && id != platform::kEventAppResume) app_.HandleEvent();
-    }
-  }
+  void HandleAll() { HandleAllOf(app_); }
 
   // Down past the end, back up, and a notch sideways: one at a time (each
   // handled before the next) or queued behind a busy loop.
