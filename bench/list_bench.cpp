@@ -92,10 +92,7 @@ int main(int argc, char** argv) {
   few = std::min(few, objects);
   const std::filesystem::path config = bench::SizedConfig("qv_bench_list", 1260, 860);
   const std::filesystem::path vox = config / "block.vox";
-  {
-    const std::vector<uint8_t> bytes = bench::VoxBlock(objects);
-    std::ofstream(vox, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-  }
+  bench::WriteVoxBlock(vox, objects);
   std::FILE* out = bench::FiguresOut();
   if (!out) return 1;
   auto app = bench::StartLoopedEditor(config);

@@ -12,18 +12,26 @@
 // selection, and the editor is at rest within 3 at-rest redraws of the
 // release (a turn's centre is worked out from the selection, never by
 // drawing the views).
+// Then the wheel turned as a hand turns it, notches 30 ms apart (a burst:
+// the gesture start, then the steps), over the front view (its pan) and,
+// with a block of hidden voxel objects listed, over the list page's object
+// list: the redraws made and the time from the last notch to the editor
+// idle, against the same notches each drawn.
 //
-//   bench_typing [--side n] [--keys n]
+//   bench_typing [--side n] [--keys n] [--voxels n]
 //
 // --side: the wavy sheet's side in quads (default 249: 124,002 triangles);
-// --keys: letters typed into the Name field (default 24).
+// --keys: letters typed into the Name field (default 24); --voxels: the
+// voxel objects listed for the wheel over the list (default 5,000).
 // Needs a display (Xvfb will do); the settings are kept in a folder of its
 // own. The window is 1260 x 860 with the four views.
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -31,10 +39,13 @@
 #include "editor/editor.h"
 #include "editor_run.h"
 #include "framework/control_ids.h"
+#include "framework/control_codes.h"
+#include "model/import_vox.h"
 #include "model/store.h"
 #include "platform/events.h"
 #include "platform/keys.h"
 #include "platform/window.h"
+#include "vox_block.h"
 
 namespace {
 
@@ -119,6 +130,36 @@ Result HoldArrow(T3dEditor& app, int ms, bool perEvent) {
   });
 }
 
+// `count` notches of `step` (up positive) 30 ms apart, a burst as the
+// platform makes of a hand's wheel.
+Result Notches(T3dEditor& app, int count, int step, bool perEvent) {
+  return Handed(app, perEvent, [count, step] {
+    platform::PostEvent(Event{platform::kEventGestureBegin, nullptr, 0, 0, 0, 0});
+    double next = bench::Millis();
+    for (int k = 0; k < count; ++k) {
+      WaitUntil(next);
+      platform::PostEvent(Event{platform::kEventMouseWheel, nullptr, step, 0, 0, 0});
+      next += 30;
+    }
+  });
+}
+
+// The pointer onto the middle of the first control of that kind the page
+// shows, and one notch there alone (the wheel aims at it); false when the
+// page shows none.
+bool PointerOnto(T3dEditor& a, int kind, int id = -1) {
+  TMControl* found = nullptr;
+  a.ForShownControls(a.CurrentPage, [&](TMControl& c) {
+    if (!found && c.nType == kind && (id < 0 || c.nID == id)) found = &c;
+  });
+  if (!found) return false;
+  platform::PostEvent(Event{platform::kEventMouseMove, nullptr, 0, 0, found->nX + found->nWidth / 2,
+                            found->nY + found->nHeight / 2});
+  platform::PostEvent(Event{platform::kEventMouseWheel, nullptr, 1, 0, 0, 0});
+  bench::HandleQueued(a);
+  return true;
+}
+
 double AtRestRedraw(T3dEditor& a) {
   std::vector<double> rest;
   for (int k = 0; k < 3; ++k) {
@@ -133,16 +174,19 @@ double AtRestRedraw(T3dEditor& a) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  int side = 249, letters = 24;
+  int side = 249, letters = 24, voxels = 5000;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--side" && i + 1 < argc) side = std::max(2, std::atoi(argv[++i]));
     else if (a == "--keys" && i + 1 < argc) letters = std::max(1, std::atoi(argv[++i]));
+    else if (a == "--voxels" && i + 1 < argc) voxels = std::clamp(std::atoi(argv[++i]), 1, bench::kMostBlockVoxels);
   }
-  const bench::LoopedBench run = bench::StartLoopedBench("qv_bench_typing");
-  if (!run.app) return 1;
-  std::FILE* out = run.out;
-  T3dEditor& a = *run.app;
+  const bench::LoopedBench started = bench::StartLoopedBench("qv_bench_typing");
+  if (!started.app) return 1;
+  std::FILE* out = started.out;
+  T3dEditor& a = *started.app;
+  const std::filesystem::path vox = started.config / "block.vox";
+  bench::WriteVoxBlock(vox, voxels);
   const int sheet = bench::Sheet(side);
   a.CurrentModel = sheet;
 
@@ -202,6 +246,46 @@ int main(int argc, char** argv) {
                  run.lagMs / perEvent.lagMs);
     std::fflush(out);
   }
-  std::filesystem::remove_all(run.config);
+
+  // [SECTION] The wheel
+  std::fprintf(out,
+               "\n| wheel, notches 30 ms apart | notches | at-rest redraw | drawn per event: redraws, last notch to idle | "
+               "a redraw per run: redraws, last notch to idle | in at-rest redraws | against per event |\n");
+  std::fprintf(out, "|---|---|---|---|---|---|---|\n");
+  const int32_t firstVoxel = ObjectCount;
+  if (!ImportVOX(vox.string()).Loaded()) {
+    std::fprintf(stderr, "the block did not load\n");
+    return 1;
+  }
+  for (int32_t i = firstVoxel; i < ObjectCount; ++i) {
+    if (TModel* m = LiveModel(i)) m->Visible = 0;
+  }
+  a.ShowVoxelsInList = 1;
+  const std::string listed = "object list, " + std::to_string(ObjectCount - firstVoxel) + " objects listed";
+  struct Over {
+    std::string name;
+    int tab, kind, id;
+  } const overs[] = {{"front view, the sheet", ID_TOOLBAR_OBJECT_EDITOR, ControlCodes::View2D, ID_VIEWS_FRONT},
+                     {listed, ID_TOOLBAR_LIST, ControlCodes::ObjectList, -1}};
+  for (const Over& o : overs) {
+    bench::ClickControl(a, o.tab);
+    a.CurrentModel = sheet;
+    for (const int count : {5, 20}) {
+      a.ObjectListOffset = 0;
+      if (!PointerOnto(a, o.kind, o.id)) {
+        std::fprintf(out, "| %s | none shown |\n", o.name.c_str());
+        break;
+      }
+      const double restMs = AtRestRedraw(a);
+      // Down, then as many up: the list and the view end where they began.
+      const Result perEvent = Notches(a, count, -1, true);
+      const Result run = Notches(a, count, 1, false);
+      std::fprintf(out, "| %s | %d | %.0f ms | %d, %.0f ms | %d, %.0f ms | %.2f | %.3f |\n", o.name.c_str(), count,
+                   restMs, perEvent.pages, perEvent.lagMs, run.pages, run.lagMs, run.lagMs / restMs,
+                   run.lagMs / perEvent.lagMs);
+      std::fflush(out);
+    }
+  }
+  std::filesystem::remove_all(started.config);
   return 0;
 }

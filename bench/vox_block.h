@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <vector>
 
 namespace bench {
@@ -39,5 +41,11 @@ inline std::vector<uint8_t> VoxBlock(int32_t n) {
 }
 
 constexpr int32_t kMostBlockVoxels = 32 * 32 * 128;
+
+// VoxBlock(n) written to the file at path.
+inline void WriteVoxBlock(const std::filesystem::path& path, int32_t n) {
+  const std::vector<uint8_t> bytes = VoxBlock(n);
+  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
 
 }  // namespace bench

@@ -3,13 +3,15 @@
 // A run: pointer moves and keys (presses, repeats, releases and the
 // characters they type) queued behind one another: a held key's repeats
 // come between a drag's moves, as Space's do under the hand, and a typist's
-// keys pile up behind a slow redraw. Every event of a run is handled, with
-// the redraws it asks for held; they are drawn once, after the last event
-// of the run, so the picture follows the hand one redraw behind, however
-// slow a redraw is. A key of a run first finds the controls as the redraw
-// it skipped would have left them (the page's pre-draw pass, no painting):
-// a key handled after another acts on the same values as one handled after
-// a redraw. A run whose handling has taken longer than drawing what it owes
+// keys pile up behind a slow redraw, as do a hand's wheel steps (with the
+// gesture start and the sideways swipes the platform makes of the wheel).
+// Every event of a run is handled, with the redraws it asks for held; they
+// are drawn once, after the last event of the run, so the picture follows
+// the hand one redraw behind, however slow a redraw is. A key or wheel
+// event of a run first finds the controls as the redraw it skipped would
+// have left them (the page's pre-draw pass, no painting): a key or step
+// handled after another acts on the same values as one handled after a
+// redraw. A run whose handling has taken longer than drawing what it owes
 // took last time draws it there and goes on: when handling falls behind the
 // hand the queue never runs empty, and the picture must still move. Any
 // other event finds the picture drawn (the object list applies its clicks
@@ -110,11 +112,11 @@ int TOstrel2::HandleEvent() {
   // With a quit behind it, an event is handled and nothing is drawn.
   const bool quitting = platform::QuitWaiting();
   if (run || joins || quitting) {
-    // A key, and with a quit waiting any event that would have found the
-    // picture drawn, finds the controls as the held redraw would have left
-    // them (read back, not painted).
+    // A key or a wheel step, and with a quit waiting any event that would
+    // have found the picture drawn, finds the controls as the held redraw
+    // would have left them (read back, not painted).
     const bool foundDrawn = !run && !joins;
-    if ((IsKey(id) || foundDrawn) && PageRedrawHeld()) PreDrawPage(CurrentPage);
+    if ((IsKey(id) || IsWheel(id) || foundDrawn) && PageRedrawHeld()) PreDrawPage(CurrentPage);
     HoldRedraws();
   } else {
     DrawHeld();
@@ -158,7 +160,7 @@ int TOstrel2::HandleEvent() {
       break;
     case platform::kEventMouseWheel:
       TakeModifiers(mods);
-      EventMouseWheel(loop_x_, loop_y_, myMouseZ, ctrl, cmd, shift);
+      EventMouseWheel(loop_x_, loop_y_, myMouseZ, platform::EventData(), ctrl, cmd, shift);
       break;
     case platform::kEventMouseMove:
       HandleMouseMove();
@@ -244,9 +246,14 @@ bool TOstrel2::IsKey(uint32_t id) {
   return id == platform::kEventKeyDown || id == platform::kEventKeyRepeat || id == platform::kEventKeyUp;
 }
 
+bool TOstrel2::IsWheel(uint32_t id) {
+  return id == platform::kEventMouseWheel || id == platform::kEventGestureBegin ||
+         id == platform::kEventGestureSwipe;
+}
+
 bool TOstrel2::InRun(const platform::Event& e) {
   // Any character but the section sign reaches nothing here.
-  return e.id == platform::kEventMouseMove || IsKey(e.id) ||
+  return e.id == platform::kEventMouseMove || IsKey(e.id) || IsWheel(e.id) ||
          (e.id == platform::kEventKeyChar && e.data != kSectionSign);
 }
 

@@ -1,9 +1,18 @@
 // [SECTION] Mouse wheel: the step counter and the wheel translator.
 //
 // Every wheel event adds its steps to myMouseZ as it is emitted, before it is
-// queued. The translator compares the counter with the value it saw last, so
-// several events queued before the loop got to them act as one larger jump,
-// and the later events of such a burst find no change.
+// queued. The translator compares the counter with the value it saw at the
+// last wheel event: a single step (the counter moved by one) aims the wheel
+// at the control under the pointer; a jump (several events emitted before
+// the loop got to them, or one event of several steps) and the events queued
+// with it keep the control the wheel last acted on. Each event then steps
+// that control by its own steps, in order with the moves and keys queued
+// among them, so that wheel steps queued behind a slow redraw end where the
+// same steps handled one at a time end (a jump that stepped once for all its
+// events lost the others' steps: five steps queued over the object list
+// scrolled it one row). The total the editor's hook is given is the wheel's
+// total as the steps handled so far leave it (nOldMZ), which is the
+// counter's value for steps handled one at a time.
 #include <cstdint>
 
 #include "framework/browser_input.h"
@@ -25,28 +34,30 @@ const int kWheelHook = platform::AddEmitHook(checkMouseZ, nullptr, 0);
 
 }  // namespace
 
-int TOstrel2::EventMouseWheel(int x, int y, int z, int, int, int shift) {
+int TOstrel2::EventMouseWheel(int x, int y, int z, int steps, int, int, int shift) {
   (void)kWheelHook;
-  const int d = int(uint32_t(z) - uint32_t(nOldMZ));
+  const int emitted = int(uint32_t(z) - uint32_t(nCountedMZ));  // since the last wheel event
+  nCountedMZ = z;
+  const int total = int(uint32_t(nOldMZ) + uint32_t(steps));
   // A single step chooses the target under the pointer; a jump (or no change)
   // keeps the previous one, wherever the pointer has gone since.
-  if (d == 1 || d == -1) {
+  if (emitted == 1 || emitted == -1) {
     CurrentWheelCtrl = GetControl(CurrentPage, x, y);
     if (CurrentWheelCtrl != -1) CurrentWheelX = x, CurrentWheelY = y;
   }
   TMControl* w = Control(CurrentWheelCtrl);
   if (!w) {
-    nOldMZ = z;
+    nOldMZ = total;
     return 0;
   }
-  const int direction = d > 0 ? 1 : (d < 0 ? 0 : 2);
+  const int direction = steps > 0 ? 1 : (steps < 0 ? 0 : 2);
   // The file list steps from the state of its browser slot, which only the
   // browser's own handler works out.
   const bool stepped = w->nType == ControlCodes::FileList
                            ? direction != 2 && FileListWheel(*this, *w, direction == 1 ? 1 : -1) != 0
                            : WheelStep(*w, direction, WheelStepSize(*w, shift));
   if (stepped) RedrawUI();
-  MMouseWheel(direction, x, y, z, w);
-  nOldMZ = z;
+  MMouseWheel(direction, x, y, total, w);
+  nOldMZ = total;
   return 0;
 }

@@ -37,7 +37,8 @@ struct Event;
 // The user event the interval thread posts ("CustomEvent").
 extern uint32_t EVENT_CUSTOMEVENT;
 // Sum of the steps of every wheel event emitted so far; the wheel unit's emit
-// hook keeps it (input_*.cpp), the event loop passes it to EventMouseWheel.
+// hook keeps it (input_wheel.cpp), the event loop passes it to EventMouseWheel
+// with the event's own steps.
 extern int myMouseZ;
 // Allocates EVENT_CUSTOMEVENT once; the application object's constructor runs it.
 void InitOstrel2Unit();
@@ -107,7 +108,8 @@ class TOstrel2 : public TVUIDraw2 {
   int commandKeyDown = 0;
   int oldKeyDown = -1;         // key code of the last press, -1 after a release
   int oldControlKeyDown = 0;   // 1 from a press with control held to a release without
-  int nOldMZ = 0;              // previous accumulated wheel value
+  int nOldMZ = 0;              // the wheel's total as the steps handled so far leave it
+  int nCountedMZ = 0;          // myMouseZ at the last wheel event: ahead of nOldMZ by steps still queued
   int nOldMX = 0;              // window position of the last delivered pointer move
   int nOldMY = 0;
   int PrevDownCtrl = -1;       // the pressed control during and after its release hooks
@@ -188,7 +190,8 @@ class TOstrel2 : public TVUIDraw2 {
   virtual int EventMouseDoubleClick(int x, int y, TMControl* control);
   virtual int EventMouseUp(int x, int y, int ctrl, int cmd, int shift);
   virtual int EventMouseDown(int x, int y, int ctrl, int cmd, int shift);
-  virtual int EventMouseWheel(int x, int y, int z, int ctrl, int cmd, int shift);
+  // z: myMouseZ; steps: the event's own (up positive).
+  virtual int EventMouseWheel(int x, int y, int z, int steps, int ctrl, int cmd, int shift);
   // The millisecond clock presses are timed by; tests replace it.
   virtual uint32_t ClickClock();
 
@@ -221,6 +224,9 @@ class TOstrel2 : public TVUIDraw2 {
   // Events like this make up a run, whose redraws wait for its end.
   static bool InRun(const platform::Event& e);
   static bool IsKey(uint32_t id);
+  // The events the wheel makes: its steps, the gesture start before a
+  // burst of them and the swipes of its sideways steps.
+  static bool IsWheel(uint32_t id);
   static bool IsQuit(uint32_t id);
   void TakeModifiers(int mods);
   // The loop's own pointer position: presses, wheel steps and keys are located here.

@@ -6,8 +6,8 @@
 // A redraw happens only on request (RedrawUI, RedrawGL); requests made while
 // a redraw runs, before the main loop starts, or while the window is under
 // 30 pixels either way are ignored. While the event loop handles a run of
-// pointer moves and keys queued behind one another, the requests wait and
-// the run shares one redraw (HoldRedraws).
+// pointer moves, keys and wheel steps queued behind one another, the
+// requests wait and the run shares one redraw (HoldRedraws).
 #pragma once
 
 #include <array>
@@ -139,12 +139,12 @@ class TVUIDraw2 : public TOstrelControl {
   virtual int RedrawGL();
   // While held, RedrawUI and RedrawGL only note what they owe; DrawHeld
   // draws it (the whole window, else the 3D view alone) and ends the hold.
-  // The event loop holds them over a run of queued moves and keys: a redraw
-  // per move or key, with a model that takes a good part of a second to
-  // draw, left every drag seconds behind the pointer and typing minutes
-  // behind the keys. A handler that reads
-  // what a redraw works out must not run under a hold without working it
-  // out itself (PageRedrawHeld tells when the page's may be stale).
+  // The event loop holds them over a run of queued moves, keys and wheel
+  // steps: a redraw per move or key, with a model that takes a good part of
+  // a second to draw, left every drag seconds behind the pointer and typing
+  // minutes behind the keys. A handler that reads what a redraw works out
+  // must not run under a hold without working it out itself
+  // (PageRedrawHeld tells when the page's may be stale).
   void HoldRedraws();
   void DrawHeld();
   // Ends the hold drawing nothing (the program is quitting).

@@ -43,7 +43,8 @@
 #   rect ID                 "x y w h" of the first drawn control numbered ID,
 #                           in window pixels (canvas y + the 20-pixel menu strip)
 #   relayout ID...          describe the controls again after pressing these
-#                           controls (for layouts a tab or a section moves)
+#                           controls (for layouts a tab or a section moves);
+#                           the editor keeps the keyboard's focus if it had it
 #   move ID [DX DY]         pointer to the control's middle, or DX, DY inside it
 #   click ID [DX DY]        move, button 1 down and up, let the redraw settle
 #   click_at X Y            button 1 down and up at window point X, Y; no
@@ -84,6 +85,12 @@
 #                           tenth of that in the sanitizer build (prepare)
 #   load_only_file          the load page, a click on its first entry (the
 #                           working folder's only file) and "Load"
+#   vox_block N             a .vox of N voxels as bytes, for prepare() (its import
+#                           makes each voxel an object of the object list)
+#   rect_where AWK          "x y w h" of the first control of the table that the
+#                           awk condition AWK picks
+#   with_list COMMAND...    run COMMAND (a helper) with the drawn object list
+#                           numbered "objlist"
 #   glide X0 Y0 DX N        the real pointer (no --window) by DX, 0 from screen point
 #                           X0, Y0 in N steps 10 ms apart, as a hand moves it
 #   refocus                 the editor's window takes the focus back (and SDL heard it)
@@ -287,9 +294,13 @@ describe_controls() {
   read_control_rects
 }
 relayout() {
-  local args=()
+  local args=() focused=""
   for id in "$@"; do args+=(--press "$id"); done
+  [ -n "${WID:-}" ] && [ "$(xdotool getwindowfocus 2>/dev/null)" = "$WID" ] && focused=1
   describe_controls "${args[@]}"
+  # The table program's window took the focus and is gone: without a window
+  # manager no window has it then, and the server's keyboard reaches none.
+  if [ -n "$focused" ] && [ "$(xdotool getwindowfocus 2>/dev/null)" != "$WID" ]; then refocus; fi
 }
 
 # The rewritten table is named after the current one, so nested calls
@@ -553,6 +564,32 @@ wavy_sheet() {
     }
   }'
 }
+# A .vox of n voxels filling the 32 x 32 cells of each layer in turn, colour
+# indices 1..255 in turn (as the benchmarks' block).
+vox_block() {
+  local n=$1 i bytes=""
+  le32() { printf -v b '\\x%02x\\x%02x\\x%02x\\x%02x' $(($1 & 255)) $(($1 >> 8 & 255)) $(($1 >> 16 & 255)) $(($1 >> 24 & 255)); }
+  le32 150; local version=$b
+  le32 12; local twelve=$b
+  le32 0; local zero=$b
+  le32 32; local side=$b
+  le32 $((n / 1024 + 1)); local layers=$b
+  le32 $((4 + 4 * n)); local xyzi=$b
+  le32 "$n"; local count=$b
+  printf '%b' "VOX $version""SIZE$twelve$zero$side$side$layers""XYZI$xyzi$zero$count"
+  for ((i = 0; i < n; i++)); do
+    printf -v b '\\x%02x\\x%02x\\x%02x\\x%02x' $((i % 32)) $((i / 32 % 32)) $((i / 1024)) $((1 + i % 255))
+    bytes+=$b
+    if ((i % 4096 == 4095)); then
+      printf '%b' "$bytes"
+      bytes=""
+    fi
+  done
+  printf '%b' "$bytes"
+}
+rect_where() { awk "$1"' { print $7, $8 + '"$MENU_STRIP"', $9, $10; exit }' "$RECTS"; }
+# The object lists carry the numbers 0 and -999, as labels do.
+with_list() { with_table '{ if ($4 == 100133 && $6 == 1 && $7 >= 0) $3 = "objlist"; print }' "$@"; }
 glide() {
   local x0=$1 y0=$2 dx=$3 n=$4 i
   for i in $(seq 1 "$n"); do

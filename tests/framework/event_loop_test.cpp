@@ -31,7 +31,7 @@ class LoopRecorder : public TOstrel2 {
   int EventMouseDown(int x, int y, int c, int m, int s) override { Log("down", {float(x), float(y), float(c), float(m), float(s)}); return 0; }
   int EventMouseUp(int x, int y, int c, int m, int s) override { Log("up", {float(x), float(y), float(c), float(m), float(s)}); return 0; }
   int EventMouseMove(int x, int y, int c, int m, int s, int d) override { Log("move", {float(x), float(y), float(c), float(m), float(s), float(d)}); return 0; }
-  int EventMouseWheel(int x, int y, int z, int c, int m, int s) override { Log("wheel", {float(x), float(y), float(z), float(c), float(m), float(s)}); return 0; }
+  int EventMouseWheel(int x, int y, int z, int n, int c, int m, int s) override { Log("wheel", {float(x), float(y), float(z), float(n), float(c), float(m), float(s)}); return 0; }
   int EventKeyDown(int x, int y, int k, int c, int m, int s, int r) override { Log("key", {float(x), float(y), float(k), float(c), float(m), float(s), float(r)}); return 0; }
   int EventKeyUp(int x, int y, int k, int c, int m, int s) override { Log("keyup", {float(x), float(y), float(k), float(c), float(m), float(s)}); return 0; }
   int EventKeyPlusMinus(int x, int y, int c, int m, int s, int e) override { Log("plusminus", {float(x), float(y), float(c), float(m), float(s), float(e)}); return 0; }
@@ -159,12 +159,12 @@ TEST_F(EventLoopTest, GesturesGoAtTheLastMoveWithTheirData) {
                                                "magnify 40 30 0.5", "swipe 40 30 5 -2", "rotate 40 30 -15"}));
 }
 
-TEST_F(EventLoopTest, WheelPassesTheAccumulatedCounter) {
+TEST_F(EventLoopTest, WheelPassesTheAccumulatedCounterAndItsOwnSteps) {
   const int before = myMouseZ;
   Run({Ev(platform::kEventMouseWheel, 3), Ev(platform::kEventMouseWheel, -1)});
   // Both were counted as they were queued, before the loop took them.
-  const std::string expect = "wheel 0 0 " + std::to_string(before + 2) + " 0 0 0";
-  EXPECT_EQ(app.log, (std::vector<std::string>{"trackpad", expect, expect}));
+  const std::string z = "wheel 0 0 " + std::to_string(before + 2);
+  EXPECT_EQ(app.log, (std::vector<std::string>{"trackpad", z + " 3 0 0 0", z + " -1 0 0 0"}));
 }
 
 TEST_F(EventLoopTest, WindowEventsAndActivity) {
@@ -298,6 +298,20 @@ class KeyRecorder : public TOstrel2 {
     RedrawUI();
     return 0;
   }
+  // The wheel steps the same state, as a slider's wheel does.
+  int MMouseWheel(int direction, int, int, int, TMControl* c) override {
+    log.push_back("wheel " + std::to_string(direction) + " drawn " + std::to_string(RedrawUIDrawn));
+    if (c && c->nArrayPos == shows && direction != 2) {
+      value = c->nPos + 1;
+      RedrawUI();
+    }
+    return 0;
+  }
+  int MFullSwipe(int dx, TMControl*) override {
+    log.push_back("swipe " + std::to_string(dx) + " drawn " + std::to_string(RedrawUIDrawn));
+    RedrawUI();
+    return 0;
+  }
   int InitTrackpad() override { return 0; }
 };
 
@@ -340,6 +354,34 @@ TEST_F(KeyRunsLoopTest, QueuedKeysShareOneRedrawAndEndAsOneAtATime) {
     EXPECT_EQ(keys.log[size_t(2 * k)], "key " + std::to_string(65 + k) + " drawn 1");
     EXPECT_EQ(keys.log[size_t(2 * k + 1)], "keyup " + std::to_string(65 + k) + " drawn 1");
   }
+  EXPECT_EQ(keys.RedrawUIDrawn, 2);  // the first frame and the run's
+  EXPECT_EQ(keys.value, 10);
+  EXPECT_EQ(keys.Control(keys.shows)->nPos, 10);
+}
+
+// The wheel's steps queued behind one another (with the gesture start the
+// platform sends before them, and a sideways step's swipe) join the run
+// that keys and moves share: one redraw, after the last; each step finds
+// the control as a redraw after the one before would have left it, and the
+// steps, emitted together, keep acting on the control the wheel last
+// acted on.
+TEST_F(KeyRunsLoopTest, QueuedWheelStepsShareOneRedrawAndEndAsOneAtATime) {
+  const TMControl& c = *keys.Control(keys.shows);
+  keys.CurrentWheelCtrl = keys.shows;
+  keys.nOldMZ = keys.nCountedMZ = myMouseZ;
+  platform::PostEvent(Ev(platform::kEventMouseMove, 0, 0, c.nXMid, c.nYMid));
+  platform::PostEvent(Ev(platform::kEventGestureBegin));
+  for (int k = 0; k < 8; ++k) platform::PostEvent(Ev(platform::kEventMouseWheel, -1));
+  platform::PostEvent(Ev(platform::kEventGestureSwipe, 0, 0, 4, 0));
+  platform::PostEvent(Ev(platform::kEventKeyDown, 65));
+  platform::PostEvent(Ev(platform::kEventMouseWheel, -1));
+  DryClose close;
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(keys.ProgMain(), 0);
+  testing::internal::GetCapturedStdout();
+  std::vector<std::string> expect(8, "wheel 0 drawn 1");
+  expect.insert(expect.end(), {"swipe 4 drawn 1", "key 65 drawn 1", "wheel 0 drawn 1"});
+  EXPECT_EQ(keys.log, expect);
   EXPECT_EQ(keys.RedrawUIDrawn, 2);  // the first frame and the run's
   EXPECT_EQ(keys.value, 10);
   EXPECT_EQ(keys.Control(keys.shows)->nPos, 10);

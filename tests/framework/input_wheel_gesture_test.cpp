@@ -28,8 +28,9 @@ class WheelTest : public ::testing::Test {
   TMControl* b = nullptr;
 };
 
-// Each row is one wheel event: the pointer, the counter value the loop
-// passes, and what the translator did.
+// Each row is one wheel event, handled before the next is emitted: the
+// pointer, the counter value the loop passes (the event's own steps are the
+// counter's move), and what the translator did.
 TEST_F(WheelTest, EventTable) {
   struct Row { int x, y, z; const char* calls; int target, knob; };
   const Row rows[] = {
@@ -43,7 +44,7 @@ TEST_F(WheelTest, EventTable) {
       {500, 500, 6, "", -1, 99},                        // a single step over nothing clears it
   };
   for (const Row& r : rows) {
-    app.EventMouseWheel(r.x, r.y, r.z, 0, 0, 0);
+    app.EventMouseWheel(r.x, r.y, r.z, r.z - app.nOldMZ, 0, 0, 0);
     SCOPED_TRACE(r.z);
     EXPECT_EQ(app.Take(), r.calls);
     EXPECT_EQ(app.CurrentWheelCtrl, r.target);
@@ -53,10 +54,10 @@ TEST_F(WheelTest, EventTable) {
 }
 
 TEST_F(WheelTest, HiddenTargetStillTakesJumps) {
-  app.EventMouseWheel(50, 50, 1, 0, 0, 0);
+  app.EventMouseWheel(50, 50, 1, 1, 0, 0, 0);
   a->bShown = 0;
   app.Take();
-  app.EventMouseWheel(50, 50, 4, 0, 0, 0);
+  app.EventMouseWheel(50, 50, 4, 3, 0, 0, 0);
   EXPECT_EQ(app.Take(), "draw; MMouseWheel A 1,50,50,4");
 }
 
@@ -64,15 +65,19 @@ TEST_F(WheelTest, StartsWithNoTarget) {
   TInputRecorder fresh;
   EXPECT_EQ(fresh.CurrentWheelCtrl, -1);
   fresh.Add(ControlCodes::PushButton, "B", 0, 0, 10, 10);
-  fresh.EventMouseWheel(5, 5, 3, 0, 0, 0);  // a jump before any single step
+  fresh.EventMouseWheel(5, 5, 3, 3, 0, 0, 0);  // a jump before any single step
   EXPECT_EQ(fresh.Take(), "");
 }
 
-// The emit hook sums every wheel event's steps as it is emitted, so two
-// events queued before the loop takes the first act as one jump.
-TEST_F(WheelTest, CounterSumsEmittedSteps) {
+// The emit hook sums every wheel event's steps as it is emitted, so events
+// queued before the loop takes the first are a jump: they keep the control
+// the wheel last acted on, wherever the pointer is, or reach nothing when
+// there is none. Each then steps it by its own step, in order, as the same
+// steps handled one at a time would, and the hook is given the wheel's
+// total as each step leaves it.
+TEST_F(WheelTest, StepsEmittedTogetherKeepTheTargetAndEachStep) {
   platform::FlushEvents();
-  app.nOldMZ = myMouseZ;
+  app.nOldMZ = app.nCountedMZ = myMouseZ;
   const int start = myMouseZ;
   platform::Event e;
   e.id = platform::kEventMouseWheel;
@@ -83,9 +88,34 @@ TEST_F(WheelTest, CounterSumsEmittedSteps) {
   e.data = 40;
   platform::PostEvent(e);
   EXPECT_EQ(myMouseZ, start + 2);
-  app.EventMouseWheel(50, 50, myMouseZ, 0, 0, 0);  // the jump: no target chosen yet
-  app.EventMouseWheel(50, 50, myMouseZ, 0, 0, 0);  // nothing new
+  app.EventMouseWheel(50, 50, myMouseZ, 1, 0, 0, 0);  // the jump: no target chosen yet
+  app.EventMouseWheel(50, 50, myMouseZ, 1, 0, 0, 0);  // nothing new
   EXPECT_EQ(app.Take(), "");
+  EXPECT_EQ(app.nOldMZ, start + 2);
+  platform::FlushEvents();
+
+  // A single step over the knob A chooses it; then four steps (two on the
+  // counter), emitted together with the pointer over B, step A four times.
+  const int z = myMouseZ;
+  a->nPos = 50;
+  e.id = platform::kEventMouseWheel;
+  e.data = -1;
+  platform::PostEvent(e);
+  app.EventMouseWheel(50, 50, myMouseZ, -1, 0, 0, 0);
+  EXPECT_EQ(a->nPos, 51);
+  const int queued[] = {-1, -1, -1, 1};
+  for (int data : queued) {
+    e.data = data;
+    platform::PostEvent(e);
+  }
+  app.Take();
+  for (int data : queued) app.EventMouseWheel(250, 50, myMouseZ, data, 0, 0, 0);
+  std::string calls;
+  for (int total : {z - 2, z - 3, z - 4}) calls += "draw; MMouseWheel A 0,250,50," + std::to_string(total) + "; ";
+  EXPECT_EQ(app.Take(), calls + "draw; MMouseWheel A 1,250,50," + std::to_string(z - 3));
+  EXPECT_EQ(a->nPos, 53);
+  EXPECT_EQ(app.CurrentWheelCtrl, 0);
+  EXPECT_EQ(app.nOldMZ, myMouseZ);
   platform::FlushEvents();
 }
 

@@ -52,6 +52,7 @@
 //   WriteSettings(text), ReadSettings(), SettingsFile()   the settings file
 //   Screenshot(name)    one real redraw, the window grabbed and written as
 //                       <working folder at SetUp>/<name>.png; returns the pixels
+//   WindowPixels()      the window's pixels as last drawn, no redraw
 //
 // [SECTION] Input harness
 // Input goes in as the platform's events through the event loop's handler,
@@ -506,11 +507,15 @@ class EditorTest : public StoreTest {
     return s.str();
   }
 
+  static platform::Pixmap WindowPixels() {
+    platform::SetGraphics(platform::MainCanvas());
+    return platform::GrabPixmap(0, 0, platform::WindowWidth(), platform::WindowHeight());
+  }
+
   platform::Pixmap Screenshot(const std::string& name) {
     if (!loop_begun_) BeginLoop();
     Output([&] { app().RedrawUI(); });
-    platform::SetGraphics(platform::MainCanvas());
-    platform::Pixmap shot = platform::GrabPixmap(0, 0, platform::WindowWidth(), platform::WindowHeight());
+    platform::Pixmap shot = WindowPixels();
     WritePng((saved_cwd_ / (name + ".png")).string(), shot);
     return shot;
   }

@@ -8,8 +8,14 @@
 //   KeyEvents().MoveTo(x, y, held)        the pointer to window point (x, y),
 //                                         the left button held or not
 //   KeyEvents().ButtonDown(), ButtonUp()  the left button's press, release
+//   KeyEvents().Wheel(steps, times, mods) wheel events of `steps` each (up
+//                                         positive); the first after the
+//                                         gesture start the platform sends
+//                                         before a burst (one burst: the
+//                                         events come well within 300 ms)
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -38,6 +44,13 @@ class KeyEvents {
   }
   KeyEvents& ButtonUp() {
     events.push_back({platform::kEventMouseUp, nullptr, platform::kMouseLeft, 0, 0, 0});
+    return *this;
+  }
+  KeyEvents& Wheel(int steps, int times = 1, int mods = 0) {
+    const bool begun = std::any_of(events.begin(), events.end(),
+                                   [](const platform::Event& e) { return e.id == platform::kEventGestureBegin; });
+    if (!begun) events.push_back({platform::kEventGestureBegin, nullptr, 0, 0, 0, 0});
+    for (int k = 0; k < times; ++k) events.push_back({platform::kEventMouseWheel, nullptr, steps, mods, 0, 0});
     return *this;
   }
   // Letters and digits, as their keys type them.

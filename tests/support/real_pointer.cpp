@@ -50,6 +50,12 @@ void RealPointer::Release() const {
   Sync();
 }
 
+void RealPointer::WheelNotch(unsigned button) const {
+  XTestFakeButtonEvent(Dpy(display_), button, True, CurrentTime);
+  XTestFakeButtonEvent(Dpy(display_), button, False, CurrentTime);
+  Sync();
+}
+
 void RealPointer::BreakGrab() const {
   XUngrabPointer(Dpy(display_), CurrentTime);
   Sync();

@@ -37,6 +37,9 @@ class RealPointer {
   void MoveToScreen(int x, int y) const;
   void Press() const;
   void Release() const;
+  // A click of the X button that is the wheel's notch: 4 up, 5 down, 6 left,
+  // 7 right.
+  void WheelNotch(unsigned button) const;
   void BreakGrab() const;
   void Unmap() const;
   void Map() const;

@@ -18,39 +18,9 @@ else
   readonly VOXELS=20000
 fi
 
-# A .vox of n voxels filling the 32 x 32 cells of each layer in turn, colour
-# indices 1..255 in turn (as the benchmarks' block).
-vox_block() {
-  local n=$1 i bytes=""
-  le32() { printf -v b '\\x%02x\\x%02x\\x%02x\\x%02x' $(($1 & 255)) $(($1 >> 8 & 255)) $(($1 >> 16 & 255)) $(($1 >> 24 & 255)); }
-  le32 150; local version=$b
-  le32 12; local twelve=$b
-  le32 0; local zero=$b
-  le32 32; local side=$b
-  le32 $((n / 1024 + 1)); local layers=$b
-  le32 $((4 + 4 * n)); local xyzi=$b
-  le32 "$n"; local count=$b
-  printf '%b' "VOX $version""SIZE$twelve$zero$side$side$layers""XYZI$xyzi$zero$count"
-  for ((i = 0; i < n; i++)); do
-    printf -v b '\\x%02x\\x%02x\\x%02x\\x%02x' $((i % 32)) $((i / 32 % 32)) $((i / 1024)) $((1 + i % 255))
-    bytes+=$b
-    if ((i % 4096 == 4095)); then
-      printf '%b' "$bytes"
-      bytes=""
-    fi
-  done
-  printf '%b' "$bytes"
-}
-
 prepare() { vox_block "$VOXELS" >block.vox; }
 
 tap() { tap_by 3 "$@"; }
-
-# "x y w h" of the first control the awk condition picks from the table.
-rect_where() { awk "$1"' { print $7, $8 + '"$MENU_STRIP"', $9, $10; exit }' "$RECTS"; }
-# Runs a runner helper with the drawn object list numbered "objlist" (the
-# lists carry 0 and -999, as labels do).
-with_list() { with_table '{ if ($4 == 100133 && $6 == 1 && $7 >= 0) $3 = "objlist"; print }' "$@"; }
 
 scenario() {
   shot 0-start

@@ -229,8 +229,7 @@ TEST_F(KeyRunsTest, TheRunsPictureIsTheLastKeys) {
   Run(c, true);
   const platform::Pixmap one = Screenshot("key_runs_one_at_a_time");
   Run(c, false);
-  platform::SetGraphics(platform::MainCanvas());
-  const platform::Pixmap queued = platform::GrabPixmap(0, 0, platform::WindowWidth(), platform::WindowHeight());
+  const platform::Pixmap queued = WindowPixels();
   ASSERT_EQ(queued.width, one.width);
   EXPECT_TRUE(queued.pixels == one.pixels) << "the run's picture differs from the keys' one at a time";
 }

@@ -49,21 +49,7 @@ class ServerDrags : public qvtest::ServerInputTest {
     app_.log.clear();
   }
 
-  // Lets what the hand did reach the program, then handles it in one go
-  // (as a loop busy until then would), until nothing more comes for a while.
-  // SDL takes a focus change 200 ms after the server tells it.
-  void HandleAll() {
-    pointer_->Sync();
-    platform::Delay(300);
-    for (uint32_t quiet = platform::Millisecs() + 300; int32_t(quiet - platform::Millisecs()) > 0;) {
-      if (platform::PollEvent() == 0) {
-        platform::Delay(1);
-        continue;
-      }
-      quiet = platform::Millisecs() + 300;
-      app_.HandleEvent();
-    }
-  }
+  void HandleAll() { HandleAllOf(app_); }
   // Another program's window at a point of the screen takes the focus, and
   // the editor's grab goes, as SDL lets it go at a focus change.
   std::unique_ptr<qvtest::OtherWindow> FocusElsewhere(int x, int y, int w, int h) {

@@ -7,8 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 
+#include "framework/ostrel2.h"
+#include "platform/clock.h"
+#include "platform/events.h"
 #include "platform/window.h"
 #include "support/real_pointer.h"
 
@@ -34,6 +38,21 @@ class ServerInputTest : public ::testing::Test {
   }
   // The pointer to a point of the canvas (below the menu strip).
   void MoveTo(int x, int y) { pointer_->MoveTo(x, y + strip_); }
+  // Lets what the hand did reach the program, then handles it in one go
+  // (as a loop busy until then would), until nothing more comes for a while.
+  // SDL takes a focus change 200 ms after the server tells it.
+  void HandleAllOf(TOstrel2& app) {
+    pointer_->Sync();
+    platform::Delay(300);
+    for (uint32_t quiet = platform::Millisecs() + 300; int32_t(quiet - platform::Millisecs()) > 0;) {
+      if (platform::PollEvent() == 0) {
+        platform::Delay(1);
+        continue;
+      }
+      quiet = platform::Millisecs() + 300;
+      app.HandleEvent();
+    }
+  }
 
   std::unique_ptr<RealPointer> pointer_;
   int strip_ = 0;

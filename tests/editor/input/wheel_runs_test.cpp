@@ -1,0 +1,278 @@
+// Wheel steps queued behind one another, as they pile up behind a slow
+// redraw: taken in one pump, each step is handled, in order with the moves
+// and keys among them, the window is drawn once for the run, and the editor
+// ends where the same steps handled one at a time (each then drawn) leave
+// it. Every control that takes the wheel: the object list and its strip
+// with many objects listed, a 2D view's pan over a big model, a slider, the
+// material browser and the load page's file list; and a run of wheel steps,
+// moves and keys over a view.
+//
+// Each case first turns the wheel once over its control, one step at a
+// time: steps that reach the editor together act on the control the wheel
+// last acted on (wherever the pointer is), as the hand's first step chose.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "framework/control_codes.h"
+#include "model/editor_modes.h"
+#include "model/store.h"
+#include "model/store_marks.h"
+#include "platform/filesys.h"
+#include "platform/keys.h"
+#include "render/render_state.h"
+#include "support/editor_fixture.h"
+#include "support/key_events.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using qvtest::KeyEvents;
+
+constexpr int kUp = 1, kDown = -1;
+
+struct WheelCase {
+  const char* name;
+  std::function<void()> reset;  // the editor as the steps find it
+  std::function<KeyEvents()> events;
+  std::function<std::vector<std::string>()> state;
+};
+
+class WheelRunsTest : public qvtest::EditorTest {
+ protected:
+  void SetUp() override {
+    EditorTest::SetUp();
+    StartAt(1120, 760);
+    BeginLoop();
+    for (int i = 0; i < 60; ++i) AddObject("p" + std::to_string(i), ModelType::Polygon);
+    sheet_ = BuildSheet(40);
+    for (const char* d : {"a", "b", "c"}) platform::CreateDir(root_ / d, true);
+    for (const char* f : {"a/one.txt", "b/one.txt", "b/two.txt"}) std::ofstream(root_ / f) << "x";
+  }
+  void TearDown() override {
+    BackgroundGrid = 1;
+    EditorTest::TearDown();
+  }
+
+  // A flat sheet of side x side quads in the front plane, two triangles each.
+  static int BuildSheet(int side) {
+    std::vector<std::array<float, 3>> vs;
+    std::vector<std::array<int32_t, 4>> fs;
+    for (int j = 0; j <= side; ++j) {
+      for (int i = 0; i <= side; ++i) vs.push_back({float(i) / float(side) - .5f, float(j) / float(side) - .5f, 0});
+    }
+    for (int j = 0; j < side; ++j) {
+      for (int i = 0; i < side; ++i) {
+        const int a = j * (side + 1) + i;
+        fs.push_back({a, a + 1, a + side + 2, 0});
+        fs.push_back({a, a + side + 2, a + side + 1, 0});
+      }
+    }
+    const int m = Build("sheet", ModelType::Polygon, vs, fs);
+    Models[m]->Visible = 1;
+    return m;
+  }
+
+  // The control the current page shows of that kind (the first).
+  TMControl& Shown(int kind, int id = -1) {
+    TMControl* found = nullptr;
+    app().ForShownControls(app().CurrentPage, [&](TMControl& c) {
+      if (!found && c.nType == kind && (id < 0 || c.nID == id)) found = &c;
+    });
+    EXPECT_NE(found, nullptr) << "no control of kind " << kind << " shown";
+    return found ? *found : *app().Control(0);
+  }
+
+  // The pointer onto the control, the wheel turned up and down there one
+  // step at a time: the wheel acts on it.
+  void WheelOnce(const TMControl& c, int dx = -1, int dy = -1) {
+    const Point p = PointIn(c, dx, dy);
+    Output([&] { Feed(KeyEvents().MoveTo(p.x, p.y).Wheel(kUp).Wheel(kDown).events, true); });
+    ASSERT_EQ(app().CurrentWheelCtrl, c.nArrayPos);
+  }
+
+  std::vector<std::string> Run(const WheelCase& c, bool oneAtATime) {
+    c.reset();
+    const KeyEvents events = c.events();
+    drawn_ = app().RedrawUIDrawn;
+    glDrawn_ = app().RedrawGLDrawn;
+    Output([&] { Feed(events.events, oneAtATime); });
+    return c.state();
+  }
+
+  // The list page with the sheet current, the wheel acting on its list (or
+  // on the strip beside it), the list scrolled to three rows before the
+  // last offset the list's end allows.
+  void ListNearItsEnd(bool strip) {
+    T3dEditor& a = app();
+    Output([&] { ClickOn(Ctl(ID_TOOLBAR_LIST)); });
+    a.CurrentModel = sheet_;
+    TMControl& list = Shown(ControlCodes::ObjectList);
+    WheelOnce(strip ? Ctl(ID_LIST_SCROLL, LAYER_LIST) : list);
+    a.ObjectListOffset = 0;
+    // Steps down until the end holds the list, the lists walked at each
+    // (as held steps do), nothing drawn.
+    a.HoldRedraws();
+    a.RedrawUI();
+    for (int last = -1; a.ObjectListOffset != last;) {
+      last = a.ObjectListOffset;
+      a.MMouseWheel(0, list.nX, list.nY, 0, &list);
+    }
+    a.ForgetHeld();
+    ASSERT_GT(a.ObjectListOffset, 10) << "the list does not scroll";
+    a.ObjectListOffset -= 3;
+    Redraw();
+  }
+  std::vector<std::string> ListState() {
+    return {std::to_string(app().ObjectListOffset), std::to_string(app().ObjectListEnd)};
+  }
+
+  // The object editor in four views, the sheet current and all selected with
+  // the move modifier.
+  void FrontView() {
+    T3dEditor& a = app();
+    Output([&] { ClickOn(Ctl(ID_TOOLBAR_OBJECT_EDITOR)); });
+    a.CurrentModel = sheet_;
+    for (int i = Models[sheet_]->VertexStart; i <= Models[sheet_]->VertexEnd; ++i) Vertexes[i].sel = 1;
+    MarkSelectionChanged();
+    a.CurrentModifier = 0;
+    BackgroundGrid = 1;
+    TMControl& front = Shown(ControlCodes::View2D, ID_VIEWS_FRONT);
+    WheelOnce(front, 10, 10);
+    a.nFront.y = 0;
+    for (int i = Models[sheet_]->VertexStart; i <= Models[sheet_]->VertexEnd; ++i) Vertexes[i].x = float(i % 41);
+    MarkObjectChanged(sheet_);
+    Redraw();
+  }
+  std::vector<std::string> FrontState() {
+    std::vector<std::string> s = {std::to_string(app().nFront.y),
+                                  std::to_string(Shown(ControlCodes::View2D, ID_VIEWS_FRONT).nThumbY),
+                                  std::to_string(int(BackgroundGrid))};
+    for (int i = Models[sheet_]->VertexStart; i <= Models[sheet_]->VertexStart + 41; ++i) {
+      s.push_back(std::to_string(Vertexes[i].x) + "," + std::to_string(Vertexes[i].y));
+    }
+    return s;
+  }
+
+  std::vector<WheelCase> Cases() {
+    T3dEditor& a = app();
+    std::vector<WheelCase> cases;
+    // Down past the list's end, then up: each step down finds the end from
+    // the scene (the list is walked, not drawn).
+    auto listSteps = [] { return KeyEvents().Wheel(kDown, 6).Wheel(kUp); };
+    cases.push_back({"the object list, many objects listed",
+                     [this] { ListNearItsEnd(false); }, listSteps,
+                     [this] { return ListState(); }});
+    cases.push_back({"the object list's strip",
+                     [this] { ListNearItsEnd(true); }, listSteps,
+                     [this] { return ListState(); }});
+    // The front view's pan over the sheet, up and down.
+    cases.push_back({"a 2D view over a big model", [this] { FrontView(); },
+                     [] { return KeyEvents().Wheel(kUp, 3).Wheel(kDown).Wheel(kUp, 2); },
+                     [this] { return FrontState(); }});
+    // Steps, moves and keys: the pan, an arrow's nudge (the pointer in the
+    // view), the grid's key, a move elsewhere in the view.
+    cases.push_back({"wheel steps, moves and keys over a view", [this] { FrontView(); },
+                     [this] {
+                       const Point p = PointIn(Shown(ControlCodes::View2D, ID_VIEWS_FRONT), 10, 10);
+                       return KeyEvents()
+                           .Wheel(kUp, 2)
+                           .Press(platform::kKeyRight)
+                           .MoveTo(p.x + 6, p.y + 4)
+                           .Wheel(kUp)
+                           .Press('G')
+                           .Press(platform::kKeyUp, platform::kModShift)
+                           .MoveTo(p.x + 12, p.y + 2)
+                           .Wheel(kDown, 2);
+                     },
+                     [this] { return FrontState(); }});
+    // A storm's slider: down is the right arrow's step, up the left's; each
+    // steps from the value read back from the scene (which truncates: from
+    // 100, a step up reads back 97 x 0.961, 93).
+    cases.push_back({"a storm's slider",
+                     [this, &a] {
+                       Output([&] {
+                         ClickOn(Ctl(ID_TOOLBAR_LIST));
+                         ClickOn(Ctl(414));  // "Particles"
+                         ClickOn(Ctl(ID_LIST_STORM_NEW));
+                       });
+                       ASSERT_TRUE(LiveModel(a.CurrentModel) && Models[a.CurrentModel]->StormDefs);
+                       WheelOnce(Ctl(ID_LIST_STORM_XMOV));
+                       Models[a.CurrentModel]->StormDefs->xmov = 100 * 0.000031f;
+                       Redraw();
+                     },
+                     [] { return KeyEvents().Wheel(kDown, 3).Wheel(kUp).Wheel(kDown, 2); },
+                     [this, &a] {
+                       const TModel* m = LiveModel(a.CurrentModel);
+                       return std::vector<std::string>{std::to_string(m && m->StormDefs ? m->StormDefs->xmov : -1),
+                                                       std::to_string(Ctl(ID_LIST_STORM_XMOV).nPos)};
+                     }});
+    // The material browser: four slots a step, 0 to 52.
+    cases.push_back({"the material browser",
+                     [this, &a] {
+                       Output([&] { ClickOn(Ctl(ID_TOOLBAR_TEXTURE)); });
+                       WheelOnce(Shown(ControlCodes::MaterialBrowser));
+                       a.materialBrowserStart = 40;
+                       Redraw();
+                     },
+                     [] { return KeyEvents().Wheel(kDown, 5).Wheel(kUp).Wheel(kDown); },
+                     [&a] { return std::vector<std::string>{std::to_string(a.materialBrowserStart)}; }});
+    // The load page's list of a/, b/ and c/, a/ lit: up steps on past the
+    // end (the clamp is the browser's own settle step), down back, up on.
+    cases.push_back({"the load page's file list",
+                     [this, &a] {
+                       Output([&] {
+                         ClickOn(Ctl(ID_TOOLBAR_LOAD));
+                         a.Folder[0]->SetDir(root_.path() + "/");
+                         a.RedrawUI();
+                       });
+                       WheelOnce(Ctl(ID_LOAD_FILE_LIST), 40, 12);
+                       Output([&] { Click(ID_LOAD_FILE_LIST, 40, 12); });  // the first row lit
+                     },
+                     [] { return KeyEvents().Wheel(kUp, 4).Wheel(kDown).Wheel(kUp); },
+                     [this, &a] {
+                       return std::vector<std::string>{a.Folder[0]->CurrDir.substr(root_.path().size()),
+                                                       std::to_string(Ctl(ID_LOAD_FILE_LIST).nPos),
+                                                       a.Folder[0]->CurrFile};
+                     }});
+    return cases;
+  }
+
+  int sheet_ = -1;
+  int drawn_ = 0, glDrawn_ = 0;
+  qvtest::TempDir root_;
+};
+
+TEST_F(WheelRunsTest, QueuedStepsDrawOnceAndEndAsOneAtATime) {
+  for (const WheelCase& c : Cases()) {
+    SCOPED_TRACE(c.name);
+    c.reset();
+    const std::vector<std::string> before = c.state();
+    const std::vector<std::string> one = Run(c, true);
+    EXPECT_NE(one, before) << "the steps changed nothing";
+    EXPECT_GT(app().RedrawUIDrawn - drawn_, 3) << "steps handled one at a time are each drawn";
+
+    const std::vector<std::string> queued = Run(c, false);
+    EXPECT_EQ(queued, one);
+    EXPECT_EQ(app().RedrawUIDrawn - drawn_, 1) << "the run of wheel steps was not drawn once";
+    EXPECT_EQ(app().RedrawGLDrawn - glDrawn_, 0);
+  }
+}
+
+// The picture after the run is the last step's: what a redraw after the
+// steps one at a time shows.
+TEST_F(WheelRunsTest, TheRunsPictureIsTheLastSteps) {
+  const WheelCase c = Cases()[0];
+  Run(c, true);
+  const platform::Pixmap one = Screenshot("wheel_runs_one_at_a_time");
+  Run(c, false);
+  const platform::Pixmap queued = WindowPixels();
+  ASSERT_EQ(queued.width, one.width);
+  EXPECT_TRUE(queued.pixels == one.pixels) << "the run's picture differs from the steps' one at a time";
+}
+
+}  // namespace
