@@ -1,22 +1,25 @@
 // The 2D gizmo's handles under the pointer. Runs on every move over a 2D
 // view that reaches it (move_view_2d.cpp, step 3), but acts only while no
 // view drag is held (ViewDragHeld), the gizmo is shown (GizmoOf) and the
-// tool is select (0) or rotate (3). The hover only lights the handles (and
-// the pointer shape follows): the press judges the handles again at its own
-// point against the gizmo as the state places it then (GizmoHandlesAtPress),
-// so a press after keys that moved, showed or took away the gizmo (queued or
-// not, with no move between) grabs what is under it. The release clears the
-// bit sets. Both judge against the gizmo the state places now
-// (views::GizmoInView, by which the views draw it), never against the last
-// picture: a move queued behind the keys that brought the gizmo lights what
-// the same move after a redraw lights.
+// tool is select (0) or rotate (3). The hover only lights the handles. One
+// function judges which handles lie under a point (GizmoHandlesAt), and
+// three callers ask it, each at its own point: the hover; the pointer hook,
+// which the framework calls before the move hook and which so gives the
+// shape of the handles this move lights, not those the move before lit
+// (pointer_shape.h); and the press (GizmoHandlesAtPress), so a press after
+// keys that moved, showed or took away the gizmo (queued or not, with no
+// move between) grabs what is under it. The release clears the bit sets.
+// All judge against the gizmo the state places now (views::GizmoInView, by
+// which the views draw it), never against the last picture: a move queued
+// behind the keys that brought the gizmo lights what the same move after a
+// redraw lights.
 //
-// [SECTION] The pointer against the gizmo centre M (pixels: the view's
-// modifier point, GizmoInView's): (px, py) = the pointer's offset from the
-// view's centre plus its pan, truncated; py counts downward in the front and
-// left views, upward in the top view; a view that does not show the gizmo
-// (another side shown, no grid) has no handle under the pointer. Strict
-// comparisons:
+// [SECTION] GizmoHandlesAt: the pointer against the gizmo centre M (pixels:
+// the view's modifier point, GizmoInView's): (px, py) = the pointer's offset
+// from the view's centre plus its pan, truncated; py counts downward in the
+// front and left views, upward in the top view; a view that does not show
+// the gizmo (another side shown, no grid) has no handle under the pointer.
+// Strict comparisons:
 //   view      box A (up handle)                      box B (right handle)
 //   101 front M.x-25<px<M.x+50, M.y-100<py<M.y+5: y  M.y-50<py<M.y+25, M.x-5<px<M.x+105: x
 //   103 left  the same boxes: A y, B z
@@ -69,13 +72,13 @@ bool Between(float low, float p, float high) { return low < p && p < high; }
 
 // The handles of the gizmo the state places in the view at the pointer (x,
 // y in the control); none where the view does not show the gizmo.
-int HandlesAt(T3dCore& core, const HoverView& v, const TMControl& c, int x, int y) {
+int HandlesAt(const T3dCore& core, const HoverView& v, const TMControl& c, int x, int y) {
   const views::ViewGizmo g = views::GizmoInView(core, c);
   if (!g.shown) return 0;
   const TVertex& M = g.point;
-  const ViewPans pans = PansOf(core, v.id);
-  const float px = float(platform::TruncInt(float(x - (c.nXMid - c.nX)) - pans.view->*pans.h));
-  const float down = float(y - (c.nYMid - c.nY)) - pans.view->*pans.v;
+  const PanOffsets pan = PanOffsetsOf(core, v.id);
+  const float px = float(platform::TruncInt(float(x - (c.nXMid - c.nX)) - pan.h));
+  const float down = float(y - (c.nYMid - c.nY)) - pan.v;
   const float py = float(platform::TruncInt(v.upward ? -down : down));
   // Box A reaches up the screen: in the top view py grows that way.
   const bool inA = Between(M.x - 25, px, M.x + 50) &&
@@ -90,6 +93,16 @@ float AxisOf(int bits, int bit) { return (bits & bit) != 0 ? kOn : kOff; }
 TVertex AxesOf(int bits) { return TVertex(AxisOf(bits, kX), AxisOf(bits, kY), AxisOf(bits, kZ)); }
 
 }  // namespace
+
+int GizmoHandlesAt(const T3dCore& core, const TMControl& c, int x, int y) {
+  const HoverView* v = ViewOf(c.nID);
+  return v ? HandlesAt(core, *v, c, x, y) : 0;
+}
+
+int GizmoHandlesLit(const T3dCore& core, int id) {
+  const HoverView* v = ViewOf(id);
+  return v ? core.*v->stored : 0;
+}
 
 int GizmoHandlesAtPress(T3dCore& core, const TMControl& c, int x, int y) {
   const int tool = core.Drag.tool;
@@ -107,7 +120,7 @@ void GizmoHover(T3dCore& core, const Move& m) {
   if (core.CurrentSelector != kSelectTool && core.CurrentSelector != kRotateTool) return;
   if (!GizmoOf(core).shown) return;
   const HoverView* v = ViewOf(m.control.nID);
-  const int bits = v ? HandlesAt(core, *v, m.control, m.x, m.y) : 0;
+  const int bits = GizmoHandlesAt(core, m.control, m.x, m.y);
   if (v && bits != core.*v->stored) {
     core.*v->stored = bits;
     core.ModifierAxis = AxesOf(bits);

@@ -11,7 +11,7 @@
 //   MouseMove         mouse_move.cpp         pointer move: repeats the press for the drags below;
 //                                            view navigation, rulers, hover and edit drags
 //                                            (move_drags.h)
-//   MouseCursor       mouse_cursor.cpp       pointer shape for the control, tool and keys
+//   MouseCursor       mouse_cursor.cpp       pointer shape for the control, point, tool and keys
 //                                            (pointer_shape.h; calls through pointer_seam.h)
 //   DoubleClick       double_click.cpp       view and member resets, material slots, plant parts
 //                                            (double_click.h)

@@ -1,13 +1,13 @@
-// The pointer hook: the shape for the control, tool, keys and button, applied
-// once per change (pointer_shape.h).
+// The pointer hook: the shape for the control, the point in it, the tool,
+// keys and button, applied once per change (pointer_shape.h).
 #include "core/core3d.h"
 #include "editor/input/input_hooks.h"
 #include "editor/input/pointer_shape.h"
 
 namespace cmds {
 
-int MouseCursor(T3dCore& core, int, int, int ctrl, int, int shift, int down, TMControl* control) {
-  ApplyPointerCode(core, PointerCodeFor(core, ctrl, shift, down, control));
+int MouseCursor(T3dCore& core, int x, int y, int ctrl, int, int shift, int down, TMControl* control) {
+  ApplyPointerCode(core, PointerCodeFor(core, ctrl, shift, down, control, {true, x, y}));
   return 0;
 }
 

@@ -56,6 +56,13 @@ void StormHover(T3dCore& core, const Move& m);
 void PaletteHover(T3dCore& core, const Move& m);
 
 void GizmoHover(T3dCore& core, const Move& m);
+// The handle bits (1 x, 2 y, 4 z) under (x, y in the control) of the gizmo
+// the state places in 2D view c now: what the hover lights and the pointer
+// hook shapes; 0 where c is none of the three views or shows no gizmo.
+int GizmoHandlesAt(const T3dCore& core, const TMControl& c, int x, int y);
+// The bits the hover (or a press) last stored for view id (AxisFront,
+// AxisLeft, AxisTop); 0 for another number.
+int GizmoHandlesLit(const T3dCore& core, int id);
 // At a press in a 2D view (x, y in the control) with the select or rotate
 // tool: the handles under it against the gizmo as the state places it now (0
 // where the view shows none), stored as the hover stores them, ModifierAxis

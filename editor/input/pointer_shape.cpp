@@ -4,6 +4,7 @@
 
 #include "core/core3d.h"
 #include "editor/input/input_hooks.h"
+#include "editor/input/move_drags.h"
 #include "editor/input/pointer_seam.h"
 #include "editor/input/view_tools.h"
 #include "editor/views/view_gizmo.h"
@@ -45,29 +46,37 @@ int ModifierShape(int ctrl, int shift, int down) {
   return shift != 0 ? kAdd : ctrl != 0 ? kMinus : kArrow;
 }
 
-// The shape of the gizmo handle under the pointer in view `id`, or `c`.
-int GizmoShape(const T3dCore& core, int id, int c) {
+// The handle bits the shape follows in 2D view `view` (the table's "handle
+// bits" column).
+int HandleBits(const T3dCore& core, const TMControl& view, PointerPoint at) {
+  if (ViewDragHeld(core)) return GizmoHandlesLit(core, view.nID);
+  if (at.known) return GizmoHandlesAt(core, view, at.x, at.y);
+  return core.Control(core.CurrentMoveCtrl) == &view ? GizmoHandlesLit(core, view.nID) : 0;
+}
+
+// The shape of the handles `bits` of view `id`, or `c`.
+int GizmoShape(int id, int bits, int c) {
   struct Handles {
-    int bits, horizontal, vertical;
+    int horizontal, vertical;
   };
   Handles h{};
   switch (id) {
-    case ID_VIEWS_FRONT: h = {core.AxisFront, kAxisX, kAxisY}; break;
-    case ID_VIEWS_LEFT: h = {core.AxisLeft, kAxisZ, kAxisY}; break;
-    case ID_VIEWS_TOP: h = {core.AxisTop, kAxisX, kAxisZ}; break;
+    case ID_VIEWS_FRONT: h = {kAxisX, kAxisY}; break;
+    case ID_VIEWS_LEFT: h = {kAxisZ, kAxisY}; break;
+    case ID_VIEWS_TOP: h = {kAxisX, kAxisZ}; break;
     default: return c;
   }
-  if (h.bits == h.horizontal) return platform::kShapeSizeLeftRight;
-  if (h.bits == h.vertical) return platform::kShapeSizeUpDown;
-  if (h.bits == (h.horizontal | h.vertical)) return platform::kShapeSizeAll;
+  if (bits == h.horizontal) return platform::kShapeSizeLeftRight;
+  if (bits == h.vertical) return platform::kShapeSizeUpDown;
+  if (bits == (h.horizontal | h.vertical)) return platform::kShapeSizeAll;
   return c;
 }
 
-int View2dCode(const T3dCore& core, const TMControl& view, int ctrl, int shift, int down) {
+int View2dCode(const T3dCore& core, const TMControl& view, int ctrl, int shift, int down, PointerPoint at) {
   const int tool = ViewTool(core);
   if (tool == kSelectTool || tool == kRotateTool) {
     const int c = ModifierShape(ctrl, shift, down);
-    return views::GizmoInView(core, view).shown ? GizmoShape(core, view.nID, c) : c;
+    return views::GizmoInView(core, view).shown ? GizmoShape(view.nID, HandleBits(core, view, at), c) : c;
   }
   if (tool == kHandTool || (tool & kTemporaryHandBit) != 0) return Hand(down);
   return tool == kZoomTool ? kZoom : kArrow;
@@ -88,13 +97,13 @@ const TLoadCursor& ImageCursor(const T3dCore& core, int code) {
 
 }  // namespace
 
-int PointerCodeFor(const T3dCore& core, int ctrl, int shift, int down, const TMControl* control) {
+int PointerCodeFor(const T3dCore& core, int ctrl, int shift, int down, const TMControl* control, PointerPoint at) {
   if (SpaceHandOverView(core)) return Hand(core.AppMouseDown);
   if (!control) return kArrow;
   switch (control->nType) {
     case ControlCodes::TextField: return platform::kPointerIBeam;
     case ControlCodes::GLView: return GlViewCode(core, ctrl, shift, down);
-    case ControlCodes::View2D: return View2dCode(core, *control, ctrl, shift, down);
+    case ControlCodes::View2D: return View2dCode(core, *control, ctrl, shift, down, at);
     default: return kArrow;
   }
 }
@@ -113,9 +122,9 @@ void ApplyPointerCode(T3dCore& core, int code) {
 }
 
 void KeyPointerRefresh(T3dCore& core, int ctrl, int shift, TMControl* control) {
-  TMControl* pressed = HeldView(core);
-  // The pointer hook reads neither the point nor the command key.
-  MouseCursor(core, 0, 0, ctrl, 0, shift, pressed ? 1 : 0, pressed ? pressed : control);
+  const TMControl* pressed = HeldView(core);
+  // A key has no point of its own (the handle bits' table in the header).
+  ApplyPointerCode(core, PointerCodeFor(core, ctrl, shift, pressed ? 1 : 0, pressed ? pressed : control, {}));
 }
 
 }  // namespace cmds

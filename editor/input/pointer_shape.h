@@ -1,8 +1,12 @@
 // The pointer shape: which code the pointer hook (mouse_cursor.cpp) chooses
-// for the control under the pointer, the tool and the keys and button held,
-// and how a code is applied (through the seam of pointer_seam.h).
+// for the control under the pointer, the point in it, the tool and the keys
+// and button held, and how a code is applied (through the seam of
+// pointer_seam.h).
 //
-//   PointerCodeFor(core, ctrl, shift, down, control)  the code, table below
+//   PointerCodeFor(core, ctrl, shift, down, control, at)
+//                                  the code, table below; at: the pointer's
+//                                  point in control when the caller has one
+//                                  (a move, a press, a release), else unknown
 //   ApplyPointerCode(core, code)   nothing when code is CurrentCursor; else
 //                                  below -700 the platform cursor, -700..-601
 //                                  the image cursor, from -600 up the toolkit
@@ -10,14 +14,14 @@
 //                                  below -600, by the platform arrow
 //                                  (SetExPointer 1); CurrentCursor = code
 //   KeyPointerRefresh(core, ctrl, shift, control)
-//                                  the key hooks' refresh: while a view drag
-//                                  is held (HeldView, view_tools.h: a handle
-//                                  drag, a band, a pan, an orbit), or with a
-//                                  band drawn (SelectEnd.col) and a control
-//                                  pressed, the pointer hook for the pressed
-//                                  control with down 1, so the pointer keeps
-//                                  the drag's tool; else for `control` (the
-//                                  focused one) with down 0
+//                                  the key hooks' refresh, with no point:
+//                                  while a view drag is held (HeldView,
+//                                  view_tools.h: a handle drag, a band, a
+//                                  pan, an orbit) the code for the held view
+//                                  with down 1, so the pointer keeps the
+//                                  drag's tool; else for `control` (the
+//                                  focused one, which need not be under the
+//                                  pointer) with down 0
 //
 // [SECTION] Behaviour table: the code, first row that applies
 //   the space bar held, the pointer over a 2D view     -805 button held, else -804
@@ -37,9 +41,23 @@
 // Gizmo shape, only where the view shows the gizmo as the state places it
 // now (views::GizmoInView): the view's handle bits give 8 (horizontal),
 // 9 (vertical) or 10 (both); other bits keep c.
-//   view 101 AxisFront: 1 -> 8, 2 -> 9, 3 -> 10
-//   view 103 AxisLeft:  4 -> 8, 2 -> 9, 6 -> 10
-//   view 102 AxisTop:   1 -> 8, 4 -> 9, 5 -> 10
+//   view 101 front: 1 (x) -> 8, 2 (y) -> 9, 3 -> 10
+//   view 103 left:  4 (z) -> 8, 2 (y) -> 9, 6 -> 10
+//   view 102 top:   1 (x) -> 8, 4 (z) -> 9, 5 -> 10
+// The view's handle bits, first row that applies:
+//   a view drag held (ViewDragHeld)   the bits the press stored (AxisFront,
+//                                     AxisLeft, AxisTop): the handle it
+//                                     grabbed, wherever the pointer goes
+//   the point known                   the handles under it, judged by the
+//                                     hover's own function (GizmoHandlesAt,
+//                                     move_drags.h): after any move the shape
+//                                     and the lit handle agree, also after a
+//                                     single jump onto or off a handle
+//   the point unknown (a key)         the bits the hover stored (what it lit)
+//                                     when the view is the one under the
+//                                     pointer (CurrentMoveCtrl), else none:
+//                                     no point is judged against a view the
+//                                     pointer is not in
 #pragma once
 
 class T3dCore;
@@ -47,7 +65,12 @@ class TMControl;
 
 namespace cmds {
 
-int PointerCodeFor(const T3dCore& core, int ctrl, int shift, int down, const TMControl* control);
+struct PointerPoint {
+  bool known = false;
+  int x = 0, y = 0;  // in the control
+};
+
+int PointerCodeFor(const T3dCore& core, int ctrl, int shift, int down, const TMControl* control, PointerPoint at);
 void ApplyPointerCode(T3dCore& core, int code);
 void KeyPointerRefresh(T3dCore& core, int ctrl, int shift, TMControl* control);
 

@@ -13,16 +13,41 @@
 namespace cmds {
 
 namespace {
+
 constexpr float kHomeHeight = 130;  // a new view looks at y = 130 pixels up
+
+// One table for the pans a drag writes and the pans a reader only looks at.
+struct PanRow {
+  int id;
+  TTransform T3dCore::*view;
+  float TTransform::*h, TTransform::*v;
+  float homeV;
+};
+
+constexpr PanRow kPanRows[] = {
+    {ID_VIEWS_FRONT, &T3dCore::nFront, &TTransform::x, &TTransform::y, kHomeHeight},
+    {ID_VIEWS_TOP, &T3dCore::nTop, &TTransform::x, &TTransform::z, 0},
+    {ID_VIEWS_LEFT, &T3dCore::nLeft, &TTransform::z, &TTransform::y, kHomeHeight},
+};
+
+const PanRow* PanRowOf(int id) {
+  for (const PanRow& r : kPanRows)
+    if (r.id == id) return &r;
+  return nullptr;
+}
+
 }  // namespace
 
 ViewPans PansOf(T3dCore& core, int id) {
-  switch (id) {
-    case ID_VIEWS_FRONT: return {&core.nFront, &TTransform::x, &TTransform::y, kHomeHeight};
-    case ID_VIEWS_TOP: return {&core.nTop, &TTransform::x, &TTransform::z, 0};
-    case ID_VIEWS_LEFT: return {&core.nLeft, &TTransform::z, &TTransform::y, kHomeHeight};
-    default: return {};
-  }
+  const PanRow* r = PanRowOf(id);
+  return r ? ViewPans{&(core.*r->view), r->h, r->v, r->homeV} : ViewPans{};
+}
+
+PanOffsets PanOffsetsOf(const T3dCore& core, int id) {
+  const PanRow* r = PanRowOf(id);
+  if (!r) return {};
+  const TTransform& t = core.*r->view;
+  return {t.*r->h, t.*r->v};
 }
 
 void ResetPans(const ViewPans& p) {

@@ -7,6 +7,8 @@
 //                           vertical pan and the vertical pan's home value
 //                           (130, 0 for the top view); no transform for any
 //                           other number
+//   PanOffsetsOf(core, id)  the same view's horizontal and vertical pan now,
+//                           read only; 0, 0 for any other number
 //   ResetPans(p)            both pans to their home values
 //   PanToRulerX(core, c)    c's nThumbX = RulerXPos truncated, then the
 //                           horizontal pan of c's view (if c is one) =
@@ -58,12 +60,17 @@ struct ViewPans {
   float homeV = 0;                 // the vertical pan of a reset view
 };
 
+struct PanOffsets {
+  float h = 0, v = 0;
+};
+
 struct PlanePoint {
   float G = 0;     // pixels per model unit
   float a = 0, b = 0;  // horizontal and vertical plane coordinate
 };
 
 ViewPans PansOf(T3dCore& core, int id);
+PanOffsets PanOffsetsOf(const T3dCore& core, int id);
 void ResetPans(const ViewPans& p);
 void PanToRulerX(T3dCore& core, TMControl& c);
 void PanToRulerY(T3dCore& core, TMControl& c);

@@ -392,17 +392,19 @@ class EditorTest : public StoreTest {
     held_ = 0;
     Deliver({platform::kEventMouseUp, nullptr, platform::kMouseLeft, mods, 0, 0});
   }
-  // A point on the x handle of the gizmo in 2D view c (in the control), 60
-  // pixels right of its middle, where the state places the gizmo now
-  // (views::GizmoInView, by which the view draws it).
-  Point GizmoXHandle(const TMControl& c) {
+  // The point `right` pixels right of the middle of the gizmo in 2D view c
+  // and `up` pixels above it (in the control), where the state places the
+  // gizmo now (views::GizmoInView, by which the view draws it).
+  Point GizmoPoint(const TMControl& c, int right, int up) {
     const views::ViewGizmo g = views::GizmoInView(app(), c);
     EXPECT_TRUE(g.shown) << "no gizmo in view " << c.nID;
     const TTransform& t = c.nID == ID_VIEWS_TOP ? app().nTop : c.nID == ID_VIEWS_LEFT ? app().nLeft : app().nFront;
     const float h = c.nID == ID_VIEWS_LEFT ? t.z : t.x, v = c.nID == ID_VIEWS_TOP ? t.z : t.y;
-    const float up = c.nID == ID_VIEWS_TOP ? -g.point.y : g.point.y;  // the top view's up is the screen's
-    return {c.nXMid - c.nX + int(h + g.point.x) + 60, c.nYMid - c.nY + int(v + up)};
+    const float down = c.nID == ID_VIEWS_TOP ? -g.point.y : g.point.y;  // the top view's up is the screen's
+    return {c.nXMid - c.nX + int(h + g.point.x) + right, c.nYMid - c.nY + int(v + down) - up};
   }
+  // A point on its x handle, 60 pixels right of its middle.
+  Point GizmoXHandle(const TMControl& c) { return GizmoPoint(c, 60, 0); }
   void ReleaseOn(int id, int dx = -1, int dy = -1, int mods = 0) {
     MoveTo(id, dx, dy, mods);
     Release(mods);

@@ -2,23 +2,24 @@
 # server's keyboard and pointer (xdotool without --window), with no window
 # manager. The handle under the pointer is lit and the pointer takes the
 # handle's shape whether the keys and the move come one at a time or queued
-# behind a busy editor.
+# behind a busy editor, after a single jump of the pointer onto the handle;
+# a single jump off it unlights it and gives the plain shape back.
 #
 #  1. The start scene's current object all selected with the move modifier,
 #     and the front view zoomed out six steps (Ctrl+minus): where its x
-#     arrow then stands, and the pointer's plain shape over the front view
-#     away from the gizmo. Ctrl+0 (the zoom as at the start, the gizmo drawn
-#     there), then Escape: the gizmo goes.
+#     arrow then stands. The two shapes to expect, taken with the pointer
+#     moved as a hand moves it (onto a point, then 3 pixels on): the plain
+#     one over the front view away from the gizmo, the handle's on the
+#     arrow. Ctrl+0 (the zoom as at the start, the gizmo drawn there), then
+#     Escape: the gizmo goes.
 #  2. The editor held (as one busy with a redraw), and meanwhile the six
-#     Ctrl+minus, Ctrl+A and the pointer onto where the x arrow then stands
-#     (two moves, as a hand makes: the pointer's shape follows the handle
-#     found at the move before). Let go: the arrow is lit and the pointer has
-#     the handle's shape. (The moves judged the handles against the gizmo of
-#     the last picture, drawn before the zoom, out of the pointer's reach: the
-#     arrow stayed unlit and the pointer plain until the next move.)
+#     Ctrl+minus, Ctrl+A and one jump of the pointer onto where the x arrow
+#     then stands. Let go: the arrow is lit and the pointer has the handle's
+#     shape. Held again, one jump off the arrow into the empty view: let go,
+#     the arrow is unlit and the pointer plain.
 #  3. Ctrl+0, Escape and a click away from the gizmo (its release lets go of
-#     the handles the hover found), then the same keys and moves one at a
-#     time, each awaited: the same picture and the same pointer shape.
+#     the handles the hover found), then the same keys and jumps one at a
+#     time, each awaited: the same pictures and the same pointer shapes.
 
 # The real pointer to window point $1, $2 (the window's place as the X
 # server has it, with or without a window manager's frame).
@@ -29,10 +30,20 @@ pointer_to() {
 # The pointer over the status bar, where it lights nothing.
 rest_pointer() { pointer_to 60 770; }
 
-# The pointer onto window point $1, $2 and then 3 pixels on to the right.
-pointer_onto() {
+# The pointer onto window point $1, $2 and then 3 pixels on to the right, as
+# a hand moves it; SHAPE to the pointer's shape there.
+shape_by_hand() {
   pointer_to "$1" "$2"
   pointer_to $(($1 + 3)) "$2"
+  settle
+  pointer_shape
+  SHAPE=$POINTER
+}
+
+# Fails unless the pointer's shape is $1, naming the step $2.
+expect_shape() {
+  pointer_shape
+  [ "$POINTER" = "$1" ] || fail "$2: the pointer's shape is $POINTER, not $1"
 }
 
 # The active view six zoom steps out.
@@ -47,17 +58,18 @@ scenario() {
   local x y w h
   read -r x y w h <<<"$(rect 101)"
 
-  # [SECTION] 1. Where the arrow stands after the zoom, and the plain pointer
+  # [SECTION] 1. Where the arrow stands after the zoom, and the two shapes
   xdotool key ctrl+a m || fail "xdotool key ctrl+a m"
   zoom_out
   rest_pointer
   picture 1-zoomed
   x_handle_in 1-zoomed 101
-  local hx=$HX hy=$HY
-  pointer_to $((x + 20)) $((y + h - 20))
-  picture 1-plain
-  pointer_shape
-  local plain=$POINTER
+  local hx=$HX hy=$HY ex=$((x + 20)) ey=$((y + h - 20))
+  shape_by_hand "$hx" "$hy"
+  local handle=$SHAPE
+  shape_by_hand "$ex" "$ey"
+  local plain=$SHAPE
+  [ "$handle" != "$plain" ] || fail "the x arrow's shape is the plain one ($plain)"
   rest_pointer
   key_drawn ctrl+0
   picture 1-unzoomed
@@ -66,17 +78,21 @@ scenario() {
   picture 1-unselected
   expect_step "Escape took the gizmo away" 1-unzoomed 1-unselected 101
 
-  # [SECTION] 2. The zoom, Ctrl+A and the move onto the arrow, queued
+  # [SECTION] 2. The zoom, Ctrl+A and one jump onto the arrow, queued; one jump off
   hold_editor
   zoom_out
   xdotool key ctrl+a || fail "xdotool key ctrl+a"
-  pointer_onto "$hx" "$hy"
+  pointer_to "$hx" "$hy"
   let_editor_go
   picture 2-queued
-  pointer_shape
-  local queued=$POINTER
-  expect_step "the pointer on the x arrow lit it (queued)" 1-zoomed 2-queued 101
-  [ "$queued" != "$plain" ] || fail "queued, the pointer on the x arrow kept its plain shape ($plain)"
+  expect_step "one jump onto the x arrow lit it (queued)" 1-zoomed 2-queued 101
+  expect_shape "$handle" "one jump onto the x arrow (queued)"
+  hold_editor
+  pointer_to "$ex" "$ey"
+  let_editor_go
+  picture 2-queued-off
+  expect_step "one jump off the x arrow unlit it (queued)" 2-queued 2-queued-off 101
+  expect_shape "$plain" "one jump off the x arrow (queued)"
 
   # [SECTION] 3. The same one at a time
   rest_pointer
@@ -89,11 +105,15 @@ scenario() {
   local i
   for i in 1 2 3 4 5 6; do key_drawn ctrl+minus; done
   key_drawn ctrl+a
-  pointer_onto "$hx" "$hy"
+  pointer_to "$hx" "$hy"
   picture 3-one-at-a-time
-  pointer_shape
-  expect_step "the pointer on the x arrow lit it" 1-zoomed 3-one-at-a-time 101
+  expect_step "one jump onto the x arrow lit it" 1-zoomed 3-one-at-a-time 101
   expect_same 2-queued 3-one-at-a-time 101
-  [ "$POINTER" = "$queued" ] || fail "the pointer's shape one at a time ($POINTER) is not the queued one ($queued)"
-  echo "plain pointer $plain; on the arrow $POINTER"
+  expect_shape "$handle" "one jump onto the x arrow"
+  pointer_to "$ex" "$ey"
+  picture 3-off
+  expect_step "one jump off the x arrow unlit it" 3-one-at-a-time 3-off 101
+  expect_same 2-queued-off 3-off 101
+  expect_shape "$plain" "one jump off the x arrow"
+  echo "plain pointer $plain; on the arrow $handle"
 }

@@ -30,9 +30,10 @@ class PointerShapeTest : public qvtest::CommandTest {
   }
   // The code the hook applies for the control, from a code none of the
   // rows gives, so every call applies something.
-  int Shape(TMControl* c, int ctrl, int shift, int down) {
+  int Shape(TMControl* c, int ctrl, int shift, int down) { return ShapeAt(c, {1, 1}, ctrl, shift, down); }
+  int ShapeAt(TMControl* c, Point p, int ctrl, int shift, int down) {
     app().CurrentCursor = -1;
-    app().MMouseCursor(1, 1, ctrl, 0, shift, down, c);
+    app().MMouseCursor(p.x, p.y, ctrl, 0, shift, down, c);
     return app().CurrentCursor;
   }
   TMControl& Front() { return CtlOfKind(ID_VIEWS_FRONT, ControlCodes::View2D); }
@@ -61,37 +62,120 @@ TEST_F(PointerShapeTest, TwoDViewModifierShapes) {
   }
 }
 
+// Points from the gizmo's middle (pixels right, up): on the horizontal
+// handle, on the vertical one, where the two meet, on neither.
+constexpr int kRight[] = {60, 0}, kUp[] = {0, 70}, kBoth[] = {10, 10}, kOff[] = {-60, -60};
+
 // With a selection (or the pivot mode) a gizmo handle under the pointer
-// gives a resize shape, whatever the keys; other bits keep the modifier shape.
+// gives a resize shape, whatever the keys; off the handles the modifier
+// shape stays. The handles are judged at the hook's own point, not read from
+// what the move before lit: each row starts with the other answer stored
+// (none lit on a handle, the horizontal one lit off them).
 TEST_F(PointerShapeTest, GizmoHandleShapes) {
   struct Row {
-    int view, bits, ctrl, code;
+    int view;
+    const int* at;
+    int ctrl, code;
   };
-  const Row rows[] = {{ID_VIEWS_FRONT, 2, 2, 9}, {ID_VIEWS_FRONT, 1, 0, 8}, {ID_VIEWS_FRONT, 3, 0, 10},
-                      {ID_VIEWS_FRONT, 4, 0, 0}, {ID_VIEWS_FRONT, 0, 2, -603}, {ID_VIEWS_TOP, 4, 0, 9},
-                      {ID_VIEWS_TOP, 1, 0, 8},   {ID_VIEWS_TOP, 5, 0, 10},  {ID_VIEWS_LEFT, 4, 0, 8},
-                      {ID_VIEWS_LEFT, 2, 0, 9},  {ID_VIEWS_LEFT, 6, 0, 10}, {ID_VIEWS_LEFT, 1, 0, 0}};
+  const Row rows[] = {{ID_VIEWS_FRONT, kUp, 2, 9},  {ID_VIEWS_FRONT, kRight, 0, 8}, {ID_VIEWS_FRONT, kBoth, 0, 10},
+                      {ID_VIEWS_FRONT, kOff, 0, 0}, {ID_VIEWS_FRONT, kOff, 2, -603}, {ID_VIEWS_TOP, kUp, 0, 9},
+                      {ID_VIEWS_TOP, kRight, 0, 8}, {ID_VIEWS_TOP, kBoth, 0, 10},   {ID_VIEWS_LEFT, kRight, 0, 8},
+                      {ID_VIEWS_LEFT, kUp, 0, 9},   {ID_VIEWS_LEFT, kBoth, 0, 10},  {ID_VIEWS_LEFT, kOff, 0, 0}};
   for (const Row& r : rows) {
-    SCOPED_TRACE(testing::Message() << r.view << " bits " << r.bits);
-    app().AxisFront = app().AxisTop = app().AxisLeft = 0;
-    (r.view == ID_VIEWS_FRONT ? app().AxisFront : r.view == ID_VIEWS_TOP ? app().AxisTop : app().AxisLeft) = r.bits;
+    SCOPED_TRACE(testing::Message() << r.view << " at " << r.at[0] << ", " << r.at[1]);
     TMControl& view = CtlOfKind(r.view, ControlCodes::View2D);
+    const int horizontal = r.view == ID_VIEWS_LEFT ? 4 : 1;
+    app().AxisFront = app().AxisTop = app().AxisLeft = r.code >= 8 ? 0 : horizontal;
     SelectCurrent(1);
-    EXPECT_EQ(Shape(&view, r.ctrl, 0, 0), r.code);
+    const Point p = GizmoPoint(view, r.at[0], r.at[1]);
+    EXPECT_EQ(ShapeAt(&view, p, r.ctrl, 0, 0), r.code);
     SelectCurrent(0);
     app().MoveObjectAxis = 1;
-    EXPECT_EQ(Shape(&view, r.ctrl, 0, 0), r.code);
+    EXPECT_EQ(ShapeAt(&view, GizmoPoint(view, r.at[0], r.at[1]), r.ctrl, 0, 0), r.code);
     app().MoveObjectAxis = 0;
-    const int plain = Shape(&view, r.ctrl, 0, 0);
+    const int plain = ShapeAt(&view, p, r.ctrl, 0, 0);
     EXPECT_TRUE(plain == 0 || plain == -603) << "no gizmo without a selection: " << plain;
   }
-  // A view showing its other side draws no gizmo: the bits left there give no shape.
+  // A view showing its other side draws no gizmo: no handle lies under the pointer.
   SelectCurrent(1);
-  app().AxisFront = 1;
+  const Point on = GizmoXHandle(Front());
   app().ShowBack = 1;
-  EXPECT_EQ(Shape(&Front(), 0, 0, 0), 0);
+  EXPECT_EQ(ShapeAt(&Front(), on, 0, 0, 0), 0);
   app().ShowBack = 0;
-  EXPECT_EQ(Shape(&Front(), 0, 0, 0), 8);
+  EXPECT_EQ(ShapeAt(&Front(), on, 0, 0, 0), 8);
+}
+
+// One move onto a handle and one off it, through the framework's order
+// (the pointer hook before the move hook that lights): after each the shape
+// and the lit handles agree.
+TEST_F(PointerShapeTest, OneMoveOntoAHandleAndOneOffIt) {
+  SelectCurrent(1);
+  for (int tool : {0, 3}) {
+    app().CurrentSelector = tool;
+    for (int id : {ID_VIEWS_FRONT, ID_VIEWS_TOP, ID_VIEWS_LEFT}) {
+      SCOPED_TRACE(testing::Message() << "tool " << tool << " view " << id);
+      TMControl& view = CtlOfKind(id, ControlCodes::View2D);
+      const Point on = GizmoXHandle(view), off = GizmoPoint(view, kOff[0], kOff[1]);
+      MoveTo(id, on.x, on.y);
+      EXPECT_EQ(app().ModifierAxis.y, 1.0f);
+      EXPECT_EQ(app().ModifierAxis.x + app().ModifierAxis.z, 3.0f) << "the horizontal handle is not lit";
+      EXPECT_EQ(app().CurrentCursor, 8);
+      MoveTo(id, off.x, off.y);
+      EXPECT_EQ(app().ModifierAxis.x + app().ModifierAxis.y + app().ModifierAxis.z, 3.0f) << "a handle stays lit";
+      EXPECT_EQ(app().CurrentCursor, 0);
+    }
+  }
+}
+
+// A view drag keeps the shape of the handle its press grabbed wherever the
+// pointer goes; a band's press grabbed none, and over a handle its pointer
+// stays the band's.
+TEST_F(PointerShapeTest, ADragKeepsTheShapeOfTheHandleItsPressGrabbed) {
+  app().CurrentSelector = 0;
+  SelectCurrent(1);
+  for (int id : {ID_VIEWS_FRONT, ID_VIEWS_TOP, ID_VIEWS_LEFT}) {
+    SCOPED_TRACE(id);
+    TMControl& view = CtlOfKind(id, ControlCodes::View2D);
+    const Point on = GizmoXHandle(view), off = GizmoPoint(view, kOff[0], kOff[1]);
+    Press(id, on.x, on.y);
+    EXPECT_EQ(app().CurrentCursor, 8);
+    EXPECT_EQ(ShapeAt(&view, off, 0, 0, 1), 8);
+    Release();
+    Press(id, off.x, off.y);
+    EXPECT_EQ(app().CurrentCursor, -604);
+    EXPECT_EQ(ShapeAt(&view, on, 0, 0, 1), -604);
+    Release();
+  }
+}
+
+// A key has no point of its own: its refresh shows the handles the hover
+// lit, and only in the view under the pointer, not in the focused one
+// elsewhere.
+TEST_F(PointerShapeTest, AKeyShowsTheHandlesLitInTheViewUnderThePointer) {
+  app().CurrentSelector = 0;
+  SelectCurrent(1);
+  TMControl& front = Front();
+  app().SetLiveControl(&front);
+  const Point on = GizmoXHandle(front);
+  MoveTo(ID_VIEWS_FRONT, on.x, on.y);
+  ASSERT_EQ(app().AxisFront, 1);
+  app().CurrentCursor = -1;
+  KeyDown('M');
+  EXPECT_EQ(app().CurrentCursor, 8);
+  KeyUp('M');
+  const Point empty = GizmoPoint(CtlOfKind(ID_VIEWS_TOP, ControlCodes::View2D), kOff[0], kOff[1]);
+  MoveTo(ID_VIEWS_TOP, empty.x, empty.y);
+  ASSERT_EQ(app().AxisFront, 1) << "a view's lit handles stay while the pointer is in another";
+  app().CurrentCursor = -1;
+  KeyDown('M');
+  EXPECT_EQ(app().CurrentCursor, 0);
+  KeyUp('M');
+  MoveTo(ID_VIEWS_FRONT, on.x, on.y);
+  app().AxisFront = 4;  // bits of no handle of the view keep the modifier shape
+  app().CurrentCursor = -1;
+  KeyDown('M');
+  EXPECT_EQ(app().CurrentCursor, 0);
+  KeyUp('M');
 }
 
 TEST_F(PointerShapeTest, ThreeDViewTextFieldAndOtherControls) {
@@ -125,10 +209,9 @@ TEST_F(PointerShapeTest, AppliedOncePerChangeThroughTheSeam) {
   hook(&Ctl(ID_NAME_FIELD), 0, 0);
   hook(&front, 0, 0);
   SelectCurrent(1);
-  app().AxisFront = 2;
-  hook(&front, 0, 0);
-  app().AxisFront = 3;
-  hook(&front, 0, 0);
+  const Point up = GizmoPoint(front, kUp[0], kUp[1]), both = GizmoPoint(front, kBoth[0], kBoth[1]);
+  app().MMouseCursor(up.x, up.y, 0, 0, 0, 0, &front);
+  app().MMouseCursor(both.x, both.y, 0, 0, 0, 0, &front);
   const Calls want = {{PointerCall::Image, -603},   {PointerCall::Platform, -806}, {PointerCall::Toolkit, 0},
                       {PointerCall::Platform, 1},   {PointerCall::Toolkit, 9},     {PointerCall::Toolkit, 10}};
   EXPECT_EQ(calls_, want);
