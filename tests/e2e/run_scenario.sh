@@ -142,6 +142,9 @@
 #                           screen's top), then waits for the window manager's
 #                           answer and the redraw; not for Minimize, after
 #                           which the window shows nothing: see bring_back
+#   await_minimized         after Minimize: waits until the window is hidden
+#                           and so is the manager's frame (its slide toward
+#                           the screen's bottom is over)
 #   bring_back              after Minimize: waits until the window is hidden,
 #                           has the window manager activate it (as a click on
 #                           a task bar does) and lets it settle
@@ -263,7 +266,7 @@ start_window_manager() {
 # is there until it is waited for).
 running() {
   local stat
-  read -r stat <"/proc/$1/stat" 2>/dev/null || return 1
+  { read -r stat <"/proc/$1/stat"; } 2>/dev/null || return 1
   stat="${stat##*) }"
   [ "${stat%% *}" != Z ]
 }
@@ -374,6 +377,20 @@ await_map_state() {
   done
   return 1
 }
+# A minimize a manager has finished: the client is unmapped at once, but
+# openbox then slides the frame toward the screen's bottom before it hides
+# it, and a manager killed meanwhile leaves the window where the frame was
+# passing (off the screen).
+await_minimized() {
+  local parent
+  await_map_state IsUnMapped || fail "Minimize left the window shown ($STATE) at $(scenario_step)"
+  parent="$(xwininfo -children -id "$WID" 2>/dev/null | awk '/Parent window id:/ { print $4 }')"
+  for _ in $(seq 1 50); do
+    [ "$(xwininfo -id "$parent" 2>/dev/null | awk '/Map State:/ { print $3 }')" != IsViewable ] && return 0
+    sleep 0.1
+  done
+  fail "the manager's frame stayed shown 5 s after the minimize at $(scenario_step)"
+}
 bring_back() {
   await_map_state IsUnMapped || fail "Minimize left the window shown ($STATE) at $(scenario_step)"
   xdotool windowactivate "$WID" 2>/dev/null || fail "xdotool windowactivate"
@@ -418,7 +435,7 @@ scenario_step() {
 # whole seconds a scenario on a loaded machine.)
 cpu_ticks() {
   local stat
-  if read -r -a stat <"/proc/$editor_pid/stat" 2>/dev/null && [ "${#stat[@]}" -gt 14 ]; then
+  if { read -r -a stat <"/proc/$editor_pid/stat"; } 2>/dev/null && [ "${#stat[@]}" -gt 14 ]; then
     CPU=$((stat[13] + stat[14]))
   else
     CPU=gone

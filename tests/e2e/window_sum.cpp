@@ -72,7 +72,9 @@ int main(int argc, char** argv) {
   const int x1 = std::min(attributes.width, WidthOfScreen(attributes.screen) - left);
   const int y1 = std::min(attributes.height, HeightOfScreen(attributes.screen) - top);
   if (g_failed || x1 <= x0 || y1 <= y0) {
-    std::fprintf(stderr, "qv_window_sum: window %s is not on the screen\n", argv[1]);
+    std::fprintf(stderr, "qv_window_sum: window %s is not on the screen (%dx%d at %d,%d on a %dx%d screen)\n", argv[1],
+                 attributes.width, attributes.height, left, top, WidthOfScreen(attributes.screen),
+                 HeightOfScreen(attributes.screen));
     XCloseDisplay(display);
     return 1;
   }

@@ -72,7 +72,7 @@ scenario() {
   expect_as_left "full screen, the manager killed, Full Screen, a new manager" 2-left-new-manager
 
   window_menu "$MENU_MINIMIZE_Y"
-  await_map_state IsUnMapped || fail "Minimize left the window shown ($STATE)"
+  await_minimized
   kill_manager
   xdotool mousemove --window "$WID" 400 300 || fail "xdotool mousemove"  # the window in use
   settle
