@@ -247,21 +247,29 @@ class WheelRunsTest : public qvtest::EditorTest {
   qvtest::TempDir root_;
 };
 
-TEST_F(WheelRunsTest, QueuedStepsDrawOnceAndEndAsOneAtATime) {
-  for (const WheelCase& c : Cases()) {
-    SCOPED_TRACE(c.name);
-    c.reset();
-    const std::vector<std::string> before = c.state();
-    const std::vector<std::string> one = Run(c, true);
-    EXPECT_NE(one, before) << "the steps changed nothing";
-    EXPECT_GT(app().RedrawUIDrawn - drawn_, 3) << "steps handled one at a time are each drawn";
+// One test per case, so that the shards share them out (each is slow under
+// the sanitizers).
+constexpr size_t kCaseCount = 7;
+class WheelRunsCaseTest : public WheelRunsTest, public ::testing::WithParamInterface<size_t> {};
 
-    const std::vector<std::string> queued = Run(c, false);
-    EXPECT_EQ(queued, one);
-    EXPECT_EQ(app().RedrawUIDrawn - drawn_, 1) << "the run of wheel steps was not drawn once";
-    EXPECT_EQ(app().RedrawGLDrawn - glDrawn_, 0);
-  }
+TEST_P(WheelRunsCaseTest, QueuedStepsDrawOnceAndEndAsOneAtATime) {
+  const std::vector<WheelCase> cases = Cases();
+  ASSERT_EQ(cases.size(), kCaseCount);
+  const WheelCase& c = cases[GetParam()];
+  SCOPED_TRACE(c.name);
+  c.reset();
+  const std::vector<std::string> before = c.state();
+  const std::vector<std::string> one = Run(c, true);
+  EXPECT_NE(one, before) << "the steps changed nothing";
+  EXPECT_GT(app().RedrawUIDrawn - drawn_, 3) << "steps handled one at a time are each drawn";
+
+  const std::vector<std::string> queued = Run(c, false);
+  EXPECT_EQ(queued, one);
+  EXPECT_EQ(app().RedrawUIDrawn - drawn_, 1) << "the run of wheel steps was not drawn once";
+  EXPECT_EQ(app().RedrawGLDrawn - glDrawn_, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(EachCase, WheelRunsCaseTest, ::testing::Range<size_t>(0, kCaseCount));
 
 // The picture after the run is the last step's: what a redraw after the
 // steps one at a time shows.
