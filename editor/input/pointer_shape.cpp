@@ -114,8 +114,10 @@ void ApplyPointerCode(T3dCore& core, int code) {
   } else if (code < kToolkitStart) {
     if (code <= kFirstImage && code >= kRotate3) ApplyImagePointer(ImageCursor(core, code), code);
   } else {
-    ApplyToolkitPointer(code);
+    // Both setters show one pointer: the arrow that leaves an image or
+    // platform pointer goes first, or it would hide a handle's shape.
     if (core.CurrentCursor < kToolkitStart) ApplyPlatformPointer(kPlatformArrow);
+    ApplyToolkitPointer(code);
   }
   core.CurrentCursor = code;
 }

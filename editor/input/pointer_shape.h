@@ -9,9 +9,9 @@
 //   ApplyPointerCode(core, code)   nothing when code is CurrentCursor; else
 //                                  below -700 the platform cursor, -700..-601
 //                                  the image cursor, from -600 up the toolkit
-//                                  shape followed, when CurrentCursor was
-//                                  below -600, by the platform arrow
-//                                  (SetExPointer 1); CurrentCursor = code
+//                                  shape, after the platform arrow
+//                                  (SetExPointer 1) when CurrentCursor was
+//                                  below -600; CurrentCursor = code
 //   KeyPointerRefresh(core, x, y, ctrl, shift)
 //                                  the key hooks' refresh at the pointer's
 //                                  last point (x, y: window pixels, as the

@@ -271,7 +271,8 @@ TEST_F(PointerShapeTest, ThreeDViewTextFieldAndOtherControls) {
 }
 
 // Each change is applied once, by the setter of its range; back to a
-// toolkit shape from an image or platform pointer the arrow follows it.
+// toolkit shape from an image or platform pointer the arrow comes first, so
+// the toolkit shape (a handle's too) is the one left showing.
 TEST_F(PointerShapeTest, AppliedOncePerChangeThroughTheSeam) {
   app().CurrentCursor = 0;
   app().CurrentSelector = 0;
@@ -286,8 +287,16 @@ TEST_F(PointerShapeTest, AppliedOncePerChangeThroughTheSeam) {
   const Point up = GizmoPoint(front, kUp[0], kUp[1]), both = GizmoPoint(front, kBoth[0], kBoth[1]);
   app().MMouseCursor(up.x, up.y, 0, 0, 0, 0, &front);
   app().MMouseCursor(both.x, both.y, 0, 0, 0, 0, &front);
-  const Calls want = {{PointerCall::Image, -603},   {PointerCall::Platform, -806}, {PointerCall::Toolkit, 0},
-                      {PointerCall::Platform, 1},   {PointerCall::Toolkit, 9},     {PointerCall::Toolkit, 10}};
+  hook(&Ctl(ID_NAME_FIELD), 0, 0);
+  app().MMouseCursor(up.x, up.y, 0, 0, 0, 0, &front);
+  app().MMouseCursor(both.x, both.y, 1, 0, 1, 0, &front);  // Alt+Shift: the handles' shape stays
+  app().MMouseCursor(1, 1, 0, 0, 1, 0, &front);
+  app().MMouseCursor(both.x, both.y, 0, 0, 0, 0, &front);
+  const Calls want = {{PointerCall::Image, -603},   {PointerCall::Platform, -806}, {PointerCall::Platform, 1},
+                      {PointerCall::Toolkit, 0},    {PointerCall::Toolkit, 9},     {PointerCall::Toolkit, 10},
+                      {PointerCall::Platform, -806}, {PointerCall::Platform, 1},   {PointerCall::Toolkit, 9},
+                      {PointerCall::Toolkit, 10},   {PointerCall::Image, -602},    {PointerCall::Platform, 1},
+                      {PointerCall::Toolkit, 10}};
   EXPECT_EQ(calls_, want);
 }
 
