@@ -36,10 +36,14 @@ void UpdateHover(TOstrel2& app, int m, TMControl* mc) {
 
 }  // namespace
 
-int TOstrel2::EventMouseMove(int x, int y, int ctrl, int cmd, int shift, int down) {
+int TOstrel2::MoveControl(int x, int y, int down) {
   // A pressed control keeps every move of its drag, wherever the pointer goes.
   const bool held = AppPersistantCtrls != 0 && down != 0 && CurrentDownCtrl != -1;
-  const int m = held ? CurrentDownCtrl : GetControl(CurrentPage, x, y);
+  return held ? CurrentDownCtrl : GetControl(CurrentPage, x, y);
+}
+
+int TOstrel2::EventMouseMove(int x, int y, int ctrl, int cmd, int shift, int down) {
+  const int m = MoveControl(x, y, down);
   CurrentMoveCtrl = m;
   if (TMControl* p = Control(CurrentDownCtrl)) {
     if (p->nType == InputKinds::ArrowSlider) {

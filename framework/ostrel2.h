@@ -186,6 +186,10 @@ class TOstrel2 : public TVUIDraw2 {
   // Built-in press action of the control's kind; nonzero when consumed.
   virtual int EventReturnPressed(int x, int y, TMControl* control, int ctrl, int cmd, int shift, int mouse);
   virtual int EventMouseMove(int x, int y, int ctrl, int cmd, int shift, int down);
+  // The control a move to (x, y) with the button as `down` belongs to, -1
+  // none: the pressed control while held (persistent controls on), else the
+  // one under the point. Also what a key at rest judges the pointer's shape by.
+  int MoveControl(int x, int y, int down);
   // Nonzero when the double click is consumed.
   virtual int EventMouseDoubleClick(int x, int y, TMControl* control);
   virtual int EventMouseUp(int x, int y, int ctrl, int cmd, int shift);

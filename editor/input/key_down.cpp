@@ -74,7 +74,7 @@ bool KeyCommand(T3dCore& core, const KeyPress& k) {
 
 }  // namespace
 
-int KeyDown(T3dCore& core, int x, int y, int key, int ctrl, int cmd, int shift, int repeat, TMControl* control) {
+int KeyDown(T3dCore& core, int x, int y, int key, int ctrl, int cmd, int shift, int repeat, TMControl*) {
   if (IsArrowKey(key) && LiveModel(core.CurrentModel) && NudgeSeen(core)) UndoStore(core.CurrentModel);
   if (core.EditControl != 0) {
     core.RedrawUI();
@@ -82,7 +82,7 @@ int KeyDown(T3dCore& core, int x, int y, int key, int ctrl, int cmd, int shift, 
   }
   if (repeat != 0 && key == keys::kSpace && (core.CurrentSelector & kTemporaryHandBit) != 0) return 0;
   if (!KeyCommand(core, KeyPress{x, y, key, ctrl, cmd, shift})) return 0;
-  KeyPointerRefresh(core, ctrl, shift, control);
+  KeyPointerRefresh(core, x, y, ctrl, shift);
   core.RedrawUI();
   return 0;
 }

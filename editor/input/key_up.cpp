@@ -11,9 +11,9 @@ namespace {
 constexpr int kTools = 15;  // CurrentSelector without the temporary hand
 }  // namespace
 
-int KeyUp(T3dCore& core, int, int, int, int ctrl, int, int shift, TMControl*) {
+int KeyUp(T3dCore& core, int x, int y, int, int ctrl, int, int shift, TMControl*) {
   core.CurrentSelector &= kTools;
-  KeyPointerRefresh(core, ctrl, shift, nullptr);
+  KeyPointerRefresh(core, x, y, ctrl, shift);
   return 0;
 }
 

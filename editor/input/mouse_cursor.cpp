@@ -7,7 +7,7 @@
 namespace cmds {
 
 int MouseCursor(T3dCore& core, int x, int y, int ctrl, int, int shift, int down, TMControl* control) {
-  ApplyPointerCode(core, PointerCodeFor(core, ctrl, shift, down, control, {true, x, y}));
+  ApplyPointerCode(core, PointerCodeFor(core, ctrl, shift, down, control, {x, y}));
   return 0;
 }
 

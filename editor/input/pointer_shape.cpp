@@ -50,8 +50,7 @@ int ModifierShape(int ctrl, int shift, int down) {
 // bits" column).
 int HandleBits(const T3dCore& core, const TMControl& view, PointerPoint at) {
   if (ViewDragHeld(core)) return GizmoHandlesLit(core, view.nID);
-  if (at.known) return GizmoHandlesAt(core, view, at.x, at.y);
-  return core.Control(core.CurrentMoveCtrl) == &view ? GizmoHandlesLit(core, view.nID) : 0;
+  return GizmoHandlesAt(core, view, at.x, at.y);
 }
 
 // The shape of the handles `bits` of view `id`, or `c`.
@@ -115,16 +114,21 @@ void ApplyPointerCode(T3dCore& core, int code) {
   } else if (code < kToolkitStart) {
     if (code <= kFirstImage && code >= kRotate3) ApplyImagePointer(ImageCursor(core, code), code);
   } else {
-    ApplyToolkitPointer(code);
+    // Both setters show one pointer: the arrow that leaves an image or
+    // platform pointer goes first, or it would hide a handle's shape.
     if (core.CurrentCursor < kToolkitStart) ApplyPlatformPointer(kPlatformArrow);
+    ApplyToolkitPointer(code);
   }
   core.CurrentCursor = code;
 }
 
-void KeyPointerRefresh(T3dCore& core, int ctrl, int shift, TMControl* control) {
-  const TMControl* pressed = HeldView(core);
-  // A key has no point of its own (the handle bits' table in the header).
-  ApplyPointerCode(core, PointerCodeFor(core, ctrl, shift, pressed ? 1 : 0, pressed ? pressed : control, {}));
+void KeyPointerRefresh(T3dCore& core, int x, int y, int ctrl, int shift) {
+  // The pointer has not moved: the shape a move to its point would give, by
+  // the move's own hook, with the key's modifiers.
+  TMControl* held = HeldView(core);
+  const int down = held ? 1 : core.AppMouseDown;
+  TMControl* c = held ? held : core.Control(core.MoveControl(x, y, down));
+  MouseCursor(core, c ? x - c->nX : x, c ? y - c->nY : y, ctrl, 0, shift, down, c);
 }
 
 }  // namespace cmds

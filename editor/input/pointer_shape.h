@@ -5,23 +5,28 @@
 //
 //   PointerCodeFor(core, ctrl, shift, down, control, at)
 //                                  the code, table below; at: the pointer's
-//                                  point in control when the caller has one
-//                                  (a move, a press, a release), else unknown
+//                                  point in control (window pixels with none)
 //   ApplyPointerCode(core, code)   nothing when code is CurrentCursor; else
 //                                  below -700 the platform cursor, -700..-601
 //                                  the image cursor, from -600 up the toolkit
-//                                  shape followed, when CurrentCursor was
-//                                  below -600, by the platform arrow
-//                                  (SetExPointer 1); CurrentCursor = code
-//   KeyPointerRefresh(core, ctrl, shift, control)
-//                                  the key hooks' refresh, with no point:
-//                                  while a view drag is held (HeldView,
+//                                  shape, after the platform arrow
+//                                  (SetExPointer 1) when CurrentCursor was
+//                                  below -600; CurrentCursor = code
+//   KeyPointerRefresh(core, x, y, ctrl, shift)
+//                                  the key hooks' refresh at the pointer's
+//                                  last point (x, y: window pixels, as the
+//                                  key hooks get them), through the pointer
+//                                  hook (MouseCursor) as a move there: while
+//                                  a view drag is held (HeldView,
 //                                  view_tools.h: a handle drag, a band, a
-//                                  pan, an orbit) the code for the held view
-//                                  with down 1, so the pointer keeps the
-//                                  drag's tool; else for `control` (the
-//                                  focused one, which need not be under the
-//                                  pointer) with down 0
+//                                  pan, an orbit) for the held view with
+//                                  down 1, so the pointer keeps the drag's
+//                                  tool and handle; else for the control the
+//                                  move there belongs to (TOstrel2::
+//                                  MoveControl: the one under the point, the
+//                                  pressed one while the button is held),
+//                                  never the focused one, with the button as
+//                                  it is (AppMouseDown)
 //
 // [SECTION] Behaviour table: the code, first row that applies
 //   the space bar held, the pointer over a 2D view     -805 button held, else -804
@@ -48,16 +53,13 @@
 //   a view drag held (ViewDragHeld)   the bits the press stored (AxisFront,
 //                                     AxisLeft, AxisTop): the handle it
 //                                     grabbed, wherever the pointer goes
-//   the point known                   the handles under it, judged by the
-//                                     hover's own function (GizmoHandlesAt,
-//                                     move_drags.h): after any move the shape
-//                                     and the lit handle agree, also after a
-//                                     single jump onto or off a handle
-//   the point unknown (a key)         the bits the hover stored (what it lit)
-//                                     when the view is the one under the
-//                                     pointer (CurrentMoveCtrl), else none:
-//                                     no point is judged against a view the
-//                                     pointer is not in
+//   else                              the handles under the point, judged by
+//                                     the hover's own function
+//                                     (GizmoHandlesAt, move_drags.h): after
+//                                     any move the shape and the lit handle
+//                                     agree, also after a single jump onto or
+//                                     off a handle; after a key, the handle a
+//                                     press there would grab
 #pragma once
 
 class T3dCore;
@@ -66,12 +68,11 @@ class TMControl;
 namespace cmds {
 
 struct PointerPoint {
-  bool known = false;
   int x = 0, y = 0;  // in the control
 };
 
 int PointerCodeFor(const T3dCore& core, int ctrl, int shift, int down, const TMControl* control, PointerPoint at);
 void ApplyPointerCode(T3dCore& core, int code);
-void KeyPointerRefresh(T3dCore& core, int ctrl, int shift, TMControl* control);
+void KeyPointerRefresh(T3dCore& core, int x, int y, int ctrl, int shift);
 
 }  // namespace cmds

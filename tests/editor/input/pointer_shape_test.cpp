@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "command_fixture.h"
+#include "support/key_events.h"
 #include "editor/input/pointer_seam.h"
 #include "model/bone.h"
 #include "model/editor_modes.h"
@@ -128,8 +129,8 @@ TEST_F(PointerShapeTest, OneMoveOntoAHandleAndOneOffIt) {
 }
 
 // A view drag keeps the shape of the handle its press grabbed wherever the
-// pointer goes; a band's press grabbed none, and over a handle its pointer
-// stays the band's.
+// pointer goes, and through a key pressed and let go off the handle; a
+// band's press grabbed none, and over a handle its pointer stays the band's.
 TEST_F(PointerShapeTest, ADragKeepsTheShapeOfTheHandleItsPressGrabbed) {
   app().CurrentSelector = 0;
   SelectCurrent(1);
@@ -140,6 +141,11 @@ TEST_F(PointerShapeTest, ADragKeepsTheShapeOfTheHandleItsPressGrabbed) {
     Press(id, on.x, on.y);
     EXPECT_EQ(app().CurrentCursor, 8);
     EXPECT_EQ(ShapeAt(&view, off, 0, 0, 1), 8);
+    MoveTo(id, off.x, off.y);
+    KeyDown(platform::kKeyShift, platform::kModShift);
+    EXPECT_EQ(app().CurrentCursor, 8);
+    KeyUp(platform::kKeyShift);
+    EXPECT_EQ(app().CurrentCursor, 8);
     Release();
     Press(id, off.x, off.y);
     EXPECT_EQ(app().CurrentCursor, -604);
@@ -148,15 +154,15 @@ TEST_F(PointerShapeTest, ADragKeepsTheShapeOfTheHandleItsPressGrabbed) {
   }
 }
 
-// A key has no point of its own: its refresh shows the handles the hover
-// lit, and only in the view under the pointer, not in the focused one
-// elsewhere.
-TEST_F(PointerShapeTest, AKeyShowsTheHandlesLitInTheViewUnderThePointer) {
+// A key judges the handles at the pointer's point, as a move there does, in
+// the view under the pointer only (not in the focused one elsewhere), and
+// whatever bits the hover stored.
+TEST_F(PointerShapeTest, AKeyJudgesTheHandlesAtThePointersPoint) {
   app().CurrentSelector = 0;
   SelectCurrent(1);
   TMControl& front = Front();
   app().SetLiveControl(&front);
-  const Point on = GizmoXHandle(front);
+  const Point on = GizmoXHandle(front), off = GizmoPoint(front, kOff[0], kOff[1]);
   MoveTo(ID_VIEWS_FRONT, on.x, on.y);
   ASSERT_EQ(app().AxisFront, 1);
   app().CurrentCursor = -1;
@@ -170,12 +176,80 @@ TEST_F(PointerShapeTest, AKeyShowsTheHandlesLitInTheViewUnderThePointer) {
   KeyDown('M');
   EXPECT_EQ(app().CurrentCursor, 0);
   KeyUp('M');
-  MoveTo(ID_VIEWS_FRONT, on.x, on.y);
-  app().AxisFront = 4;  // bits of no handle of the view keep the modifier shape
-  app().CurrentCursor = -1;
-  KeyDown('M');
-  EXPECT_EQ(app().CurrentCursor, 0);
-  KeyUp('M');
+  struct Row {
+    Point at;
+    int stored, code;
+  };
+  for (const Row& r : {Row{on, 4, 8}, Row{on, 0, 8}, Row{off, 1, 0}}) {
+    SCOPED_TRACE(testing::Message() << "stored " << r.stored);
+    MoveTo(ID_VIEWS_FRONT, r.at.x, r.at.y);
+    app().AxisFront = r.stored;
+    app().CurrentCursor = -1;
+    KeyDown('M');
+    EXPECT_EQ(app().CurrentCursor, r.code);
+    app().CurrentCursor = -1;
+    KeyUp('M');
+    EXPECT_EQ(app().CurrentCursor, r.code);
+  }
+}
+
+// A key pressed or let go with the pointer at rest gives the shape a move
+// to that point would give with the key's modifiers: the control under the
+// pointer (never the focused one, which is elsewhere here, nor none), the
+// handle under it, the tool. Shift gives the add or the second rotate
+// pointer, Alt (the control key) the minus or the third, Ctrl (the command
+// key) and a letter nothing. The move and the key come one at a time and
+// queued in one pump.
+TEST_F(PointerShapeTest, AKeyKeepsTheShapeOfTheControlUnderThePointer) {
+  SelectCurrent(1);
+  TMControl& front = Front();
+  TMControl& gl = CtlOfKind(ID_VIEWS_GL_VIEW, ControlCodes::GLView);
+  TMControl& field = Ctl(ID_NAME_FIELD, LAYER_EDITOR);
+  const auto mid = [](const TMControl& c) { return Point{c.nWidth / 2, c.nHeight / 2}; };
+  struct Place {
+    const char* name;
+    TMControl* c;
+    Point at;
+    int tool, plain, shift, ctrl;
+  };
+  const Place places[] = {
+      {"text field", &field, mid(field), 0, -806, -806, -806},
+      {"x handle", &front, GizmoXHandle(front), 0, 8, 8, 8},
+      {"x handle, rotate tool", &front, GizmoXHandle(front), 3, 8, 8, 8},
+      {"2D view off the handles", &front, GizmoPoint(front, kOff[0], kOff[1]), 0, 0, -602, -603},
+      {"2D view, hand", &front, mid(front), 1, -804, -804, -804},
+      {"3D view, rotate", &gl, mid(gl), 3, -607, -608, -609},
+      {"3D view, hand", &gl, mid(gl), 1, -804, -804, -804},
+      {"3D view, zoom", &gl, mid(gl), 2, -601, -601, -601}};
+  struct Key {
+    const char* name;
+    int key, mods;
+  };
+  const Key keys[] = {{"Shift", platform::kKeyShift, platform::kModShift},
+                      {"Alt", platform::kKeyAlt, platform::kModControl},
+                      {"Ctrl", platform::kKeyControl, platform::kModCommand},
+                      {"Q", 'Q', 0},
+                      {"Shift+Q", 'Q', platform::kModShift},
+                      {"Alt+Shift", platform::kKeyShift, platform::kModShift | platform::kModControl}};
+  const TMControl& rest = Ctl(ID_EDITOR_WIND);
+  for (bool oneAtATime : {true, false}) {
+    for (const Place& p : places) {
+      app().CurrentSelector = p.tool;
+      app().SetLiveControl(p.c == &field ? &front : &field);
+      const Point w = PointIn(*p.c, p.at.x, p.at.y);
+      for (const Key& k : keys) {
+        SCOPED_TRACE(testing::Message() << p.name << ", " << k.name << (oneAtATime ? "" : ", queued"));
+        MoveOnto(rest);
+        qvtest::KeyEvents press;
+        press.MoveTo(w.x, w.y).events.push_back({platform::kEventKeyDown, nullptr, k.key, k.mods, 0, 0});
+        Feed(press.events, oneAtATime);
+        const int shift = (k.mods & platform::kModShift) != 0, ctrl = (k.mods & platform::kModControl) != 0;
+        EXPECT_EQ(app().CurrentCursor, shift ? p.shift : ctrl ? p.ctrl : p.plain) << "pressed";
+        Feed({{platform::kEventKeyUp, nullptr, k.key, 0, 0, 0}}, oneAtATime);
+        EXPECT_EQ(app().CurrentCursor, p.plain) << "let go";
+      }
+    }
+  }
 }
 
 TEST_F(PointerShapeTest, ThreeDViewTextFieldAndOtherControls) {
@@ -197,7 +271,8 @@ TEST_F(PointerShapeTest, ThreeDViewTextFieldAndOtherControls) {
 }
 
 // Each change is applied once, by the setter of its range; back to a
-// toolkit shape from an image or platform pointer the arrow follows it.
+// toolkit shape from an image or platform pointer the arrow comes first, so
+// the toolkit shape (a handle's too) is the one left showing.
 TEST_F(PointerShapeTest, AppliedOncePerChangeThroughTheSeam) {
   app().CurrentCursor = 0;
   app().CurrentSelector = 0;
@@ -212,8 +287,16 @@ TEST_F(PointerShapeTest, AppliedOncePerChangeThroughTheSeam) {
   const Point up = GizmoPoint(front, kUp[0], kUp[1]), both = GizmoPoint(front, kBoth[0], kBoth[1]);
   app().MMouseCursor(up.x, up.y, 0, 0, 0, 0, &front);
   app().MMouseCursor(both.x, both.y, 0, 0, 0, 0, &front);
-  const Calls want = {{PointerCall::Image, -603},   {PointerCall::Platform, -806}, {PointerCall::Toolkit, 0},
-                      {PointerCall::Platform, 1},   {PointerCall::Toolkit, 9},     {PointerCall::Toolkit, 10}};
+  hook(&Ctl(ID_NAME_FIELD), 0, 0);
+  app().MMouseCursor(up.x, up.y, 0, 0, 0, 0, &front);
+  app().MMouseCursor(both.x, both.y, 1, 0, 1, 0, &front);  // Alt+Shift: the handles' shape stays
+  app().MMouseCursor(1, 1, 0, 0, 1, 0, &front);
+  app().MMouseCursor(both.x, both.y, 0, 0, 0, 0, &front);
+  const Calls want = {{PointerCall::Image, -603},   {PointerCall::Platform, -806}, {PointerCall::Platform, 1},
+                      {PointerCall::Toolkit, 0},    {PointerCall::Toolkit, 9},     {PointerCall::Toolkit, 10},
+                      {PointerCall::Platform, -806}, {PointerCall::Platform, 1},   {PointerCall::Toolkit, 9},
+                      {PointerCall::Toolkit, 10},   {PointerCall::Image, -602},    {PointerCall::Platform, 1},
+                      {PointerCall::Toolkit, 10}};
   EXPECT_EQ(calls_, want);
 }
 
