@@ -110,6 +110,12 @@
 #   arrow_moved A B         MOVED to the columns that arrow moved from shot A to B
 #   pointer_shape           POINTER to a checksum of the pointer's shape as the X
 #                           server shows it now (its image, size and hot spot)
+#   expect_shape SHAPE STEP fails unless pointer_shape gives SHAPE, naming STEP
+#   pointer_to X Y          the real pointer (xdotool without --window) to window
+#                           point X, Y; OX, OY hold the window's place on the
+#                           screen (the scenario sets them from window_place)
+#   shape_by_hand X Y       pointer_to X, Y and then 3 pixels on to the right, as
+#                           a hand moves it, settle; SHAPE to the pointer's shape
 #   key_drawn NAME          the real keyboard's key NAME (xdotool without --window),
 #                           then a wait (at most 10 s) until the window shows a
 #                           new picture: the key was handled and drawn
@@ -698,6 +704,20 @@ key_drawn() {
 pointer_shape() {
   [ -x "$pointer_sum" ] || fail "$pointer_sum is missing (it is built with the tests)"
   POINTER="$("$pointer_sum" 2>&1)" || fail "cannot read the pointer's shape: $POINTER"
+}
+expect_shape() {
+  pointer_shape
+  [ "$POINTER" = "$1" ] || fail "$2: the pointer's shape is $POINTER, not $1"
+}
+pointer_to() {
+  xdotool mousemove $((OX + $1)) $((OY + $2)) || fail "xdotool mousemove to $1, $2"
+}
+shape_by_hand() {
+  pointer_to "$1" "$2"
+  pointer_to $(($1 + 3)) "$2"
+  settle
+  pointer_shape
+  SHAPE=$POINTER
 }
 hold_editor() { kill -STOP "$editor_pid" || fail "cannot stop the editor"; }
 let_editor_go() { kill -CONT "$editor_pid" || fail "cannot let the editor go on"; }

@@ -12,11 +12,6 @@
 #     cuts the arrow's 0.002 to nothing: it went a snap step further.
 # arrows_cut_in_drags_openbox runs the same under openbox.
 
-# The real pointer to window point $1, $2.
-pointer_to() {
-  xdotool mousemove $((OX + $1)) $((OY + $2)) || fail "xdotool mousemove to $1, $2"
-}
-
 # The pointer over the status bar, where it lights nothing.
 rest_pointer() { pointer_to 60 770; }
 

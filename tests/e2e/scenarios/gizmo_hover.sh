@@ -21,30 +21,8 @@
 #     the handles the hover found), then the same keys and jumps one at a
 #     time, each awaited: the same pictures and the same pointer shapes.
 
-# The real pointer to window point $1, $2 (the window's place as the X
-# server has it, with or without a window manager's frame).
-pointer_to() {
-  xdotool mousemove $((OX + $1)) $((OY + $2)) || fail "xdotool mousemove to $1, $2"
-}
-
 # The pointer over the status bar, where it lights nothing.
 rest_pointer() { pointer_to 60 770; }
-
-# The pointer onto window point $1, $2 and then 3 pixels on to the right, as
-# a hand moves it; SHAPE to the pointer's shape there.
-shape_by_hand() {
-  pointer_to "$1" "$2"
-  pointer_to $(($1 + 3)) "$2"
-  settle
-  pointer_shape
-  SHAPE=$POINTER
-}
-
-# Fails unless the pointer's shape is $1, naming the step $2.
-expect_shape() {
-  pointer_shape
-  [ "$POINTER" = "$1" ] || fail "$2: the pointer's shape is $POINTER, not $1"
-}
 
 # The active view six zoom steps out.
 zoom_out() {

@@ -21,12 +21,6 @@
 #     over the front view: the selection turns, and the editor is at rest
 #     about a redraw after the release.
 
-# The real pointer to window point $1, $2 (no window manager: the window's
-# place is its drawing area's).
-pointer_to() {
-  xdotool mousemove $((OX + $1)) $((OY + $2)) || fail "xdotool mousemove to $1, $2"
-}
-
 # The pointer over the status bar, where it lights nothing.
 rest_pointer() { pointer_to 60 770; }
 

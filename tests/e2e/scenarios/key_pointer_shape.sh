@@ -17,23 +17,6 @@
 #     onto the x arrow and Shift pressed and let go: let go, the handle's
 #     shape.
 
-# The real pointer to window point $1, $2 and then 3 pixels on to the right,
-# as a hand moves it (the window's place as the X server has it, with or
-# without a window manager's frame); SHAPE to its shape there.
-pointer_by_hand() {
-  xdotool mousemove $((OX + $1)) $((OY + $2)) || fail "xdotool mousemove to $1, $2"
-  xdotool mousemove $((OX + $1 + 3)) $((OY + $2)) || fail "xdotool mousemove to $1, $2"
-  settle
-  pointer_shape
-  SHAPE=$POINTER
-}
-
-# Fails unless the pointer's shape is $1, naming the step $2.
-expect_shape() {
-  pointer_shape
-  [ "$POINTER" = "$1" ] || fail "$2: the pointer's shape is $POINTER, not $1"
-}
-
 # The keys that must leave the shape $1 as it is, over the place named $2.
 keys_keep() {
   local k
@@ -60,18 +43,18 @@ scenario() {
   # [SECTION] 2. Over the name field
   read -r x y w h <<<"$(rect 413)"
   [ -n "$x" ] || fail "no name field drawn"
-  pointer_by_hand $((x + w / 2 - 20)) $((y + h / 2))
+  shape_by_hand $((x + w / 2 - 20)) $((y + h / 2))
   local beam=$SHAPE
   keys_keep "$beam" "the name field"
 
   # [SECTION] 3. Over the x arrow
-  pointer_by_hand "$hx" "$hy"
+  shape_by_hand "$hx" "$hy"
   local handle=$SHAPE
   [ "$handle" != "$beam" ] || fail "the x arrow's shape is the text beam's ($beam)"
   keys_keep "$handle" "the x arrow"
 
   # [SECTION] 4. Shift over the empty front view
-  pointer_by_hand "$ex" "$ey"
+  shape_by_hand "$ex" "$ey"
   local plain=$SHAPE
   [ "$plain" != "$handle" ] || fail "the empty view's shape is the x arrow's ($plain)"
   xdotool keydown shift || fail "xdotool keydown shift"

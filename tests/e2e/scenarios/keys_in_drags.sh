@@ -32,11 +32,6 @@
 
 WINDOW_MANAGER=openbox
 
-# The real pointer to window point $1, $2.
-pointer_to() {
-  xdotool mousemove $((OX + $1)) $((OY + $2)) || fail "xdotool mousemove to $1, $2"
-}
-
 # The pointer over the status bar, where it lights nothing.
 rest_pointer() { pointer_to 60 770; }
 

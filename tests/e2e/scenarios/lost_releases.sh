@@ -23,11 +23,6 @@ yellow_column_in_front() {
     $3 == "#FFFF00" { split($1, p, "[,:]"); sum += p[1]; n++ } END { if (n) printf "%.1f", sum / n }')"
   [ -n "$YX" ] || fail "no selection marks in the front view of $1"
 }
-
-# The real pointer to window point $1, $2.
-pointer_to() {
-  xdotool mousemove $((OX + $1)) $((OY + $2)) || fail "xdotool mousemove to $1, $2"
-}
 # The window's place on the screen, again after it was mapped anew.
 take_place() {
   window_place
