@@ -258,12 +258,10 @@ bool TOstrel2::InRun(const platform::Event& e) {
 }
 
 int TOstrel2::HandleMouseMove() {
-  int x = platform::EventX();
-  int y = platform::EventY();
-  if (AppGlCanvas && platform::EventSource() == AppGlCanvas) {
-    x += AppGlCanvas->X();
-    y += AppGlCanvas->Y();
-  }
+  // In the window's pixels by where the sending canvas lay when the move
+  // was made: a 3D view's canvas may have gone since (a queued tab).
+  const int x = platform::EventX() + platform::CurrentEvent().origin_x;
+  const int y = platform::EventY() + platform::CurrentEvent().origin_y;
   loop_x_ = x;
   loop_y_ = y;
   // Jitter of one pixel reaches no translator.

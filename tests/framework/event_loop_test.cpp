@@ -131,6 +131,20 @@ TEST_F(EventLoopTest, PressesAndKeysAreLocatedAtTheLastMove) {
   EXPECT_EQ(app.AppMouseIn, 1);
 }
 
+// A move over a child canvas comes from it, in its pixels, with where the
+// canvas lay when the move was made: the move and the press after it are
+// located in the window's pixels whether or not the canvas is still there
+// (a tab queued before them dropped it).
+TEST_F(EventLoopTest, AMoveOverAChildCanvasIsLocatedWhereTheCanvasLay) {
+  int gone = 0;
+  Event move = Ev(platform::kEventMouseMove, 0, 0, 30, 20);
+  move.source = &gone;
+  move.origin_x = 600;
+  move.origin_y = 300;
+  Run({move, Ev(platform::kEventMouseDown, 1)});
+  EXPECT_EQ(app.log, (std::vector<std::string>{"trackpad", "move 630 320 0 0 0 0", "down 630 320 0 0 0"}));
+}
+
 TEST_F(EventLoopTest, KeyStateAndRememberedKeys) {
   Run({Ev(platform::kEventKeyDown, 65, platform::kModControl)});
   EXPECT_EQ(app.KeyState[65], 1);
