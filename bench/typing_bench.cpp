@@ -17,6 +17,13 @@
 // with a block of hidden voxel objects listed, over the list page's object
 // list: the redraws made and the time from the last notch to the editor
 // idle, against the same notches each drawn.
+// Last, clicks 300 ms apart (each press stamped by the hand as the display
+// server stamps it, its release 60 ms later), made by the hand as the loop
+// runs and all queued at once (as behind a held editor): on the view bar's
+// buttons and the page and section tabs, ending where they began, and on
+// the names of the object list's rows with the block listed: the redraws
+// made and the time from the last release to the editor idle, against the
+// same clicks with each press and release drawn.
 //
 //   bench_typing [--side n] [--keys n] [--voxels n]
 //
@@ -42,6 +49,7 @@
 #include "framework/control_codes.h"
 #include "model/import_vox.h"
 #include "model/store.h"
+#include "platform/clock.h"
 #include "platform/events.h"
 #include "platform/keys.h"
 #include "platform/window.h"
@@ -158,6 +166,39 @@ bool PointerOnto(T3dEditor& a, int kind, int id = -1) {
   platform::PostEvent(Event{platform::kEventMouseWheel, nullptr, 1, 0, 0, 0});
   bench::HandleQueued(a);
   return true;
+}
+
+// Clicks at window points 300 ms apart: the pointer there, the press
+// stamped when the hand makes it (the display server's stamp), the release
+// 60 ms later. Queued: all of them reach the editor at once, stamped as
+// they were made (a hand that clicked on while the editor was held).
+struct Point {
+  int x, y;
+};
+Result Clicks(T3dEditor& app, const std::vector<Point>& at, bool perEvent, bool queued = false) {
+  return Handed(app, perEvent, [&at, queued] {
+    const double start = bench::Millis();
+    const uint32_t stamp = platform::Millisecs();
+    for (size_t k = 0; k < at.size(); ++k) {
+      const double next = start + 300.0 * double(k);
+      if (!queued) WaitUntil(next);
+      platform::PostEvent(Event{platform::kEventMouseMove, nullptr, 0, 0, at[k].x, at[k].y});
+      Event down{platform::kEventMouseDown, nullptr, platform::kMouseLeft, 0, 0, 0};
+      down.timed = true;
+      down.when = stamp + uint32_t(300 * k);
+      platform::PostEvent(down);
+      if (!queued) WaitUntil(next + 60);
+      platform::PostEvent(Event{platform::kEventMouseUp, nullptr, platform::kMouseLeft, 0, 0, 0});
+    }
+  });
+}
+
+// The middle of control id on the current page (the page's tabs and
+// sections keep their places whichever is shown), or (dx, dy) inside it.
+Point PointOf(T3dEditor& a, int id, int dx = -1, int dy = -1) {
+  const TMControl* c = a.Control(a.FindControl(a.CurrentPage, id));
+  if (!c) return {0, 0};
+  return {c->nX + (dx < 0 ? c->nWidth / 2 : dx), c->nY + (dy < 0 ? c->nHeight / 2 : dy)};
 }
 
 double AtRestRedraw(T3dEditor& a) {
@@ -284,6 +325,59 @@ int main(int argc, char** argv) {
                    restMs, perEvent.pages, perEvent.lagMs, run.pages, run.lagMs, run.lagMs / restMs,
                    run.lagMs / perEvent.lagMs);
       std::fflush(out);
+    }
+  }
+
+  // [SECTION] Clicks
+  std::fprintf(out,
+               "\n| clicks, 300 ms apart | clicks | at-rest redraw | drawn per event: redraws, last click to idle | "
+               "a redraw per run: redraws, last click to idle | in at-rest redraws | against per event |\n");
+  std::fprintf(out, "|---|---|---|---|---|---|---|\n");
+  bench::ClickControl(a, ID_TOOLBAR_OBJECT_EDITOR);
+  a.CurrentModel = sheet;
+  {
+    // The list's tab, a section and back, the editor's tab, the grid twice,
+    // the face and the vertex pick modes: the editor ends as it began.
+    const std::vector<Point> at = {PointOf(a, ID_TOOLBAR_LIST), PointOf(a, ID_LIST_PARTICLES),
+                                   PointOf(a, ID_LIST_OBJECTS), PointOf(a, ID_TOOLBAR_OBJECT_EDITOR),
+                                   PointOf(a, ID_VIEWS_GRID),   PointOf(a, ID_VIEWS_GRID),
+                                   PointOf(a, ID_VIEWBAR_FACE), PointOf(a, ID_VIEWBAR_VERTEX)};
+    const double restMs = AtRestRedraw(a);
+    for (const bool queued : {false, true}) {
+      const Result perEvent = Clicks(a, at, true, queued);
+      const Result run = Clicks(a, at, false, queued);
+      std::fprintf(out, "| buttons and tabs, the sheet%s | %zu | %.0f ms | %d, %.0f ms | %d, %.0f ms | %.2f | %.3f |\n",
+                   queued ? ", queued at once" : "", at.size(), restMs, perEvent.pages, perEvent.lagMs, run.pages,
+                   run.lagMs, run.lagMs / restMs, run.lagMs / perEvent.lagMs);
+      std::fflush(out);
+    }
+  }
+  bench::ClickControl(a, ID_TOOLBAR_LIST);
+  a.CurrentModel = sheet;
+  a.ObjectListOffset = 0;
+  a.RedrawUI();
+  {
+    TMControl* list = nullptr;
+    a.ForShownControls(a.CurrentPage, [&list](TMControl& c) {
+      if (!list && c.nDrawType == ControlCodes::ObjectList) list = &c;
+    });
+    if (list) {
+      // The names of rows 1 to 7, then the sheet's row: it is current again.
+      std::vector<Point> at;
+      for (int row : {1, 2, 3, 4, 5, 6, 7, 0}) {
+        at.push_back({list->nX + 100, list->nY + T3dCore::ObjectListLine * row + 5});
+      }
+      const double restMs = AtRestRedraw(a);
+      for (const bool queued : {false, true}) {
+        const Result perEvent = Clicks(a, at, true, queued);
+        const Result run = Clicks(a, at, false, queued);
+        std::fprintf(out, "| %s: row names%s | %zu | %.0f ms | %d, %.0f ms | %d, %.0f ms | %.2f | %.3f |\n",
+                     listed.c_str(), queued ? ", queued at once" : "", at.size(), restMs, perEvent.pages,
+                     perEvent.lagMs, run.pages, run.lagMs, run.lagMs / restMs, run.lagMs / perEvent.lagMs);
+        std::fflush(out);
+      }
+    } else {
+      std::fprintf(out, "| %s | none shown |\n", listed.c_str());
     }
   }
   std::filesystem::remove_all(started.config);

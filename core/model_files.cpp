@@ -61,8 +61,12 @@ int T3dCore::ObjectVOXLoad(const std::string& name) {
 }
 
 int T3dCore::ObjectSave(int slot, const std::string& name, int control) {
-  // The thumbnail is as large as the control it shows.
-  const TMControl* c = Control(control);
+  // The thumbnail is as large as the control it shows, and shows what the
+  // control's canvas shows of the scene now, drawn for it: the canvas holds
+  // the last picture, which a save queued behind a tab or a change to the
+  // object never saw drawn.
+  TMControl* c = Control(control);
   const int w = c ? c->nWidth : 0, h = c ? c->nHeight : 0;
+  if (c) DrawGLCanvas(*c);
   return WithModelFiles([&](ModelFileCommands& f) { return f.ObjectSave(slot, name, control, w, h); });
 }

@@ -13,6 +13,7 @@ std::unique_ptr<T3dEditor> editor3d;
 
 int T3dEditor::MPreDraw(TMControl* control) { return control ? views::PreDraw(*this, *control) : 0; }
 int T3dEditor::MCustomDraw(TMControl* c, int f) { return c ? views::PaintCustom(*this, *c, f) : 0; }
+int T3dEditor::MPaintedState(TMControl* c) { return c ? views::PaintedState(*this, *c) : 0; }
 int T3dEditor::MGLDraw(TMControl*) { return views::GLDraw(*this); }
 int T3dEditor::MGLResize(TMControl* control) { return views::GLResize(control); }
 

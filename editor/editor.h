@@ -19,6 +19,8 @@
 //   MPreDraw(control)   the pre-draw pass (editor/views/pre_draw.h)
 //   MCustomDraw(control, focused)  the painters of the editor's own kinds
 //                       (editor/views/custom_paint.h); always 0
+//   MPaintedState(control)  what those painters work out before they paint,
+//                       without painting (PaintedState there); always 0
 //   MGLDraw(control), MGLResize(control)   the 3D canvas's hooks (editor/views/gl_canvas_hooks.h)
 //   MMouseDown(...)     the press frame (editor/input/press_frame.h)
 //   the other input hooks   editor/input/input_hooks.h, one function each
@@ -37,6 +39,7 @@ class T3dEditor final : public T3dCore {
 
   int MPreDraw(TMControl* control) override;
   int MCustomDraw(TMControl* control, int focused) override;
+  int MPaintedState(TMControl* control) override;
   int MGLDraw(TMControl* control) override;
   int MGLResize(TMControl* control) override;
 

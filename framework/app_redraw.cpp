@@ -2,6 +2,7 @@
 // then the 3D content on the child canvas; and the child canvas's lifetime.
 #include <algorithm>
 
+#include "framework/control_codes.h"
 #include "framework/kit_gl.h"
 #include "framework/kit_images.h"
 #include "framework/kit_state.h"
@@ -15,7 +16,7 @@ int TVUIDraw2::RedrawUI() {
   ++RedrawUIRequests;
   if (AppRedrawingUI != 0) return 0;
   if (redrawsHeld_) {
-    pageOwed_ = true;
+    pageOwed_ = pageAskedSincePass_ = true;
     return 0;
   }
   DrawCurrentPage();
@@ -31,14 +32,33 @@ void TVUIDraw2::DrawCurrentPage() {
 
 int TVUIDraw2::PreDrawPage(int page) {
   if (AppWidth < 30 || AppHeight < 30) return 0;  // a redraw would draw nothing either
-  ForShownControls(page, [this](TMControl& c) { MPreDraw(&c); });
+  const bool standsIn = redrawsHeld_ && pageOwed_;
+  if (standsIn) enabledAtPass_.assign(size_t(std::max(ControlCount + 1, 0)), -1);
+  ForShownControls(page, [this, standsIn](TMControl& c) {
+    if (standsIn && c.nArrayPos >= 0 && size_t(c.nArrayPos) < enabledAtPass_.size()) {
+      enabledAtPass_[size_t(c.nArrayPos)] = c.bEnabled != 0 ? 1 : 0;
+    }
+    MPreDraw(&c);
+    PaintedState(c);
+  });
+  pageAskedSincePass_ = false;
   return 0;
+}
+
+bool TVUIDraw2::EnabledPainted(const TMControl& c) const {
+  if (standInDrawn_ && c.nArrayPos >= 0 && size_t(c.nArrayPos) < enabledAtPass_.size()) {
+    const signed char passed = enabledAtPass_[size_t(c.nArrayPos)];
+    if (passed >= 0) return passed != 0;
+  }
+  return c.bEnabled != 0;
 }
 
 void TVUIDraw2::HoldRedraws() {
   if (redrawsHeld_) return;
   redrawsHeld_ = true;
   heldSince_ = platform::Millisecs();
+  pageAskedSincePass_ = false;
+  enabledAtPass_.clear();
 }
 
 bool TVUIDraw2::HeldPastARedraw() const {
@@ -52,14 +72,23 @@ void TVUIDraw2::DrawHeld() {
   redrawsHeld_ = false;
   const bool page = pageOwed_, gl = glOwed_;
   pageOwed_ = glOwed_ = false;
+  // Nothing asked for the page since a pass stood in for its redraw: the
+  // picture is that redraw's.
+  standInDrawn_ = page && !pageAskedSincePass_ && !enabledAtPass_.empty();
+  pageAskedSincePass_ = false;
   if (page) {
     if (AppRedrawingUI == 0) DrawCurrentPage();
   } else if (gl) {
     Draw3DView(false);
   }
+  standInDrawn_ = false;
+  enabledAtPass_.clear();
 }
 
-void TVUIDraw2::ForgetHeld() { redrawsHeld_ = pageOwed_ = glOwed_ = false; }
+void TVUIDraw2::ForgetHeld() {
+  redrawsHeld_ = pageOwed_ = glOwed_ = pageAskedSincePass_ = false;
+  enabledAtPass_.clear();
+}
 
 namespace {
 
@@ -189,15 +218,26 @@ int TVUIDraw2::RedrawGL() {
   return 0;
 }
 
+void TVUIDraw2::DrawGLContent(TMControl& view) {
+  platform::SetGraphics(AppGlCanvas);
+  platform::SetViewport(0, 0, AppGlCanvas->Width(), AppGlCanvas->Height());
+  KitEnableAlphaTest();
+  MGLDraw(&view);
+}
+
+bool TVUIDraw2::DrawGLCanvas(TMControl& view) {
+  if (DrawKindOf(view) != ControlCodes::GLView || !MakeGLCanvas(view)) return false;
+  DrawGLContent(view);
+  if (AppCanvas) platform::SetGraphics(AppCanvas);
+  return true;
+}
+
 void TVUIDraw2::Draw3DView(bool inPage) {
   if (!inPage) ++RedrawGLDrawn;
   TMControl* view = GLViewShown(*this);
   if (!view) return;
   const uint32_t start = platform::Millisecs();
-  platform::SetGraphics(AppGlCanvas);
-  platform::SetViewport(0, 0, AppGlCanvas->Width(), AppGlCanvas->Height());
-  KitEnableAlphaTest();
-  MGLDraw(view);
+  DrawGLContent(*view);
   platform::Flip(0);
   glPresented_ = true;
   if (AppCanvas) platform::SetGraphics(AppCanvas);

@@ -1,11 +1,13 @@
 // [SECTION] Control painter: visibility, drawing state, hooks and dispatch.
 #include "framework/control_codes.h"
 #include "framework/control_draw_parts.h"
+#include "framework/file_list_state.h"
 #include "framework/kit_button.h"
 #include "framework/kit_gl.h"
 #include "framework/kit_shapes.h"
 #include "framework/kit_state.h"
 #include "framework/kit_text.h"
+#include "framework/places_state.h"
 #include "framework/text_field_caret.h"
 #include "platform/draw2d.h"
 
@@ -21,6 +23,7 @@ int FocusFlag(const TVUIDraw2& ui, const TMControl& c) {
 
 int TVUIDraw2::MPreDraw(TMControl*) { return 0; }
 int TVUIDraw2::MCustomDraw(TMControl*, int) { return 0; }
+int TVUIDraw2::MPaintedState(TMControl*) { return 0; }
 int TVUIDraw2::MGLResize(TMControl*) { return 0; }
 
 bool TVUIDraw2::OnShownLayer(const TMControl& c) const {
@@ -31,7 +34,7 @@ int TVUIDraw2::DrawControl(TMControl* control, int kind) {
   if (!control || !OnShownLayer(*control)) return 0;
   TMControl& c = *control;
   // The alpha is chosen before MPreDraw: an enabling there shows next time.
-  MAlpha(c.bEnabled != 0 ? 1.0f : 0.3f);
+  MAlpha(EnabledPainted(c) ? 1.0f : 0.3f);
   if (kind == -999) kind = c.nType;
   platform::SetViewport(c.nX, c.nY, c.nWidth, c.nHeight);
   MPreDraw(control);
@@ -57,6 +60,24 @@ int TVUIDraw2::DrawControl(TMControl* control, int kind) {
     default: DrawOtherKind(*this, c, kind, focused); break;
   }
   return 0;
+}
+
+// What DrawControl's painters below work out before they paint, by the
+// same kind.
+void TVUIDraw2::PaintedState(TMControl& c) {
+  if (!OnShownLayer(c)) return;
+  const int kind = DrawKindOf(c);
+  if (kind >= ControlCodes::CustomInit) {
+    MPaintedState(&c);
+    return;
+  }
+  switch (kind) {
+    case ControlCodes::FileList: SettleFileList(*this, c); break;
+    case ControlCodes::PlacesList: SettlePlaces(*this); break;
+    case ControlCodes::PathBar: SetupFolders(); break;
+    case ControlCodes::FolderSlot: SelectFolderSlot(*this, c); break;
+    default: break;
+  }
 }
 
 // [SECTION] Label, text field and GL view
@@ -95,19 +116,24 @@ void DrawTextField(TVUIDraw2& ui, TMControl& c) {
   MText(x + 3, y + 1, w, h, c.bTextStyle, c.bAlign, c.strText);
 }
 
-void DrawGLView(TVUIDraw2& ui, TMControl& c) {
-  if (!ui.AppGlCanvas && !(c.bXPos > float(ui.GridX))) {
+bool TVUIDraw2::MakeGLCanvas(TMControl& view) {
+  if (!AppGlCanvas && !(view.bXPos > float(GridX))) {
     platform::Draw2D& gfx = platform::Gfx();
     const platform::Draw2DState state = gfx.State();
-    ui.AppGlCanvas = platform::CreateGLCanvas(c.nX, c.nY, c.nWidth, c.nHeight, platform::kGraphicsAlphaBuffer);
+    AppGlCanvas =
+        platform::CreateGLCanvas(view.nX, view.nY, view.nWidth, view.nHeight, platform::kGraphicsAlphaBuffer);
     // Making the canvas moves GL's viewport to it; give the 2D layer its
     // target and clip back.
     if (KitDrawsWithGL()) {
       gfx.SetTargetSize(state.target_w, state.target_h);
       gfx.SetViewport(state.viewport.x, state.viewport.y, state.viewport.w, state.viewport.h);
     }
-    ui.ResetGlGesture();  // the trackpad bridge serves the new canvas
-    ui.MGLResize(&c);
+    ResetGlGesture();  // the trackpad bridge serves the new canvas
+    MGLResize(&view);
   }
-  if (ui.AppGlCanvas) ui.AppGLDraw = c.nArrayPos;
+  return AppGlCanvas != nullptr;
+}
+
+void DrawGLView(TVUIDraw2& ui, TMControl& c) {
+  if (ui.MakeGLCanvas(c)) ui.AppGLDraw = c.nArrayPos;
 }

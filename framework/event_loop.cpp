@@ -1,26 +1,31 @@
 // [SECTION] The event loop: one event at a time, each handled completely,
 // then a 2 ms pause. Nothing is drawn per turn; handlers ask for redraws.
-// A run: pointer moves and keys (presses, repeats, releases and the
-// characters they type) queued behind one another: a held key's repeats
-// come between a drag's moves, as Space's do under the hand, and a typist's
-// keys pile up behind a slow redraw, as do a hand's wheel steps (with the
-// gesture start and the sideways swipes the platform makes of the wheel).
-// Every event of a run is handled, with the redraws it asks for held; they
-// are drawn once, after the last event of the run, so the picture follows
-// the hand one redraw behind, however slow a redraw is. A key or wheel
-// event of a run first finds the controls as the redraw it skipped would
-// have left them (the page's pre-draw pass, no painting): a key or step
-// handled after another acts on the same values as one handled after a
-// redraw. A run whose handling has taken longer than drawing what it owes
-// took last time draws it there and goes on: when handling falls behind the
-// hand the queue never runs empty, and the picture must still move. Any
-// other event finds the picture drawn (the object list applies its clicks
-// while it is drawn), but for the release that ends a drag: it is handled
-// first, and the one redraw shows both. Nothing is drawn while a quit waits
-// in the queue (the system is asked for one before each event is taken), nor
-// at the quit: that picture would never be seen. The events before it are
-// still handled, in order, each finding the controls read back as after a
-// redraw: a save clicked before the window's close still saves.
+// A run: pointer moves, keys (presses, repeats, releases and the characters
+// they type) and the buttons' presses and releases queued behind one
+// another: a held key's repeats come between a drag's moves, as Space's do
+// under the hand, and a typist's keys pile up behind a slow redraw, as do a
+// hand's wheel steps (with the gesture start and the sideways swipes the
+// platform makes of the wheel) and clicks. Every event of a run is handled,
+// with the redraws it asks for held; they are drawn once, after the last
+// event of the run, so the picture follows the hand one redraw behind,
+// however slow a redraw is. A key, wheel event, press or release of a run
+// that comes after an input that asked for the page's redraw first finds
+// the controls as that redraw would have left them (the page's pre-draw
+// pass and what its painters work out, no painting: PreDrawPage): it acts
+// on the same values, list rows and swatches as one handled after a
+// redraw, and when nothing asks for the page again the one redraw is drawn
+// as that one would have been. A run whose handling has taken longer than
+// drawing what it owes took last time draws it there and goes on: when
+// handling falls behind the hand the queue never runs empty, and the
+// picture must still move. Any other event (a menu's choice, a timer's
+// tick, the window's own) finds the picture drawn. Nothing is drawn while a
+// quit waits in the queue (the system is asked for one before each event
+// is taken), nor at the quit: that picture would never be seen. The events
+// before it are still handled, in order, each finding the controls read
+// back as after a redraw: a save clicked before the window's close still
+// saves. A press keeps the time the display server stamped it with, however
+// late it is handled: queued clicks are double clicks exactly when the
+// hand's were.
 //
 // Each move carries the buttons held when it was made (the translator's
 // data), not those held when the program gets to it: the move that brings
@@ -106,17 +111,14 @@ int TOstrel2::HandleEvent() {
     return 1;
   }
   const bool run = InRun(platform::CurrentEvent());
-  // The release that ends a drag joins the redraw its moves are owed: one
-  // picture for both, not two in a row.
-  const bool joins = id == platform::kEventMouseUp && RedrawOwed();
   // With a quit behind it, an event is handled and nothing is drawn.
   const bool quitting = platform::QuitWaiting();
-  if (run || joins || quitting) {
-    // A key or a wheel step, and with a quit waiting any event that would
-    // have found the picture drawn, finds the controls as the held redraw
-    // would have left them (read back, not painted).
-    const bool foundDrawn = !run && !joins;
-    if ((IsKey(id) || IsWheel(id) || foundDrawn) && PageRedrawHeld()) PreDrawPage(CurrentPage);
+  if (run || quitting) {
+    // A key, a wheel step, a press or a release, and with a quit waiting
+    // any event that would have found the picture drawn, finds the
+    // controls as the held redraw would have left them (read back, not
+    // painted).
+    if ((!run || FindsControls(id)) && PreDrawOwed()) PreDrawPage(CurrentPage);
     HoldRedraws();
   } else {
     DrawHeld();
@@ -228,12 +230,10 @@ int TOstrel2::HandleEvent() {
       break;
   }
   if (quitting) return 0;
-  if (joins) {
-    DrawHeld();
-  } else if (run) {
+  if (run) {
     const platform::Event next = platform::PeekEvent();
     if (IsQuit(next.id)) return 0;  // the run's picture would not be seen
-    if ((!InRun(next) && next.id != platform::kEventMouseUp) || HeldPastARedraw()) DrawHeld();
+    if (!InRun(next) || HeldPastARedraw()) DrawHeld();
   }
   return 0;
 }
@@ -251,19 +251,21 @@ bool TOstrel2::IsWheel(uint32_t id) {
          id == platform::kEventGestureSwipe;
 }
 
+bool TOstrel2::IsButton(uint32_t id) { return id == platform::kEventMouseDown || id == platform::kEventMouseUp; }
+
+bool TOstrel2::FindsControls(uint32_t id) { return IsKey(id) || IsWheel(id) || IsButton(id); }
+
 bool TOstrel2::InRun(const platform::Event& e) {
   // Any character but the section sign reaches nothing here.
-  return e.id == platform::kEventMouseMove || IsKey(e.id) || IsWheel(e.id) ||
+  return e.id == platform::kEventMouseMove || FindsControls(e.id) ||
          (e.id == platform::kEventKeyChar && e.data != kSectionSign);
 }
 
 int TOstrel2::HandleMouseMove() {
-  int x = platform::EventX();
-  int y = platform::EventY();
-  if (AppGlCanvas && platform::EventSource() == AppGlCanvas) {
-    x += AppGlCanvas->X();
-    y += AppGlCanvas->Y();
-  }
+  // In the window's pixels by where the sending canvas lay when the move
+  // was made: a 3D view's canvas may have gone since (a queued tab).
+  const int x = platform::EventX() + platform::CurrentEvent().origin_x;
+  const int y = platform::EventY() + platform::CurrentEvent().origin_y;
   loop_x_ = x;
   loop_y_ = y;
   // Jitter of one pixel reaches no translator.

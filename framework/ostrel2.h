@@ -231,6 +231,10 @@ class TOstrel2 : public TVUIDraw2 {
   // The events the wheel makes: its steps, the gesture start before a
   // burst of them and the swipes of its sideways steps.
   static bool IsWheel(uint32_t id);
+  static bool IsButton(uint32_t id);  // a press or a release
+  // The events of a run that first find the controls as its held redraw
+  // would have left them: all but the pointer's moves and the characters.
+  static bool FindsControls(uint32_t id);
   static bool IsQuit(uint32_t id);
   void TakeModifiers(int mods);
   // The loop's own pointer position: presses, wheel steps and keys are located here.

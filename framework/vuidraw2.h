@@ -6,14 +6,15 @@
 // A redraw happens only on request (RedrawUI, RedrawGL); requests made while
 // a redraw runs, before the main loop starts, or while the window is under
 // 30 pixels either way are ignored. While the event loop handles a run of
-// pointer moves, keys and wheel steps queued behind one another, the
-// requests wait and the run shares one redraw (HoldRedraws).
+// pointer moves, keys, wheel steps, presses and releases queued behind one
+// another, the requests wait and the run shares one redraw (HoldRedraws).
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/control_list.h"
 #include "framework/favorites.h"
@@ -132,25 +133,44 @@ class TVUIDraw2 : public TOstrelControl {
       if (c && c->nWidth > 0 && c->nHeight > 0 && OnShownLayer(*c)) f(*c);
     }
   }
-  // The pre-draw pass of the page's controls as RedrawPage runs it, without
+  // The pre-draw pass of the page's controls as RedrawPage runs it, each
+  // followed by what its painter works out (PaintedState), without
   // painting: the state a redraw of the page would leave (the controls'
-  // values read back from the scene, the current object repaired).
+  // values read back from the scene, the current object repaired, the
+  // browser's lists and the application's lists settled). While redraws
+  // are held it stands in for the page redraw held (PreDrawOwed).
   int PreDrawPage(int page);
+  // What the painter of the control works out from the state, and leaves,
+  // before it paints: the browser's folder slot, file list and places (the
+  // settle steps of file_list_state.h and places_state.h), and for the
+  // application's kinds MPaintedState. The painters work it out themselves;
+  // this is the same without painting.
+  void PaintedState(TMControl& c);
   virtual int RedrawGL();
   // While held, RedrawUI and RedrawGL only note what they owe; DrawHeld
   // draws it (the whole window, else the 3D view alone) and ends the hold.
-  // The event loop holds them over a run of queued moves, keys and wheel
-  // steps: a redraw per move or key, with a model that takes a good part of
-  // a second to draw, left every drag seconds behind the pointer and typing
-  // minutes behind the keys. A handler that reads what a redraw works out
+  // The event loop holds them over a run of queued moves, keys, wheel
+  // steps and clicks: a redraw per move, key or click, with a model that
+  // takes a good part of a second to draw, left every drag seconds behind
+  // the pointer, typing minutes behind the keys and clicks behind a slow
+  // redraw drawn one by one. A handler that reads what a redraw works out
   // must not run under a hold without working it out itself
-  // (PageRedrawHeld tells when the page's may be stale).
+  // (PageRedrawHeld tells when the page's may be stale; the loop's
+  // PreDrawPage works out the controls and what their painters settle).
   void HoldRedraws();
   void DrawHeld();
   // Ends the hold drawing nothing (the program is quitting).
   void ForgetHeld();
   bool RedrawsHeld() const { return redrawsHeld_; }
   bool PageRedrawHeld() const { return pageOwed_; }
+  // A page redraw was asked while held that no PreDrawPage has stood in for
+  // yet: an event handled now would have found the page drawn after the
+  // input that asked, and finds the controls by PreDrawPage instead. A
+  // held page redraw that a pass stood in for and that no input asked for
+  // again since is drawn as it would have been then: each control's alpha
+  // by its enabled flag as the pass found it (DrawControl takes the alpha
+  // before MPreDraw, so a redraw shows the flags the one before left).
+  bool PreDrawOwed() const { return pageAskedSincePass_; }
   bool RedrawOwed() const { return pageOwed_ || glOwed_; }
   // A redraw is owed, and the hold has lasted longer than the last drawing
   // of what is owed took (milliseconds on the program's clock), and than a
@@ -192,6 +212,21 @@ class TVUIDraw2 : public TOstrelControl {
 
   // Paints one control as the given draw kind (-999: by its behaviour kind).
   virtual int DrawControl(TMControl* control, int kind);
+  // The enabled flag whose alpha the control is painted with now: its own,
+  // or, drawing a held page redraw a pass stood in for, the one that pass
+  // found (PreDrawOwed).
+  bool EnabledPainted(const TMControl& c) const;
+  // The child GL canvas over the 3D view (draw kind 48), made at the view's
+  // place and size when there is none and the view lies on the grid: its
+  // painter makes it, and so does a reader of the canvas that may come
+  // before the page is drawn again (a tab or a layout drops it). True when
+  // there is a canvas.
+  bool MakeGLCanvas(TMControl& view);
+  // The view's 3D content drawn into that canvas (made when missing), the
+  // window not presented: what the view's next picture holds, for a reader
+  // of the canvas's pixels (a save's thumbnail). False when there is none
+  // (or the control is no 3D view).
+  bool DrawGLCanvas(TMControl& view);
   virtual float GetDistance(float x1, float y1, float z1, float x2, float y2, float z2);
   virtual int DrawImageFader(int x, int y, int w, int h, int slot, int min, int max, int pos);
   virtual int DrawImageFaderCol(int x, int y, int w, int h, int slot, int min, int max, int pos);
@@ -201,6 +236,9 @@ class TVUIDraw2 : public TOstrelControl {
   // Drawing hooks of the application; these do nothing and return 0.
   virtual int MPreDraw(TMControl* control);                 // bring the control's values up to date
   virtual int MCustomDraw(TMControl* control, int focused);  // paint kinds from 100000 up
+  // What MCustomDraw's painter of the control works out and leaves before it
+  // paints, worked out without painting (PaintedState).
+  virtual int MPaintedState(TMControl* control);
   virtual int MGLResize(TMControl* control);                // the GL canvas was just made
 
   // [SECTION] File browser (browser_*.cpp, file_list_*.cpp, places_*.cpp)
@@ -230,6 +268,12 @@ class TVUIDraw2 : public TOstrelControl {
   bool pageOwed_ = false;  // a whole-window redraw was asked while held
   bool glOwed_ = false;    // a 3D view redraw was asked while held
   uint32_t heldSince_ = 0;  // when the hold began
+  bool pageAskedSincePass_ = false;  // PreDrawOwed
+  // The controls' enabled flags as the last pass that stood in for a held
+  // page redraw found them, by list index (-1: not passed); drawing held
+  // pictures with them while standInDrawn_.
+  std::vector<signed char> enabledAtPass_;
+  bool standInDrawn_ = false;
   uint32_t pageMs_ = 0;     // how long the last page redraw took
   uint32_t glMs_ = 0;       // how long the last 3D view redraw on its own took
   std::string alert_;       // the status alert, "" none
@@ -238,5 +282,7 @@ class TVUIDraw2 : public TOstrelControl {
   // The 3D view drawn and shown, when the page has one; inPage: as the end
   // of a page redraw.
   void Draw3DView(bool inPage);
+  // MGLDraw of the view with its canvas current (there must be one).
+  void DrawGLContent(TMControl& view);
   bool glPresented_ = false;  // the GL canvas has been shown once (its first 3D frame is slow)
 };

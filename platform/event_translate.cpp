@@ -41,24 +41,35 @@ int NextCodePoint(const char* s, size_t& i) {
   return static_cast<int>(cp);
 }
 
-// The canvas a pointer event at UI canvas pixel (x, y) belongs to, and the
-// point in that canvas's pixels.
+// The canvas a pointer event at UI canvas pixel (x, y) belongs to, the
+// point in that canvas's pixels, and where that canvas lies.
 struct PointerTarget {
   void* source;
   int x, y;
+  int origin_x = 0, origin_y = 0;
 };
 
 PointerTarget TargetAt(const TranslateState& st, int x, int y) {
   if (st.buttons != 0 && st.capture) {
     for (const CanvasArea& a : st.children) {
-      if (a.source == st.capture) return {a.source, x - a.x, y - a.y};
+      if (a.source == st.capture) return {a.source, x - a.x, y - a.y, a.x, a.y};
     }
     return {st.canvas, x, y};  // the UI canvas took the press, or its child is gone
   }
   for (auto a = st.children.rbegin(); a != st.children.rend(); ++a) {
-    if (x >= a->x && x - a->x < a->w && y >= a->y && y - a->y < a->h) return {a->source, x - a->x, y - a->y};
+    if (x >= a->x && x - a->x < a->w && y >= a->y && y - a->y < a->h) {
+      return {a->source, x - a->x, y - a->y, a->x, a->y};
+    }
   }
   return {st.canvas, x, y};
+}
+
+// A pointer event at the target.
+Event MakeAt(uint32_t id, const PointerTarget& t, int data, int mods) {
+  Event e = Make(id, t.source, data, mods, t.x, t.y);
+  e.origin_x = t.origin_x;
+  e.origin_y = t.origin_y;
+  return e;
 }
 
 // Releases of the held buttons in `bits`, where the program was last
@@ -72,7 +83,7 @@ void ReleaseLost(int bits, TranslateState& st, std::vector<Event>& out) {
         st.moved ? TargetAt(st, st.moved_x, st.moved_y) : TargetAt(st, st.pointer_x, st.pointer_y);
     st.buttons &= ~(1 << b);
     if (st.buttons == 0) st.capture = nullptr;
-    Event up = Make(kEventMouseUp, t.source, b, st.mods, t.x, t.y);
+    Event up = MakeAt(kEventMouseUp, t, b, st.mods);
     up.made = true;
     out.push_back(up);
   }
@@ -93,7 +104,7 @@ void MoveTo(int x, int y, TranslateState& st, std::vector<Event>& out) {
     st.pointer_in_canvas = true;
   }
   const PointerTarget t = TargetAt(st, x, y);
-  out.push_back(Make(kEventMouseMove, t.source, HeldButton(st), st.mods, t.x, t.y));
+  out.push_back(MakeAt(kEventMouseMove, t, HeldButton(st), st.mods));
   st.moved = true;
   st.moved_x = x;
   st.moved_y = y;
@@ -128,14 +139,14 @@ void Button(const SDL_MouseButtonEvent& m, TranslateState& st, std::vector<Event
     const PointerTarget t = TargetAt(st, x, y);
     if (st.buttons == 0) st.capture = t.source;
     st.buttons |= 1 << button;
-    out.push_back(Make(kEventMouseDown, t.source, button, st.mods, t.x, t.y));
+    out.push_back(MakeAt(kEventMouseDown, t, button, st.mods));
   } else {
     // Only releases of presses the program saw, wherever the pointer is now.
     if (!(st.buttons & (1 << button))) return;
     const PointerTarget t = TargetAt(st, x, y);
     st.buttons &= ~(1 << button);
     if (st.buttons == 0) st.capture = nullptr;
-    out.push_back(Make(kEventMouseUp, t.source, button, st.mods, t.x, t.y));
+    out.push_back(MakeAt(kEventMouseUp, t, button, st.mods));
   }
 }
 

@@ -88,6 +88,12 @@ struct Event {
   // A release the program makes for one it never got (its button went up
   // where the window could not see it): it ends a drag but never clicks.
   bool made = false;
+  // Pointer events: where the source canvas lay in the UI canvas when the
+  // event was made (0, 0 for the UI canvas): x, y plus these are UI canvas
+  // pixels, whatever became of the child canvas before the program got to
+  // the event (a tab or a layout drops the 3D view's and makes another).
+  int32_t origin_x = 0;
+  int32_t origin_y = 0;
 };
 
 // Runs the emit hooks on the event, then queues it. Safe from any thread.

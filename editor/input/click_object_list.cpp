@@ -1,7 +1,9 @@
 // Clicks on the object list. The click records the row and column; the
 // list's walk (object_list.h) goes over the rows and applies them: a select
 // at once (the walk alone, drawing nothing, inside the click), an eye or an
-// open/close at the redraw that ends the click.
+// open/close at the redraw that ends the click (or, when the next input
+// comes before that redraw is drawn, at the pre-draw pass that stands in for
+// it: PaintedState).
 //
 // [SECTION] Row and column of a click at (x, y) in the list
 //   row = ObjectListOffset + y div 17

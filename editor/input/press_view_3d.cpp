@@ -14,7 +14,8 @@
 //   2. CurrentAxisMid (ModifierCentre); with the pivot move (modifier 10)
 //      tempAxisX..Z = the pivot, the base of the pivot drag
 //   3. CurrentView 104, CurrentStartModifier -2
-//   4. nModRotTrans x, y = nFullrot; nModTrans x, y, scale = nFullxy
+//   4. nModRotTrans x, y = nFullrot; nModTrans x, y, scale = nFullxy; the
+//      view's canvas made when it has none (MakeGLCanvas)
 //   5. by the object's kind:
 //        rig      select tool (CurrentSelector exactly 0): TriangleHit,
 //                 ModifierAxis from it; no selection change; redraw tail
@@ -175,6 +176,10 @@ void View3dPress(T3dCore& core, const Press& p) {
   core.nModTrans.x = nFullxy.x;
   core.nModTrans.y = nFullxy.y;
   core.nModTrans.scale = nFullxy.scale;
+  // The picks render into the view's canvas, which a tab or a layout
+  // dropped until the page is drawn again: a press queued behind those
+  // finds the canvas its redraw would have made.
+  core.MakeGLCanvas(p.control);
   const bool selectTool = core.CurrentSelector == 0;
   switch (m->nType) {
     case ModelType::Rig:

@@ -166,9 +166,13 @@ void PaintPalette(T3dCore& app, const TMControl& c) {
   }
 }
 
-void PaintSwatches(T3dCore& app, const TMControl& c) {
+void SettleSwatches(T3dCore& app) {
   UpdateEditedSwatch(app);
   WritePickedColorBack(app);
+}
+
+void PaintSwatches(T3dCore& app, const TMControl& c) {
+  SettleSwatches(app);
   // The swatch being edited lies on top.
   const int top = app.ColorSelector == 0 ? 0 : 1;
   DrawSwatch(app, c, 1 - top);

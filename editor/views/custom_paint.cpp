@@ -1,6 +1,7 @@
 // [SECTION] Dispatch from draw kind to painter.
 #include "editor/views/custom_paint.h"
 
+#include "editor/views/object_list.h"
 #include "editor/views/painters.h"
 #include "editor/views/tool_page_painters.h"
 #include "framework/control.h"
@@ -82,6 +83,15 @@ bool UnpaintedKind(int /*drawKind*/) { return false; }
 
 int PaintCustom(T3dCore& app, const TMControl& control, int /*focused*/) {
   if (const Painter paint = FindPainter(control.nDrawType)) paint(app, control);
+  return 0;
+}
+
+int PaintedState(T3dCore& app, const TMControl& control) {
+  switch (control.nDrawType) {
+    case ControlCodes::ObjectList: WalkObjectList(app, control); break;
+    case ControlCodes::ColorSwatch: SettleSwatches(app); break;
+    default: break;
+  }
   return 0;
 }
 

@@ -4,6 +4,11 @@
 // The focused flag is accepted and unused: the framework draws focus itself.
 //
 //   PaintCustom(app, control, focused)  paint by kind; a kind with no painter draws nothing
+//   PaintedState(app, control)  what the kind's painter works out and leaves before it
+//                       paints, without painting (T3dEditor::MPaintedState): the
+//                       object list's walk (its pending clicks applied, its results
+//                       left), the swatches' SettleSwatches; nothing for the other
+//                       kinds; always 0
 //   FindPainter(kind)                   the painter of a draw kind, null when it has none
 //   UnpaintedKind(kind)                 true for the kinds whose painters are still to come
 //
@@ -45,6 +50,7 @@ namespace views {
 using Painter = void (*)(T3dCore& app, const TMControl& control);
 
 int PaintCustom(T3dCore& app, const TMControl& control, int focused);
+int PaintedState(T3dCore& app, const TMControl& control);
 Painter FindPainter(int drawKind);
 bool UnpaintedKind(int drawKind);
 

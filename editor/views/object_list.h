@@ -8,7 +8,8 @@
 //                                  show; always 0. T3dCore::DrawObjectList forwards here
 //   WalkObjectList(app, control)   the walk alone, drawing nothing: the same clicks
 //                                  applied and results left (the click handler's
-//                                  select at once)
+//                                  select at once; PaintedState, custom_paint.h,
+//                                  in place of a redraw the event loop holds)
 //   WalkShownObjectLists(app)      WalkObjectList on each list the current page shows,
 //                                  in page order: the state its redraw leaves, for a
 //                                  handler that reads the results while that redraw

@@ -1,6 +1,8 @@
 // The painters that PaintCustom (custom_paint.h) dispatches to, one line each,
 // with the file that holds them. Each paints one control from its fields and
-// the editor state; only the swatch painter writes state (see color_palette.h).
+// the editor state. Two work state out first, by a step of their own that
+// PaintedState (custom_paint.h) also runs without painting: the swatches'
+// (SettleSwatches) and the object list's walk (object_list.h).
 #pragma once
 
 #include <functional>
@@ -32,7 +34,11 @@ void PaintSlider(T3dCore& app, const TMControl& c);
 // [SECTION] Colour panel (color_palette.cpp, color_bars.cpp)
 void PaintPalette(T3dCore& app, const TMControl& c);   // hue picture, or the colour groups
 void PaintHue(T3dCore& app, const TMControl& c);
-void PaintSwatches(T3dCore& app, const TMControl& c);  // also brings ColSRGB up to date
+void PaintSwatches(T3dCore& app, const TMControl& c);  // SettleSwatches, then the two swatches
+// The edited swatch (ColSRGB) brought up to date with the picked colour, and
+// a picked user colour written back to its cell: what the swatches' painter
+// works out before it paints.
+void SettleSwatches(T3dCore& app);
 void PaintColorBar(T3dCore& app, const TMControl& c);  // every bar kind
 
 // [SECTION] Object list and information panel (object_list.cpp, object_info.cpp)

@@ -292,12 +292,13 @@ TEST_F(WindowTest, ChildCanvasFollowsTheGLViewThroughResets) {
   EXPECT_TRUE(platform::ChildCanvases().empty());
 }
 
-// Moves over the 3D view come from its canvas in the canvas's own pixels; the
-// loop adds the canvas's place, so the translator, and the one-pixel jitter
-// test, work in window pixels: a step of one pixel is dropped over the view
-// as over the UI canvas (compared in the canvas's pixels, a move over the
-// view passed it, and left the loop's point, where the next press lands, in
-// the wrong pixels).
+// Moves over the 3D view come from its canvas in the canvas's own pixels,
+// with the canvas's place (as the platform's translator makes them); the
+// loop adds that place, so the translator, and the one-pixel jitter test,
+// work in window pixels: a step of one pixel is dropped over the view as
+// over the UI canvas (compared in the canvas's pixels, a move over the view
+// passed it, and left the loop's point, where the next press lands, in the
+// wrong pixels).
 TEST_F(WindowTest, MovesFromTheGLCanvasReachTheTranslatorInWindowPixels) {
   ASSERT_EQ(OpenWithGLView(5), 0);
   testing::internal::CaptureStdout();
@@ -309,12 +310,13 @@ TEST_F(WindowTest, MovesFromTheGLCanvasReachTheTranslatorInWindowPixels) {
   ASSERT_GT(vy, 0);
   // Only the moves below: the desktop's own pointer events stay in SDL.
   platform::SetSystemEventPump(platform::SystemEventPump{});
-  auto move = [](void* source, int x, int y) {
+  auto move = [view](void* source, int x, int y) {
     platform::Event e;
     e.id = platform::kEventMouseMove;
     e.source = source;
     e.x = x;
     e.y = y;
+    if (source == view) e.origin_x = view->X(), e.origin_y = view->Y();
     platform::PostEvent(e);
   };
   move(platform::MainCanvas(), 10, 10);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/control_codes.h"
 #include "framework/ostrel2.h"
 #include "platform/clock.h"
 #include "platform/events.h"
@@ -131,6 +132,20 @@ TEST_F(EventLoopTest, PressesAndKeysAreLocatedAtTheLastMove) {
   EXPECT_EQ(app.AppMouseIn, 1);
 }
 
+// A move over a child canvas comes from it, in its pixels, with where the
+// canvas lay when the move was made: the move and the press after it are
+// located in the window's pixels whether or not the canvas is still there
+// (a tab queued before them dropped it).
+TEST_F(EventLoopTest, AMoveOverAChildCanvasIsLocatedWhereTheCanvasLay) {
+  int gone = 0;
+  Event move = Ev(platform::kEventMouseMove, 0, 0, 30, 20);
+  move.source = &gone;
+  move.origin_x = 600;
+  move.origin_y = 300;
+  Run({move, Ev(platform::kEventMouseDown, 1)});
+  EXPECT_EQ(app.log, (std::vector<std::string>{"trackpad", "move 630 320 0 0 0 0", "down 630 320 0 0 0"}));
+}
+
 TEST_F(EventLoopTest, KeyStateAndRememberedKeys) {
   Run({Ev(platform::kEventKeyDown, 65, platform::kModControl)});
   EXPECT_EQ(app.KeyState[65], 1);
@@ -231,11 +246,11 @@ class DragRecorder : public TOstrel2 {
   int InitTrackpad() override { return 0; }
 };
 
-// The moves and keys queued behind one another share one redraw, made after
-// the last of them and before whatever comes next (a lone move's, right
-// after it); each is still handled, and each request counts. The character
-// a held key types with each repeat changes nothing and does not end the
-// run. The release that ends a drag shares the redraw of its moves.
+// The moves, keys, presses and releases queued behind one another share one
+// redraw, made after the last of them and before whatever comes next (a
+// lone move's, right after it); each is still handled, and each request
+// counts. The character a held key types with each repeat changes nothing
+// and does not end the run.
 TEST_F(EventLoopTest, QueuedMovesOfADragShareOneRedraw) {
   DragRecorder drag;
   drag.AppWidth = 960;
@@ -256,13 +271,13 @@ TEST_F(EventLoopTest, QueuedMovesOfADragShareOneRedraw) {
   // The loop's first frame is redraw 1.
   EXPECT_EQ(drag.log, (std::vector<std::string>{"move 10 drawn 1", "move 20 drawn 1", "repeat 32 drawn 1",
                                                 "move 30 drawn 1", "key 65 drawn 1", "move 40 drawn 1",
-                                                "down 40 drawn 2", "move 50 drawn 2", "repeat 32 drawn 2",
-                                                "move 60 drawn 2", "up 60 drawn 2"}));
-  EXPECT_EQ(drag.RedrawUIDrawn, 3);
+                                                "down 40 drawn 1", "move 50 drawn 1", "repeat 32 drawn 1",
+                                                "move 60 drawn 1", "up 60 drawn 1"}));
+  EXPECT_EQ(drag.RedrawUIDrawn, 2);
   EXPECT_GE(drag.RedrawUIRequests, 1 + 6 + 1);  // the start frame, every move and the release asked
   // Outside the loop a request draws at once.
   drag.RedrawUI();
-  EXPECT_EQ(drag.RedrawUIDrawn, 4);
+  EXPECT_EQ(drag.RedrawUIDrawn, 3);
 }
 
 // Keys as a typist's pile up behind a slow redraw: a control whose value
@@ -417,6 +432,183 @@ TEST_F(KeyRunsLoopTest, AQuitBehindQueuedInputDrawsNothing) {
   testing::internal::GetCapturedStdout();
   // The loop's first frame, the key's before the resize, the resize's.
   EXPECT_GE(keys.RedrawUIDrawn, 1 + 1 + 1 + 1);
+}
+
+// Clicks on a page of the program's own controls, each reading what a
+// redraw works out: a button whose press steps the value that the control
+// beside it shows (read back from the state by the pre-draw pass) by the
+// list's current row, which the list's painter works out from the row a
+// click left pending (as the editor's object list does); tabs between two
+// pages; a lamp that the pre-draw pass enables while the value is even
+// (its alpha, taken before the pass, shows the flag the redraw before
+// left); and a button whose double click counts.
+class ClickRecorder : public TOstrel2 {
+ public:
+  int value = 0;     // the state the shown control reads back
+  int row = 0;       // the list's current row, worked out by its painter
+  int pending = -1;  // the row a click left for it
+  int doubles = 0;
+  int shows = -1, list = -1, step = -1, tab = -1, back = -1, lamp = -1, twice = -1;
+
+  int MPreDraw(TMControl* c) override {
+    if (c->nArrayPos == shows) c->nPos = value;
+    if (c->nArrayPos == lamp) c->bEnabled = value % 2 == 0 ? 1 : 0;
+    return 0;
+  }
+  void SettleList() {
+    if (pending >= 0) row = pending;
+    pending = -1;
+  }
+  int MPaintedState(TMControl* c) override {
+    if (c->nArrayPos == list) SettleList();
+    return 0;
+  }
+  int MCustomDraw(TMControl* c, int) override {
+    if (c->nArrayPos == list) {
+      SettleList();
+      platform::DrawRect(float(c->nX), float(c->nY + 10 * row), float(c->nWidth), 10);
+    }
+    platform::DrawText(std::to_string(c->nPos), float(c->nX), float(c->nY));
+    return 0;
+  }
+  int MMouseDown(int, int, int, int, int, TMControl* c) override {
+    if (c->nArrayPos == step) value = Control(shows)->nPos + 1 + row;
+    if (c->nArrayPos == tab) SetPage(1);
+    if (c->nArrayPos == back) SetPage(0);
+    RedrawUI();
+    return 0;
+  }
+  int MMouseClicked(int, int y, int, int, int, TMControl* c) override {
+    if (c->nArrayPos == list) {
+      pending = y / 10;
+      RedrawUI();
+    }
+    return 0;
+  }
+  int MDoubleClick(int, int, TMControl* c) override {
+    if (c->nArrayPos == twice) ++doubles;
+    return 0;
+  }
+  int InitTrackpad() override { return 0; }
+};
+
+class ClickRunsLoopTest : public EventLoopTest {
+ protected:
+  void SetUp() override {
+    EventLoopTest::SetUp();
+    clicks.AppWidth = 960;
+    clicks.AppHeight = 640;
+    clicks.CatchDoubleClick = 1;
+    auto add = [this](int drawType, int x, int y, int w) {
+      clicks.AddControl(drawType, drawType, 0, 0, clicks.ControlCount + 1, 48, float(x), float(w), 32,
+                        float(y), 4, 0, 0, 1, 1, 1, 0, "", "", 0, 100, 0, 0, 0, "");
+      return clicks.ControlCount;
+    };
+    constexpr int kOwn = 100500;  // a kind of the program's own
+    clicks.AddPage(0);
+    clicks.PageLayer[0] = 259;
+    clicks.shows = add(kOwn, 1, 1, 4);
+    clicks.step = add(ControlCodes::PushButton, 6, 1, 4);
+    clicks.list = add(kOwn, 1, 6, 8);
+    clicks.tab = add(kOwn, 11, 1, 4);
+    clicks.twice = add(kOwn, 16, 1, 4);
+    clicks.AddPage(1);
+    clicks.PageLayer[1] = 259;
+    clicks.back = add(kOwn, 11, 1, 4);
+    clicks.lamp = add(ControlCodes::PushButton, 1, 6, 4);
+    clicks.ResetControlPositions(960, 622, 18);
+  }
+  void TearDown() override {
+    platform::SetSystemEventPump({});
+    EventLoopTest::TearDown();
+  }
+
+  // A click in control i, (dx, dy) from its corner, stamped by the server
+  // at `when`.
+  std::vector<Event> Click(int i, uint32_t when, int dx = 4, int dy = 4) {
+    const TMControl& c = *clicks.Control(i);
+    Event down = Ev(platform::kEventMouseDown, platform::kMouseLeft);
+    down.timed = true;
+    down.when = when;
+    return {Ev(platform::kEventMouseMove, 0, 0, c.nX + dx, c.nY + dy), down, Ev(platform::kEventMouseUp, 1)};
+  }
+  std::vector<Event> Clicks() {
+    std::vector<Event> all;
+    uint32_t when = 10000;
+    auto add = [&](int i, int dy = 4) {
+      for (const Event& e : Click(i, when += 500, 4, dy)) all.push_back(e);
+    };
+    add(clicks.list, 25);  // row 2
+    add(clicks.step);
+    add(clicks.step);
+    add(clicks.list, 15);  // row 1
+    add(clicks.step);
+    add(clicks.tab);
+    add(clicks.back);
+    add(clicks.step);
+    add(clicks.twice);
+    when += 100;  // a double click by the server's stamps
+    for (const Event& e : Click(clicks.twice, when)) all.push_back(e);
+    add(clicks.list, 5);  // row 0
+    add(clicks.step);
+    add(clicks.tab);
+    return all;
+  }
+  // The page's first frame, then the events: each handled and drawn before
+  // the next, or all queued at once.
+  void Run(const std::vector<Event>& events, bool oneAtATime) {
+    testing::internal::CaptureStdout();
+    clicks.ProgMainBegin();
+    rec.Clear();
+    drawnBefore = clicks.RedrawUIDrawn;
+    for (const Event& e : events) {
+      platform::PostEvent(e);
+      if (oneAtATime && platform::WaitEvent() != 0) clicks.HandleEvent();
+    }
+    while (platform::PendingEvents() != 0 && platform::WaitEvent() != 0) clicks.HandleEvent();
+    testing::internal::GetCapturedStdout();
+  }
+  std::vector<int> State() const {
+    return {clicks.value, clicks.row, clicks.pending, clicks.doubles, clicks.CurrentPage};
+  }
+  // The last frame drawn, call by call.
+  std::vector<std::string> LastFrame() const {
+    const std::vector<std::string> lines = rec.Lines();
+    size_t from = 0;
+    for (size_t i = 0; i < lines.size(); ++i) {
+      if (lines[i].rfind("Cls", 0) == 0) from = i;
+    }
+    return std::vector<std::string>(lines.begin() + std::ptrdiff_t(from), lines.end());
+  }
+  void Reset() {
+    clicks.value = clicks.row = clicks.doubles = 0;
+    clicks.pending = -1;
+    clicks.SetPage(0);
+    for (int i = 0; i <= clicks.ControlCount; ++i) clicks.Control(i)->bEnabled = 1;
+  }
+  ClickRecorder clicks;
+  int drawnBefore = 0;
+};
+
+// Each press and release is handled, in order, with one redraw for all of
+// them; each finds the controls, and the list's row, as a redraw after the
+// event before would have left them, and the double click is the server's:
+// the queued clicks end where the same clicks one at a time end, in state
+// and in the last picture, the lamp's faint alpha included.
+TEST_F(ClickRunsLoopTest, QueuedClicksShareOneRedrawAndEndAsOneAtATime) {
+  Reset();
+  Run(Clicks(), true);
+  const std::vector<int> one = State();
+  const std::vector<std::string> onePicture = LastFrame();
+  EXPECT_GT(clicks.RedrawUIDrawn - drawnBefore, 10) << "clicks one at a time are each drawn";
+  // The steps by rows 2, 2, 1, 1 and 0: 3, 6, 8, 10, 11.
+  EXPECT_EQ(one, (std::vector<int>{11, 0, -1, 1, 1}));
+
+  Reset();
+  Run(Clicks(), false);
+  EXPECT_EQ(State(), one);
+  EXPECT_EQ(clicks.RedrawUIDrawn - drawnBefore, 1) << "the queued clicks were not drawn once";
+  EXPECT_EQ(LastFrame(), onePicture);
 }
 
 // A run whose events ask for the 3D view alone redraws only that, once.

@@ -183,7 +183,9 @@ TEST(EventTranslate, StripIsNotCanvas) {
 
 // A 3D child canvas at (100, 50), 200 x 100, over the UI canvas, below a
 // 20-pixel strip: pointer events over it come from it in its own pixels, and
-// a drag stays with the canvas that took the press.
+// a drag stays with the canvas that took the press. Each carries where its
+// canvas lay: with it, its point is the UI canvas's pixel however long the
+// program takes to get to it (the canvas may have gone by then).
 TEST(EventTranslate, PointerEventsComeFromTheCanvasUnderThem) {
   int ui = 0, view = 0;
   TranslateState st;
@@ -218,6 +220,10 @@ TEST(EventTranslate, PointerEventsComeFromTheCanvasUnderThem) {
     EXPECT_EQ(e.source, s.source) << s.what;
     EXPECT_EQ(e.x, s.x) << s.what;
     EXPECT_EQ(e.y, s.y) << s.what;
+    if (s.id != kEventMouseWheel) {
+      EXPECT_EQ(e.x + e.origin_x, s.in.type == SDL_MOUSEMOTION ? s.in.motion.x : s.in.button.x) << s.what;
+      EXPECT_EQ(e.y + e.origin_y, (s.in.type == SDL_MOUSEMOTION ? s.in.motion.y : s.in.button.y) - 20) << s.what;
+    }
   }
 }
 
