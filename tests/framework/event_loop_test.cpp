@@ -403,11 +403,11 @@ TEST_F(KeyRunsLoopTest, QueuedWheelStepsShareOneRedrawAndEndAsOneAtATime) {
 }
 
 // A quit behind queued input is reached with nothing drawn on the way: that
-// picture would never be seen. Keys (a run) and the events that are each
-// drawn before the next when no quit waits (presses and releases, a resize)
-// are all still handled, in order, each press finding the control read back
-// as a redraw after the event before would have left it. Alone (the close
-// comes once the queue has run dry), a key is drawn before the next event.
+// picture would never be seen. Keys and clicks (a run) and an event that is
+// drawn before the next when no quit waits (a resize) are all still
+// handled, in order, each press finding the control read back as a redraw
+// after the event before would have left it. Alone (the close comes once
+// the queue has run dry), a key is drawn before the next event.
 TEST_F(KeyRunsLoopTest, AQuitBehindQueuedInputDrawsNothing) {
   PostKeys();
   for (int k = 0; k < 5; ++k) {

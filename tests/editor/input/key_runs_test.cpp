@@ -31,7 +31,6 @@ struct KeyCase {
   std::function<void()> reset;  // the editor as the keys find it
   KeyEvents keys;
   std::function<std::vector<std::string>()> state;
-  bool keysOnly = true;  // one run, drawn once; a press is drawn before it
 };
 
 class KeyRunsTest : public qvtest::EditorTest {
@@ -197,7 +196,7 @@ class KeyRunsTest : public qvtest::EditorTest {
                        for (int i = 1; i <= 5; ++i) e.MoveTo(p.x + 10 * i, p.y, true);
                        return e.ButtonUp();
                      }(),
-                     [this] { return QuadState(); }, false});
+                     [this] { return QuadState(); }});
     return cases;
   }
 
@@ -216,7 +215,6 @@ TEST_F(KeyRunsTest, QueuedKeysDrawOnceAndEndAsOneAtATime) {
 
     const std::vector<std::string> queued = Run(c, false);
     EXPECT_EQ(queued, one);
-    if (!c.keysOnly) continue;
     EXPECT_EQ(app().RedrawUIDrawn - drawn_, 1) << "the run of keys was not drawn once";
     EXPECT_EQ(app().RedrawGLDrawn - glDrawn_, 0);
   }
