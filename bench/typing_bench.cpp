@@ -77,6 +77,15 @@ struct Result {
   double lagMs = 0;  // from the last key's release to the picture drawn
 };
 
+// One row of a table: the events, the page at rest, each event drawn
+// against a redraw per run, and the two ratios.
+void PrintRow(FILE* out, const std::string& name, size_t events, double restMs, const Result& perEvent,
+              const Result& run) {
+  std::fprintf(out, "| %s | %zu | %.0f ms | %d, %.0f ms | %d, %.0f ms | %.2f | %.3f |\n", name.c_str(), events, restMs,
+               perEvent.pages, perEvent.lagMs, run.pages, run.lagMs, run.lagMs / restMs, run.lagMs / perEvent.lagMs);
+  std::fflush(out);
+}
+
 void WaitUntil(double ms) {
   while (bench::Millis() < ms) std::this_thread::sleep_for(std::chrono::microseconds(200));
 }
@@ -257,10 +266,7 @@ int main(int argc, char** argv) {
     const double restMs = AtRestRedraw(a);
     const Result perEvent = Type(a, e, true);
     const Result run = Type(a, e, false);
-    std::fprintf(out, "| %s | %zu | %.0f ms | %d, %.0f ms | %d, %.0f ms | %.2f | %.3f |\n", e.name, e.keys.size(),
-                 restMs, perEvent.pages, perEvent.lagMs, run.pages, run.lagMs, run.lagMs / restMs,
-                 run.lagMs / perEvent.lagMs);
-    std::fflush(out);
+    PrintRow(out, e.name, e.keys.size(), restMs, perEvent, run);
   }
 
   std::fprintf(out,
@@ -282,10 +288,7 @@ int main(int argc, char** argv) {
     const double restMs = AtRestRedraw(a);
     const Result perEvent = HoldArrow(a, 3000, true);
     const Result run = HoldArrow(a, 3000, false);
-    std::fprintf(out, "| %s | %d | %.0f ms | %d, %.0f ms | %d, %.0f ms | %.2f | %.3f |\n", name, 3000 / 40, restMs,
-                 perEvent.pages, perEvent.lagMs, run.pages, run.lagMs, run.lagMs / restMs,
-                 run.lagMs / perEvent.lagMs);
-    std::fflush(out);
+    PrintRow(out, name, 3000 / 40, restMs, perEvent, run);
   }
 
   // [SECTION] The wheel
@@ -321,10 +324,7 @@ int main(int argc, char** argv) {
       // Down, then as many up: the list and the view end where they began.
       const Result perEvent = Notches(a, count, -1, true);
       const Result run = Notches(a, count, 1, false);
-      std::fprintf(out, "| %s | %d | %.0f ms | %d, %.0f ms | %d, %.0f ms | %.2f | %.3f |\n", o.name.c_str(), count,
-                   restMs, perEvent.pages, perEvent.lagMs, run.pages, run.lagMs, run.lagMs / restMs,
-                   run.lagMs / perEvent.lagMs);
-      std::fflush(out);
+      PrintRow(out, o.name, size_t(count), restMs, perEvent, run);
     }
   }
 
@@ -346,10 +346,8 @@ int main(int argc, char** argv) {
     for (const bool queued : {false, true}) {
       const Result perEvent = Clicks(a, at, true, queued);
       const Result run = Clicks(a, at, false, queued);
-      std::fprintf(out, "| buttons and tabs, the sheet%s | %zu | %.0f ms | %d, %.0f ms | %d, %.0f ms | %.2f | %.3f |\n",
-                   queued ? ", queued at once" : "", at.size(), restMs, perEvent.pages, perEvent.lagMs, run.pages,
-                   run.lagMs, run.lagMs / restMs, run.lagMs / perEvent.lagMs);
-      std::fflush(out);
+      PrintRow(out, std::string("buttons and tabs, the sheet") + (queued ? ", queued at once" : ""), at.size(), restMs,
+               perEvent, run);
     }
   }
   bench::ClickControl(a, ID_TOOLBAR_LIST);
@@ -371,10 +369,7 @@ int main(int argc, char** argv) {
       for (const bool queued : {false, true}) {
         const Result perEvent = Clicks(a, at, true, queued);
         const Result run = Clicks(a, at, false, queued);
-        std::fprintf(out, "| %s: row names%s | %zu | %.0f ms | %d, %.0f ms | %d, %.0f ms | %.2f | %.3f |\n",
-                     listed.c_str(), queued ? ", queued at once" : "", at.size(), restMs, perEvent.pages,
-                     perEvent.lagMs, run.pages, run.lagMs, run.lagMs / restMs, run.lagMs / perEvent.lagMs);
-        std::fflush(out);
+        PrintRow(out, listed + ": row names" + (queued ? ", queued at once" : ""), at.size(), restMs, perEvent, run);
       }
     } else {
       std::fprintf(out, "| %s | none shown |\n", listed.c_str());

@@ -249,6 +249,18 @@ class EditorTest : public StoreTest {
     return *app().Control(0);
   }
 
+  // The first control the current page shows for which match(control)
+  // holds; `what` names it in the failure.
+  template <typename Match>
+  TMControl& FirstShown(Match match, const std::string& what) {
+    TMControl* found = nullptr;
+    app().ForShownControls(app().CurrentPage, [&](TMControl& c) {
+      if (!found && match(c)) found = &c;
+    });
+    EXPECT_NE(found, nullptr) << "no " << what << " shown";
+    return found ? *found : *app().Control(0);
+  }
+
   TMControl& CtlOfKind(int id, int kind) {
     for (int i = 0; i <= app().ControlCount; ++i) {
       TMControl* c = app().Control(i);

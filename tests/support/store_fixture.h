@@ -81,6 +81,12 @@ class StoreTest : public ::testing::Test {
     return qvtest::BuildObject(name, kind, vertices, faces);
   }
 
+  // A square 0.4 units across about the origin, in the z = 0 plane: two faces.
+  static int32_t BuildQuad() {
+    return Build("quad", 0, {{-.2f, -.2f, 0}, {.2f, -.2f, 0}, {.2f, .2f, 0}, {-.2f, .2f, 0}},
+                 {{0, 1, 2, 0}, {0, 2, 3, 0}});
+  }
+
   // A flat strip of n vertices and n - 2 faces, all in palette colour 0.
   static int32_t BuildStrip(int32_t vertices) {
     std::vector<std::array<float, 3>> vs;

@@ -50,8 +50,7 @@ class ClickRunsTest : public qvtest::EditorTest {
     EditorTest::SetUp();
     StartAt(1120, 760);
     BeginLoop();
-    quad_ = Build("quad", ModelType::Polygon, {{-.2f, -.2f, 0}, {.2f, -.2f, 0}, {.2f, .2f, 0}, {-.2f, .2f, 0}},
-                  {{0, 1, 2, 0}, {0, 2, 3, 0}});
+    quad_ = BuildQuad();
     Models[quad_]->Visible = 1;
     for (int i = 0; i < 6; ++i) others_.push_back(AddObject("p" + std::to_string(i), ModelType::Polygon));
     for (const char* r : {"rig0", "rig1"}) rigs_.push_back(AddObject(r, ModelType::Rig));
@@ -69,20 +68,11 @@ class ClickRunsTest : public qvtest::EditorTest {
 
   // The control the current page shows with that number (the first).
   TMControl& Shown(int id) {
-    TMControl* found = nullptr;
-    app().ForShownControls(app().CurrentPage, [&](TMControl& c) {
-      if (!found && c.nID == id) found = &c;
-    });
-    EXPECT_NE(found, nullptr) << "no control " << id << " shown";
-    return found ? *found : *app().Control(0);
+    return FirstShown([id](const TMControl& c) { return c.nID == id; }, "control " + std::to_string(id));
   }
   TMControl& ShownKind(int kind) {
-    TMControl* found = nullptr;
-    app().ForShownControls(app().CurrentPage, [&](TMControl& c) {
-      if (!found && c.nDrawType == kind) found = &c;
-    });
-    EXPECT_NE(found, nullptr) << "no control of kind " << kind << " shown";
-    return found ? *found : *app().Control(0);
+    return FirstShown([kind](const TMControl& c) { return c.nDrawType == kind; },
+                      "control of kind " + std::to_string(kind));
   }
   Target On(int id, int dx = -1, int dy = -1) {
     return {[this, id, dx, dy] { return PointIn(Shown(id), dx, dy); }};

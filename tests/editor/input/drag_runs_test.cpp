@@ -144,8 +144,7 @@ class DragRunsCases : public DragRunsTest {
   std::vector<DragCase> Cases() {
     std::vector<DragCase> cases;
     T3dEditor& a = app();
-    const int quad = Build("quad", ModelType::Polygon, {{-.2f, -.2f, 0}, {.2f, -.2f, 0}, {.2f, .2f, 0}, {-.2f, .2f, 0}},
-                           {{0, 1, 2, 0}, {0, 2, 3, 0}});
+    const int quad = BuildQuad();
     auto vertices = [quad] {
       std::vector<double> v;
       for (int i = Models[quad]->VertexStart; i <= Models[quad]->VertexEnd; ++i) {

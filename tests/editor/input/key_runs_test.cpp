@@ -39,8 +39,7 @@ class KeyRunsTest : public qvtest::EditorTest {
     EditorTest::SetUp();
     StartAt(1120, 760);
     BeginLoop();
-    quad_ = Build("quad", ModelType::Polygon, {{-.2f, -.2f, 0}, {.2f, -.2f, 0}, {.2f, .2f, 0}, {-.2f, .2f, 0}},
-                  {{0, 1, 2, 0}, {0, 2, 3, 0}});
+    quad_ = BuildQuad();
     Models[quad_]->Visible = 1;
   }
   void TearDown() override {

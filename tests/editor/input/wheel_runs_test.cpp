@@ -79,12 +79,8 @@ class WheelRunsTest : public qvtest::EditorTest {
 
   // The control the current page shows of that kind (the first).
   TMControl& Shown(int kind, int id = -1) {
-    TMControl* found = nullptr;
-    app().ForShownControls(app().CurrentPage, [&](TMControl& c) {
-      if (!found && c.nType == kind && (id < 0 || c.nID == id)) found = &c;
-    });
-    EXPECT_NE(found, nullptr) << "no control of kind " << kind << " shown";
-    return found ? *found : *app().Control(0);
+    return FirstShown([kind, id](const TMControl& c) { return c.nType == kind && (id < 0 || c.nID == id); },
+                      "control of kind " + std::to_string(kind));
   }
 
   // The pointer onto the control, the wheel turned up and down there one
