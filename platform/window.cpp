@@ -222,7 +222,9 @@ bool HandleServer(WindowState& w, const SDL_Event& e, SDL_Event& made) {
   // A manager that ended gives the window back to the root window (and maps
   // it, minimized): its marks of states the window no longer holds go, or a
   // manager that starts would put the window in them again.
-  if (ServerReframed(e)) MarkHeldStates(w.window, (SDL_GetWindowFlags(w.window) & SDL_WINDOW_FULLSCREEN) != 0);
+  if (ServerChangeOf(w.window, e) != ServerChange::kNone) {
+    MarkHeldStates(w.window, (SDL_GetWindowFlags(w.window) & SDL_WINDOW_FULLSCREEN) != 0);
+  }
   return false;
 }
 

@@ -597,17 +597,22 @@ TEST_F(WindowStatesTest, WhatAKilledManagerLeftIsNoStateOfTheWindows) {
 // minimized) go once the window holds none of those states (it was given
 // its default shape, it left full screen, it was shown again), so the new
 // manager frames the window in none; a full screen the program still holds
-// keeps its mark, and the new manager keeps it. The dead manager's frame
-// extents stay as they were: they are the manager's property, which a
-// manager that starts sets (the program had zeroed them, and could zero a
-// new manager's), and the default shape lands where asked all the same.
+// keeps its mark, and the new manager keeps it. A window left maximized by
+// the dead manager, with nothing done since, loses that mark too: the
+// server's giving the window back, which SDL takes for itself, is seen by
+// the unmap before it. The dead manager's frame extents stay as they were:
+// they are the manager's property, which a manager that starts sets (the
+// program had zeroed them, and could zero a new manager's), and the default
+// shape lands where asked all the same.
 TEST_F(WindowStatesTest, AManagerStartedAfterOneWasKilledMeetsTheWindowAsItIs) {
   struct Row {
     const char* what;
     Held held;
     bool kept;  // the program holds the state still
+    bool acted = true;  // the window was given its default shape, or left full screen
   };
   const Row rows[] = {{"maximized, then given its default shape", Held::kMaximized, false},
+                      {"maximized, nothing done", Held::kMaximized, false, false},
                       {"full screen, then left", Held::kFullScreen, false},
                       {"full screen, kept", Held::kFullScreen, true},
                       {"minimized, then shown again by the server", Held::kMinimized, false}};
@@ -619,7 +624,7 @@ TEST_F(WindowStatesTest, AManagerStartedAfterOneWasKilledMeetsTheWindowAsItIs) {
     SCOPED_TRACE(r.what);
     ASSERT_NO_FATAL_FAILURE(KillManagerHolding(r.held));
     const std::vector<long> frame = FrameProperty();  // the dead manager's
-    if (r.held == Held::kMaximized) FitWindowShape(200, 100, 960, 640);  // Restore To Default's
+    if (r.held == Held::kMaximized && r.acted) FitWindowShape(200, 100, 960, 640);  // Restore To Default's
     if (r.held == Held::kFullScreen && !r.kept) ToggleFullScreen();
     const bool kept = r.kept;
     EXPECT_TRUE(Until([&] {
@@ -627,9 +632,9 @@ TEST_F(WindowStatesTest, AManagerStartedAfterOneWasKilledMeetsTheWindowAsItIs) {
              marked("_NET_WM_STATE_FULLSCREEN") == kept;
     }, 2000)) << "the window is marked " << ::testing::PrintToString(Marks());
     EXPECT_EQ(FrameProperty(), frame) << "the program changed the manager's frame extents";
-    if (r.held == Held::kMaximized) {
-      const ServerWindow s = Server();
-      EXPECT_EQ(std::make_tuple(s.x, s.y, s.w, s.h), std::make_tuple(200, 100, 960, 640 + kStrip));
+    const ServerWindow left = Server();
+    if (r.held == Held::kMaximized && r.acted) {
+      EXPECT_EQ(std::make_tuple(left.x, left.y, left.w, left.h), std::make_tuple(200, 100, 960, 640 + kStrip));
     }
 
     ASSERT_NO_FATAL_FAILURE(StartManager());
@@ -640,8 +645,8 @@ TEST_F(WindowStatesTest, AManagerStartedAfterOneWasKilledMeetsTheWindowAsItIs) {
     EXPECT_FALSE(s.maximized) << "the new manager maximized the window";
     EXPECT_EQ(s.full_screen, kept);
     EXPECT_EQ(IsFullScreen(), kept);
-    if (!kept) {
-      EXPECT_EQ(std::make_pair(s.w, s.h), std::make_pair(960, 640 + kStrip)) << "at " << s.x << "," << s.y;
+    if (!kept) {  // the size the window had (a dead manager's maximized one, where nothing was done)
+      EXPECT_EQ(std::make_pair(s.w, s.h), std::make_pair(left.w, left.h)) << "at " << s.x << "," << s.y;
     }
     FreeAppWindow();
     EndManager(SIGTERM);
