@@ -228,8 +228,7 @@ bool HandleServer(WindowState& w, const SDL_Event& e, SDL_Event& made) {
   if (ServerButtonsSaid(e, &held)) ServerSays(w, held);
   // A manager that ended gives the window back to the root window (and maps
   // it, minimized): its marks of states the window no longer holds go, or a
-  // manager that starts would put the window in them again. A manager that
-  // frames the window meets it as it is.
+  // manager that starts would put the window in them again.
   const ServerChange change = ServerChangeOf(w.window, e);
   if (change != ServerChange::kNone) {
     MarkHeldStates(w.window, (SDL_GetWindowFlags(w.window) & SDL_WINDOW_FULLSCREEN) != 0);
