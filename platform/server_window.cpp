@@ -180,10 +180,24 @@ bool PlaceUnframed(SDL_Window* window, int x_, int y_) {
   return true;
 }
 
-bool ServerReframed(const SDL_Event& e) {
-  if (e.type != SDL_SYSWMEVENT || !e.syswm.msg || e.syswm.msg->subsystem != SDL_SYSWM_X11) return false;
-  const int type = e.syswm.msg->msg.x11.event.type;
-  return type == ReparentNotify || type == MapNotify;
+ServerChange ServerChangeOf(SDL_Window* window, const SDL_Event& e) {
+  if (e.type != SDL_SYSWMEVENT || !e.syswm.msg || e.syswm.msg->subsystem != SDL_SYSWM_X11) return ServerChange::kNone;
+  switch (e.syswm.msg->msg.x11.event.type) {
+    case ReparentNotify:
+      return ServerChange::kReparented;
+    case MapNotify:
+      return ServerChange::kMapped;
+    case UnmapNotify: {
+      // A minimized window stays unmapped; one the server moved to another
+      // parent is mapped again at once (its reparenting and map SDL took).
+      XWindow x;
+      XWindowAttributes a;
+      if (!Find(window, &x) || !XGetWindowAttributes(x.display, x.window, &a)) return ServerChange::kNone;
+      return a.map_state != IsUnmapped ? ServerChange::kReparented : ServerChange::kNone;
+    }
+    default:
+      return ServerChange::kNone;
+  }
 }
 
 void AskServerToEnd(SDL_Window* window, ServerState state) {
@@ -242,7 +256,7 @@ bool ReadServerWindow(SDL_Window*, ServerWindow*) { return false; }
 bool ManagerActs(SDL_Window*) { return true; }
 void MarkHeldStates(SDL_Window*, bool) {}
 bool PlaceUnframed(SDL_Window*, int, int) { return false; }
-bool ServerReframed(const SDL_Event&) { return false; }
+ServerChange ServerChangeOf(SDL_Window*, const SDL_Event&) { return ServerChange::kNone; }
 void AskServerToEnd(SDL_Window*, ServerState) {}
 bool FullScreenUnmanaged(SDL_Window*) { return false; }
 void PutServerWindow(SDL_Window*, const ScreenRect&) {}

@@ -37,10 +37,16 @@
 //                                    of the move at once; false elsewhere
 //                                    (SDL places it). The dead frame stays on
 //                                    the window: the property is a manager's
-//   ServerReframed(e)                for a window-system event taken from
-//                                    SDL's queue: the server reparented or
-//                                    mapped the window (as it does when a
-//                                    manager ends, or starts)
+//   ServerChangeOf(window, e)        for a window-system event taken from
+//                                    SDL's queue: kReparented where the
+//                                    server reparented the window (as it does
+//                                    when a manager ends, or starts and frames
+//                                    it), kMapped where it mapped it (a
+//                                    minimized window shown again). SDL takes
+//                                    a reparenting and the map after it for
+//                                    itself when they follow an unmap, so an
+//                                    unmap after which the window is mapped
+//                                    again is taken for a reparenting
 //   AskServerToEnd(window, state)    asks the manager to end the maximized
 //                                    state (both ways) or the full-screen one,
 //                                    whatever SDL's flags say
@@ -79,12 +85,13 @@ struct ServerWindow {
 };
 
 enum class ServerState { kMaximized, kFullScreen };
+enum class ServerChange { kNone, kMapped, kReparented };
 
 bool ReadServerWindow(SDL_Window* window, ServerWindow* said);
 bool ManagerActs(SDL_Window* window);
 void MarkHeldStates(SDL_Window* window, bool full_screen);
 bool PlaceUnframed(SDL_Window* window, int x, int y);
-bool ServerReframed(const SDL_Event& e);
+ServerChange ServerChangeOf(SDL_Window* window, const SDL_Event& e);
 void AskServerToEnd(SDL_Window* window, ServerState state);
 bool FullScreenUnmanaged(SDL_Window* window);
 void PutServerWindow(SDL_Window* window, const ScreenRect& rect);

@@ -57,6 +57,13 @@ struct WindowState {
   // and whether a manager held it maximized then: asked for again on leaving.
   ScreenRect windowed;
   bool windowed_maximized = false;
+  // Whether the manager that holds that full screen saw the window enter it,
+  // and so gives the place before it back itself. One that started since
+  // met the window in full screen and knows no such place (openbox puts
+  // the window in the screen's corner): the program gives it. Any move of
+  // the window to another parent (a manager ended, or one framed it) says
+  // the manager may have changed.
+  bool manager_saw_windowed = false;
   // The place and size (client area, strip included) the window has outside
   // the maximized and full-screen states: learned at its opening and
   // whenever it moves or is sized in none (settings keep it at the quit).
@@ -222,7 +229,11 @@ bool HandleServer(WindowState& w, const SDL_Event& e, SDL_Event& made) {
   // A manager that ended gives the window back to the root window (and maps
   // it, minimized): its marks of states the window no longer holds go, or a
   // manager that starts would put the window in them again.
-  if (ServerReframed(e)) MarkHeldStates(w.window, (SDL_GetWindowFlags(w.window) & SDL_WINDOW_FULLSCREEN) != 0);
+  const ServerChange change = ServerChangeOf(w.window, e);
+  if (change != ServerChange::kNone) {
+    MarkHeldStates(w.window, (SDL_GetWindowFlags(w.window) & SDL_WINDOW_FULLSCREEN) != 0);
+  }
+  if (change == ServerChange::kReparented) w.manager_saw_windowed = false;
   return false;
 }
 
@@ -514,6 +525,7 @@ bool CreateAppWindow(const std::string& title, int x, int y, int w, int h, int s
   s.menu_buttons = 0;
   s.windowed = ScreenRect{};
   s.windowed_maximized = false;
+  s.manager_saw_windowed = false;
   s.translate.server_says_buttons = StartServerButtons(s.window);
   SetSystemEventPump(SystemEventPump{&Pump, &Wake});
   // x, y is the client area's place; a window manager's frame may have
@@ -599,19 +611,23 @@ void SetMinWindowSize(int w, int h) {
 
 namespace {
 
-// Moves and sizes the open window (canvas size) as asked.
-void Reshape(int x, int y, int w, int h) {
+// Moves the open window's client area to x, y.
+void MoveWindowTo(int x, int y) {
   int oldX = 0, oldY = 0, newX = 0, newY = 0;
   SDL_GetWindowPosition(W().window, &oldX, &oldY);
   // (A dead manager's frame, which SDL would place by: SDL hears of the
   // program's own move as of any other.)
-  if (!PlaceUnframed(W().window, x, y)) {
-    SDL_SetWindowPosition(W().window, x, y);
-    // SDL takes the asked place as the window's at once, so the server's
-    // answer reports no move: the program hears of this one as of any other.
-    SDL_GetWindowPosition(W().window, &newX, &newY);
-    if (newX != oldX || newY != oldY) PostEvent(Event{kEventWindowMove, W().window, 0, 0, newX, newY});
-  }
+  if (PlaceUnframed(W().window, x, y)) return;
+  SDL_SetWindowPosition(W().window, x, y);
+  // SDL takes the asked place as the window's at once, so the server's
+  // answer reports no move: the program hears of this one as of any other.
+  SDL_GetWindowPosition(W().window, &newX, &newY);
+  if (newX != oldX || newY != oldY) PostEvent(Event{kEventWindowMove, W().window, 0, 0, newX, newY});
+}
+
+// Moves and sizes the open window (canvas size) as asked.
+void Reshape(int x, int y, int w, int h) {
+  MoveWindowTo(x, y);
   SDL_SetWindowSize(W().window, WindowColumns(w), WindowRows(h, StripHeight()));
   // For the same reason the pump hears of no move: the shape asked is the
   // normal one now (a manager's other answer comes as an event).
@@ -727,12 +743,31 @@ void EnterFullScreen(WindowState& w) {
     w.windowed_maximized = false;
   }
   SDL_SetWindowFullscreen(w.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
-  if (!FullScreenUnmanaged(w.window)) return;
+  w.manager_saw_windowed = !FullScreenUnmanaged(w.window);
+  if (w.manager_saw_windowed) return;
   SDL_Rect bounds{};
   const int display = SDL_GetWindowDisplayIndex(w.window);
   if (SDL_GetDisplayBounds(display < 0 ? 0 : display, &bounds) != 0) return;
   PutServerWindow(w.window, {bounds.x, bounds.y, bounds.w, bounds.h});
   MarkHeldStates(w.window, true);  // a manager that starts keeps it so
+}
+
+// Leaving through a manager that met the window in full screen: once it
+// has ended the state and given the frame SDL places by, the window goes to
+// the place it had before. One maximized before is put at its normal place
+// first, which the manager's own restore gives later, and maximized again.
+// (A manager that gives back a maximized state itself knew it: so it is.)
+void GivePlaceBack(WindowState& w, const ServerWindow& was) {
+  const ScreenRect place = w.windowed_maximized ? w.normal : w.windowed;
+  w.normal_frame = NormalFrame{};  // one learned before may be another manager's
+  if (place.w > 0 && place.h > 0) SDL_SetWindowSize(w.window, place.w, place.h);
+  SettleLeaving(w.window, w.normal_frame, was, LeaveTo::kEither);
+  ServerWindow left;
+  if (!ReadServerWindow(w.window, &left) || left.maximized) return;
+  MoveWindowTo(place.x, place.y);
+  if (!w.windowed_maximized) return;
+  SDL_MaximizeWindow(w.window);
+  SettleLeaving(w.window, w.normal_frame, left, LeaveTo::kMaximized);
 }
 
 // The state is left here, and the manager's answer waited for: nothing of
@@ -750,6 +785,10 @@ void LeaveFullScreen(WindowState& w) {
   // the one the window had before is asked for again.
   SDL_SetWindowFullscreen(w.window, 0);
   const bool unmanaged = FullScreenUnmanaged(w.window);
+  if (server && !unmanaged && !w.manager_saw_windowed) {
+    GivePlaceBack(w, was);
+    return;
+  }
   if (!unmanaged && w.windowed_maximized) {
     SDL_MaximizeWindow(w.window);
   } else if (w.windowed.w > 0 && w.windowed.h > 0) {

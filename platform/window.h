@@ -40,7 +40,11 @@
 //                                         had, by the program itself: SDL takes the display's size as
 //                                         the window's either way. Under a manager, leaving gives
 //                                         back the state before (maximized again) and returns once
-//                                         the manager has given the frame and size back
+//                                         the manager has given the frame and size back. A manager
+//                                         that started since (it met the window in full screen)
+//                                         knows no place before it: once it has let the window go,
+//                                         the program puts it there (one maximized before at its
+//                                         normal place, then maximizes it)
 //   IsFullScreen()                        the program's full screen, or one a live window manager
 //                                         holds (as the X server says: another program may ask
 //                                         the manager for it, and a screen smaller than the

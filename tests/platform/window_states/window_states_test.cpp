@@ -208,7 +208,7 @@ class WindowStatesTest : public ::testing::Test {
     return XGetWindowAttributes(display_, Window(xwindow_), &a) && a.map_state == IsViewable;
   }
   // Another program's request to the manager (a pager, a manager's key).
-  void Ask(long action, const char* state) {
+  void Ask(long action, const char* state, const char* second = nullptr) {
     XEvent e{};
     e.xclient.type = ClientMessage;
     e.xclient.window = xwindow_;
@@ -216,6 +216,7 @@ class WindowStatesTest : public ::testing::Test {
     e.xclient.format = 32;
     e.xclient.data.l[0] = action;
     e.xclient.data.l[1] = long(XInternAtom(display_, state, False));
+    if (second) e.xclient.data.l[2] = long(XInternAtom(display_, second, False));
     e.xclient.data.l[3] = 2;  // asked by a pager
     XSendEvent(display_, DefaultRootWindow(display_), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
     XFlush(display_);
@@ -597,17 +598,22 @@ TEST_F(WindowStatesTest, WhatAKilledManagerLeftIsNoStateOfTheWindows) {
 // minimized) go once the window holds none of those states (it was given
 // its default shape, it left full screen, it was shown again), so the new
 // manager frames the window in none; a full screen the program still holds
-// keeps its mark, and the new manager keeps it. The dead manager's frame
-// extents stay as they were: they are the manager's property, which a
-// manager that starts sets (the program had zeroed them, and could zero a
-// new manager's), and the default shape lands where asked all the same.
+// keeps its mark, and the new manager keeps it. A window left maximized by
+// the dead manager, with nothing done since, loses that mark too: the
+// server's giving the window back, which SDL takes for itself, is seen by
+// the unmap before it. The dead manager's frame extents stay as they were:
+// they are the manager's property, which a manager that starts sets (the
+// program had zeroed them, and could zero a new manager's), and the default
+// shape lands where asked all the same.
 TEST_F(WindowStatesTest, AManagerStartedAfterOneWasKilledMeetsTheWindowAsItIs) {
   struct Row {
     const char* what;
     Held held;
     bool kept;  // the program holds the state still
+    bool acted = true;  // the window was given its default shape, or left full screen
   };
   const Row rows[] = {{"maximized, then given its default shape", Held::kMaximized, false},
+                      {"maximized, nothing done", Held::kMaximized, false, false},
                       {"full screen, then left", Held::kFullScreen, false},
                       {"full screen, kept", Held::kFullScreen, true},
                       {"minimized, then shown again by the server", Held::kMinimized, false}};
@@ -619,7 +625,7 @@ TEST_F(WindowStatesTest, AManagerStartedAfterOneWasKilledMeetsTheWindowAsItIs) {
     SCOPED_TRACE(r.what);
     ASSERT_NO_FATAL_FAILURE(KillManagerHolding(r.held));
     const std::vector<long> frame = FrameProperty();  // the dead manager's
-    if (r.held == Held::kMaximized) FitWindowShape(200, 100, 960, 640);  // Restore To Default's
+    if (r.held == Held::kMaximized && r.acted) FitWindowShape(200, 100, 960, 640);  // Restore To Default's
     if (r.held == Held::kFullScreen && !r.kept) ToggleFullScreen();
     const bool kept = r.kept;
     EXPECT_TRUE(Until([&] {
@@ -627,9 +633,9 @@ TEST_F(WindowStatesTest, AManagerStartedAfterOneWasKilledMeetsTheWindowAsItIs) {
              marked("_NET_WM_STATE_FULLSCREEN") == kept;
     }, 2000)) << "the window is marked " << ::testing::PrintToString(Marks());
     EXPECT_EQ(FrameProperty(), frame) << "the program changed the manager's frame extents";
-    if (r.held == Held::kMaximized) {
-      const ServerWindow s = Server();
-      EXPECT_EQ(std::make_tuple(s.x, s.y, s.w, s.h), std::make_tuple(200, 100, 960, 640 + kStrip));
+    const ServerWindow left = Server();
+    if (r.held == Held::kMaximized && r.acted) {
+      EXPECT_EQ(std::make_tuple(left.x, left.y, left.w, left.h), std::make_tuple(200, 100, 960, 640 + kStrip));
     }
 
     ASSERT_NO_FATAL_FAILURE(StartManager());
@@ -640,8 +646,8 @@ TEST_F(WindowStatesTest, AManagerStartedAfterOneWasKilledMeetsTheWindowAsItIs) {
     EXPECT_FALSE(s.maximized) << "the new manager maximized the window";
     EXPECT_EQ(s.full_screen, kept);
     EXPECT_EQ(IsFullScreen(), kept);
-    if (!kept) {
-      EXPECT_EQ(std::make_pair(s.w, s.h), std::make_pair(960, 640 + kStrip)) << "at " << s.x << "," << s.y;
+    if (!kept) {  // the size the window had (a dead manager's maximized one, where nothing was done)
+      EXPECT_EQ(std::make_pair(s.w, s.h), std::make_pair(left.w, left.h)) << "at " << s.x << "," << s.y;
     }
     FreeAppWindow();
     EndManager(SIGTERM);
@@ -668,6 +674,81 @@ TEST_F(WindowStatesTest, AManagerThatStartsKeepsTheProgramsOwnFullScreen) {
   EXPECT_TRUE(back) << "the window is " << s.w << "x" << s.h << (s.full_screen ? ", full screen" : "");
   EXPECT_FALSE(IsFullScreen());
   EXPECT_EQ(std::make_pair(WindowWidth(), WindowHeight()), std::make_pair(960, 640));
+}
+
+// A full screen the manager holding it did not see begin (none ran
+// then, or the one that did was killed and another started, which keeps
+// the full screen) is left through that manager, which knows no place
+// before it: openbox put the window in the screen's corner. The program
+// holds the place, and the window gets it back; a window maximized before
+// is maximized again over its own place, which the manager's restore then
+// gives. Steps: S a manager starts, K it is killed, O the window opens (at
+// 200, 100), M Maximize, F Full Screen; then Full Screen leaves it.
+TEST_F(WindowStatesTest, LeavingAFullScreenALaterManagerKeptGivesBackThePlace) {
+  struct Row {
+    const char* what;
+    const char* steps;
+    bool maximized;  // before the full screen: maximized again after it
+  };
+  const Row rows[] = {
+      {"no manager at the opening", "OFS", false},
+      {"the manager killed in it", "SOFKS", false},
+      {"killed in it, started, killed again, started", "SOFKSKS", false},
+      {"maximized before, the manager killed in it", "SOMFKS", true},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    for (const char* step = r.steps; *step; ++step) {
+      switch (*step) {
+        case 'S':
+          ASSERT_NO_FATAL_FAILURE(StartManager());
+          if (window_) {
+            ASSERT_TRUE(Until([&] { return Server().full_screen && SdlAgrees(); }))
+                << "the manager did not keep the full screen";
+          }
+          break;
+        case 'K':
+          EndManager(SIGKILL);
+          ASSERT_TRUE(Until([&] { return Viewable(); })) << "the server did not give the window back";
+          break;
+        case 'O':
+          ASSERT_TRUE(Open());
+          ASSERT_TRUE(Until([&] { return Server().x == 200 && Server().y == 100 && SdlAgrees(); }))
+              << "the window opened at " << Server().x << "," << Server().y;
+          break;
+        case 'M':
+          MaximizeWindow();
+          ASSERT_TRUE(Until([&] { return Server().maximized && Server().w == kScreenW && SdlAgrees(); }));
+          break;
+        case 'F':
+          ToggleFullScreen();
+          ASSERT_TRUE(Until([&] { return Server().w == kScreenW && Server().h == kScreenH; }));
+          break;
+      }
+    }
+    ASSERT_TRUE(IsFullScreen());
+    ToggleFullScreen();
+    EXPECT_FALSE(IsFullScreen());
+    if (r.maximized) {
+      ASSERT_TRUE(Until([&] { return Server().maximized && Server().w == kScreenW && SdlAgrees(); }))
+          << "the window is " << Server().w << "x" << Server().h << (Server().maximized ? "" : ", not maximized");
+      Ask(0, "_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ");  // the manager's own restore
+    }
+    const bool back = Until([&] {
+      const ServerWindow s = Server();
+      return !s.full_screen && !s.maximized && s.x == 200 && s.y == 100 && s.w == 960 && s.h == 640 + kStrip &&
+             SdlAgrees();
+    });
+    const ServerWindow s = Server();
+    EXPECT_TRUE(back) << "the window is " << s.w << "x" << s.h << " at " << s.x << "," << s.y
+                      << (s.full_screen ? ", full screen" : "") << (s.maximized ? ", maximized" : "");
+    EXPECT_EQ(std::make_pair(WindowX(), WindowY()), std::make_pair(200, 100));
+    const ScreenRect n = NormalWindowShape();
+    EXPECT_EQ(std::make_tuple(n.x, n.y, n.w, n.h), std::make_tuple(200, 100, 960, 640));
+    FreeAppWindow();
+    window_ = nullptr;
+    EndManager(SIGTERM);
+  }
 }
 
 // The place and size the window has outside the maximized and full-screen
