@@ -398,7 +398,10 @@ TEST_F(WindowStatesTest, AWindowWhoseMapTheManagerDroppedIsShown) {
   const uint32_t start = Millisecs();
   EXPECT_TRUE(Open());
   EXPECT_TRUE(Viewable());
-  EXPECT_LT(Millisecs() - start, 5000u) << "the window was shown late";
+  // Shown by a request made again, not at the end of the opening's wait
+  // (10 s, after which it gives up): the opening itself takes seconds on a
+  // busy machine, so the bound is that wait, not a guess at the machine.
+  EXPECT_LT(Millisecs() - start, 9500u) << "the window was shown late";
   FreeAppWindow();
   kill(dropping, SIGKILL);
   waitpid(dropping, nullptr, 0);
