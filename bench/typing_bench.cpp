@@ -162,8 +162,8 @@ Result Notches(T3dEditor& app, int count, int step, bool perEvent) {
 }
 
 // The pointer onto the middle of the first control of that kind the page
-// shows, and one notch there alone (the wheel aims at it); false when the
-// page shows none.
+// shows, and one notch there alone (a turn begins); false when the page
+// shows none.
 bool PointerOnto(T3dEditor& a, int kind, int id = -1) {
   TMControl* found = nullptr;
   a.ForShownControls(a.CurrentPage, [&](TMControl& c) {

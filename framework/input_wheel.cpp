@@ -1,18 +1,21 @@
 // [SECTION] Mouse wheel: the step counter and the wheel translator.
 //
 // Every wheel event adds its steps to myMouseZ as it is emitted, before it is
-// queued. The translator compares the counter with the value it saw at the
-// last wheel event: a single step (the counter moved by one) aims the wheel
-// at the control under the pointer; a jump (several events emitted before
-// the loop got to them, or one event of several steps) and the events queued
-// with it keep the control the wheel last acted on. Each event then steps
-// that control by its own steps, in order with the moves and keys queued
-// among them, so that wheel steps queued behind a slow redraw end where the
-// same steps handled one at a time end (a jump that stepped once for all its
-// events lost the others' steps: five steps queued over the object list
-// scrolled it one row). The total the editor's hook is given is the wheel's
-// total as the steps handled so far leave it (nOldMZ), which is the
-// counter's value for steps handled one at a time.
+// queued. The translator chooses each event's target by the event's own
+// steps, never by that counter, which the events emitted before the loop got
+// to this one have already raised: a single step (or none) aims the wheel at
+// the control under the pointer, as the same step handled alone does; an
+// event of several steps (a fast wheel's) keeps the control the wheel last
+// acted on, wherever the pointer has gone since, while that control is
+// still shown on the page shown, else it too takes the control under the
+// pointer. So steps queued behind a slow redraw act where the same steps
+// one at a time act, each by its own step, in order with the moves and keys
+// queued among them; none reaches a control the user no longer sees (one
+// notch over a slider, the list page's tab, notches queued over the object
+// list: the hidden slider stepped, taking the object's undo snapshot). The
+// total the editor's hook is given is the wheel's total as the steps
+// handled so far leave it (nOldMZ), which is the counter's value for steps
+// handled one at a time.
 #include <cstdint>
 
 #include "framework/browser_input.h"
@@ -32,16 +35,19 @@ void checkMouseZ(const platform::Event& e, void*) {
 // Installed once, before any window exists, for the program's life.
 const int kWheelHook = platform::AddEmitHook(checkMouseZ, nullptr, 0);
 
+// The control the wheel last acted on can still take a fast wheel's steps:
+// live, enabled and on a shown layer of the page shown.
+bool StillShown(const TOstrel2& app, const TMControl* c) {
+  return c && c->bPage == app.CurrentPage && input::Usable(app, *c);
+}
+
 }  // namespace
 
-int TOstrel2::EventMouseWheel(int x, int y, int z, int steps, int, int, int shift) {
+int TOstrel2::EventMouseWheel(int x, int y, int, int steps, int, int, int shift) {
   (void)kWheelHook;
-  const int emitted = int(uint32_t(z) - uint32_t(nCountedMZ));  // since the last wheel event
-  nCountedMZ = z;
   const int total = int(uint32_t(nOldMZ) + uint32_t(steps));
-  // A single step chooses the target under the pointer; a jump (or no change)
-  // keeps the previous one, wherever the pointer has gone since.
-  if (emitted == 1 || emitted == -1) {
+  const bool several = steps >= 2 || steps <= -2;
+  if (!several || !StillShown(*this, Control(CurrentWheelCtrl))) {
     CurrentWheelCtrl = GetControl(CurrentPage, x, y);
     if (CurrentWheelCtrl != -1) CurrentWheelX = x, CurrentWheelY = y;
   }

@@ -97,7 +97,7 @@ class TOstrel2 : public TVUIDraw2 {
   int PrevClickTime = 0;       // clock of the press before the latest
   int ClickTime = 0;           // clock of the latest press
   int CatchDoubleClick = 0;    // double clicks recognised
-  int CurrentWheelCtrl = -1;   // control receiving wheel steps, -1 none
+  int CurrentWheelCtrl = -1;   // control the wheel last acted on, -1 none
   int CurrentWheelX = 0;       // where the wheel target was chosen
   int CurrentWheelY = 0;
   int SwipeTrip = 0;           // one-shot latches of swipe and pinch
@@ -109,7 +109,6 @@ class TOstrel2 : public TVUIDraw2 {
   int oldKeyDown = -1;         // key code of the last press, -1 after a release
   int oldControlKeyDown = 0;   // 1 from a press with control held to a release without
   int nOldMZ = 0;              // the wheel's total as the steps handled so far leave it
-  int nCountedMZ = 0;          // myMouseZ at the last wheel event: ahead of nOldMZ by steps still queued
   int nOldMX = 0;              // window position of the last delivered pointer move
   int nOldMY = 0;
   int PrevDownCtrl = -1;       // the pressed control during and after its release hooks

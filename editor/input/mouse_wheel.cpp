@@ -1,5 +1,6 @@
 // The wheel hook: by the kind of the control the framework aims the wheel
-// at (the one under the pointer at a single step, the last one for a jump).
+// at (the one under the pointer for a single step; for a step of several,
+// the last one while it is shown).
 // direction 1 the wheel went up (z rose), 0 down, 2 no change; z is the
 // wheel's running total. The object list's row drag (move_panels.cpp)
 // calls it too, with z 0, to move the list by one row.

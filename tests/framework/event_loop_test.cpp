@@ -377,13 +377,11 @@ TEST_F(KeyRunsLoopTest, QueuedKeysShareOneRedrawAndEndAsOneAtATime) {
 // The wheel's steps queued behind one another (with the gesture start the
 // platform sends before them, and a sideways step's swipe) join the run
 // that keys and moves share: one redraw, after the last; each step finds
-// the control as a redraw after the one before would have left it, and the
-// steps, emitted together, keep acting on the control the wheel last
-// acted on.
+// the control as a redraw after the one before would have left it, and
+// each acts on the control under the pointer, as it would alone.
 TEST_F(KeyRunsLoopTest, QueuedWheelStepsShareOneRedrawAndEndAsOneAtATime) {
   const TMControl& c = *keys.Control(keys.shows);
-  keys.CurrentWheelCtrl = keys.shows;
-  keys.nOldMZ = keys.nCountedMZ = myMouseZ;
+  keys.nOldMZ = myMouseZ;
   platform::PostEvent(Ev(platform::kEventMouseMove, 0, 0, c.nXMid, c.nYMid));
   platform::PostEvent(Ev(platform::kEventGestureBegin));
   for (int k = 0; k < 8; ++k) platform::PostEvent(Ev(platform::kEventMouseWheel, -1));

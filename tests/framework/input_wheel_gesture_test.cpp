@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -28,57 +29,75 @@ class WheelTest : public ::testing::Test {
   TMControl* b = nullptr;
 };
 
-// Each row is one wheel event, handled before the next is emitted: the
-// pointer, the counter value the loop passes (the event's own steps are the
-// counter's move), and what the translator did.
+// Each row is one wheel event: the pointer, the event's own steps, and what
+// the translator did. The counter value the loop passes is no guide (events
+// emitted before the loop got to this one have raised it): each row passes
+// one far ahead, and the target comes from the event's steps alone.
 TEST_F(WheelTest, EventTable) {
-  struct Row { int x, y, z; const char* calls; int target, knob; };
+  struct Row { int x, y, steps; const char* calls; int target, knob, total; };
   const Row rows[] = {
-      {500, 500, 1, "", -1, 0},                        // single step over nothing: no hook
-      {50, 50, 4, "", -1, 0},                          // a jump keeps "nothing"
-      {50, 50, 5, "draw; MMouseWheel A 1,50,50,5", 0, 100},  // single step over the knob: wraps
-      // A jump of 3 over B still steps A, by one step.
-      {250, 50, 8, "draw; MMouseWheel A 1,250,50,8", 0, 99},
-      {250, 50, 8, "MMouseWheel A 2,250,50,8", 0, 99},  // unchanged: direction 2, no step
-      {250, 50, 7, "MMouseWheel B 0,250,50,7", 1, 99},  // a single step chooses B
-      {500, 500, 6, "", -1, 99},                        // a single step over nothing clears it
+      {500, 500, 1, "", -1, 0, 1},                             // single step over nothing: no hook
+      {50, 50, 3, "draw; MMouseWheel A 1,50,50,4", 0, 100, 4},  // several, none kept: the knob, by one; wraps
+      // Several over B keep A, by one step.
+      {250, 50, 2, "draw; MMouseWheel A 1,250,50,6", 0, 99, 6},
+      {250, 50, 0, "MMouseWheel B 2,250,50,6", 1, 99, 6},       // none: under the pointer, direction 2
+      {50, 50, -1, "draw; MMouseWheel A 0,50,50,5", 0, 100, 5},  // a single step chooses A again
+      {500, 500, -2, "draw; MMouseWheel A 0,500,500,3", 0, 0, 3},  // several over nothing keep A: wraps
+      {500, 500, -1, "", -1, 0, 2},                           // a single step over nothing clears it
+      {250, 50, -3, "MMouseWheel B 0,250,50,-1", 1, 0, -1},     // several, none kept: B
   };
   for (const Row& r : rows) {
-    app.EventMouseWheel(r.x, r.y, r.z, r.z - app.nOldMZ, 0, 0, 0);
-    SCOPED_TRACE(r.z);
+    SCOPED_TRACE(testing::Message() << r.x << "," << r.y << " steps " << r.steps);
+    app.EventMouseWheel(r.x, r.y, app.nOldMZ + r.steps + 40, r.steps, 0, 0, 0);
     EXPECT_EQ(app.Take(), r.calls);
     EXPECT_EQ(app.CurrentWheelCtrl, r.target);
-    EXPECT_EQ(app.nOldMZ, r.z);
+    EXPECT_EQ(app.nOldMZ, r.total);
     EXPECT_EQ(a->nPos, r.knob);
   }
 }
 
-TEST_F(WheelTest, HiddenTargetStillTakesJumps) {
-  app.EventMouseWheel(50, 50, 1, 1, 0, 0, 0);
-  a->bShown = 0;
-  app.Take();
-  app.EventMouseWheel(50, 50, 4, 3, 0, 0, 0);
-  EXPECT_EQ(app.Take(), "draw; MMouseWheel A 1,50,50,4");
+// The control the wheel last acted on keeps a step of several only while
+// the user can see it: hidden, on a layer switched off, disabled or on a
+// page no longer shown, it gives the step to the control under the pointer
+// (B, or C on the other page), as a single step there would.
+TEST_F(WheelTest, AKeptTargetOnlyWhileShown) {
+  struct Way { const char* name; std::function<void()> hide, show; const char* calls; };
+  const Way ways[] = {
+      {"hidden", [&] { a->bShown = 0; }, [&] { a->bShown = 1; }, "MMouseWheel B 1,250,50,"},
+      {"its layer off", [&] { app.PageLayer[0] = 2; }, [&] { app.PageLayer[0] = 1; }, "MMouseWheel B 1,250,50,"},
+      {"disabled", [&] { a->bEnabled = 0; }, [&] { a->bEnabled = 1; }, "MMouseWheel B 1,250,50,"},
+      {"another page shown", [&] { app.CurrentPage = 1; }, [&] { app.CurrentPage = 0; }, "MMouseWheel C 1,250,50,"},
+  };
+  b->bShown = 3;  // B on both layers
+  app.AddPage(1);
+  app.PageLayer[1] = 1;
+  app.Add(ControlCodes::PushButton, "C", 200, 0, 100, 100);
+  app.CurrentPage = 0;
+  for (const Way& w : ways) {
+    SCOPED_TRACE(w.name);
+    app.EventMouseWheel(50, 50, 0, 1, 0, 0, 0);  // aims the wheel at A
+    ASSERT_EQ(app.CurrentWheelCtrl, a->nArrayPos);
+    const int knob = a->nPos;
+    w.hide();
+    app.Take();
+    app.EventMouseWheel(250, 50, 0, 3, 0, 0, 0);
+    EXPECT_EQ(app.Take(), w.calls + std::to_string(app.nOldMZ));
+    EXPECT_EQ(a->nPos, knob);
+    w.show();
+    app.EventMouseWheel(50, 50, 0, 1, 0, 0, 0);
+    app.EventMouseWheel(250, 50, 0, 3, 0, 0, 0);  // shown again: kept
+    EXPECT_EQ(app.CurrentWheelCtrl, a->nArrayPos);
+  }
 }
 
-TEST_F(WheelTest, StartsWithNoTarget) {
-  TInputRecorder fresh;
-  EXPECT_EQ(fresh.CurrentWheelCtrl, -1);
-  fresh.Add(ControlCodes::PushButton, "B", 0, 0, 10, 10);
-  fresh.EventMouseWheel(5, 5, 3, 3, 0, 0, 0);  // a jump before any single step
-  EXPECT_EQ(fresh.Take(), "");
-}
-
-// The emit hook sums every wheel event's steps as it is emitted, so events
-// queued before the loop takes the first are a jump: they keep the control
-// the wheel last acted on, wherever the pointer is, or reach nothing when
-// there is none. Each then steps it by its own step, in order, as the same
-// steps handled one at a time would, and the hook is given the wheel's
-// total as each step leaves it.
-TEST_F(WheelTest, StepsEmittedTogetherKeepTheTargetAndEachStep) {
+// The emit hook sums every wheel event's steps as it is emitted, so single
+// steps queued before the loop takes the first have raised the counter by
+// several: each still aims the wheel at the control under the pointer, as
+// the same step handled alone does, and steps it by its own step, in order;
+// the hook is given the wheel's total as each step leaves it.
+TEST_F(WheelTest, StepsEmittedTogetherEachAimUnderThePointer) {
   platform::FlushEvents();
-  app.nOldMZ = app.nCountedMZ = myMouseZ;
-  const int start = myMouseZ;
+  app.nOldMZ = myMouseZ;
   platform::Event e;
   e.id = platform::kEventMouseWheel;
   e.data = 1;
@@ -87,36 +106,24 @@ TEST_F(WheelTest, StepsEmittedTogetherKeepTheTargetAndEachStep) {
   e.id = platform::kEventKeyDown;  // other events leave it alone
   e.data = 40;
   platform::PostEvent(e);
-  EXPECT_EQ(myMouseZ, start + 2);
-  app.EventMouseWheel(50, 50, myMouseZ, 1, 0, 0, 0);  // the jump: no target chosen yet
-  app.EventMouseWheel(50, 50, myMouseZ, 1, 0, 0, 0);  // nothing new
-  EXPECT_EQ(app.Take(), "");
-  EXPECT_EQ(app.nOldMZ, start + 2);
+  EXPECT_EQ(myMouseZ, app.nOldMZ + 2);
   platform::FlushEvents();
 
-  // A single step over the knob A chooses it; then four steps (two on the
-  // counter), emitted together with the pointer over B, step A four times.
-  const int z = myMouseZ;
+  // A single step over the knob A aims the wheel at it; then four single
+  // steps emitted together with the pointer over B act on B, not on A.
   a->nPos = 50;
-  e.id = platform::kEventMouseWheel;
-  e.data = -1;
-  platform::PostEvent(e);
-  app.EventMouseWheel(50, 50, myMouseZ, -1, 0, 0, 0);
+  app.EventMouseWheel(50, 50, app.nOldMZ - 1, -1, 0, 0, 0);
   EXPECT_EQ(a->nPos, 51);
-  const int queued[] = {-1, -1, -1, 1};
-  for (int data : queued) {
-    e.data = data;
-    platform::PostEvent(e);
-  }
   app.Take();
-  for (int data : queued) app.EventMouseWheel(250, 50, myMouseZ, data, 0, 0, 0);
+  const int z = app.nOldMZ;
+  const int queued[] = {-1, -1, -1, 1};
+  for (int data : queued) app.EventMouseWheel(250, 50, z - 2, data, 0, 0, 0);
   std::string calls;
-  for (int total : {z - 2, z - 3, z - 4}) calls += "draw; MMouseWheel A 0,250,50," + std::to_string(total) + "; ";
-  EXPECT_EQ(app.Take(), calls + "draw; MMouseWheel A 1,250,50," + std::to_string(z - 3));
-  EXPECT_EQ(a->nPos, 53);
-  EXPECT_EQ(app.CurrentWheelCtrl, 0);
-  EXPECT_EQ(app.nOldMZ, myMouseZ);
-  platform::FlushEvents();
+  for (int total : {z - 1, z - 2, z - 3}) calls += "MMouseWheel B 0,250,50," + std::to_string(total) + "; ";
+  EXPECT_EQ(app.Take(), calls + "MMouseWheel B 1,250,50," + std::to_string(z - 2));
+  EXPECT_EQ(a->nPos, 51);
+  EXPECT_EQ(app.CurrentWheelCtrl, b->nArrayPos);
+  EXPECT_EQ(app.nOldMZ, z - 2);
 }
 
 class GestureTest : public ::testing::Test {

@@ -3,9 +3,10 @@
 # editor (SIGSTOP, as a long redraw holds it) are read at once, each is
 # handled, in order with the moves and keys among them, and the window is
 # drawn once for them; they end where the same notches one at a time (each
-# drawn before the next) end, to the pixel. Each control first takes one
-# notch alone, which aims the wheel at it: notches that reach the editor
-# together act on the control the wheel last acted on.
+# drawn before the next) end, to the pixel. Each notch acts on the control
+# under the pointer, however many reach the editor together (wheel_targets
+# turns the wheel over one control after another); each control first takes
+# one notch alone the other way, as a hand's turn begins.
 # With a wavy sheet (12,482 triangles, 124,002 in a Release build; an .obj
 # comes in at a twentieth of its size, a small square in the views) and a
 # .vox block of many voxels (each an object of the list) loaded, on the
@@ -71,7 +72,7 @@ with_named() {
 # last two cost.
 turn() {
   local name=$1 b=$2 region=$3 i n=$NOTCHES before
-  xdotool click "$(back "$b")" || fail "xdotool click"  # aims the wheel here
+  xdotool click "$(back "$b")" || fail "xdotool click"  # a turn begins here
   settle
   shot "$name-0"
   cpu_ticks

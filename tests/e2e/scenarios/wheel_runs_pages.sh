@@ -1,6 +1,6 @@
 # wheel_runs' notches (see there) over the texture page's Reflect slider
 # (330) and the load page's file list (in a folder of six folders and a
-# file), each first aimed at by one notch: one at a time, the other way
+# file), each first given one notch: one at a time, the other way
 # queued behind the held editor (back where they were), this way queued
 # (where they were one at a time), to the pixel.
 

@@ -7,9 +7,12 @@
 // material browser and the load page's file list; and a run of wheel steps,
 // moves and keys over a view.
 //
-// Each case first turns the wheel once over its control, one step at a
-// time: steps that reach the editor together act on the control the wheel
-// last acted on (wherever the pointer is), as the hand's first step chose.
+// Most cases first turn the wheel once over their control, one step at a
+// time. Each step acts on the control under the pointer, as it does alone,
+// however many steps reach the editor together: not on a control the wheel
+// acted on before (a slider the list page's tab hid, which would take the
+// object's undo snapshot unseen; a view the pointer has left), not on
+// nothing at a fresh start after the layout changed.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -22,6 +25,7 @@
 #include "model/editor_modes.h"
 #include "model/store.h"
 #include "model/store_marks.h"
+#include "model/undo.h"
 #include "platform/filesys.h"
 #include "platform/keys.h"
 #include "render/render_state.h"
@@ -235,6 +239,105 @@ class WheelRunsTest : public qvtest::EditorTest {
                                                        std::to_string(Ctl(ID_LOAD_FILE_LIST).nPos),
                                                        a.Folder[0]->CurrFile};
                      }});
+    // One notch aims the wheel at the Selection Range slider (at 0 it
+    // stays 0, taking the undo snapshot), an edit takes its own snapshot,
+    // the list page's tab hides the slider; then notches over the list.
+    cases.push_back({"the object list after a slider the tab hid",
+                     [this, &a] {
+                       Output([&] { ClickOn(Ctl(ID_TOOLBAR_OBJECT_EDITOR)); });
+                       a.CurrentModel = sheet_;
+                       TMControl& range = Ctl(ID_EDITOR_SELECTION_RANGE);
+                       const Point p = PointIn(range);
+                       Output([&] { Feed(KeyEvents().MoveTo(p.x, p.y).Wheel(kUp).events, true); });
+                       ASSERT_EQ(a.CurrentWheelCtrl, range.nArrayPos);
+                       ASSERT_EQ(range.nPos, 0);
+                       Vertexes[Models[sheet_]->VertexStart].x = 7;
+                       UndoStore(sheet_);
+                       Vertexes[Models[sheet_]->VertexStart].x = 9;
+                       MarkObjectChanged(sheet_);
+                       Output([&] { ClickOn(Ctl(ID_TOOLBAR_LIST)); });
+                       a.ObjectListOffset = 0;
+                       Redraw();
+                     },
+                     [this] {
+                       const Point p = PointIn(Shown(ControlCodes::ObjectList));
+                       return KeyEvents().MoveTo(p.x, p.y).Wheel(kDown, 5);
+                     },
+                     [this, &a] {
+                       return std::vector<std::string>{std::to_string(a.ObjectListOffset),
+                                                       std::to_string(Ctl(ID_EDITOR_SELECTION_RANGE).nPos),
+                                                       std::to_string(CurrentUndoModel),
+                                                       std::to_string(UVertexes.empty() ? -1 : UVertexes[0].x)};
+                     }});
+    // The wheel last acted on the front view; notches over the top view.
+    cases.push_back({"the top view after the front view",
+                     [this, &a] {
+                       FrontView();
+                       a.nTop.z = 0;
+                       Redraw();
+                     },
+                     [this] {
+                       const Point p = PointIn(Shown(ControlCodes::View2D, ID_VIEWS_TOP), 10, 10);
+                       return KeyEvents().MoveTo(p.x, p.y).Wheel(kUp, 5);
+                     },
+                     [this, &a] {
+                       return std::vector<std::string>{std::to_string(a.nFront.y), std::to_string(a.nTop.z)};
+                     }});
+    // The wheel last acted on the object list; notches over the front view
+    // beside it.
+    cases.push_back({"the front view after the object list",
+                     [this, &a] {
+                       Output([&] { ClickOn(Ctl(ID_TOOLBAR_LIST)); });
+                       WheelOnce(Shown(ControlCodes::ObjectList));
+                       a.ObjectListOffset = 0;
+                       a.nFront.y = 0;
+                       Redraw();
+                     },
+                     [this] {
+                       const Point p = PointIn(Shown(ControlCodes::View2D, ID_VIEWS_FRONT), 10, 10);
+                       return KeyEvents().MoveTo(p.x, p.y).Wheel(kDown, 3);
+                     },
+                     [this, &a] {
+                       return std::vector<std::string>{std::to_string(a.ObjectListOffset), std::to_string(a.nFront.y)};
+                     }});
+    // A fresh start's wheel (aimed at nothing), everything selected to move,
+    // the one-and-three layout, W (one large view), a click in the front
+    // view where its four-view rectangle had it, the pointer to the middle
+    // of the views' area, notches down, Escape.
+    cases.push_back({"the front view after the layout, W and a click",
+                     [this, &a] {
+                       Output([&] {
+                         ClickOn(Ctl(ID_TOOLBAR_OBJECT_EDITOR));
+                         ClickOn(Ctl(ID_VIEWBAR_3VIEW));
+                         Click(ID_VIEWS_FRONT, 20, 20);  // the active view
+                       });
+                       a.CurrentModel = sheet_;
+                       a.CurrentWheelCtrl = -1;
+                       a.nFront.x = a.nFront.y = 0;
+                       Redraw();
+                     },
+                     [this] {
+                       const TMControl& front = Ctl(ID_VIEWS_FRONT);
+                       const TMControl& right = Ctl(ID_VIEWS_GL_VIEW);  // the four views' far corner
+                       const Point layout = PointIn(Ctl(ID_VIEWBAR_13VIEW));
+                       return KeyEvents()
+                           .Press('A', platform::kModCommand)
+                           .Press('M')
+                           .MoveTo(layout.x, layout.y)
+                           .ButtonDown()
+                           .ButtonUp()
+                           .Press('W')
+                           .MoveTo(front.nX + front.nWidth * 3 / 10, front.nY + front.nHeight * 6 / 10)
+                           .ButtonDown()
+                           .ButtonUp()
+                           .MoveTo((front.nX + right.nX1) / 2, (front.nY + right.nY1) / 2)
+                           .Wheel(kDown, 3)
+                           .Press(platform::kKeyEscape);
+                     },
+                     [this, &a] {
+                       return std::vector<std::string>{std::to_string(a.nFront.x), std::to_string(a.nFront.y),
+                                                       std::to_string(Ctl(ID_VIEWS_FRONT).nWidth)};
+                     }});
     return cases;
   }
 
@@ -245,7 +348,7 @@ class WheelRunsTest : public qvtest::EditorTest {
 
 // One test per case, so that the shards share them out (each is slow under
 // the sanitizers).
-constexpr size_t kCaseCount = 7;
+constexpr size_t kCaseCount = 11;
 class WheelRunsCaseTest : public WheelRunsTest, public ::testing::WithParamInterface<size_t> {};
 
 TEST_P(WheelRunsCaseTest, QueuedStepsDrawOnceAndEndAsOneAtATime) {
