@@ -7,7 +7,6 @@
 #include "editor/input/move_drags.h"
 #include "editor/input/pointer_seam.h"
 #include "editor/input/view_tools.h"
-#include "editor/views/view_gizmo.h"
 #include "framework/control_codes.h"
 #include "framework/control_ids.h"
 #include "platform/cursor.h"
@@ -47,9 +46,12 @@ int ModifierShape(int ctrl, int shift, int down) {
 }
 
 // The handle bits the shape follows in 2D view `view` (the table's "handle
-// bits" column).
+// bits" column). A held drag asks nothing of the gizmo: its press judged the
+// handles against the gizmo shown then, and its deformer marks the object
+// at every step, so asking where the gizmo stands now would work the
+// selection's box out afresh on every move.
 int HandleBits(const T3dCore& core, const TMControl& view, PointerPoint at) {
-  if (ViewDragHeld(core)) return GizmoHandlesLit(core, view.nID);
+  if (ViewDragHeld(core)) return HoldsPress(core, view) ? GizmoHandlesLit(core, view.nID) : 0;
   return GizmoHandlesAt(core, view, at.x, at.y);
 }
 
@@ -74,8 +76,7 @@ int GizmoShape(int id, int bits, int c) {
 int View2dCode(const T3dCore& core, const TMControl& view, int ctrl, int shift, int down, PointerPoint at) {
   const int tool = ViewTool(core);
   if (tool == kSelectTool || tool == kRotateTool) {
-    const int c = ModifierShape(ctrl, shift, down);
-    return views::GizmoInView(core, view).shown ? GizmoShape(view.nID, HandleBits(core, view, at), c) : c;
+    return GizmoShape(view.nID, HandleBits(core, view, at), ModifierShape(ctrl, shift, down));
   }
   if (tool == kHandTool || (tool & kTemporaryHandBit) != 0) return Hand(down);
   return tool == kZoomTool ? kZoom : kArrow;

@@ -43,16 +43,21 @@
 //   any other control or tool                          0
 // Modifier shape (down, shift, ctrl): up: 0, ctrl -603, shift -602 (shift wins);
 // down: -604, ctrl -606, shift -605 (shift wins).
-// Gizmo shape, only where the view shows the gizmo as the state places it
-// now (views::GizmoInView): the view's handle bits give 8 (horizontal),
-// 9 (vertical) or 10 (both); other bits keep c.
+// Gizmo shape: the view's handle bits give 8 (horizontal), 9 (vertical) or
+// 10 (both); other bits (0 where the view shows no gizmo) keep c.
 //   view 101 front: 1 (x) -> 8, 2 (y) -> 9, 3 -> 10
 //   view 103 left:  4 (z) -> 8, 2 (y) -> 9, 6 -> 10
 //   view 102 top:   1 (x) -> 8, 4 (z) -> 9, 5 -> 10
 // The view's handle bits, first row that applies:
-//   a view drag held (ViewDragHeld)   the bits the press stored (AxisFront,
-//                                     AxisLeft, AxisTop): the handle it
-//                                     grabbed, wherever the pointer goes
+//   a view drag held (ViewDragHeld)   in the held view the bits the press
+//                                     stored (AxisFront, AxisLeft, AxisTop):
+//                                     the handle it grabbed, judged against
+//                                     the gizmo shown at the press, wherever
+//                                     the pointer goes and whatever keys do
+//                                     to the gizmo meanwhile; nothing asks
+//                                     where the gizmo stands, so a move of
+//                                     the drag walks no selection box; 0 in
+//                                     any other view
 //   else                              the handles under the point, judged by
 //                                     the hover's own function
 //                                     (GizmoHandlesAt, move_drags.h): after
