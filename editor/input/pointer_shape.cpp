@@ -125,11 +125,15 @@ void ApplyPointerCode(T3dCore& core, int code) {
 
 void KeyPointerRefresh(T3dCore& core, int x, int y, int ctrl, int shift) {
   // The pointer has not moved: the shape a move to its point would give, by
-  // the move's own hook, with the key's modifiers.
+  // the move's own hook, with the key's modifiers, and the handles a move
+  // there would light, by the hover, so that the two agree after a key as
+  // they do after a move (a key that brings the gizmo under the pointer).
   TMControl* held = HeldView(core);
   const int down = held ? 1 : core.AppMouseDown;
   TMControl* c = held ? held : core.Control(core.MoveControl(x, y, down));
-  MouseCursor(core, c ? x - c->nX : x, c ? y - c->nY : y, ctrl, 0, shift, down, c);
+  const int cx = c ? x - c->nX : x, cy = c ? y - c->nY : y;
+  MouseCursor(core, cx, cy, ctrl, 0, shift, down, c);
+  if (c && c->nType == ControlCodes::View2D) GizmoHover(core, Move{cx, cy, ctrl, 0, shift, down, *c});
 }
 
 }  // namespace cmds

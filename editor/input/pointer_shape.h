@@ -26,7 +26,13 @@
 //                                  MoveControl: the one under the point, the
 //                                  pressed one while the button is held),
 //                                  never the focused one, with the button as
-//                                  it is (AppMouseDown)
+//                                  it is (AppMouseDown); then, over a 2D
+//                                  view, the gizmo hover (GizmoHover) with
+//                                  the same point and button, so the handle
+//                                  under the resting pointer is lit exactly
+//                                  when the pointer takes its shape (it
+//                                  acts only while no view drag is held,
+//                                  and redraws only when the light changes)
 //
 // [SECTION] Behaviour table: the code, first row that applies
 //   the space bar held, the pointer over a 2D view     -805 button held, else -804
@@ -64,7 +70,8 @@
 //                                     any move the shape and the lit handle
 //                                     agree, also after a single jump onto or
 //                                     off a handle; after a key, the handle a
-//                                     press there would grab
+//                                     press there would grab, which the
+//                                     key's hover lights
 #pragma once
 
 class T3dCore;
