@@ -10,6 +10,14 @@
 // the selection box works it out afresh: a walk over the model per ask),
 // and their ratio. The target: a move costs no walk over the model.
 //
+// Then the x handle pressed and dragged with the move modifier: the median
+// handling time of the drag's moves, queued behind one another as a hand's
+// come behind a redraw (their redraws held; a move that drew is left out),
+// against the drag's own step alone (the move deformer from the press,
+// VertexMove, on the same travel, twice: the framework calls the move hook
+// twice per move while the button is held). The deformer marks the object
+// at every step; the target: a move costs no more walks than that step.
+//
 //   bench_hover [--side n] [--moves n]
 //
 // --side: the wavy sheet's side in quads (default 249: 124,002 triangles);
@@ -25,8 +33,10 @@
 #include "editor/editor.h"
 #include "editor_run.h"
 #include "framework/control_ids.h"
+#include "model/deformers.h"
 #include "model/store.h"
 #include "model/store_marks.h"
+#include "model/undo.h"
 #include "platform/events.h"
 #include "platform/keys.h"
 #include "platform/window.h"
@@ -60,6 +70,55 @@ Figure Hover(T3dEditor& app, int x, int y, int n, bool afresh) {
   const int redraws = app.RedrawUIDrawn + app.RedrawGLDrawn - drawn;
   bench::HandleQueued(app);
   return {bench::Median(each), redraws, app.AxisFront};
+}
+
+struct DragFigure {
+  double moveMs = 0;  // median per move of the drag, as the editor handles it
+  double stepMs = 0;  // median of the drag's own step alone
+  int drew = 0;       // moves whose handling drew (left out)
+  int handles = 0;    // the front view's handle bits the press grabbed (1: x)
+};
+
+// The x handle at (x, y) pressed, n moves of 3 pixels to and fro queued at
+// once and handled one by one, then released and undone; then the drag's
+// step alone, which leaves the sheet moved (nothing is measured after it).
+DragFigure HandleDrag(T3dEditor& app, int sheet, int x, int y, int n) {
+  using platform::Event;
+  platform::PostEvent(Event{platform::kEventMouseMove, nullptr, 0, 0, x, y});
+  platform::PostEvent(Event{platform::kEventMouseDown, nullptr, platform::kMouseLeft, 0, x, y});
+  bench::HandleQueued(app);
+  bench::FinishDrawing();
+  DragFigure f;
+  f.handles = app.AxisFront;
+  for (int k = 0; k < n; ++k) {
+    platform::PostEvent(Event{platform::kEventMouseMove, nullptr, platform::kMouseLeft, 0, x + 3 * (k % 2 + 1), y});
+  }
+  std::vector<double> each;
+  while (platform::PendingEvents() > 0) {
+    const int drawn = app.RedrawUIDrawn + app.RedrawGLDrawn;
+    const double t = bench::Millis();
+    if (platform::PollEvent() == 0) break;
+    app.HandleEvent();
+    const double ms = bench::Millis() - t;
+    if (app.RedrawUIDrawn + app.RedrawGLDrawn != drawn) ++f.drew;
+    else each.push_back(ms);
+  }
+  f.moveMs = bench::Median(each);
+  platform::PostEvent(Event{platform::kEventMouseUp, nullptr, platform::kMouseLeft, 0, x + 3, y});
+  bench::HandleQueued(app);
+  bench::Key(app, 'Z', platform::kModCommand);
+  // The step alone: the deformer of a move drag, on the same travel, as
+  // the two calls of the move hook make it.
+  std::vector<double> steps;
+  VertexStoreTemp(sheet);
+  for (int k = 0; k < n; ++k) {
+    const double t = bench::Millis();
+    VertexMove(sheet, 0.01f * float(k % 2 + 1), 0, 0);
+    VertexMove(sheet, 0.01f * float(k % 2 + 1), 0, 0);
+    steps.push_back(bench::Millis() - t);
+  }
+  f.stepMs = bench::Median(steps);
+  return f;
 }
 
 }  // namespace
@@ -109,6 +168,12 @@ int main(int argc, char** argv) {
                  1000 * afresh.ms, kept.ms / afresh.ms, kept.redraws, afresh.redraws, kept.handles, afresh.handles);
     std::fflush(out);
   }
+  const DragFigure d = HandleDrag(a, sheet, ox + 55, oy, moves);
+  std::fprintf(out,
+               "\n| the x handle dragged (move modifier) | a move, as it runs | the drag's step alone | ratio | "
+               "moves that drew | handles |\n|---|---|---|---|---|---|\n"
+               "| %d moves queued | %.2f us | %.2f us | %.2f | %d | %d |\n",
+               moves, 1000 * d.moveMs, 1000 * d.stepMs, d.moveMs / d.stepMs, d.drew, d.handles);
   std::filesystem::remove_all(run.config);
   return 0;
 }

@@ -118,6 +118,7 @@ struct KeptBox {
 };
 
 KeptBox g_kept;
+uint64_t g_walks = 0;
 
 #ifndef NDEBUG
 bool SameBox(const SelectionBox& a, const SelectionBox& b) {
@@ -146,10 +147,13 @@ SelectionBox SelectionBoxOf(int32_t model, int32_t pick) {
 #endif
     return g_kept.box;
   }
+  ++g_walks;
   g_kept = {true, model, faces, m->VertexStart, m->VertexEnd, m->FaceStart, m->FaceEnd, ObjectChangeMark(model),
             SelectionChangeMark(), BoxOf(*m, pick)};
   return g_kept.box;
 }
+
+uint64_t SelectionBoxWalks() { return g_walks; }
 
 GizmoPlace GizmoOf(const T3dCore& core) {
   GizmoPlace g;

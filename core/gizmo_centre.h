@@ -25,6 +25,10 @@
 //                 out from: a hover asks on every move. Debug builds work it
 //                 out again when they give it and stop, naming the object,
 //                 when a write missed its mark.
+//   SelectionBoxWalks()  how many boxes SelectionBoxOf has worked out (a
+//                 walk of the object each), not counting the answers it gave
+//                 again nor Debug's check of them: what a check that some
+//                 input walks nothing compares before and after.
 //   GizmoOf(core) shown: the current object is live and, in face pick,
 //                 MoveObjectAxis is on, in any other pick something is boxed
 //                 or MoveObjectAxis is on. centre (down-y model units): the
@@ -64,6 +68,7 @@ struct GizmoPlace {
 };
 
 SelectionBox SelectionBoxOf(int32_t model, int32_t pick);
+uint64_t SelectionBoxWalks();
 GizmoPlace GizmoOf(const T3dCore& core);
 GizmoPlace GizmoIn3d(const T3dCore& core);
 const std::vector<uint8_t>& FlaggedCorners(const TModel& m);

@@ -1,5 +1,8 @@
 // The 2D gizmo's handles under the pointer. Runs on every move over a 2D
-// view that reaches it (move_view_2d.cpp, step 3), but acts only while no
+// view that reaches it (move_view_2d.cpp, step 3), and after every key at
+// the resting pointer's point (KeyPointerRefresh, pointer_shape.h: a key
+// that shows or moves the gizmo lights the handle it brings under the
+// pointer, as the pointer takes its shape), but acts only while no
 // view drag is held (ViewDragHeld), the gizmo is shown (GizmoOf) and the
 // tool is select (0) or rotate (3). The hover only lights the handles. One
 // function judges which handles lie under a point (GizmoHandlesAt), and

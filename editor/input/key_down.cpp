@@ -14,7 +14,8 @@
 //   2. a text field being edited (EditControl): RedrawUI, return; no command
 //   3. the key's command (key_commands.h), or the arrow's (key_arrows.h), or
 //      the layout key's; any other key nothing
-//   4. common end: the pointer refreshed (KeyPointerRefresh), RedrawUI once
+//   4. common end: the pointer refreshed (KeyPointerRefresh: its shape and
+//      the handles lit under it), RedrawUI once
 // Ended early, without the common end: Cmd+Z (its own redraw), an arrow on
 // the voxel box, a slider or a colour bar (their own redraw), and a repeat
 // of Space while the hand is on (it changes nothing, and repeats come

@@ -19,6 +19,8 @@
 // modifier with no nudge of its own, nothing selected, up or down with the
 // rotate modifier, the 3D view, a step the snap cuts to nothing) leaves the
 // drag as its press made it: the undo snapshot the key took is all it does.
+// A step or turn of none in the active view (the 3D view's) runs no
+// deformer at all, so it changes no coordinate, not even by a rounding.
 // The nudge builds from a working copy of its own, so the drag's is kept
 // aside and put back when the nudge moved nothing: the next move still
 // rebuilds from the press.
@@ -52,6 +54,7 @@ constexpr float kAngle = 5, kShiftAngle = 15, kCmdAngle = 45, kCtrlShiftAngle = 
 
 struct Axes {
   float x = 0, y = 0, z = 0;
+  bool None() const { return x == 0 && y == 0 && z == 0; }
 };
 
 // The move of one arrow by s in CurrentView's plane; none for the 3D view.
@@ -136,13 +139,17 @@ void RebaseDrag(T3dCore& core, const TMControl& view, const KeyPress& k) {
 
 bool MoveNudge(T3dCore& core, const KeyPress& k) {
   const Axes d = MoveOf(core.CurrentView, k.key, k.shift != 0 ? kLargeStep : kSmallStep);
+  if (d.None()) return false;
   return Nudge(core, [&] { VertexMove(core.CurrentModel, d.x, d.y, d.z); });
 }
 
+// A turn by no angle is left undone: the deformer would still rebuild each
+// vertex as c + (v - c), which rounds, and so count as a move.
 bool RotateNudge(T3dCore& core, const KeyPress& k) {
   if (k.key != keys::kLeft && k.key != keys::kRight) return false;
   const float a = k.key == keys::kRight ? TurnAngle(k) : -TurnAngle(k);
   const Axes r = TurnOf(core.CurrentView, a);
+  if (r.None()) return false;
   const TVertex c = GizmoOf(core).centre;
   return Nudge(core, [&] { VertexRotate(core.CurrentModel, c.x, -c.y, c.z, r.x, r.y, r.z); });
 }

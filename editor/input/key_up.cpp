@@ -1,6 +1,8 @@
 // The key-release hook: any key's release ends the temporary hand (bit 16 of
 // CurrentSelector, set by Space), then the pointer is refreshed as after a
-// key press (pointer_shape.h). No redraw.
+// key press (pointer_shape.h). No redraw of its own: the refresh's hover
+// redraws when the release changes the handles lit under the pointer (the
+// temporary hand's end gives the select tool's hover back).
 #include "core/core3d.h"
 #include "editor/input/input_hooks.h"
 #include "editor/input/pointer_shape.h"

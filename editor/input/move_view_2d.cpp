@@ -94,6 +94,7 @@ void View2dMove(T3dCore& core, const Move& m) {
     RepeatPress(core, m);
     return;
   }
+  const HeldDragMoveCheck check(core, "a move over a 2D view");
   GizmoHover(core, m);
   if (held) ToolDrag(core, m);
 }

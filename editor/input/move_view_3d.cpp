@@ -73,6 +73,7 @@ void EditDrag(T3dCore& core, const Move& m) {
 
 void View3dMove(T3dCore& core, const Move& m) {
   if (!HoldsPress(core, m.control)) return;
+  const HeldDragMoveCheck check(core, "a move over the 3D view");
   switch (core.Drag.tool) {
     case kSelectTool: EditDrag(core, m); break;
     case kRotateTool: Orbit(core, m); break;

@@ -7,7 +7,6 @@
 #include "editor/input/move_drags.h"
 #include "editor/input/pointer_seam.h"
 #include "editor/input/view_tools.h"
-#include "editor/views/view_gizmo.h"
 #include "framework/control_codes.h"
 #include "framework/control_ids.h"
 #include "platform/cursor.h"
@@ -47,9 +46,12 @@ int ModifierShape(int ctrl, int shift, int down) {
 }
 
 // The handle bits the shape follows in 2D view `view` (the table's "handle
-// bits" column).
+// bits" column). A held drag asks nothing of the gizmo: its press judged the
+// handles against the gizmo shown then, and its deformer marks the object
+// at every step, so asking where the gizmo stands now would work the
+// selection's box out afresh on every move.
 int HandleBits(const T3dCore& core, const TMControl& view, PointerPoint at) {
-  if (ViewDragHeld(core)) return GizmoHandlesLit(core, view.nID);
+  if (ViewDragHeld(core)) return HoldsPress(core, view) ? GizmoHandlesLit(core, view.nID) : 0;
   return GizmoHandlesAt(core, view, at.x, at.y);
 }
 
@@ -74,8 +76,7 @@ int GizmoShape(int id, int bits, int c) {
 int View2dCode(const T3dCore& core, const TMControl& view, int ctrl, int shift, int down, PointerPoint at) {
   const int tool = ViewTool(core);
   if (tool == kSelectTool || tool == kRotateTool) {
-    const int c = ModifierShape(ctrl, shift, down);
-    return views::GizmoInView(core, view).shown ? GizmoShape(view.nID, HandleBits(core, view, at), c) : c;
+    return GizmoShape(view.nID, HandleBits(core, view, at), ModifierShape(ctrl, shift, down));
   }
   if (tool == kHandTool || (tool & kTemporaryHandBit) != 0) return Hand(down);
   return tool == kZoomTool ? kZoom : kArrow;
@@ -124,11 +125,15 @@ void ApplyPointerCode(T3dCore& core, int code) {
 
 void KeyPointerRefresh(T3dCore& core, int x, int y, int ctrl, int shift) {
   // The pointer has not moved: the shape a move to its point would give, by
-  // the move's own hook, with the key's modifiers.
+  // the move's own hook, with the key's modifiers, and the handles a move
+  // there would light, by the hover, so that the two agree after a key as
+  // they do after a move (a key that brings the gizmo under the pointer).
   TMControl* held = HeldView(core);
   const int down = held ? 1 : core.AppMouseDown;
   TMControl* c = held ? held : core.Control(core.MoveControl(x, y, down));
-  MouseCursor(core, c ? x - c->nX : x, c ? y - c->nY : y, ctrl, 0, shift, down, c);
+  const int cx = c ? x - c->nX : x, cy = c ? y - c->nY : y;
+  MouseCursor(core, cx, cy, ctrl, 0, shift, down, c);
+  if (c && c->nType == ControlCodes::View2D) GizmoHover(core, Move{cx, cy, ctrl, 0, shift, down, *c});
 }
 
 }  // namespace cmds

@@ -26,7 +26,13 @@
 //                                  MoveControl: the one under the point, the
 //                                  pressed one while the button is held),
 //                                  never the focused one, with the button as
-//                                  it is (AppMouseDown)
+//                                  it is (AppMouseDown); then, over a 2D
+//                                  view, the gizmo hover (GizmoHover) with
+//                                  the same point and button, so the handle
+//                                  under the resting pointer is lit exactly
+//                                  when the pointer takes its shape (it
+//                                  acts only while no view drag is held,
+//                                  and redraws only when the light changes)
 //
 // [SECTION] Behaviour table: the code, first row that applies
 //   the space bar held, the pointer over a 2D view     -805 button held, else -804
@@ -43,23 +49,29 @@
 //   any other control or tool                          0
 // Modifier shape (down, shift, ctrl): up: 0, ctrl -603, shift -602 (shift wins);
 // down: -604, ctrl -606, shift -605 (shift wins).
-// Gizmo shape, only where the view shows the gizmo as the state places it
-// now (views::GizmoInView): the view's handle bits give 8 (horizontal),
-// 9 (vertical) or 10 (both); other bits keep c.
+// Gizmo shape: the view's handle bits give 8 (horizontal), 9 (vertical) or
+// 10 (both); other bits (0 where the view shows no gizmo) keep c.
 //   view 101 front: 1 (x) -> 8, 2 (y) -> 9, 3 -> 10
 //   view 103 left:  4 (z) -> 8, 2 (y) -> 9, 6 -> 10
 //   view 102 top:   1 (x) -> 8, 4 (z) -> 9, 5 -> 10
 // The view's handle bits, first row that applies:
-//   a view drag held (ViewDragHeld)   the bits the press stored (AxisFront,
-//                                     AxisLeft, AxisTop): the handle it
-//                                     grabbed, wherever the pointer goes
+//   a view drag held (ViewDragHeld)   in the held view the bits the press
+//                                     stored (AxisFront, AxisLeft, AxisTop):
+//                                     the handle it grabbed, judged against
+//                                     the gizmo shown at the press, wherever
+//                                     the pointer goes and whatever keys do
+//                                     to the gizmo meanwhile; nothing asks
+//                                     where the gizmo stands, so a move of
+//                                     the drag walks no selection box; 0 in
+//                                     any other view
 //   else                              the handles under the point, judged by
 //                                     the hover's own function
 //                                     (GizmoHandlesAt, move_drags.h): after
 //                                     any move the shape and the lit handle
 //                                     agree, also after a single jump onto or
 //                                     off a handle; after a key, the handle a
-//                                     press there would grab
+//                                     press there would grab, which the
+//                                     key's hover lights
 #pragma once
 
 class T3dCore;

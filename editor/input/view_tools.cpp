@@ -1,6 +1,10 @@
 #include "editor/input/view_tools.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "core/core3d.h"
+#include "core/gizmo_centre.h"
 #include "framework/control_codes.h"
 #include "model/store.h"
 
@@ -29,5 +33,22 @@ bool DeformerDragHeld(const T3dCore& core) {
   }
   return (tool == kSelectTool || tool == kRotateTool) && core.CurrentStartModifier >= 0;
 }
+
+#ifndef NDEBUG
+HeldDragMoveCheck::HeldDragMoveCheck(const T3dCore& core, const char* hook)
+    : hook_(hook), held_(ViewDragHeld(core) && core.RedrawsHeld()), walks_(SelectionBoxWalks()) {}
+
+HeldDragMoveCheck::~HeldDragMoveCheck() {
+  if (!held_ || SelectionBoxWalks() == walks_) return;
+  std::fprintf(stderr,
+               "%s walked the selection's box during a held view drag: a drag's move walks the model only by its "
+               "own step (editor/input/view_tools.h)\n",
+               hook_);
+  std::abort();
+}
+#else
+HeldDragMoveCheck::HeldDragMoveCheck(const T3dCore&, const char*) {}
+HeldDragMoveCheck::~HeldDragMoveCheck() = default;
+#endif
 
 }  // namespace cmds

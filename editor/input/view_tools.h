@@ -23,7 +23,22 @@
 //                         with tool 0 or 3 whose press grabbed a gizmo handle
 //                         (CurrentStartModifier 0 and up), or the 3D view
 //                         with tool 0 and a polygon object current
+//
+// [SECTION] What a held drag's move may walk
+// A move of a held view drag walks the model only by the drag's own step
+// (its deformer, pan or band): the pointer's shape and the hover read the
+// press's record, never where the gizmo stands now, which the deformer's
+// mark at every step would make a walk of the selection's box.
+// HeldDragMoveCheck, made at the start of a move's handling and ended with
+// it, checks that in the test build (assertions on): when a view drag was
+// held at its start and a selection box was worked out meanwhile
+// (SelectionBoxWalks, core/gizmo_centre.h), it stops the program naming the
+// hook. Release builds check nothing. The loop handles every move with its
+// redraws held; a hook called outside the hold (a test's direct call) draws
+// its redraw inside, and that drawing's walk is the painter's, unchecked.
 #pragma once
+
+#include <cstdint>
 
 class T3dCore;
 class TMControl;
@@ -41,5 +56,18 @@ bool DeformerDragHeld(const T3dCore& core);
 
 // The button is held on a press made in a 2D or the 3D view.
 inline bool ViewDragHeld(const T3dCore& core) { return HeldView(core) != nullptr; }
+
+class HeldDragMoveCheck {
+ public:
+  HeldDragMoveCheck(const T3dCore& core, const char* hook);
+  ~HeldDragMoveCheck();
+  HeldDragMoveCheck(const HeldDragMoveCheck&) = delete;
+  HeldDragMoveCheck& operator=(const HeldDragMoveCheck&) = delete;
+
+ private:
+  const char* hook_ = nullptr;
+  bool held_ = false;
+  uint64_t walks_ = 0;
+};
 
 }  // namespace cmds

@@ -226,6 +226,24 @@ TEST_F(GizmoCentreTest, TheKeptBoxIsTheObjectAskedFor) {
   EXPECT_EQ(Of(SelectionBoxOf(second, 0).mid), V3(5.5f, -0.5f, 0));
 }
 
+// The walks counted are the boxes worked out: an answer given again from
+// the kept box is none, a mark of the store makes the next ask one.
+TEST_F(GizmoCentreTest, CountsTheBoxesItWorksOut) {
+  const int32_t m = Quad({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}});
+  VertexSelectOff(m, 1);
+  SelectionBoxOf(m, 0);
+  const uint64_t first = SelectionBoxWalks();
+  SelectionBoxOf(m, 0);
+  SelectionBoxOf(m, 0);
+  EXPECT_EQ(SelectionBoxWalks(), first) << "kept answers";
+  MarkObjectChanged(m);
+  SelectionBoxOf(m, 0);
+  SelectionBoxOf(m, 0);
+  EXPECT_EQ(SelectionBoxWalks(), first + 1);
+  SelectionBoxOf(m, 2);
+  EXPECT_EQ(SelectionBoxWalks(), first + 2) << "face pick's box";
+}
+
 #ifndef NDEBUG
 using GizmoCentreDeathTest = GizmoCentreTest;
 

@@ -104,6 +104,10 @@
 #   x_handle_in SHOT ID     HX, HY to a window point on the gizmo's x handle (its red,
 #                           lit or not) in view ID of shot SHOT, 60 % along it from
 #                           the gizmo's middle
+#   lit_red_in SHOT ID      LIT_RED to the number of pixels of a lit handle's red
+#                           (#D81919: the x arrow filled, as the hover lights it;
+#                           unlit it is drawn in #E10000 lines) inside control ID
+#                           of shot SHOT
 #   arrow_start SHOT        LEFT to the window column where the front view's (101)
 #                           x arrow starts in SHOT (its red's leftmost column: the
 #                           gizmo's middle), whatever the arrow's length or lighting
@@ -651,6 +655,14 @@ x_handle_in() {
   read -r HX HY <<<"$found"
   HX=$((HX + x))
   HY=$((HY + y))
+}
+
+lit_red_in() {
+  local x y w h
+  read -r x y w h <<<"$(rect "$2")"
+  [ -n "$x" ] || fail "no drawn control numbered $2"
+  LIT_RED="$(convert "$SHOTS/$1.png" -crop "${w}x${h}+${x}+${y}" +repage txt:- | awk '$3 == "#D81919" { n++ } END { print n + 0 }')"
+  [[ "$LIT_RED" =~ ^[0-9]+$ ]] || fail "cannot count the lit red in $1: $LIT_RED"
 }
 
 arrow_start() {

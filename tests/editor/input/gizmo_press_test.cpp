@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
+#include <vector>
 
 #include "editor/input/key_commands.h"
 #include "model/editor_modes.h"
@@ -12,6 +14,7 @@
 #include "model/store_marks.h"
 #include "platform/cursor.h"
 #include "platform/keys.h"
+#include "platform/pixmap.h"
 #include "support/editor_fixture.h"
 
 namespace {
@@ -48,6 +51,14 @@ class GizmoPressTest : public qvtest::EditorTest {
   Point XArrow() {
     const Point c = At(0.1f, 0.1f);
     return {c.x + 60, c.y};
+  }
+  // The pixels of the front view in which two pictures of the window differ.
+  int Differing(const platform::Pixmap& a, const platform::Pixmap& b) {
+    const TMControl& v = View();
+    int n = 0;
+    for (int y = v.nY; y < v.nY + v.nHeight; ++y)
+      for (int x = v.nX; x < v.nX + v.nWidth; ++x) n += a.ReadPixel(x, y) != b.ReadPixel(x, y);
+    return n;
   }
   int model_ = -1;
 };
@@ -133,6 +144,69 @@ TEST_F(GizmoPressTest, KeysThenAMoveOntoTheArrowLightItQueuedOrNot) {
     EXPECT_EQ(app().ModifierAxis.x, 2.0f) << "and lit";
     EXPECT_EQ(app().CurrentCursor, platform::kShapeSizeLeftRight);
     app().nFront = TTransform{1, 0, 0, 0};
+  }
+}
+
+// The pointer resting where the x arrow will stand, the front view active:
+// keys that bring the gizmo there (Ctrl+A, then M, S or R, or S then M)
+// light the arrow as the pointer takes its shape, queued behind a busy
+// editor or one at a time, and the picture is the one a move there gives.
+// So does Ctrl+Z bringing a dragged arrow back under the pointer. The key's
+// refresh judged the shape at its point but left the light to the next
+// move: the arrow was drawn unlit under the handle's pointer.
+TEST_F(GizmoPressTest, KeysThatBringTheArrowUnderTheRestingPointerLightIt) {
+  using Events = std::vector<platform::Event>;
+  const auto key = [](int k, int mods = 0) {
+    return Events{{platform::kEventKeyDown, nullptr, k, mods, 0, 0}, {platform::kEventKeyUp, nullptr, k, mods, 0, 0}};
+  };
+  const auto join = [](std::initializer_list<Events> parts) {
+    Events all;
+    for (const Events& e : parts) all.insert(all.end(), e.begin(), e.end());
+    return all;
+  };
+  const Events selectAll = key('A', platform::kModCommand);
+  const Point x = PointIn(kFront, XArrow().x, XArrow().y);
+  struct Row {
+    const char* name;
+    bool dragged;  // the arrow selected, dragged away and the pointer back where it was
+    Events keys;
+  } const rows[] = {
+      {"Ctrl+A, M", false, join({selectAll, key('M')})},
+      {"Ctrl+A, S", false, join({selectAll, key('S')})},
+      {"Ctrl+A, R", false, join({selectAll, key('R')})},
+      {"Ctrl+A, S, M", false, join({selectAll, key('S'), key('M')})},
+      {"Ctrl+Z after a drag of the arrow", true, key('Z', platform::kModCommand)},
+  };
+  for (const Row& r : rows) {
+    for (const bool oneAtATime : {true, false}) {
+      SCOPED_TRACE(testing::Message() << r.name << (oneAtATime ? ", one at a time" : ", queued"));
+      app().CurrentModifier = 0;
+      if (r.dragged) {
+        Key('A', platform::kModCommand);
+        const Point a = XArrow();
+        Press(kFront, a.x, a.y);
+        for (int i = 1; i <= 5; ++i) MoveTo(kFront, a.x + 30 * i, a.y);
+        Release();
+        MoveTo(kFront, a.x - 3, a.y);
+        ASSERT_EQ(app().AxisFront, 0) << "the arrow is away from the pointer";
+      } else {
+        MoveTo(kFront, XArrow().x - 3, XArrow().y);
+      }
+      Events events = {{platform::kEventMouseMove, nullptr, 0, 0, x.x, x.y}};
+      events.insert(events.end(), r.keys.begin(), r.keys.end());
+      Feed(events, oneAtATime);
+      EXPECT_EQ(app().CurrentCursor, platform::kShapeSizeLeftRight) << "the arrow's shape";
+      EXPECT_EQ(app().AxisFront, 1) << "the arrow is under the pointer";
+      EXPECT_EQ(app().ModifierAxis.x, 2.0f) << "and lit";
+      const platform::Pixmap keyed = WindowPixels();  // as the loop drew the keys
+      MoveTo(kFront, XArrow().x + 3, XArrow().y);
+      MoveTo(kFront, XArrow().x, XArrow().y);
+      Output([&] { app().RedrawUI(); });
+      EXPECT_EQ(Differing(keyed, WindowPixels()), 0) << "pixels of the front view a move there changed";
+      Key(platform::kKeyEscape);
+      Click(kFront, 20, 20);  // the release lets go of the handles
+      ASSERT_EQ(Selected(), 0);
+    }
   }
 }
 

@@ -137,6 +137,30 @@ TEST_F(KeyArrowsTest, RotateNudgeAnglesByModifiers) {
   EXPECT_NEAR(std::atan2(double(V(1).z), double(V(1).y)) * 180 / 3.141592653589793, -2.5, 1e-4);
 }
 
+// The 3D view has no plane to turn in: with the rotate modifier its arrows,
+// whatever keys set the angle, change no coordinate, on a triangle whose
+// coordinates do not come back from c + (v - c) about the gizmo's centre.
+// The turn by no angle was still run, and moved them by a rounding.
+TEST_F(KeyArrowsTest, TheThreeDViewTurnsNothing) {
+  app().CurrentModifier = 2;
+  app().CurrentView = 104;
+  const TVertex start[] = {{0.01f, 0.03f, 0}, {0.2f, 0.01f, 0}, {0.03f, 0.2f, 0}};
+  for (int k = 0; k < 3; ++k) V(k).x = start[k].x, V(k).y = start[k].y, V(k).z = start[k].z;
+  MarkObjectChanged(model_);
+  const struct {
+    int key, mods;
+  } rows[] = {{kRight, 0}, {kLeft, 0}, {kRight, kShift}, {kRight, kCtrl}, {kLeft, kAlt | kShift}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(testing::Message() << r.key << " mods " << r.mods);
+    Key(r.key, r.mods);
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_EQ(V(k).x, start[k].x) << "vertex " << k;
+      EXPECT_EQ(V(k).y, start[k].y) << "vertex " << k;
+      EXPECT_EQ(V(k).z, start[k].z) << "vertex " << k;
+    }
+  }
+}
+
 // With an atlas loaded and no decal cell, the atlas's arrows and presses
 // edit the main tile, as the tile previews show it (the decal's choice put
 // back), whether or not anything was drawn since the decal was chosen.

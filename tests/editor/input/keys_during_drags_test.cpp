@@ -5,12 +5,14 @@
 // drag goes on from there. A drag whose press no view took is a hover.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <set>
 #include <vector>
 
 #include "core/face_pick.h"
+#include "core/gizmo_centre.h"
 #include "core/view_state.h"
 #include "model/editor_modes.h"
 #include "model/selection.h"
@@ -217,6 +219,49 @@ TEST_F(KeysDuringDragsTest, AnArrowThatNudgesNothingLeavesTheDragAsPressed) {
   app().CurrentModifier = 0;
 }
 
+// A wavy sheet of 31 x 31 vertices (1,800 faces), all selected, about the
+// origin: coordinates that a turn by no angle about the gizmo's centre,
+// c + (v - c), does not give back.
+int BuildRoundingSheet() {
+  constexpr int kSide = 31;
+  std::vector<std::array<float, 3>> vertices;
+  std::vector<std::array<int32_t, 4>> faces;
+  for (int j = 0; j < kSide; ++j) {
+    for (int i = 0; i < kSide; ++i) {
+      const float x = -0.2f + 0.0137f * float(i), y = -0.2f + 0.0131f * float(j);
+      vertices.push_back({x, y, 0.03f * std::sin(7 * x) * std::cos(5 * y)});
+    }
+  }
+  for (int j = 0; j + 1 < kSide; ++j) {
+    for (int i = 0; i + 1 < kSide; ++i) {
+      const int a = j * kSide + i;
+      faces.push_back({a, a + 1, a + kSide + 1, 0});
+      faces.push_back({a, a + kSide + 1, a + kSide, 0});
+    }
+  }
+  const int sheet = qvtest::BuildObject("sheet", ModelType::Polygon, vertices, faces);
+  for (int32_t v = Models[size_t(sheet)]->VertexStart; v <= Models[size_t(sheet)]->VertexEnd; ++v) {
+    Vertexes[v].sel = 1, Vertexes[v].weight = 1;
+  }
+  MarkSelectionChanged();
+  return sheet;
+}
+
+// Whether a turn of the current object by no angle about the gizmo's centre
+// would move a coordinate: the deformers rebuild a vertex as c + (v - c).
+bool ATurnByNothingRounds(const T3dCore& core) {
+  const TVertex g = GizmoOf(core).centre;
+  const float c[] = {g.x, -g.y, g.z};
+  const TModel& m = *Models[size_t(core.CurrentModel)];
+  for (int32_t v = m.VertexStart; v <= m.VertexEnd; ++v) {
+    const float p[] = {Vertexes[v].x, Vertexes[v].y, Vertexes[v].z};
+    for (int a = 0; a < 3; ++a) {
+      if (c[a] + (p[a] - c[a]) != p[a]) return true;
+    }
+  }
+  return false;
+}
+
 // An arrow whose nudge moves nothing during a drag whose modifier has a
 // nudge: the 3D view's select-tool handle drag (the 3D view has no plane to
 // nudge in) with the move, rotate and scale modifiers, and a front-view
@@ -224,13 +269,21 @@ TEST_F(KeysDuringDragsTest, AnArrowThatNudgesNothingLeavesTheDragAsPressed) {
 // Shift 0.1) to nothing. The drag ends where the same drag without the key
 // ends. The nudge took the positions at the key for the drag's working copy,
 // and the next move added the whole travel again from there.
+// The rows marked "sheet" drag a sheet whose coordinates a turn by no angle
+// does not give back: there the 3D view's turn, which the rotate modifier's
+// left and right arrows make with every key that sets an angle, still
+// rebuilt the vertices, an ulp off, counted that as a nudge and re-based the
+// drag, which then took its centre again from the turned box.
 TEST_F(KeysDuringDragsTest, AnArrowCutToNothingLeavesTheDragAsPressed) {
   constexpr int kGL = ID_VIEWS_GL_VIEW, kMove = 0, kScale = 1, kRotate = 2, kShift = platform::kModShift;
+  constexpr int kCmd = platform::kModCommand, kAlt = platform::kModControl;
   const qvtest::KeepCamera camera;
   SetFacePick(&XHandlePick);
   struct Row {
     const char* name;
     int view, modifier, snap, mods;
+    bool sheet = false;
+    int key = kRight;
   } const rows[] = {
       {"3D, move", kGL, kMove, 0, 0},       {"3D, rotate", kGL, kRotate, 0, 0},
       {"3D, scale", kGL, kScale, 0, 0},     {"3D, move, Shift", kGL, kMove, 0, kShift},
@@ -241,21 +294,41 @@ TEST_F(KeysDuringDragsTest, AnArrowCutToNothingLeavesTheDragAsPressed) {
       {"snap 4, Shift", kFront, kMove, 4, kShift},   {"snap 5, Shift", kFront, kMove, 5, kShift},
       {"snap 10, Shift", kFront, kMove, 10, kShift}, {"snap 15, Shift", kFront, kMove, 15, kShift},
       {"snap 20, Shift", kFront, kMove, 20, kShift},
+      {"sheet, 3D, rotate", kGL, kRotate, 0, 0, true},
+      {"sheet, 3D, rotate, Shift", kGL, kRotate, 0, kShift, true},
+      {"sheet, 3D, rotate, Ctrl", kGL, kRotate, 0, kCmd, true},
+      {"sheet, 3D, rotate, Alt+Shift", kGL, kRotate, 0, kAlt | kShift, true},
+      {"sheet, 3D, rotate, Left", kGL, kRotate, 0, 0, true, platform::kKeyLeft},
+      {"sheet, 3D, move", kGL, kMove, 0, 0, true},
+      {"sheet, 3D, scale", kGL, kScale, 0, 0, true},
+      {"sheet, front, rotate, Up", kFront, kRotate, 0, 0, true, platform::kKeyUp},
+      {"sheet, front, rotate, Down", kFront, kRotate, 0, kShift, true, platform::kKeyDown},
   };
   const std::vector<TVertex> start = {{0, 0, 0}, {0.2f, 0, 0}, {0, 0.2f, 0}};
+  const int sheet = BuildRoundingSheet();
+  std::vector<TVertexSel> sheetStart;
+  Vertexes.CopyInside(Models[size_t(sheet)]->VertexStart, Models[size_t(sheet)]->VertexEnd, sheetStart);
   const auto place = [&] {
     std::vector<float> p;
-    for (int k = 0; k < 3; ++k) p.insert(p.end(), {V(k).x, V(k).y, V(k).z});
+    const TModel& m = *Models[size_t(app().CurrentModel)];
+    for (int32_t v = m.VertexStart; v <= m.VertexEnd; ++v) {
+      p.insert(p.end(), {Vertexes[v].x, Vertexes[v].y, Vertexes[v].z});
+    }
     return p;
   };
   const TMControl& gl = CtlOfKind(kGL, cc::GLView);
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
     std::vector<float> ends[2], atKey;
+    app().CurrentModel = r.sheet ? sheet : model_;
     for (int withKey : {0, 1}) {
       for (int k = 0; k < 3; ++k) V(k).x = start[k].x, V(k).y = start[k].y, V(k).z = start[k].z;
+      for (size_t k = 0; k < sheetStart.size(); ++k) {
+        Vertexes[Models[size_t(sheet)]->VertexStart + int64_t(k)] = sheetStart[k];
+      }
       SelectAll();
       MarkObjectChanged(model_);
+      MarkObjectChanged(sheet);
       app().CurrentModifier = r.modifier;
       gSnapOn = r.snap;
       // Zoomed so that a snap step is 25 pixels: the 30 pixels before the
@@ -267,7 +340,10 @@ TEST_F(KeysDuringDragsTest, AnArrowCutToNothingLeavesTheDragAsPressed) {
         MoveTo(r.view, at.x + 10 * i, at.y);
         if (withKey == 0 || i != 3) continue;
         atKey = place();
-        Key(kRight, r.mods);
+        if (r.sheet && r.view == kGL && r.modifier == kRotate) {
+          EXPECT_TRUE(ATurnByNothingRounds(app())) << "the sheet's coordinates round at the key";
+        }
+        Key(r.key, r.mods);
         EXPECT_EQ(place(), atKey) << "the arrow moved something";
       }
       ends[withKey] = place();
@@ -277,6 +353,7 @@ TEST_F(KeysDuringDragsTest, AnArrowCutToNothingLeavesTheDragAsPressed) {
     EXPECT_EQ(ends[1], ends[0]) << "the key changed the drag";
   }
   InstallPickRenders();
+  app().CurrentModel = model_;
   app().CurrentModifier = 0;
   app().nFront.scale = 1;
 }
