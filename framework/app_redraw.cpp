@@ -16,7 +16,8 @@ int TVUIDraw2::RedrawUI() {
   ++RedrawUIRequests;
   if (AppRedrawingUI != 0) return 0;
   if (redrawsHeld_) {
-    pageOwed_ = pageAskedSincePass_ = true;
+    pageOwed_ = true;
+    ++pageAsksSincePass_;
     return 0;
   }
   DrawCurrentPage();
@@ -33,16 +34,25 @@ void TVUIDraw2::DrawCurrentPage() {
 int TVUIDraw2::PreDrawPage(int page) {
   if (AppWidth < 30 || AppHeight < 30) return 0;  // a redraw would draw nothing either
   const bool standsIn = redrawsHeld_ && pageOwed_;
+  // Of two or more redraws asked since the last pass, the one before the
+  // last ran its pre-draw before the last was painted.
+  if (pageAsksSincePass_ > 1) PassPage(page);
   if (standsIn) enabledAtPass_.assign(size_t(std::max(ControlCount + 1, 0)), -1);
   ForShownControls(page, [this, standsIn](TMControl& c) {
     if (standsIn && c.nArrayPos >= 0 && size_t(c.nArrayPos) < enabledAtPass_.size()) {
       enabledAtPass_[size_t(c.nArrayPos)] = c.bEnabled != 0 ? 1 : 0;
     }
+  });
+  PassPage(page);
+  pageAsksSincePass_ = 0;
+  return 0;
+}
+
+void TVUIDraw2::PassPage(int page) {
+  ForShownControls(page, [this](TMControl& c) {
     MPreDraw(&c);
     PaintedState(c);
   });
-  pageAskedSincePass_ = false;
-  return 0;
 }
 
 bool TVUIDraw2::EnabledPainted(const TMControl& c) const {
@@ -57,7 +67,7 @@ void TVUIDraw2::HoldRedraws() {
   if (redrawsHeld_) return;
   redrawsHeld_ = true;
   heldSince_ = platform::Millisecs();
-  pageAskedSincePass_ = false;
+  pageAsksSincePass_ = 0;
   enabledAtPass_.clear();
 }
 
@@ -69,13 +79,17 @@ bool TVUIDraw2::HeldPastARedraw() const {
 }
 
 void TVUIDraw2::DrawHeld() {
-  redrawsHeld_ = false;
   const bool page = pageOwed_, gl = glOwed_;
-  pageOwed_ = glOwed_ = false;
   // Nothing asked for the page since a pass stood in for its redraw: the
-  // picture is that redraw's.
-  standInDrawn_ = page && !pageAskedSincePass_ && !enabledAtPass_.empty();
-  pageAskedSincePass_ = false;
+  // picture is that redraw's. Two or more asked: the picture is the last
+  // one's, painted by what the pre-draw of the one before it left.
+  standInDrawn_ = page && pageAsksSincePass_ == 0 && !enabledAtPass_.empty();
+  if (page && pageAsksSincePass_ > 1 && AppRedrawingUI == 0 && AppWidth >= 30 && AppHeight >= 30) {
+    PassPage(CurrentPage);
+  }
+  redrawsHeld_ = false;
+  pageOwed_ = glOwed_ = false;
+  pageAsksSincePass_ = 0;
   if (page) {
     if (AppRedrawingUI == 0) DrawCurrentPage();
   } else if (gl) {
@@ -86,7 +100,8 @@ void TVUIDraw2::DrawHeld() {
 }
 
 void TVUIDraw2::ForgetHeld() {
-  redrawsHeld_ = pageOwed_ = glOwed_ = pageAskedSincePass_ = false;
+  redrawsHeld_ = pageOwed_ = glOwed_ = false;
+  pageAsksSincePass_ = 0;
   enabledAtPass_.clear();
 }
 

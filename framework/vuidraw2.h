@@ -165,12 +165,16 @@ class TVUIDraw2 : public TOstrelControl {
   bool PageRedrawHeld() const { return pageOwed_; }
   // A page redraw was asked while held that no PreDrawPage has stood in for
   // yet: an event handled now would have found the page drawn after the
-  // input that asked, and finds the controls by PreDrawPage instead. A
-  // held page redraw that a pass stood in for and that no input asked for
-  // again since is drawn as it would have been then: each control's alpha
-  // by its enabled flag as the pass found it (DrawControl takes the alpha
-  // before MPreDraw, so a redraw shows the flags the one before left).
-  bool PreDrawOwed() const { return pageAskedSincePass_; }
+  // input that asked, and finds the controls by PreDrawPage instead.
+  // DrawControl takes the alpha before MPreDraw, so a redraw shows the
+  // enabled flags the one before left, and the held picture is drawn as the
+  // last of the redraws asked would have been: a held page redraw that a
+  // pass stood in for and that no input asked for again since with each
+  // control's alpha by its enabled flag as the pass found it; one asked
+  // since by the flags as they are; two or more asked since (a release
+  // asks for its button's redraw and its hook's) after a pass that stands
+  // in for the one before the last (PreDrawPage too, before it stands in).
+  bool PreDrawOwed() const { return pageAsksSincePass_ > 0; }
   bool RedrawOwed() const { return pageOwed_ || glOwed_; }
   // A redraw is owed, and the hold has lasted longer than the last drawing
   // of what is owed took (milliseconds on the program's clock), and than a
@@ -268,7 +272,7 @@ class TVUIDraw2 : public TOstrelControl {
   bool pageOwed_ = false;  // a whole-window redraw was asked while held
   bool glOwed_ = false;    // a 3D view redraw was asked while held
   uint32_t heldSince_ = 0;  // when the hold began
-  bool pageAskedSincePass_ = false;  // PreDrawOwed
+  int pageAsksSincePass_ = 0;  // page redraws asked while held since the last pass (PreDrawOwed)
   // The controls' enabled flags as the last pass that stood in for a held
   // page redraw found them, by list index (-1: not passed); drawing held
   // pictures with them while standInDrawn_.
@@ -279,6 +283,9 @@ class TVUIDraw2 : public TOstrelControl {
   std::string alert_;       // the status alert, "" none
   // The current page drawn (a request's or a held one's drawing).
   void DrawCurrentPage();
+  // The pre-draw pass of the page's shown controls with what their painters
+  // work out (PreDrawPage's walk).
+  void PassPage(int page);
   // The 3D view drawn and shown, when the page has one; inPage: as the end
   // of a page redraw.
   void Draw3DView(bool inPage);
