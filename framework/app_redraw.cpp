@@ -11,6 +11,18 @@
 #include "platform/canvas.h"
 #include "platform/clock.h"
 #include "platform/draw2d.h"
+#include "platform/events.h"
+
+namespace {
+
+// The 3D view RedrawGL draws, and presents the window with; nullptr: none.
+TMControl* GLViewShown(const TVUIDraw2& ui) {
+  if (ui.AppGLDraw < 0 || !ui.AppGlCanvas) return nullptr;
+  TMControl* view = ui.Control(ui.AppGLDraw);
+  return view && view->bXPos <= float(ui.GridX) ? view : nullptr;
+}
+
+}  // namespace
 
 int TVUIDraw2::RedrawUI() {
   ++RedrawUIRequests;
@@ -36,23 +48,32 @@ int TVUIDraw2::PreDrawPage(int page) {
   const bool standsIn = redrawsHeld_ && pageOwed_;
   // Of two or more redraws asked since the last pass, the one before the
   // last ran its pre-draw before the last was painted.
-  if (pageAsksSincePass_ > 1) PassPage(page);
+  if (pageAsksSincePass_ > 1) PassPage(page, standsIn);
   if (standsIn) enabledAtPass_.assign(size_t(std::max(ControlCount + 1, 0)), -1);
   ForShownControls(page, [this, standsIn](TMControl& c) {
     if (standsIn && c.nArrayPos >= 0 && size_t(c.nArrayPos) < enabledAtPass_.size()) {
       enabledAtPass_[size_t(c.nArrayPos)] = c.bEnabled != 0 ? 1 : 0;
     }
   });
-  PassPage(page);
+  PassPage(page, standsIn);
   pageAsksSincePass_ = 0;
   return 0;
 }
 
-void TVUIDraw2::PassPage(int page) {
+void TVUIDraw2::PassPage(int page, bool standsIn) {
+  AppGLDraw = -1;  // as a redraw starts: the page's 3D view names itself
   ForShownControls(page, [this](TMControl& c) {
     MPreDraw(&c);
     PaintedState(c);
   });
+  // The redraw's 3D frame, into the view's canvas and not shown, when it
+  // works out something a later picture or event reads; with a quit
+  // waiting no picture comes, and nothing reads it.
+  TMControl* view = GLViewShown(*this);
+  if (standsIn && view && !platform::QuitWaiting() && MGLFrameSettles(view)) {
+    DrawGLContent(*view);
+    if (AppCanvas) platform::SetGraphics(AppCanvas);
+  }
 }
 
 bool TVUIDraw2::EnabledPainted(const TMControl& c) const {
@@ -85,7 +106,7 @@ void TVUIDraw2::DrawHeld() {
   // one's, painted by what the pre-draw of the one before it left.
   standInDrawn_ = page && pageAsksSincePass_ == 0 && !enabledAtPass_.empty();
   if (page && pageAsksSincePass_ > 1 && AppRedrawingUI == 0 && AppWidth >= 30 && AppHeight >= 30) {
-    PassPage(CurrentPage);
+    PassPage(CurrentPage, true);
   }
   redrawsHeld_ = false;
   pageOwed_ = glOwed_ = false;
@@ -126,13 +147,6 @@ void DrawGridLines(const TVUIDraw2& ui) {
     const float y = float(j) * ui.GridYStep;
     platform::DrawLine(0, y, float(ui.AppWidth), y);
   }
-}
-
-// The 3D view RedrawGL draws, and presents the window with; nullptr: none.
-TMControl* GLViewShown(const TVUIDraw2& ui) {
-  if (ui.AppGLDraw < 0 || !ui.AppGlCanvas) return nullptr;
-  TMControl* view = ui.Control(ui.AppGLDraw);
-  return view && view->bXPos <= float(ui.GridX) ? view : nullptr;
 }
 
 }  // namespace

@@ -244,6 +244,10 @@ class TVUIDraw2 : public TOstrelControl {
   // paints, worked out without painting (PaintedState).
   virtual int MPaintedState(TMControl* control);
   virtual int MGLResize(TMControl* control);                // the GL canvas was just made
+  // The view's next 3D frame works out something a later picture or event
+  // reads (the editor: a particle born): a pass that stands in for a held
+  // redraw draws that frame (PreDrawPage). False here.
+  virtual bool MGLFrameSettles(TMControl* view);
 
   // [SECTION] File browser (browser_*.cpp, file_list_*.cpp, places_*.cpp)
   // (the browser fields Favorite, Folder, CurrentFolder, IconImage and
@@ -284,8 +288,9 @@ class TVUIDraw2 : public TOstrelControl {
   // The current page drawn (a request's or a held one's drawing).
   void DrawCurrentPage();
   // The pre-draw pass of the page's shown controls with what their painters
-  // work out (PreDrawPage's walk).
-  void PassPage(int page);
+  // work out (PreDrawPage's walk); standsIn: for a redraw held, whose 3D
+  // frame is drawn too (not shown) when MGLFrameSettles.
+  void PassPage(int page, bool standsIn);
   // The 3D view drawn and shown, when the page has one; inPage: as the end
   // of a page redraw.
   void Draw3DView(bool inPage);

@@ -9,6 +9,7 @@
 #include "platform/image.h"
 #include "render/frame3d.h"
 #include "render/render_state.h"
+#include "render/storm_emit.h"
 
 namespace views {
 
@@ -17,6 +18,8 @@ int GLResize(TMControl*) {
   std::fflush(stdout);
   return 0;
 }
+
+bool GLFrameSettles() { return render::BirthDue(); }
 
 int GLDraw(T3dCore& app) {
   if (GLReloading != 0) return 0;

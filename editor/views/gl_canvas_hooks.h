@@ -1,6 +1,9 @@
 // The 3D canvas's two hooks, as the editor object forwards them.
 //
 //   GLResize(control)   prints " >> MGLResize ctrl"; nothing else; 0
+//   GLFrameSettles()    a frame drawn now gives a storm's particle birth (render::BirthDue):
+//                       the 2D views' storm marks show the particles, so a redraw the
+//                       event loop skips draws its frame all the same
 //   GLDraw(app)         the 3D canvas's redraw, the canvas current:
 //     1. GLReloading set: return at once
 //     2. GLShader null: "RESET FBO" (this frame loads the program)
@@ -18,6 +21,7 @@ class TMControl;
 namespace views {
 
 int GLResize(TMControl* control);
+bool GLFrameSettles();
 int GLDraw(T3dCore& app);
 
 }  // namespace views
