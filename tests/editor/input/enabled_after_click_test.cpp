@@ -116,4 +116,28 @@ TEST_F(EnabledAfterClickTest, ControlsAClickEnablesArePaintedEnabledByItsLastRed
   }
 }
 
+// A move queued behind the click, onto a control the click enabled, hovers
+// it (lights it, shows its help), as the same move after the click's
+// redraw does.
+TEST_F(EnabledAfterClickTest, AMoveQueuedAfterTheClickHoversWhatItEnabled) {
+  for (const bool queued : {false, true}) {
+    SCOPED_TRACE(queued ? "queued" : "each event drawn");
+    ListSection(ID_LIST_PLANT);
+    const Point p = PointIn(ID_LIST_PLANT_NEW);
+    const Point q = PointIn(ID_LIST_PLANT_ADD_VISIBLE);
+    AdvanceClock(1000);
+    Output([&] {
+      Feed({{platform::kEventMouseMove, nullptr, 0, 0, p.x, p.y},
+            {platform::kEventMouseDown, nullptr, platform::kMouseLeft, 0, 0, 0},
+            {platform::kEventMouseUp, nullptr, platform::kMouseLeft, 0, 0, 0},
+            {platform::kEventMouseMove, nullptr, 0, 0, q.x, q.y}},
+           !queued);
+    });
+    const TMControl& added = Ctl(ID_LIST_PLANT_ADD_VISIBLE);
+    EXPECT_EQ(app().CurrentTipControl, added.nArrayPos);
+    EXPECT_EQ(added.bOver, 1);
+    EXPECT_EQ(app().AppTipTxt, added.strTipText);
+  }
+}
+
 }  // namespace
