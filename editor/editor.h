@@ -44,6 +44,7 @@ class T3dEditor final : public T3dCore {
   int MGLDraw(TMControl* control) override;
   int MGLResize(TMControl* control) override;
   bool MGLFrameSettles(TMControl* control) override;
+  std::span<const unsigned char> ObjectBytes() const override;
 
   int MMouseDown(int x, int y, int ctrl, int cmd, int shift, TMControl* control) override;
   int MMouseUp(int x, int y, int ctrl, int cmd, int shift, TMControl* control) override;

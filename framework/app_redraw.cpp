@@ -74,6 +74,12 @@ void TVUIDraw2::PassPage(int page, bool standsIn) {
     DrawGLContent(*view);
     if (AppCanvas) platform::SetGraphics(AppCanvas);
   }
+#ifndef NDEBUG
+  if (standsIn) {
+    if (!paintedCheck_) paintedCheck_ = std::make_unique<PaintedCheck>(*this);
+    paintedCheck_->Passed();
+  }
+#endif
 }
 
 bool TVUIDraw2::EnabledPainted(const TMControl& c) const {
@@ -105,9 +111,13 @@ void TVUIDraw2::DrawHeld() {
   // picture is that redraw's. Two or more asked: the picture is the last
   // one's, painted by what the pre-draw of the one before it left.
   standInDrawn_ = page && pageAsksSincePass_ == 0 && !enabledAtPass_.empty();
+  bool caughtUp = false;
   if (page && pageAsksSincePass_ > 1 && AppRedrawingUI == 0 && AppWidth >= 30 && AppHeight >= 30) {
     PassPage(CurrentPage, true);
+    caughtUp = true;
   }
+  // A picture a pass has just worked out: drawing it works out nothing more.
+  checkPainted_ = standInDrawn_ || caughtUp;
   redrawsHeld_ = false;
   pageOwed_ = glOwed_ = false;
   pageAsksSincePass_ = 0;
@@ -116,7 +126,7 @@ void TVUIDraw2::DrawHeld() {
   } else if (gl) {
     Draw3DView(false);
   }
-  standInDrawn_ = false;
+  standInDrawn_ = checkPainted_ = false;
   enabledAtPass_.clear();
 }
 
@@ -175,14 +185,26 @@ int TVUIDraw2::RedrawPage(int page) {
     platform::Cls();
   }
   if (GridShow == 1) DrawGridLines(*this);
-  ForShownControls(page, [this](TMControl& c) { DrawControl(&c, c.nDrawType); });
+  PaintedCheck* check = nullptr;
+#ifndef NDEBUG
+  if (checkPainted_ && paintedCheck_) {
+    check = paintedCheck_.get();
+    check->Begin();
+  }
+#endif
+  ForShownControls(page, [this, check](TMControl& c) {
+    DrawControl(&c, c.nDrawType);
+    if (check) check->Drawn(c);
+  });
   if (AppShowStatus == 1) RedrawStatus(0);
   platform::EndBatch();
+  if (check) check->End("drawing the page's controls");
   // The 3D view's present right after shows the page too: one present, not
   // two. The page goes out at once while the 3D view has not been shown yet:
   // its first frame (programs, textures) is slow.
   if (!GLViewShown(*this) || !glPresented_) platform::Flip(0);
   Draw3DView(true);
+  if (check) check->End("the 3D view's frame");
   AppRedrawingUI = 0;
   return 0;
 }

@@ -16,9 +16,12 @@
 #include <string>
 #include <vector>
 
+#include <span>
+
 #include "framework/control_list.h"
 #include "framework/favorites.h"
 #include "framework/folder_listing.h"
+#include "framework/painted_check.h"
 #include "platform/canvas.h"
 #include "platform/image.h"
 
@@ -266,6 +269,20 @@ class TVUIDraw2 : public TOstrelControl {
 
   int MCustomInit(TMControl* control) override;
 
+  // [SECTION] The held picture's check (painted_check.h)
+  struct ByteRange {
+    size_t from, to;  // [from, to) of ObjectBytes
+  };
+  // The application object's bytes, whole: the final class gives them (here
+  // this class's alone).
+  virtual std::span<const unsigned char> ObjectBytes() const;
+  // Where in them the drawing keeps its own bookkeeping (request and redraw
+  // counts, timings, the 3D view it names as it goes, the check itself) and
+  // the file preview's one-picture cache: left out of the check.
+  std::vector<ByteRange> UnpaintedState() const;
+  // The name of the member that holds byte i of ObjectBytes, for a message.
+  std::string NameOfStateByte(size_t i) const;
+
  protected:
   int LayoutSurfaceWidth() override;
   int LayoutSurfaceHeight() override;
@@ -282,6 +299,9 @@ class TVUIDraw2 : public TOstrelControl {
   // pictures with them while standInDrawn_.
   std::vector<signed char> enabledAtPass_;
   bool standInDrawn_ = false;
+  // The held picture being drawn is one the test build checks (PaintedCheck).
+  bool checkPainted_ = false;
+  std::unique_ptr<PaintedCheck> paintedCheck_;
   uint32_t pageMs_ = 0;     // how long the last page redraw took
   uint32_t glMs_ = 0;       // how long the last 3D view redraw on its own took
   std::string alert_;       // the status alert, "" none
