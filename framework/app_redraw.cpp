@@ -62,6 +62,7 @@ int TVUIDraw2::PreDrawPage(int page) {
 
 void TVUIDraw2::PassPage(int page, bool standsIn) {
   AppGLDraw = -1;  // as a redraw starts: the page's 3D view names itself
+  passDrewFrame_ = false;
   ForShownControls(page, [this](TMControl& c) {
     MPreDraw(&c);
     PaintedState(c);
@@ -73,6 +74,7 @@ void TVUIDraw2::PassPage(int page, bool standsIn) {
   if (standsIn && view && !platform::QuitWaiting() && MGLFrameSettles(view)) {
     DrawGLContent(*view);
     if (AppCanvas) platform::SetGraphics(AppCanvas);
+    passDrewFrame_ = true;
   }
 #ifndef NDEBUG
   if (standsIn) {
@@ -95,6 +97,7 @@ void TVUIDraw2::HoldRedraws() {
   redrawsHeld_ = true;
   heldSince_ = platform::Millisecs();
   pageAsksSincePass_ = 0;
+  passDrewFrame_ = false;
   enabledAtPass_.clear();
 }
 
@@ -126,7 +129,7 @@ void TVUIDraw2::DrawHeld() {
   } else if (gl) {
     Draw3DView(false);
   }
-  standInDrawn_ = checkPainted_ = false;
+  standInDrawn_ = checkPainted_ = passDrewFrame_ = false;
   enabledAtPass_.clear();
 }
 
@@ -203,7 +206,9 @@ int TVUIDraw2::RedrawPage(int page) {
   // two. The page goes out at once while the 3D view has not been shown yet:
   // its first frame (programs, textures) is slow.
   if (!GLViewShown(*this) || !glPresented_) platform::Flip(0);
+  frameDrawnByPass_ = standInDrawn_ && passDrewFrame_;
   Draw3DView(true);
+  frameDrawnByPass_ = false;
   if (check) check->End("the 3D view's frame");
   AppRedrawingUI = 0;
   return 0;

@@ -251,6 +251,10 @@ class TVUIDraw2 : public TOstrelControl {
   // reads (the editor: a particle born): a pass that stands in for a held
   // redraw draws that frame (PreDrawPage). False here.
   virtual bool MGLFrameSettles(TMControl* view);
+  // The 3D frame MGLDraw draws now is one the pass that stood in for this
+  // held picture's redraw drew already: it works out nothing again (no
+  // second birth).
+  bool FrameDrawnByPass() const { return frameDrawnByPass_; }
 
   // [SECTION] File browser (browser_*.cpp, file_list_*.cpp, places_*.cpp)
   // (the browser fields Favorite, Folder, CurrentFolder, IconImage and
@@ -301,6 +305,8 @@ class TVUIDraw2 : public TOstrelControl {
   bool standInDrawn_ = false;
   // The held picture being drawn is one the test build checks (PaintedCheck).
   bool checkPainted_ = false;
+  bool passDrewFrame_ = false;    // the last pass drew the 3D view's frame
+  bool frameDrawnByPass_ = false;  // FrameDrawnByPass
   std::unique_ptr<PaintedCheck> paintedCheck_;
   uint32_t pageMs_ = 0;     // how long the last page redraw took
   uint32_t glMs_ = 0;       // how long the last 3D view redraw on its own took

@@ -10,7 +10,9 @@
 //     3. GLimage1 null and TextureMapFilename set: load it as a drawing-layer image; a file
 //        that does not load prints "ERROR WITH TEXTURE IMAGE NAME" and clears
 //        TextureMapFilename, so it is not tried again until it is set again
-//     4. DrawGL3dEdit(CurrentModel, AppGlCanvas, CurrentViewType, nFullxy.scale, ModifierAxis,
+//     4. the frame a pass drew already for the held picture being drawn
+//        (FrameDrawnByPass) is drawn without side effects: no particle born again
+//     5. DrawGL3dEdit(CurrentModel, AppGlCanvas, CurrentViewType, nFullxy.scale, ModifierAxis,
 //        the gizmo as the state places it (GizmoIn3d, core/gizmo_centre.h: shown
 //        1 or 0, its centre; no handles in face picking)); 0
 #pragma once
