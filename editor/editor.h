@@ -21,7 +21,8 @@
 //                       (editor/views/custom_paint.h); always 0
 //   MPaintedState(control)  what those painters work out before they paint,
 //                       without painting (PaintedState there); always 0
-//   MGLDraw(control), MGLResize(control)   the 3D canvas's hooks (editor/views/gl_canvas_hooks.h)
+//   MGLDraw(control), MGLResize(control), MGLFrameSettles(control)   the 3D canvas's
+//                       hooks (editor/views/gl_canvas_hooks.h)
 //   MMouseDown(...)     the press frame (editor/input/press_frame.h)
 //   the other input hooks   editor/input/input_hooks.h, one function each
 #pragma once
@@ -42,6 +43,8 @@ class T3dEditor final : public T3dCore {
   int MPaintedState(TMControl* control) override;
   int MGLDraw(TMControl* control) override;
   int MGLResize(TMControl* control) override;
+  bool MGLFrameSettles(TMControl* control) override;
+  std::span<const unsigned char> ObjectBytes() const override;
 
   int MMouseDown(int x, int y, int ctrl, int cmd, int shift, TMControl* control) override;
   int MMouseUp(int x, int y, int ctrl, int cmd, int shift, TMControl* control) override;

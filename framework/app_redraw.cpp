@@ -11,12 +11,25 @@
 #include "platform/canvas.h"
 #include "platform/clock.h"
 #include "platform/draw2d.h"
+#include "platform/events.h"
+
+namespace {
+
+// The 3D view RedrawGL draws, and presents the window with; nullptr: none.
+TMControl* GLViewShown(const TVUIDraw2& ui) {
+  if (ui.AppGLDraw < 0 || !ui.AppGlCanvas) return nullptr;
+  TMControl* view = ui.Control(ui.AppGLDraw);
+  return view && view->bXPos <= float(ui.GridX) ? view : nullptr;
+}
+
+}  // namespace
 
 int TVUIDraw2::RedrawUI() {
   ++RedrawUIRequests;
   if (AppRedrawingUI != 0) return 0;
   if (redrawsHeld_) {
-    pageOwed_ = pageAskedSincePass_ = true;
+    pageOwed_ = true;
+    ++pageAsksSincePass_;
     return 0;
   }
   DrawCurrentPage();
@@ -33,16 +46,42 @@ void TVUIDraw2::DrawCurrentPage() {
 int TVUIDraw2::PreDrawPage(int page) {
   if (AppWidth < 30 || AppHeight < 30) return 0;  // a redraw would draw nothing either
   const bool standsIn = redrawsHeld_ && pageOwed_;
+  // Of two or more redraws asked since the last pass, the one before the
+  // last ran its pre-draw before the last was painted.
+  if (pageAsksSincePass_ > 1) PassPage(page, standsIn);
   if (standsIn) enabledAtPass_.assign(size_t(std::max(ControlCount + 1, 0)), -1);
   ForShownControls(page, [this, standsIn](TMControl& c) {
     if (standsIn && c.nArrayPos >= 0 && size_t(c.nArrayPos) < enabledAtPass_.size()) {
       enabledAtPass_[size_t(c.nArrayPos)] = c.bEnabled != 0 ? 1 : 0;
     }
+  });
+  PassPage(page, standsIn);
+  pageAsksSincePass_ = 0;
+  return 0;
+}
+
+void TVUIDraw2::PassPage(int page, bool standsIn) {
+  AppGLDraw = -1;  // as a redraw starts: the page's 3D view names itself
+  passDrewFrame_ = false;
+  ForShownControls(page, [this](TMControl& c) {
     MPreDraw(&c);
     PaintedState(c);
   });
-  pageAskedSincePass_ = false;
-  return 0;
+  // The redraw's 3D frame, into the view's canvas and not shown, when it
+  // works out something a later picture or event reads; with a quit
+  // waiting no picture comes, and nothing reads it.
+  TMControl* view = GLViewShown(*this);
+  if (standsIn && view && !platform::QuitWaiting() && MGLFrameSettles(view)) {
+    DrawGLContent(*view);
+    if (AppCanvas) platform::SetGraphics(AppCanvas);
+    passDrewFrame_ = true;
+  }
+#ifndef NDEBUG
+  if (standsIn) {
+    if (!paintedCheck_) paintedCheck_ = std::make_unique<PaintedCheck>(*this);
+    paintedCheck_->Passed();
+  }
+#endif
 }
 
 bool TVUIDraw2::EnabledPainted(const TMControl& c) const {
@@ -57,7 +96,8 @@ void TVUIDraw2::HoldRedraws() {
   if (redrawsHeld_) return;
   redrawsHeld_ = true;
   heldSince_ = platform::Millisecs();
-  pageAskedSincePass_ = false;
+  pageAsksSincePass_ = 0;
+  passDrewFrame_ = false;
   enabledAtPass_.clear();
 }
 
@@ -69,24 +109,33 @@ bool TVUIDraw2::HeldPastARedraw() const {
 }
 
 void TVUIDraw2::DrawHeld() {
-  redrawsHeld_ = false;
   const bool page = pageOwed_, gl = glOwed_;
-  pageOwed_ = glOwed_ = false;
   // Nothing asked for the page since a pass stood in for its redraw: the
-  // picture is that redraw's.
-  standInDrawn_ = page && !pageAskedSincePass_ && !enabledAtPass_.empty();
-  pageAskedSincePass_ = false;
+  // picture is that redraw's. Two or more asked: the picture is the last
+  // one's, painted by what the pre-draw of the one before it left.
+  standInDrawn_ = page && pageAsksSincePass_ == 0 && !enabledAtPass_.empty();
+  bool caughtUp = false;
+  if (page && pageAsksSincePass_ > 1 && AppRedrawingUI == 0 && AppWidth >= 30 && AppHeight >= 30) {
+    PassPage(CurrentPage, true);
+    caughtUp = true;
+  }
+  // A picture a pass has just worked out: drawing it works out nothing more.
+  checkPainted_ = standInDrawn_ || caughtUp;
+  redrawsHeld_ = false;
+  pageOwed_ = glOwed_ = false;
+  pageAsksSincePass_ = 0;
   if (page) {
     if (AppRedrawingUI == 0) DrawCurrentPage();
   } else if (gl) {
     Draw3DView(false);
   }
-  standInDrawn_ = false;
+  standInDrawn_ = checkPainted_ = passDrewFrame_ = false;
   enabledAtPass_.clear();
 }
 
 void TVUIDraw2::ForgetHeld() {
-  redrawsHeld_ = pageOwed_ = glOwed_ = pageAskedSincePass_ = false;
+  redrawsHeld_ = pageOwed_ = glOwed_ = false;
+  pageAsksSincePass_ = 0;
   enabledAtPass_.clear();
 }
 
@@ -111,13 +160,6 @@ void DrawGridLines(const TVUIDraw2& ui) {
     const float y = float(j) * ui.GridYStep;
     platform::DrawLine(0, y, float(ui.AppWidth), y);
   }
-}
-
-// The 3D view RedrawGL draws, and presents the window with; nullptr: none.
-TMControl* GLViewShown(const TVUIDraw2& ui) {
-  if (ui.AppGLDraw < 0 || !ui.AppGlCanvas) return nullptr;
-  TMControl* view = ui.Control(ui.AppGLDraw);
-  return view && view->bXPos <= float(ui.GridX) ? view : nullptr;
 }
 
 }  // namespace
@@ -146,14 +188,28 @@ int TVUIDraw2::RedrawPage(int page) {
     platform::Cls();
   }
   if (GridShow == 1) DrawGridLines(*this);
-  ForShownControls(page, [this](TMControl& c) { DrawControl(&c, c.nDrawType); });
+  PaintedCheck* check = nullptr;
+#ifndef NDEBUG
+  if (checkPainted_ && paintedCheck_) {
+    check = paintedCheck_.get();
+    check->Begin();
+  }
+#endif
+  ForShownControls(page, [this, check](TMControl& c) {
+    DrawControl(&c, c.nDrawType);
+    if (check) check->Drawn(c);
+  });
   if (AppShowStatus == 1) RedrawStatus(0);
   platform::EndBatch();
+  if (check) check->End("drawing the page's controls");
   // The 3D view's present right after shows the page too: one present, not
   // two. The page goes out at once while the 3D view has not been shown yet:
   // its first frame (programs, textures) is slow.
   if (!GLViewShown(*this) || !glPresented_) platform::Flip(0);
+  frameDrawnByPass_ = standInDrawn_ && passDrewFrame_;
   Draw3DView(true);
+  frameDrawnByPass_ = false;
+  if (check) check->End("the 3D view's frame");
   AppRedrawingUI = 0;
   return 0;
 }

@@ -25,6 +25,7 @@ int TVUIDraw2::MPreDraw(TMControl*) { return 0; }
 int TVUIDraw2::MCustomDraw(TMControl*, int) { return 0; }
 int TVUIDraw2::MPaintedState(TMControl*) { return 0; }
 int TVUIDraw2::MGLResize(TMControl*) { return 0; }
+bool TVUIDraw2::MGLFrameSettles(TMControl*) { return false; }
 
 bool TVUIDraw2::OnShownLayer(const TMControl& c) const {
   return ValidPage(c.bPage) && (c.bShown & PageLayer[size_t(c.bPage)]) != 0;
@@ -76,6 +77,7 @@ void TVUIDraw2::PaintedState(TMControl& c) {
     case ControlCodes::PlacesList: SettlePlaces(*this); break;
     case ControlCodes::PathBar: SetupFolders(); break;
     case ControlCodes::FolderSlot: SelectFolderSlot(*this, c); break;
+    case ControlCodes::GLView: DrawGLView(*this, c); break;  // the canvas made, the view named
     default: break;
   }
 }

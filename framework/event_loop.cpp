@@ -8,13 +8,13 @@
 // platform makes of the wheel) and clicks. Every event of a run is handled,
 // with the redraws it asks for held; they are drawn once, after the last
 // event of the run, so the picture follows the hand one redraw behind,
-// however slow a redraw is. A key, wheel event, press or release of a run
-// that comes after an input that asked for the page's redraw first finds
-// the controls as that redraw would have left them (the page's pre-draw
-// pass and what its painters work out, no painting: PreDrawPage): it acts
-// on the same values, list rows and swatches as one handled after a
-// redraw, and when nothing asks for the page again the one redraw is drawn
-// as that one would have been. A run whose handling has taken longer than
+// however slow a redraw is. An event of a run that comes after an input
+// that asked for the page's redraw first finds the controls as that redraw
+// would have left them (the page's pre-draw pass and what its painters
+// work out, no painting: PreDrawPage): it acts on the same values, list
+// rows and swatches as one handled after a redraw, a move hovers what that
+// redraw enabled, and when nothing asks for the page again the one redraw
+// is drawn as that one would have been. A run whose handling has taken longer than
 // drawing what it owes took last time draws it there and goes on: when
 // handling falls behind the hand the queue never runs empty, and the
 // picture must still move. Any other event (a menu's choice, a timer's
@@ -114,11 +114,13 @@ int TOstrel2::HandleEvent() {
   // With a quit behind it, an event is handled and nothing is drawn.
   const bool quitting = platform::QuitWaiting();
   if (run || quitting) {
-    // A key, a wheel step, a press or a release, and with a quit waiting
-    // any event that would have found the picture drawn, finds the
-    // controls as the held redraw would have left them (read back, not
-    // painted).
-    if ((!run || FindsControls(id)) && PreDrawOwed()) PreDrawPage(CurrentPage);
+    // Every event of a run (a move too: it hovers what the redraw
+    // enabled), and with a quit waiting any event that would have found the
+    // picture drawn, finds the controls as the held redraw would have left
+    // them (read back, not painted). Only an input that asked for the
+    // page's redraw costs a pass: a drag whose moves ask for the 3D view
+    // alone makes none.
+    if (PreDrawOwed()) PreDrawPage(CurrentPage);
     HoldRedraws();
   } else {
     DrawHeld();

@@ -231,8 +231,8 @@ class TOstrel2 : public TVUIDraw2 {
   // burst of them and the swipes of its sideways steps.
   static bool IsWheel(uint32_t id);
   static bool IsButton(uint32_t id);  // a press or a release
-  // The events of a run that first find the controls as its held redraw
-  // would have left them: all but the pointer's moves and the characters.
+  // A key, a wheel event, a press or a release: with the pointer's moves
+  // and the characters, the events a run holds (InRun).
   static bool FindsControls(uint32_t id);
   static bool IsQuit(uint32_t id);
   void TakeModifiers(int mods);

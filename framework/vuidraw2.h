@@ -16,9 +16,12 @@
 #include <string>
 #include <vector>
 
+#include <span>
+
 #include "framework/control_list.h"
 #include "framework/favorites.h"
 #include "framework/folder_listing.h"
+#include "framework/painted_check.h"
 #include "platform/canvas.h"
 #include "platform/image.h"
 
@@ -165,12 +168,16 @@ class TVUIDraw2 : public TOstrelControl {
   bool PageRedrawHeld() const { return pageOwed_; }
   // A page redraw was asked while held that no PreDrawPage has stood in for
   // yet: an event handled now would have found the page drawn after the
-  // input that asked, and finds the controls by PreDrawPage instead. A
-  // held page redraw that a pass stood in for and that no input asked for
-  // again since is drawn as it would have been then: each control's alpha
-  // by its enabled flag as the pass found it (DrawControl takes the alpha
-  // before MPreDraw, so a redraw shows the flags the one before left).
-  bool PreDrawOwed() const { return pageAskedSincePass_; }
+  // input that asked, and finds the controls by PreDrawPage instead.
+  // DrawControl takes the alpha before MPreDraw, so a redraw shows the
+  // enabled flags the one before left, and the held picture is drawn as the
+  // last of the redraws asked would have been: a held page redraw that a
+  // pass stood in for and that no input asked for again since with each
+  // control's alpha by its enabled flag as the pass found it; one asked
+  // since by the flags as they are; two or more asked since (a release
+  // asks for its button's redraw and its hook's) after a pass that stands
+  // in for the one before the last (PreDrawPage too, before it stands in).
+  bool PreDrawOwed() const { return pageAsksSincePass_ > 0; }
   bool RedrawOwed() const { return pageOwed_ || glOwed_; }
   // A redraw is owed, and the hold has lasted longer than the last drawing
   // of what is owed took (milliseconds on the program's clock), and than a
@@ -240,6 +247,14 @@ class TVUIDraw2 : public TOstrelControl {
   // paints, worked out without painting (PaintedState).
   virtual int MPaintedState(TMControl* control);
   virtual int MGLResize(TMControl* control);                // the GL canvas was just made
+  // The view's next 3D frame works out something a later picture or event
+  // reads (the editor: a particle born): a pass that stands in for a held
+  // redraw draws that frame (PreDrawPage). False here.
+  virtual bool MGLFrameSettles(TMControl* view);
+  // The 3D frame MGLDraw draws now is one the pass that stood in for this
+  // held picture's redraw drew already: it works out nothing again (no
+  // second birth).
+  bool FrameDrawnByPass() const { return frameDrawnByPass_; }
 
   // [SECTION] File browser (browser_*.cpp, file_list_*.cpp, places_*.cpp)
   // (the browser fields Favorite, Folder, CurrentFolder, IconImage and
@@ -258,6 +273,20 @@ class TVUIDraw2 : public TOstrelControl {
 
   int MCustomInit(TMControl* control) override;
 
+  // [SECTION] The held picture's check (painted_check.h)
+  struct ByteRange {
+    size_t from, to;  // [from, to) of ObjectBytes
+  };
+  // The application object's bytes, whole: the final class gives them (here
+  // this class's alone).
+  virtual std::span<const unsigned char> ObjectBytes() const;
+  // Where in them the drawing keeps its own bookkeeping (request and redraw
+  // counts, timings, the 3D view it names as it goes, the check itself) and
+  // the file preview's one-picture cache: left out of the check.
+  std::vector<ByteRange> UnpaintedState() const;
+  // The name of the member that holds byte i of ObjectBytes, for a message.
+  std::string NameOfStateByte(size_t i) const;
+
  protected:
   int LayoutSurfaceWidth() override;
   int LayoutSurfaceHeight() override;
@@ -268,17 +297,26 @@ class TVUIDraw2 : public TOstrelControl {
   bool pageOwed_ = false;  // a whole-window redraw was asked while held
   bool glOwed_ = false;    // a 3D view redraw was asked while held
   uint32_t heldSince_ = 0;  // when the hold began
-  bool pageAskedSincePass_ = false;  // PreDrawOwed
+  int pageAsksSincePass_ = 0;  // page redraws asked while held since the last pass (PreDrawOwed)
   // The controls' enabled flags as the last pass that stood in for a held
   // page redraw found them, by list index (-1: not passed); drawing held
   // pictures with them while standInDrawn_.
   std::vector<signed char> enabledAtPass_;
   bool standInDrawn_ = false;
+  // The held picture being drawn is one the test build checks (PaintedCheck).
+  bool checkPainted_ = false;
+  bool passDrewFrame_ = false;    // the last pass drew the 3D view's frame
+  bool frameDrawnByPass_ = false;  // FrameDrawnByPass
+  std::unique_ptr<PaintedCheck> paintedCheck_;
   uint32_t pageMs_ = 0;     // how long the last page redraw took
   uint32_t glMs_ = 0;       // how long the last 3D view redraw on its own took
   std::string alert_;       // the status alert, "" none
   // The current page drawn (a request's or a held one's drawing).
   void DrawCurrentPage();
+  // The pre-draw pass of the page's shown controls with what their painters
+  // work out (PreDrawPage's walk); standsIn: for a redraw held, whose 3D
+  // frame is drawn too (not shown) when MGLFrameSettles.
+  void PassPage(int page, bool standsIn);
   // The 3D view drawn and shown, when the page has one; inPage: as the end
   // of a page redraw.
   void Draw3DView(bool inPage);

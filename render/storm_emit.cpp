@@ -57,13 +57,17 @@ void Offer(TStorm& pool, int32_t storm, const TStormDefine& d, const TBirth& b) 
             d.ymovrand, d.zmovrand, d.Additive, b.windfx, b.scale, b.alpha);
 }
 
+// A particle is due at `now` on that clock (step 3).
+bool Due(const TStormDefine& d, int32_t clock, int32_t now) {
+  return d.Emit == 0 || gltk::ClockSince(now, clock) > d.emitrate;
+}
+
 // One timed step; `birth` is asked for only once a particle is due.
 template <typename Birth>
 void EmitStep(int32_t storm, const TStormDefine& d, int32_t& clock, Birth birth) {
   const int32_t now = int32_t(gltk::Millisecs());
-  const int32_t elapsed = gltk::ClockSince(now, clock);
   TStorm& pool = PoolFor(d);
-  if (d.Emit != 0 && !(elapsed > d.emitrate)) return;
+  if (!Due(d, clock, now)) return;
   clock = gltk::ClockAdd(int32_t(gltk::Millisecs()), Jitter(d.EmitRandom));
   Offer(pool, storm, d, birth());
 }
@@ -104,6 +108,24 @@ void OfferStormParticle(int32_t storm, float x, float y, float z, float windfx, 
   const TStormDefine* d = EmittingStorm(LiveModel(storm, WithDeleted::Yes));
   if (!d) return;
   Offer(PoolFor(*d), storm, *d, {x, y, z, windfx, scale, alpha});
+}
+
+bool BirthDue() {
+  const int32_t now = int32_t(gltk::Millisecs());
+  auto due = [now](int32_t storm, int32_t clock) {
+    const TModel* m = LiveModel(storm, WithDeleted::Yes);
+    return m && m->StormDefs && Due(*m->StormDefs, clock, now);
+  };
+  for (int32_t i = 5; i < ObjectCount; ++i) {
+    const TModel* m = LiveModel(i, WithDeleted::Yes);
+    if (!m) continue;
+    if (m->StormDefs && due(i, m->StormDefs->LastEmit)) return true;
+    if (m->nType != ModelType::Group || !m->GroupObjects.Made()) continue;
+    for (const TGroupRef& slot : m->GroupObjects) {
+      if (slot && due(slot->Model, slot->StormLastEmit)) return true;
+    }
+  }
+  return false;
 }
 
 bool DrawWithoutSideEffects() { return g_withoutSideEffects; }

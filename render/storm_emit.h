@@ -29,6 +29,12 @@
 // a storm whose vertex range is empty or outside the store is born at the offset alone.
 // A storm with no definition emits nothing.
 //
+//   BirthDue()                                     a storm object (deleted ones too, which
+//                                                  nested draws reach), or a storm member of a
+//                                                  group slot on the slot's clock, would give
+//                                                  birth in a frame drawn now (step 3): what a
+//                                                  frame works out that the 2D views' marks show
+//
 // While the draw runs without side effects (ScopedDrawWithoutSideEffects: the draw that
 // follows a pick) the step does nothing at all: no pool, no particle, the clock unchanged.
 #pragma once
@@ -42,6 +48,7 @@ void EmitStormMember(int32_t storm, int32_t& slotClock, float ox, float oy, floa
 void EmitStormAt(int32_t storm, float x, float y, float z, float scale, float alpha);
 void OfferStormParticle(int32_t storm, float x, float y, float z, float windfx, float scale, float alpha);
 
+bool BirthDue();
 bool DrawWithoutSideEffects();
 
 class ScopedDrawWithoutSideEffects {

@@ -1,6 +1,7 @@
 // [SECTION] Dispatch from draw kind to painter.
 #include "editor/views/custom_paint.h"
 
+#include "editor/views/draw_view.h"
 #include "editor/views/object_list.h"
 #include "editor/views/painters.h"
 #include "editor/views/tool_page_painters.h"
@@ -90,6 +91,7 @@ int PaintedState(T3dCore& app, const TMControl& control) {
   switch (control.nDrawType) {
     case ControlCodes::ObjectList: WalkObjectList(app, control); break;
     case ControlCodes::ColorSwatch: SettleSwatches(app); break;
+    case ControlCodes::View2D: SettleView(app, control); break;
     default: break;
   }
   return 0;

@@ -7,8 +7,8 @@
 //   PaintedState(app, control)  what the kind's painter works out and leaves before it
 //                       paints, without painting (T3dEditor::MPaintedState): the
 //                       object list's walk (its pending clicks applied, its results
-//                       left), the swatches' SettleSwatches; nothing for the other
-//                       kinds; always 0
+//                       left), the swatches' SettleSwatches, a 2D view's SettleView
+//                       (nTrans); nothing for the other kinds; always 0
 //   FindPainter(kind)                   the painter of a draw kind, null when it has none
 //   UnpaintedKind(kind)                 true for the kinds whose painters are still to come
 //

@@ -93,20 +93,36 @@ void ViewFrame(const T3dCore& core, const TMControl& c) {
 
 void views::PaintView2D(T3dCore& app, const TMControl& c) { DrawView(app, c); }
 
-int DrawView(T3dCore& core, const TMControl& c) {
-  const int shown = ShownView(core, c.nID);
-  float hpan = 0, vpan = 0;
+namespace {
+
+// The shown view's transform with its two pans across and down; null for
+// a view of no plane.
+const TTransform* ShownTransform(T3dCore& core, int shown, float* hpan, float* vpan) {
   const TTransform* t = nullptr;
   switch (shown) {
     case 101:
-    case 105: t = &core.nFront, hpan = t->x, vpan = t->y; break;
+    case 105: t = &core.nFront, *hpan = t->x, *vpan = t->y; break;
     case 103:
-    case 107: t = &core.nLeft, hpan = t->z, vpan = t->y; break;
+    case 107: t = &core.nLeft, *hpan = t->z, *vpan = t->y; break;
     case 102:
-    case 106: t = &core.nTop, hpan = t->x, vpan = t->z; break;
+    case 106: t = &core.nTop, *hpan = t->x, *vpan = t->z; break;
     default: break;
   }
-  if (t) core.nTrans = *t;
+  return t;
+}
+
+}  // namespace
+
+void SettleView(T3dCore& core, const TMControl& c) {
+  float hpan = 0, vpan = 0;
+  if (const TTransform* t = ShownTransform(core, ShownView(core, c.nID), &hpan, &vpan)) core.nTrans = *t;
+}
+
+int DrawView(T3dCore& core, const TMControl& c) {
+  const int shown = ShownView(core, c.nID);
+  float hpan = 0, vpan = 0;
+  ShownTransform(core, shown, &hpan, &vpan);
+  SettleView(core, c);
   const float scale = core.nTrans.scale;
 
   platform::SetColor(core.backgroundDark ? 25 : 100, core.backgroundDark ? 25 : 100, core.backgroundDark ? 30 : 100);

@@ -1,6 +1,7 @@
 #include "editor/views/gl_canvas_hooks.h"
 
 #include <cstdio>
+#include <optional>
 
 #include "core/core3d.h"
 #include "core/gizmo_centre.h"
@@ -9,6 +10,7 @@
 #include "platform/image.h"
 #include "render/frame3d.h"
 #include "render/render_state.h"
+#include "render/storm_emit.h"
 
 namespace views {
 
@@ -17,6 +19,8 @@ int GLResize(TMControl*) {
   std::fflush(stdout);
   return 0;
 }
+
+bool GLFrameSettles() { return render::BirthDue(); }
 
 int GLDraw(T3dCore& app) {
   if (GLReloading != 0) return 0;
@@ -32,6 +36,9 @@ int GLDraw(T3dCore& app) {
       TextureMapFilename.clear();
     }
   }
+  // The frame a pass already drew for this picture gives no birth again.
+  std::optional<render::ScopedDrawWithoutSideEffects> repeated;
+  if (app.FrameDrawnByPass()) repeated.emplace();
   const GizmoPlace gizmo = GizmoIn3d(app);
   DrawGL3dEdit(app.CurrentModel, app.AppGlCanvas, CurrentViewType, nFullxy.scale, app.ModifierAxis,
                gizmo.shown ? 1 : 0, gizmo.centre);

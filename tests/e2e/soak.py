@@ -10,8 +10,11 @@ then sends --actions random actions with xdotool without --window (the X
 server's own pointer and keyboard): clicks on the current page's controls
 and anywhere, drags with keys pressed in the middle of them, wheel steps,
 keys, page tabs, loads, saves, Ctrl+clicks that move the keyboard focus,
-and presses of every page's "Anim" toggle (an even number in all). One seed
-always gives one sequence of actions; every action goes to the log.
+and presses of every page's "Anim" toggle (an even number in all); with
+--held W also bursts of clicks, keys, wheel steps and tabs sent while the
+editor is held (SIGSTOP, then SIGCONT), queued as behind a slow redraw. One
+seed (with one --held) always gives one sequence of actions; every action
+goes to the log.
 
 Then it judges the end state: after --rest seconds without input it
 samples the editor's CPU use and the window's picture (qv_window_sum, built
@@ -354,9 +357,25 @@ class Soak:
         self.anim_presses += 1
         return f"Anim {cid} on page {page} (press {self.anim_presses})"
 
+    def a_held(self):
+        """Clicks, keys, wheel steps and tabs sent to the held editor (SIGSTOP),
+        then let go (SIGCONT): input queued as behind a slow redraw."""
+        burst = [self.a_click, self.a_click, self.a_point, self.a_key, self.a_wheel, self.a_page]
+        done = []
+        self.editor.send_signal(signal.SIGSTOP)
+        try:
+            for _ in range(self.rng.randrange(2, 7)):
+                done.append(self.rng.choice(burst)())
+                time.sleep(0.3)  # no double click
+        finally:
+            self.editor.send_signal(signal.SIGCONT)
+        return "held: " + "; ".join(done)
+
     def actions(self):
         table = [(self.a_click, 28), (self.a_point, 8), (self.a_drag, 16), (self.a_wheel, 8), (self.a_key, 14),
                  (self.a_page, 10), (self.a_load, 4), (self.a_save, 3), (self.a_anim, 6), (self.a_ctrl_click, 3)]
+        if self.a.held:
+            table.append((self.a_held, self.a.held))
         fns, weights = zip(*table)
         return fns, weights
 
@@ -489,6 +508,8 @@ def main():
     ap.add_argument("--log", default="")
     ap.add_argument("--gdb", action="store_true", help="log gdb's view of the editor before the SIGTERM")
     ap.add_argument("--keep", action="store_true", help="keep the scratch folder (the editor's output)")
+    ap.add_argument("--held", type=int, default=0,
+                    help="the weight (beside the others' 100) of bursts of input sent to the held editor")
     a = ap.parse_args()
     a.sum = a.sum or os.path.join(os.path.dirname(a.rects), "qv_window_sum")
     for name in ("editor", "rects", "sum", "samples", "shots"):

@@ -212,6 +212,39 @@ TEST_F(RenderStormEmit, AMemberEmitsAtVertexPlusMovePlusShiftsOnItsSlotsClock) {
   EXPECT_EQ(b.StormLastEmit, 111);
 }
 
+// BirthDue answers, without drawing, whether a draw now gives birth: on the
+// storm's own clock, and on a group slot's.
+TEST_F(RenderStormEmit, BirthDueSaysWhetherADrawNowGivesBirth) {
+  const int32_t group = Group();
+  TGroup& slot = Slot(group, 0, storm_);
+  Def(storm_).emitrate = 100;
+  struct Row {
+    const char* what;
+    int32_t own, member;  // the two clocks
+    uint32_t now;
+    int32_t drawn;  // what the draw is of
+    bool due;
+  };
+  const Row rows[] = {
+      {"the storm's own clock due", 0, 1000, 1000, storm_, true},
+      {"its own clock equal to the rate", 900, 1000, 1000, storm_, false},
+      {"a member's slot due", 1000, 850, 1000, group, true},
+      {"neither", 950, 950, 1000, group, false},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    Storm[1].reset();
+    Def(storm_).LastEmit = r.own;
+    slot.StormLastEmit = r.member;
+    At(r.now);
+    EXPECT_EQ(render::BirthDue(), r.due);
+    testing::internal::CaptureStdout();
+    Draw(r.drawn);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(Live(1) == 1, r.due);
+  }
+}
+
 TEST_F(RenderStormEmit, WithoutSideEffectsNothingIsEmittedAndNoClockMoves) {
   const int32_t group = Group();
   TGroup& slot = Slot(group, 0, storm_);

@@ -16,6 +16,7 @@
 #include "editor/views/view_layouts.h"
 #include "framework/control_codes.h"
 #include "framework/folder_listing.h"
+#include "gltoolkit/particle_pools.h"
 #include "model/editor_modes.h"
 #include "model/store.h"
 #include "model/store_marks.h"
@@ -253,6 +254,20 @@ class ClickRunsTest : public qvtest::EditorTest {
                          s.push_back(std::to_string(m->StormDefs->xmov) + " " + std::to_string(m->StormDefs->ymov));
                        }
                        s.push_back(std::to_string(Shown(ID_LIST_STORM_XMOV).nPos));
+                       return s;
+                     }});
+    // A storm made on the list page, then the editor's tab: the list page's
+    // 3D view, whose redraw the tab skips, gives the storm's first particle
+    // birth, which the 2D views' mark of the storm shows.
+    cases.push_back({"a new storm, then the editor's tab",
+                     [this] {
+                       EditorStart();
+                       for (auto& pool : Storm) pool.reset();
+                     },
+                     {On(ID_TOOLBAR_LIST), On(ID_LIST_PARTICLES), On(ID_LIST_STORM_NEW), On(ID_TOOLBAR_OBJECT_EDITOR)},
+                     [this] {
+                       std::vector<std::string> s = Common();
+                       for (const auto& pool : Storm) s.push_back(pool ? std::to_string(pool->Head) : "none");
                        return s;
                      }});
     // The colour panel's lightness bar, then Assign: the swatch Assign

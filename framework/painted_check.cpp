@@ -1,0 +1,166 @@
+#include "framework/painted_check.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "framework/vuidraw2.h"
+
+namespace {
+
+constexpr const char* kFieldNames[PaintedCheck::Fields::kNumbers + PaintedCheck::Fields::kTexts] = {
+    "bPage",    "nID",     "nDrawType", "nType",   "bStyle",  "bTextStyle", "bAlign",    "bXPos",  "bXCount",
+    "bYPos",    "bYCount", "nX",        "nY",      "nWidth",  "nHeight",    "bIndent",   "nThumbX", "nThumbY",
+    "nImage",   "nImage2", "Col",       "bCheck",  "nUser1",  "bSelected",  "bOver",     "bEnabled", "bShown",
+    "bLive",    "nMin",    "nMax",      "nPos",    "nRange",  "Midi",       "strText",   "strText2", "strTipText"};
+
+std::string Hex(const std::vector<unsigned char>& b, size_t from, size_t to) {
+  std::string s;
+  char cell[4];
+  for (size_t i = from; i < to && i < b.size(); ++i) {
+    std::snprintf(cell, sizeof cell, "%02x", b[i]);
+    s += cell;
+  }
+  return s;
+}
+
+std::string ControlName(const TMControl* c) {
+  if (!c) return "the page's redraw";
+  return "control " + std::to_string(c->nArrayPos) + " (number " + std::to_string(c->nID) + ", draw kind " +
+         std::to_string(c->nDrawType) + ", \"" + c->strText + "\")";
+}
+
+}  // namespace
+
+PaintedCheck::Fields PaintedCheck::FieldsOf(const TMControl& c) {
+  Fields f;
+  f.numbers = {double(c.bPage),     double(c.nID),      double(c.nDrawType), double(c.nType),     double(c.bStyle),
+               double(c.bTextStyle), double(c.bAlign),  double(c.bXPos),     double(c.bXCount),   double(c.bYPos),
+               double(c.bYCount),   double(c.nX),       double(c.nY),        double(c.nWidth),    double(c.nHeight),
+               double(c.bIndent),   double(c.nThumbX),  double(c.nThumbY),   double(c.nImage),    double(c.nImage2),
+               c.Col ? 1.0 : 0.0,   double(c.bCheck),   double(c.nUser1),    double(c.bSelected), double(c.bOver),
+               double(c.bEnabled),  double(c.bShown),   double(c.bLive),     double(c.nMin),      double(c.nMax),
+               double(c.nPos),      double(c.nRange),   double(c.Midi)};
+  f.texts = {c.strText, c.strText2, c.strTipText};
+  return f;
+}
+
+const char* PaintedCheck::FieldName(size_t k) { return kFieldNames[k]; }
+
+std::string PaintedCheck::FieldText(const Fields& f, size_t k) {
+  if (k < Fields::kNumbers) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", f.numbers[k]);
+    return text;
+  }
+  return "\"" + f.texts[k - Fields::kNumbers] + "\"";
+}
+
+std::vector<unsigned char> PaintedCheck::Bytes() const {
+  const std::span<const unsigned char> object = ui_.ObjectBytes();
+  std::vector<unsigned char> b(object.begin(), object.end());
+  for (const TVUIDraw2::ByteRange& r : ui_.UnpaintedState()) {
+    for (size_t i = r.from; i < r.to && i < b.size(); ++i) b[i] = 0;
+  }
+  return b;
+}
+
+PaintedCheck::State PaintedCheck::Now() const {
+  State s{Bytes(), {}};
+  for (int i = 0; i <= ui_.ControlCount; ++i) {
+    const TMControl* c = ui_.Control(i);
+    s.controls.push_back(c ? FieldsOf(*c) : Fields{});
+  }
+  return s;
+}
+
+void PaintedCheck::Passed() { passed_ = Now(); }
+
+void PaintedCheck::Begin() {
+  begun_ = Now();
+  last_ = begun_.bytes;
+  stepOf_.assign(last_.size(), -1);
+}
+
+void PaintedCheck::Drawn(const TMControl& c) {
+  const std::vector<unsigned char> now = Bytes();
+  for (size_t i = 0; i < now.size() && i < last_.size(); ++i) {
+    if (now[i] != last_[i]) stepOf_[i] = c.nArrayPos;
+  }
+  last_ = now;
+}
+
+void PaintedCheck::End(const char* step) {
+  const State now = Now();
+  const State& was = begun_;
+  for (size_t i = 0; i < now.bytes.size() && i < was.bytes.size() && i < passed_.bytes.size(); ++i) {
+    if (now.bytes[i] == was.bytes[i] || now.bytes[i] == passed_.bytes[i]) continue;
+    const int by = i < stepOf_.size() ? stepOf_[i] : -1;
+    const size_t to = std::min(now.bytes.size(), i + 8);
+    Fail(ControlName(by >= 0 ? ui_.Control(by) : nullptr) + " (" + step + ") changed " + ui_.NameOfStateByte(i),
+         Hex(passed_.bytes, i, to), Hex(now.bytes, i, to));
+  }
+  for (size_t k = 0; k < now.controls.size() && k < was.controls.size() && k < passed_.controls.size(); ++k) {
+    const Fields &a = was.controls[k], &b = now.controls[k], &p = passed_.controls[k];
+    for (size_t f = 0; f < Fields::kNumbers + Fields::kTexts; ++f) {
+      const std::string after = FieldText(b, f);
+      if (after == FieldText(a, f) || after == FieldText(p, f)) continue;
+      Fail(std::string(step) + " changed " + ControlName(ui_.Control(int(k))) + "'s " + FieldName(f), FieldText(p, f),
+           after);
+    }
+  }
+}
+
+void PaintedCheck::Fail(const std::string& what, const std::string& passed, const std::string& drawn) const {
+  std::fprintf(stderr,
+               "a held picture's redraw worked out what the pass that stood in for it did not: %s (the pass "
+               "left %s, the redraw %s); the painter must work it out in a step PaintedState runs too "
+               "(framework/control_draw.cpp, the application's MPaintedState)\n",
+               what.c_str(), passed.c_str(), drawn.c_str());
+  std::abort();
+}
+
+// [SECTION] What the check reads of the application object
+
+std::span<const unsigned char> TVUIDraw2::ObjectBytes() const {
+  return {reinterpret_cast<const unsigned char*>(this), sizeof(TVUIDraw2)};
+}
+
+namespace {
+
+template <typename T>
+TVUIDraw2::ByteRange RangeOf(const TVUIDraw2& ui, const T& member) {
+  const auto* start = ui.ObjectBytes().data();
+  const size_t from = size_t(reinterpret_cast<const unsigned char*>(&member) - start);
+  return {from, from + sizeof(T)};
+}
+
+}  // namespace
+
+std::vector<TVUIDraw2::ByteRange> TVUIDraw2::UnpaintedState() const {
+  return {RangeOf(*this, RedrawUIRequests), RangeOf(*this, RedrawGLRequests), RangeOf(*this, RedrawUIDrawn),
+          RangeOf(*this, RedrawGLDrawn),    RangeOf(*this, AppRedrawingUI),   RangeOf(*this, AppGLDraw),
+          RangeOf(*this, UIUpdate),         RangeOf(*this, pageMs_),          RangeOf(*this, glMs_),
+          RangeOf(*this, heldSince_),       RangeOf(*this, glPresented_),     RangeOf(*this, standInDrawn_),
+          RangeOf(*this, checkPainted_),    RangeOf(*this, paintedCheck_),    RangeOf(*this, IconImage),
+          RangeOf(*this, IconImageFile)};
+}
+
+std::string TVUIDraw2::NameOfStateByte(size_t i) const {
+  struct Named {
+    const char* name;
+    ByteRange at;
+  };
+  const Named named[] = {{"AppGlCanvas (the 3D view's canvas)", RangeOf(*this, AppGlCanvas)},
+                         {"GLGfxHandle (the 3D view canvas's trackpad bridge)", RangeOf(*this, GLGfxHandle)},
+                         {"CurrentFolder", RangeOf(*this, CurrentFolder)},
+                         {"Folder (the browser's slots)", RangeOf(*this, Folder)},
+                         {"Favorite (the places)", RangeOf(*this, Favorite)},
+                         {"AppTipTxt", RangeOf(*this, AppTipTxt)},
+                         {"AppStatusTxt", RangeOf(*this, AppStatusTxt)}};
+  for (const Named& n : named) {
+    if (i >= n.at.from && i < n.at.to) return n.name;
+  }
+  return "byte " + std::to_string(i) + " of the application object (of " + std::to_string(ObjectBytes().size()) +
+         "; the drawing layer's own members end at " + std::to_string(sizeof(TVUIDraw2)) + ")";
+}
