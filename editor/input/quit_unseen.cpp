@@ -8,6 +8,11 @@ namespace cmds {
 
 namespace {
 
+// Shift, Control, Alt and the two Super keys by themselves: they run no
+// command and type nothing (the Alt of the Alt+F4 that closes the window
+// comes before the close).
+bool IsModifierKey(int key) { return key == 16 || key == 17 || key == 18 || key == 91 || key == 92; }
+
 bool IsView(const TMControl& c) { return c.nType == ControlCodes::View2D || c.nType == ControlCodes::GLView; }
 
 // Every control a redraw of the page draws at (x, y) is a view, and one is:
@@ -34,6 +39,9 @@ bool UnseenBeforeQuit(const T3dCore& core, const platform::Event& e, int x, int 
     case platform::kEventMouseEnter:
     case platform::kEventMouseLeave:
     case platform::kEventTimerTick: return true;
+    case platform::kEventKeyDown:
+    case platform::kEventKeyRepeat:
+    case platform::kEventKeyUp: return IsModifierKey(e.data);
     case platform::kEventMouseMove:
     case platform::kEventMouseDown:
     case platform::kEventMouseUp: return OnlyViewsAt(core, x, y);

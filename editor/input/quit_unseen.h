@@ -3,14 +3,15 @@
 // between the one being handled and the quit).
 //
 //   UnseenBeforeQuit(core, e, x, y)   true for
-//     a pointer's entry or exit, a timer's tick    (draw at most: nothing
-//                                                   is drawn while a quit waits)
+//     a pointer's entry or exit, a timer's tick,   (draw at most: nothing
+//     a modifier key alone (Shift, Ctrl, Alt,       is drawn while a quit waits;
+//     Super: the Alt of Alt+F4)                     the pointer's shape)
 //     a move, press or release located at x, y where
 //     every control of the page shown that a redraw
 //     draws (enabled or not) is a view, 2D or 3D    (orbit, pan, zoom, select,
 //                                                   drag the selection: the
 //                                                   scene and the views only)
-//   and false for every other event: keys, wheel steps (they act on the
+//   and false for every other event: other keys, wheel steps (they act on the
 //   control the wheel last acted on, wherever the pointer is), menus, the
 //   window's own, and the pointer over any other control, which may save
 //   a file (the save page), write what the settings keep (the palette the

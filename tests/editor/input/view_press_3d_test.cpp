@@ -434,7 +434,8 @@ TEST_F(View3dPressTest, CentreAndPivotBase) {
 // nothing before the close could show or save (only presses and moves on
 // the views stand between) is not rendered, nor are the weights walked at
 // its release; one with a click on another control or a key between it
-// and the close is, as is every pick with no close behind it.
+// and the close is (a modifier key alone excepted), as is every pick with
+// no close behind it.
 TEST_F(View3dPressTest, APickAQuitHidesIsNotRendered) {
   BeginLoop();
   using platform::Event;
@@ -454,6 +455,7 @@ TEST_F(View3dPressTest, APickAQuitHidesIsNotRendered) {
   const TMControl& grid = Ctl(ID_VIEWS_GRID);
   const Event close{platform::kEventWindowClose, nullptr, 0, 0, 0, 0};
   const Event key{platform::kEventKeyDown, nullptr, 'G', 0, 0, 0};
+  const Event alt{platform::kEventKeyDown, nullptr, platform::kKeyAlt, 0, 0, 0};  // Alt+F4's, say
   struct Case {
     const char* name;
     std::vector<const TMControl*> clicks;
@@ -466,6 +468,7 @@ TEST_F(View3dPressTest, APickAQuitHidesIsNotRendered) {
       {"in the 3D and the front view", {&view, &front, &view, &front}, {}, true, 0},
       {"a button between", {&view, &view, &grid, &view, &view}, {}, true, 2},
       {"a key between", {&view, &view, &view, &view}, {key}, true, 3},
+      {"Alt alone between", {&view, &view, &view, &view}, {alt}, true, 0},
       {"no close", {&view, &view, &view, &view}, {}, false, 4},
   };
   const int32_t grid0 = BackgroundGrid;  // the button and the key toggle it
