@@ -27,9 +27,9 @@
 // application says can show and save nothing (MUnseenBeforeQuit: a press
 // on a view, say), the handler may leave undone what only a picture or a
 // file would carry (QuitHidesWork): a pick render per queued press held
-// the quit up for minutes. A press keeps the time the display server stamped it with, however
-// late it is handled: queued clicks are double clicks exactly when the
-// hand's were.
+// the quit up for minutes. A press keeps the time the display server
+// stamped it with, however late it is handled: queued clicks are double
+// clicks exactly when the hand's were.
 //
 // Each move carries the buttons held when it was made (the translator's
 // data), not those held when the program gets to it: the move that brings

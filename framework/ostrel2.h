@@ -257,7 +257,7 @@ class TOstrel2 : public TVUIDraw2 {
   int quitVisibleFor_ = 0;
   void CheckUnseen(const platform::Event& e);
   // Where the loop locates an event: a move at its own point (in the UI
-  // canvas's pixels), anything else at the last move's (at, for those).
+  // canvas's pixels); any other event where x, y stand (the last move's).
   static void Locate(const platform::Event& e, int& x, int& y);
   // The loop's own pointer position: presses, wheel steps and keys are located here.
   int loop_x_ = 0;
