@@ -13,7 +13,8 @@ keys, page tabs, loads, saves, Ctrl+clicks that move the keyboard focus,
 and presses of every page's "Anim" toggle (an even number in all). One seed
 always gives one sequence of actions; every action goes to the log.
 
-With --bursts N, N playback bursts follow: playback is lit by one of the
+With --bursts N, N playback bursts follow (with --burst-every K, one
+comes after every K actions as well): playback is lit by one of the
 pages' toggles, the editor is stopped (SIGSTOP) while clicks, keys, wheel
 steps and page tabs are sent, the last a page tab, and let go (SIGCONT).
 Each burst must show that tab lit (the tab strip as that page shows it at
@@ -470,6 +471,8 @@ class Soak:
             fn = self.rng.choices(fns, weights)[0]
             what = fn()
             log(self.log, f"{n} {what}")
+            if self.a.burst_every and n % self.a.burst_every == self.a.burst_every - 1:
+                log(self.log, f"{n} {self.a_burst()}")
             time.sleep(self.rng.choice([0.0, 0.05, 0.1, 0.3, 0.6]) * self.a.pace)
             if self.editor.poll() is not None:
                 log(self.log, f"the editor ended with status {self.editor.returncode}")
@@ -567,6 +570,7 @@ def main():
     ap.add_argument("--wm", default="", help="a window manager to run (openbox)")
     ap.add_argument("--bursts", type=int, default=0, help="playback bursts after the actions")
     ap.add_argument("--burst-wait", type=float, default=30, help="the longest a burst's tab may take to show")
+    ap.add_argument("--burst-every", type=int, default=0, help="a playback burst after every K actions as well")
     ap.add_argument("--rest", type=float, default=60, help="seconds without input before judging")
     ap.add_argument("--every", type=float, default=10)
     ap.add_argument("--samples-count", type=int, default=6)
@@ -588,7 +592,7 @@ def main():
         s.read_tables()
         s.start_editor()
         s.load_first()
-        if a.bursts:
+        if a.bursts or a.burst_every:
             s.learn_tabs()
         ok = s.soak() and s.judge()
     except Setup as e:
