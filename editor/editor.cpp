@@ -4,6 +4,7 @@
 
 #include "editor/input/input_hooks.h"
 #include "editor/input/press_frame.h"
+#include "editor/input/quit_unseen.h"
 #include "editor/views/custom_paint.h"
 #include "editor/views/gl_canvas_hooks.h"
 #include "editor/views/pre_draw.h"
@@ -29,6 +30,7 @@ int T3dEditor::MMouseWheel(int direction, int x, int y, int z, TMControl* c) { r
 int T3dEditor::MKeyDown(int x, int y, int key, int ctrl, int cmd, int shift, int repeat, TMControl* c) { return cmds::KeyDown(*this, x, y, key, ctrl, cmd, shift, repeat, c); }
 int T3dEditor::MKeyUp(int x, int y, int key, int ctrl, int cmd, int shift, TMControl* c) { return cmds::KeyUp(*this, x, y, key, ctrl, cmd, shift, c); }
 int T3dEditor::MTimer(int n) { return cmds::Timer(*this, n); }
+bool T3dEditor::MUnseenBeforeQuit(const platform::Event& e, int x, int y) { return cmds::UnseenBeforeQuit(*this, e, x, y); }
 int T3dEditor::MEditChanged(TMControl* c) { return cmds::EditChanged(*this, c); }
 int T3dEditor::MGestureStart(TMControl* c) { return cmds::GestureStart(*this, c); }
 int T3dEditor::MTrueMagnify(float m, TMControl* c) { return cmds::TrueMagnify(*this, m, c); }

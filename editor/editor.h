@@ -24,6 +24,8 @@
 //   MGLDraw(control), MGLResize(control), MGLFrameSettles(control)   the 3D canvas's
 //                       hooks (editor/views/gl_canvas_hooks.h)
 //   MMouseDown(...)     the press frame (editor/input/press_frame.h)
+//   MUnseenBeforeQuit(e, x, y)  the events a quit's wait may leave work unseen
+//                       behind (editor/input/quit_unseen.h)
 //   the other input hooks   editor/input/input_hooks.h, one function each
 #pragma once
 
@@ -56,6 +58,7 @@ class T3dEditor final : public T3dCore {
   int MKeyDown(int x, int y, int key, int ctrl, int cmd, int shift, int repeat, TMControl* control) override;
   int MKeyUp(int x, int y, int key, int ctrl, int cmd, int shift, TMControl* control) override;
   int MTimer(int n) override;
+  bool MUnseenBeforeQuit(const platform::Event& e, int x, int y) override;
   int MEditChanged(TMControl* control) override;
   int MGestureStart(TMControl* control) override;
   int MTrueMagnify(float m, TMControl* control) override;

@@ -47,6 +47,7 @@ int TOstrel2::MMenu(int, int, void*) { return 0; }
 int TOstrel2::MSongTimer() { return 0; }
 int TOstrel2::MStopSongTimer() { return 0; }
 int TOstrel2::MTimer(int) { return 0; }
+bool TOstrel2::MUnseenBeforeQuit(const platform::Event&, int, int) { return false; }
 int TOstrel2::MFullSwipe(int, TMControl*) { return 0; }
 int TOstrel2::MSwipe(int, int, TMControl*) { return 0; }
 int TOstrel2::MRotate(int, TMControl*) { return 0; }

@@ -23,9 +23,13 @@
 // is taken), nor at the quit: that picture would never be seen. The events
 // before it are still handled, in order, each finding the controls read
 // back as after a redraw: a save clicked before the window's close still
-// saves. A press keeps the time the display server stamped it with, however
-// late it is handled: queued clicks are double clicks exactly when the
-// hand's were.
+// saves. When every event between the one handled and the quit is one the
+// application says can show and save nothing (MUnseenBeforeQuit: a press
+// on a view, say), the handler may leave undone what only a picture or a
+// file would carry (QuitHidesWork): a pick render per queued press held
+// the quit up for minutes. A press keeps the time the display server
+// stamped it with, however late it is handled: queued clicks are double
+// clicks exactly when the hand's were.
 //
 // Each move carries the buttons held when it was made (the translator's
 // data), not those held when the program gets to it: the move that brings
@@ -34,6 +38,7 @@
 // translator, with a release of its own making.
 #include <bit>
 #include <cstdio>
+#include <cstdlib>
 
 #include "framework/ostrel2.h"
 #include "platform/canvas.h"
@@ -108,8 +113,10 @@ int TOstrel2::HandleEvent() {
   auto asFloat = [](int bits) { return std::bit_cast<float>(bits); };
   if (IsQuit(id)) {
     ForgetHeld();  // that picture would not be seen
+    quitHides_ = false;
     return 1;
   }
+  if (quitVisibleFor_ > 0) --quitVisibleFor_;
   const bool run = InRun(platform::CurrentEvent());
   // With a quit behind it, an event is handled and nothing is drawn.
   const bool quitting = platform::QuitWaiting();
@@ -125,6 +132,7 @@ int TOstrel2::HandleEvent() {
   } else {
     DrawHeld();
   }
+  CheckUnseen(platform::CurrentEvent());
   switch (id) {
     case platform::kEventMenuAction:
       EventMenu(int(id), platform::EventData(), platform::EventSource());
@@ -240,6 +248,44 @@ int TOstrel2::HandleEvent() {
   return 0;
 }
 
+bool TOstrel2::QuitHidesWork() {
+  if (quitHides_) return true;
+  if (quitVisibleFor_ > 0 || !platform::QuitWaiting()) return false;
+  int x = loop_x_, y = loop_y_;
+  const platform::QuitScan scan = platform::ScanBeforeQuit([this, &x, &y](const platform::Event& e) {
+    Locate(e, x, y);
+    return MUnseenBeforeQuit(e, x, y);
+  });
+  quitHides_ = scan.quit;
+  // The events before the one refused find it still in front of the quit.
+  if (!scan.quit) quitVisibleFor_ = scan.accepted;
+  return quitHides_;
+}
+
+// A handler that left work undone relied on every event up to the quit
+// being one of these, as the page stands when it is handled.
+void TOstrel2::CheckUnseen(const platform::Event& e) {
+#ifndef NDEBUG
+  int x = loop_x_, y = loop_y_;
+  Locate(e, x, y);
+  if (quitHides_ && !MUnseenBeforeQuit(e, x, y)) {
+    std::fprintf(stderr,
+                 "event %u (%s) at %d,%d came before the quit after work was left undone for it: "
+                 "MUnseenBeforeQuit had accepted what stood in front of the quit\n",
+                 e.id, platform::EventName(e.id).c_str(), x, y);
+    std::abort();
+  }
+#else
+  (void)e;
+#endif
+}
+
+void TOstrel2::Locate(const platform::Event& e, int& x, int& y) {
+  if (e.id != platform::kEventMouseMove) return;
+  x = e.x + e.origin_x;
+  y = e.y + e.origin_y;
+}
+
 bool TOstrel2::IsQuit(uint32_t id) {
   return id == platform::kEventAppTerminate || id == platform::kEventWindowClose;
 }
@@ -266,8 +312,8 @@ bool TOstrel2::InRun(const platform::Event& e) {
 int TOstrel2::HandleMouseMove() {
   // In the window's pixels by where the sending canvas lay when the move
   // was made: a 3D view's canvas may have gone since (a queued tab).
-  const int x = platform::EventX() + platform::CurrentEvent().origin_x;
-  const int y = platform::EventY() + platform::CurrentEvent().origin_y;
+  int x = loop_x_, y = loop_y_;
+  Locate(platform::CurrentEvent(), x, y);
   loop_x_ = x;
   loop_y_ = y;
   // Jitter of one pixel reaches no translator.

@@ -140,6 +140,12 @@ class TOstrel2 : public TVUIDraw2 {
   virtual int MSongTimer();
   virtual int MStopSongTimer();
   virtual int MTimer(int n);
+  // The application's word on one queued event, located at x, y (a move at
+  // its own point, any other event at the last move's, as the loop locates
+  // them): handling it can neither show nor save anything that work left
+  // undone before it would have changed (a pointer move, a press on a
+  // view). Here: none can.
+  virtual bool MUnseenBeforeQuit(const platform::Event& e, int x, int y);
   virtual int MFullSwipe(int dx, TMControl* control);
   virtual int MSwipe(int direction, int dx, TMControl* control);
   virtual int MRotate(int direction, TMControl* control);
@@ -215,6 +221,14 @@ class TOstrel2 : public TVUIDraw2 {
   virtual int ProgMain();
   int ProgMainBegin();
   int HandleEvent();
+  // Whether the event being handled has a quit behind it with nothing in
+  // between that could show or save its work (each queued event one
+  // MUnseenBeforeQuit accepts): nothing is drawn while a quit waits, so
+  // work whose result only a picture or a saved file would carry may be
+  // left undone. Once true it stays true until the quit. The test build
+  // checks every event handled after such an answer against
+  // MUnseenBeforeQuit and stops, naming the event, on one it refuses.
+  bool QuitHidesWork();
 
   int MGLDraw(TMControl* control) override;
   int MPreDraw(TMControl* control) override;
@@ -236,6 +250,14 @@ class TOstrel2 : public TVUIDraw2 {
   static bool FindsControls(uint32_t id);
   static bool IsQuit(uint32_t id);
   void TakeModifiers(int mods);
+  // QuitHidesWork's answer: true until the quit; else how many events
+  // more it stays false without looking at the queue again.
+  bool quitHides_ = false;
+  int quitVisibleFor_ = 0;
+  void CheckUnseen(const platform::Event& e);
+  // Where the loop locates an event: a move at its own point (in the UI
+  // canvas's pixels); any other event where x, y stand (the last move's).
+  static void Locate(const platform::Event& e, int& x, int& y);
   // The loop's own pointer position: presses, wheel steps and keys are located here.
   int loop_x_ = 0;
   int loop_y_ = 0;

@@ -229,6 +229,22 @@ bool QuitWaiting() {
   return s.quits > 0;
 }
 
+QuitScan ScanBeforeQuit(const std::function<bool(const Event&)>& f) {
+  QueueState& s = State();
+  std::lock_guard<std::mutex> lock(s.mutex);
+  QuitScan scan;
+  if (s.quits == 0) return scan;
+  for (const Event& e : s.queue) {
+    if (IsQuitId(e.id)) {
+      scan.quit = true;
+      break;
+    }
+    if (!f(e)) break;
+    ++scan.accepted;
+  }
+  return scan;
+}
+
 int PendingEvents() {
   QueueState& s = State();
   std::lock_guard<std::mutex> lock(s.mutex);

@@ -15,6 +15,9 @@
 //   EventName(id)              the registered name of an id, "" when none
 //   FlushEvents()              drop everything queued
 //   QuitWaiting()              a quit (AppTerminate, WindowClose) waits in the queue
+//   ScanBeforeQuit(f)          each event queued before the first quit given to f, in
+//                              order, while f accepts them: how many it accepted and
+//                              whether the quit followed them
 //   SetSystemEventPump(p)      where WaitEvent fetches system events (the window installs SDL)
 //
 // Events may be posted from any thread. Ticks of a stopped timer are dropped
@@ -27,6 +30,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace platform {
@@ -130,6 +134,16 @@ std::string EventName(uint32_t id);
 void FlushEvents();
 // Whether a quit (AppTerminate or WindowClose) waits in the queue.
 bool QuitWaiting();
+// The events queued in front of the first quit, given to f one by one from
+// the front until f refuses one. `quit` is true when f accepted every one of
+// them and a quit follows; false when none waits or f refused one
+// (`accepted` then counts the events before the refused one). f runs with
+// the queue locked: it only reads the event, and posts nothing.
+struct QuitScan {
+  int accepted = 0;
+  bool quit = false;
+};
+QuitScan ScanBeforeQuit(const std::function<bool(const Event&)>& f);
 // Number of events queued (for tests and diagnostics).
 int PendingEvents();
 

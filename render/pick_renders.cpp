@@ -98,8 +98,11 @@ int DrawGLColModel(int32_t model, int32_t code) {
   if (!m) return 0;
   gltk::GLApi& gl = gltk::Gl();
   int32_t r = code, g = 0, b = 0;
+  // One stream for the whole object: a draw per face cost the software
+  // renderer far more than the pixels (a big model's pick took a quarter of
+  // a second). Triangles of one draw are drawn in order, as the draws were.
+  gl.Begin(gltk::kTriangles);
   for (int32_t f = m->FaceStart; f <= m->FaceEnd; ++f) {
-    gl.Begin(gltk::kTriangles);
     if (code >= 1) {
       gl.Color(float(r) / 255, float(g) / 255, float(b) / 255, 1);
       if (++r > 255) {
@@ -111,8 +114,8 @@ int DrawGLColModel(int32_t model, int32_t code) {
     }
     const TFaceVertex& fv = FaceVerts[f];
     for (const int32_t v : {fv.v1, fv.v2, fv.v3}) gl.Vertex(Vertexes[v].x, Vertexes[v].y, -Vertexes[v].z);
-    gl.End();
   }
+  gl.End();
   return 0;
 }
 

@@ -6,8 +6,9 @@
 // low byte; the x, y, z handles (objects 3, 2, 1) red 10, 11, 12.
 //
 //   DrawGLColModel(model, code) -> 0
-//      one triangle batch per face, corners as (x, y, -z); code >= 1: consecutive
-//      codes from `code`; code <= 0: every face (-code, 0, 0). No object: nothing.
+//      every face in one triangle stream, in order, corners as (x, y, -z);
+//      code >= 1: consecutive codes from `code`; code <= 0: every face
+//      (-code, 0, 0). No object: nothing.
 //   DrawGL3dPick(x, y, model, canvas, viewType, .., zoom, .., handles, centre)
 //      0 nothing (depth 1.0 under the pointer), 10/11/12 a handle, 32 + k face k.
 //      0 at once without a live object at `model`, without a canvas, or for a

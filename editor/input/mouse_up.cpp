@@ -31,7 +31,10 @@ void BoneMapRelease(T3dCore& core) {
 
 void View3dRelease(T3dCore& core) {
   core.ModifierAxis = TVertex(1.0f, 1.0f, 1.0f);
-  core.GetVertexWeight(core.CurrentModel);
+  // The weights follow the selection its press picked; a press that a quit
+  // left without its pick changed none, and a walk of the model per queued
+  // release held the quit up.
+  if (!core.QuitHidesWork()) core.GetVertexWeight(core.CurrentModel);
   const TModel* m = LiveModel(core.CurrentModel);
   if (!m) return;
   if (m->nType == ModelType::Group) {

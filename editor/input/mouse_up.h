@@ -15,7 +15,8 @@
 //        100231 pose map      the pose's rig's current bone stops moving;
 //                             RedrawUI (nothing without a pose)
 //        100208 bone map      the current bone stops moving; RedrawUI
-//        48     3D view       ModifierAxis (1, 1, 1), soft-selection weights;
+//        48     3D view       ModifierAxis (1, 1, 1), soft-selection weights
+//                             (not while a quit hides the work: QuitHidesWork);
 //                             a group: GroupModifierActive 0 and RedrawUI;
 //                             a polygon or a rig: RedrawUI
 //        1, 100119, 100120    push button: bSelected 0, RedrawUI

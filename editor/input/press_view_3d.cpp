@@ -32,6 +32,9 @@
 //      ColVertexRGBA = GetVertexColors when it is 1
 //   9. redraw tail: RedrawGL and RedrawUI asked for, drawn as one whole-window
 //      redraw
+// With a quit behind the press and only events between that can show and
+// save nothing (QuitHidesWork: presses and moves on the views), step 5
+// renders no pick: the selection, ModifierAxis and the colour stay.
 //
 // [SECTION] ModifierAxis from TriangleHit's r
 //   -2 x := 2, -3 y := 2, -4 z := 2 (the others kept); -1 or a face: (1, 1, 1)
@@ -181,18 +184,21 @@ void View3dPress(T3dCore& core, const Press& p) {
   // finds the canvas its redraw would have made.
   core.MakeGLCanvas(p.control);
   const bool selectTool = core.CurrentSelector == 0;
+  // A pick renders the whole object: with a quit behind the press and
+  // nothing between that could show or save what it picks, it is left out.
+  auto seen = [&core] { return !core.QuitHidesWork(); };
   switch (m->nType) {
     case ModelType::Rig:
       if (!selectTool) return;
-      AxisFromHit(core, Hit(core, p));
+      if (seen()) AxisFromHit(core, Hit(core, p));
       break;
     case ModelType::Group:
       if (CurrentGroupModifier == 0) return;
-      PickGroupAxis(core, p);
+      if (seen()) PickGroupAxis(core, p);
       break;
     case ModelType::Polygon:
       if (!selectTool) return;
-      PickFace(core, p, *m);
+      if (seen()) PickFace(core, p, *m);
       break;
     default: return;
   }

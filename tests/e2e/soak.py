@@ -16,14 +16,23 @@ editor is held (SIGSTOP, then SIGCONT), queued as behind a slow redraw. One
 seed (with one --held) always gives one sequence of actions; every action
 goes to the log.
 
-Then it judges the end state: after --rest seconds without input it
+With --bursts N, N playback bursts follow (with --burst-every K, one
+comes after every K actions as well): playback is lit by one of the
+pages' toggles, the editor is stopped (SIGSTOP) while clicks, keys, wheel
+steps and page tabs are sent, the last a page tab, and let go (SIGCONT).
+Each burst must show that tab lit (the tab strip as that page shows it at
+rest) within --burst-wait seconds; the log gives the time and the
+editor's CPU time it took beside what a page tab costs at rest.
+
+Then it judges the end state: playback stopped, the time until the editor
+stands still (at most --rest seconds) goes to the log; then it
 samples the editor's CPU use and the window's picture (qv_window_sum, built
 beside qv_control_rects) --samples-count times, --every seconds apart. An
 editor at rest uses no CPU and shows one picture, unless playback that a lit
 "Anim" toggle holds keeps the 3D view moving (the end shot shows whether
 one is lit). Last it sends SIGTERM and times the exit.
 
-Exit status 0 when the editor came to rest (or, with --gdb, plays with
+Exit status 0 when every burst's tab was shown in time, the editor came to rest (or, with --gdb, plays with
 every play toggle lit: playback the toggles ask for), no toggle's light
 disagrees with playback, and it ended within --quit-seconds of the SIGTERM
 with status 0; 1 otherwise; 2 for a setup failure. --gdb reads playback's
@@ -44,8 +53,11 @@ import time
 
 WIDTH, HEIGHT, STRIP = 1120, 760, 20
 TABS = {"load": 710, "save": 713, "editor": 711, "list": 712, "bone": 714, "texture": 716}
-# The play toggles and the page each lies on.
+# The play toggles and the page each lies on, with the section or tab
+# (pressed on that page) that shows it: the list page's animation and
+# particles sections, the bone page's animate tab.
 ANIM = {788: "list", 825: "list", 964: "texture", 1138: "bone"}
+ANIM_SHOWN_BY = {788: 417, 825: 414, 964: None, 1138: 1123}
 BONE_TABS = [1120, 1121, 1122, 1123, 1124]
 KEYS = ["w", "alt+p", "g", "l", "8", "9", "d", "minus", "equal", "0", "m", "s", "r", "v", "f", "a",
         "i", "Escape", "Return", "Left", "Right", "Up", "Down", "shift+Left", "ctrl+z", "ctrl+a",
@@ -96,6 +108,9 @@ class Soak:
         self.anim_presses = 0
         self.files = []
         self.origin = (0, 0)
+        self.tab_looks = {}  # page: the tab strip's sum while that page shows
+        self.tab_ticks = {}  # page: the editor's CPU ticks for its tab at rest
+        self.late_bursts = 0
 
     # [SECTION] Display, editor, control tables
     def start_display(self):
@@ -140,8 +155,12 @@ class Soak:
             raise Setup(f"needs the sample folder {self.a.samples} (no vox/monu0.vox there)")
 
     def read_tables(self):
-        for page, tab in TABS.items():
-            out = self.run([self.a.rects, "--press", str(tab)], check=True)
+        layouts = [(page, [tab]) for page, tab in TABS.items()]
+        # Where each play toggle is drawn: a hidden section's lie far off.
+        layouts += [(f"{ANIM[cid]} {by}", [TABS[ANIM[cid]], by]) for cid, by in ANIM_SHOWN_BY.items() if by]
+        for page, presses in layouts:
+            args = [a for p in presses for a in ("--press", str(p))]
+            out = self.run([self.a.rects, *args], check=True)
             rows = []
             for line in out.splitlines():
                 p = line.split(None, 10)
@@ -188,8 +207,9 @@ class Soak:
         except (OSError, IndexError):
             return None
 
-    def picture(self):
-        p = subprocess.run([self.a.sum, self.wid], env=self.env, capture_output=True, text=True, timeout=60)
+    def picture(self, rect=None):
+        extra = [str(v) for v in rect] if rect else []
+        p = subprocess.run([self.a.sum, self.wid, *extra], env=self.env, capture_output=True, text=True, timeout=60)
         return p.stdout.strip()
 
     def settle(self, limit):
@@ -252,8 +272,8 @@ class Soak:
         return [c for c in self.tables[self.page] if c["drawn"] and c["w"] >= min_w and c["h"] >= min_h
                 and 0 <= c["x"] < WIDTH and 0 <= c["y"] < HEIGHT]
 
-    def a_click(self):
-        drawn = [c for c in self.shown() if c["id"] not in TABS.values()]
+    def a_click(self, avoid=()):
+        drawn = [c for c in self.shown() if c["id"] not in TABS.values() and c["id"] not in avoid]
         c = self.rng.choice(drawn)
         x, y = c["x"] + self.rng.randrange(c["w"]), c["y"] + self.rng.randrange(c["h"])
         n = self.rng.choice([1, 1, 1, 2])
@@ -347,13 +367,14 @@ class Soak:
 
     def a_anim(self):
         cid = self.rng.choice(list(ANIM))
-        page = ANIM[cid]
+        page, by = ANIM[cid], ANIM_SHOWN_BY[cid]
         if self.page != page:
             self.tab(page)
             time.sleep(0.1)
-        if page == "bone" and self.rng.random() < 0.5:
-            self.click_control("bone", self.rng.choice(BONE_TABS))
-        self.click_control(page, cid)
+        if by:
+            self.click_control(page, by)
+            time.sleep(0.1)
+        self.click_control(f"{page} {by}" if by else page, cid)
         self.anim_presses += 1
         return f"Anim {cid} on page {page} (press {self.anim_presses})"
 
@@ -370,6 +391,58 @@ class Soak:
         finally:
             self.editor.send_signal(signal.SIGCONT)
         return "held: " + "; ".join(done)
+    # [SECTION] Playback bursts
+    def tabs_rect(self):
+        """The page tabs' strip in window pixels (the menu strip above the
+        canvas counted)."""
+        tabs = [self.control("editor", t) for t in TABS.values()]
+        x0 = min(c["x"] for c in tabs)
+        y0 = min(c["y"] for c in tabs)
+        x1 = max(c["x"] + c["w"] for c in tabs)
+        y1 = max(c["y"] + c["h"] for c in tabs)
+        return (x0, y0 + STRIP, x1 - x0, y1 - y0)
+
+    def learn_tabs(self):
+        """Each page's tab strip at rest, its tab clicked (the pointer resting
+        on it, as at a burst's end), and what the click cost the editor."""
+        for page in TABS:
+            c0 = self.cpu()
+            self.tab(page)
+            self.settle(120)
+            self.tab_ticks[page] = self.cpu() - c0
+            self.tab_looks[page] = self.picture(self.tabs_rect())
+        self.tab("editor")
+        self.settle(120)
+        log(self.log, "page tabs at rest: " + ", ".join(f"{p} {t} ticks" for p, t in self.tab_ticks.items()))
+
+    def a_burst(self):
+        lit = ""
+        if self.anim_presses % 2 == 0:
+            lit = self.a_anim() + ", "
+            time.sleep(self.rng.choice([0.2, 0.5, 1.0]))
+        target = self.rng.choice(list(TABS))
+        acts = []
+        self.editor.send_signal(signal.SIGSTOP)
+        try:
+            for _ in range(self.rng.randrange(2, 10)):
+                fn = self.rng.choice([self.a_click, self.a_page, self.a_point, self.a_key, self.a_wheel])
+                acts.append((fn(avoid=ANIM) if fn == self.a_click else fn()).split(" (")[0])
+            self.tab(target)
+        finally:
+            self.editor.send_signal(signal.SIGCONT)
+        c0, t0 = self.cpu(), time.time()
+        want, shown = self.tab_looks[target], False
+        while time.time() - t0 < self.a.burst_wait:
+            if self.picture(self.tabs_rect()) == want:
+                shown = True
+                break
+            time.sleep(0.1)
+        took, ticks = time.time() - t0, (self.cpu() or 0) - (c0 or 0)
+        if not shown:
+            self.late_bursts += 1
+        verdict = "shown" if shown else "NOT SHOWN"
+        return (f"burst: {lit}held for {'; '.join(acts)}; tab {target}: {verdict} after {took:.1f} s, "
+                f"{ticks} ticks (its tab at rest: {self.tab_ticks[target]})")
 
     def actions(self):
         table = [(self.a_click, 28), (self.a_point, 8), (self.a_drag, 16), (self.a_wheel, 8), (self.a_key, 14),
@@ -416,7 +489,14 @@ class Soak:
             fn = self.rng.choices(fns, weights)[0]
             what = fn()
             log(self.log, f"{n} {what}")
+            if self.a.burst_every and n % self.a.burst_every == self.a.burst_every - 1:
+                log(self.log, f"{n} {self.a_burst()}")
             time.sleep(self.rng.choice([0.0, 0.05, 0.1, 0.3, 0.6]) * self.a.pace)
+            if self.editor.poll() is not None:
+                log(self.log, f"the editor ended with status {self.editor.returncode}")
+                return False
+        for n in range(self.a.bursts):
+            log(self.log, f"{self.a.actions + n} {self.a_burst()}")
             if self.editor.poll() is not None:
                 log(self.log, f"the editor ended with status {self.editor.returncode}")
                 return False
@@ -427,8 +507,11 @@ class Soak:
         return True
 
     def judge(self):
-        log(self.log, f"last action sent; resting {self.a.rest} s")
-        time.sleep(self.a.rest)
+        log(self.log, "last action sent")
+        t = time.time()
+        still = self.settle(self.a.rest)
+        log(self.log, f"{'still' if still else 'NOT still'} {time.time() - t:.1f} s after the last action")
+        time.sleep(max(0.0, self.a.rest - (time.time() - t)))
         busy, changed, sums = [], 0, []
         for i in range(self.a.samples_count):
             c0, t0 = self.cpu(), time.time()
@@ -474,7 +557,11 @@ class Soak:
         log(self.log, f"end: {mean:.2f} of a core, picture changed in {changed} of {len(sums) - 1} samples, "
                       f"{verdict}; SIGTERM ended it in {quit_s:.2f} s, status {status}; "
                       f"Anim pressed {self.anim_presses} times")
-        return (at_rest or held) and not lie and status == 0 and quit_s <= self.a.quit_seconds
+        if self.late_bursts:
+            log(self.log, f"{self.late_bursts} of {self.a.bursts} bursts' tabs were not shown within "
+                          f"{self.a.burst_wait} s")
+        return ((at_rest or held) and not lie and status == 0 and quit_s <= self.a.quit_seconds and
+                self.late_bursts == 0)
 
     def cleanup(self):
         for p in (self.editor, self.wm, self.xvfb):
@@ -499,6 +586,9 @@ def main():
     ap.add_argument("--sheet", type=int, default=0,
                     help="load a wavy sheet of 2 N N triangles first instead of monu0.vox")
     ap.add_argument("--wm", default="", help="a window manager to run (openbox)")
+    ap.add_argument("--bursts", type=int, default=0, help="playback bursts after the actions")
+    ap.add_argument("--burst-wait", type=float, default=30, help="the longest a burst's tab may take to show")
+    ap.add_argument("--burst-every", type=int, default=0, help="a playback burst after every K actions as well")
     ap.add_argument("--rest", type=float, default=60, help="seconds without input before judging")
     ap.add_argument("--every", type=float, default=10)
     ap.add_argument("--samples-count", type=int, default=6)
@@ -522,6 +612,8 @@ def main():
         s.read_tables()
         s.start_editor()
         s.load_first()
+        if a.bursts or a.burst_every:
+            s.learn_tabs()
         ok = s.soak() and s.judge()
     except Setup as e:
         print(f"soak: {e}", file=sys.stderr)

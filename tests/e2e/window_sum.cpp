@@ -1,6 +1,10 @@
 // Prints a checksum of an X window's picture as the server has it:
 //
-//   qv_window_sum <window id>
+//   qv_window_sum <window id> [x y w h]
+//
+// With a rectangle (window pixels), only that part of the window, cut to
+// what lies on the screen: the soak watches the page tabs alone while
+// playback moves the 3D view.
 //
 // The end-to-end runner asks for one every quarter second while it waits
 // for the editor to stand still. ImageMagick's import did the same at a
@@ -39,10 +43,12 @@ uint64_t Fold(uint64_t h, const unsigned char* p, size_t n) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: qv_window_sum <window id>\n");
+  if (argc != 2 && argc != 6) {
+    std::fprintf(stderr, "usage: qv_window_sum <window id> [x y w h]\n");
     return 2;
   }
+  int part[4] = {0, 0, 0, 0};
+  for (int i = 0; argc == 6 && i < 4; ++i) part[i] = std::atoi(argv[2 + i]);
   errno = 0;
   char* end = nullptr;
   const unsigned long id = std::strtoul(argv[1], &end, 0);
@@ -68,9 +74,15 @@ int main(int argc, char** argv) {
   int left = 0, top = 0;
   Window child = 0;
   XTranslateCoordinates(display, window, attributes.root, 0, 0, &left, &top, &child);
-  const int x0 = left < 0 ? -left : 0, y0 = top < 0 ? -top : 0;
-  const int x1 = std::min(attributes.width, WidthOfScreen(attributes.screen) - left);
-  const int y1 = std::min(attributes.height, HeightOfScreen(attributes.screen) - top);
+  int x0 = left < 0 ? -left : 0, y0 = top < 0 ? -top : 0;
+  int x1 = std::min(attributes.width, WidthOfScreen(attributes.screen) - left);
+  int y1 = std::min(attributes.height, HeightOfScreen(attributes.screen) - top);
+  if (argc == 6) {
+    x0 = std::max(x0, part[0]);
+    y0 = std::max(y0, part[1]);
+    x1 = std::min(x1, part[0] + part[2]);
+    y1 = std::min(y1, part[1] + part[3]);
+  }
   if (g_failed || x1 <= x0 || y1 <= y0) {
     std::fprintf(stderr, "qv_window_sum: window %s is not on the screen (%dx%d at %d,%d on a %dx%d screen)\n", argv[1],
                  attributes.width, attributes.height, left, top, WidthOfScreen(attributes.screen),

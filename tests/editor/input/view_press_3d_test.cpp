@@ -7,6 +7,7 @@
 
 #include "core/face_pick.h"
 #include "editor/input/press_views.h"
+#include "framework/control_codes.h"
 #include "model/editor_modes.h"
 #include "model/palette.h"
 #include "model/selection.h"
@@ -427,6 +428,68 @@ TEST_F(View3dPressTest, CentreAndPivotBase) {
   EXPECT_EQ(tempAxisX, 0.5f);
   EXPECT_EQ(tempAxisY, 0.25f);
   EXPECT_EQ(tempAxisZ, 2.0f);
+}
+
+// Clicks queued before the window's close, through the loop: a pick that
+// nothing before the close could show or save (only presses and moves on
+// the views stand between) is not rendered, nor are the weights walked at
+// its release; one with a click on another control or a key between it
+// and the close is (a modifier key alone excepted), as is every pick with
+// no close behind it.
+TEST_F(View3dPressTest, APickAQuitHidesIsNotRendered) {
+  BeginLoop();
+  using platform::Event;
+  uint32_t when = 100000;
+  // In the middle of a control; in a 2D view near its corner, where no
+  // vertex lies (a press there selects nothing).
+  auto click = [&when](const TMControl& c) {
+    const Point p = PointIn(c, c.nType == ControlCodes::View2D ? 10 : -1, c.nType == ControlCodes::View2D ? 10 : -1);
+    Event down{platform::kEventMouseDown, nullptr, platform::kMouseLeft, 0, 0, 0};
+    down.timed = true;
+    down.when = when += 1000;  // never a double click
+    return std::vector<Event>{{platform::kEventMouseMove, nullptr, 0, 0, p.x, p.y}, down,
+                              {platform::kEventMouseUp, nullptr, platform::kMouseLeft, 0, 0, 0}};
+  };
+  const TMControl& view = CtlOfKind(kView, ControlCodes::GLView);
+  const TMControl& front = CtlOfKind(ID_VIEWS_FRONT, ControlCodes::View2D);
+  const TMControl& grid = Ctl(ID_VIEWS_GRID);
+  const Event close{platform::kEventWindowClose, nullptr, 0, 0, 0, 0};
+  const Event key{platform::kEventKeyDown, nullptr, 'G', 0, 0, 0};
+  const Event alt{platform::kEventKeyDown, nullptr, platform::kKeyAlt, 0, 0, 0};  // Alt+F4's, say
+  struct Case {
+    const char* name;
+    std::vector<const TMControl*> clicks;
+    std::vector<Event> after;  // behind the third click
+    bool quit;
+    int picks;
+  };
+  const std::vector<Case> cases = {
+      {"in the 3D view, then the close", {&view, &view, &view, &view}, {}, true, 0},
+      {"in the 3D and the front view", {&view, &front, &view, &front}, {}, true, 0},
+      {"a button between", {&view, &view, &grid, &view, &view}, {}, true, 2},
+      {"a key between", {&view, &view, &view, &view}, {key}, true, 3},
+      {"Alt alone between", {&view, &view, &view, &view}, {alt}, true, 0},
+      {"no close", {&view, &view, &view, &view}, {}, false, 4},
+  };
+  const int32_t grid0 = BackgroundGrid;  // the button and the key toggle it
+  g_code = Face(1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    g_facePicks = 0;
+    for (int i = 0; i < 8; ++i) V(i).sel = 0, V(i).weight = 0;
+    MarkSelectionChanged();
+    std::vector<Event> events;
+    for (size_t i = 0; i < c.clicks.size(); ++i) {
+      for (const Event& e : click(*c.clicks[i])) events.push_back(e);
+      if (i == 2) events.insert(events.end(), c.after.begin(), c.after.end());
+    }
+    if (c.quit) events.push_back(close);
+    Output([&] { Feed(events, false); });
+    EXPECT_EQ(g_facePicks, c.picks);
+    EXPECT_EQ(!Selected().empty(), c.picks > 0) << "the pick's corners selected";
+    EXPECT_EQ(V(0).weight > 0, c.picks > 0) << "the release's weights";
+  }
+  BackgroundGrid = grid0;
 }
 
 // A real pick: a press in the middle of the 3D view selects the face there
