@@ -80,14 +80,27 @@ void PaintedCheck::Begin() {
   begun_ = Now();
   last_ = begun_.bytes;
   stepOf_.assign(last_.size(), -1);
+  // The bytes whose changes count, worked out once: Drawn runs after every
+  // control, and a copy of the whole object each time cost a test build
+  // more than the drawing it checks.
+  painted_.assign(last_.size(), 1);
+  for (const TVUIDraw2::ByteRange& r : ui_.UnpaintedState()) {
+    for (size_t i = r.from; i < r.to && i < painted_.size(); ++i) painted_[i] = 0;
+  }
 }
 
 void PaintedCheck::Drawn(const TMControl& c) {
-  const std::vector<unsigned char> now = Bytes();
-  for (size_t i = 0; i < now.size() && i < last_.size(); ++i) {
-    if (now[i] != last_[i]) stepOf_[i] = c.nArrayPos;
+  const std::span<const unsigned char> now = ui_.ObjectBytes();
+  const size_t n = std::min({now.size(), last_.size(), painted_.size()});
+  const unsigned char* live = now.data();
+  unsigned char* last = last_.data();
+  const unsigned char* painted = painted_.data();
+  for (size_t i = 0; i < n; ++i) {
+    if (live[i] != last[i] && painted[i] != 0) {
+      stepOf_[i] = c.nArrayPos;
+      last[i] = live[i];
+    }
   }
-  last_ = now;
 }
 
 void PaintedCheck::End(const char* step) {

@@ -24,6 +24,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -62,4 +63,5 @@ class PaintedCheck {
   State passed_, begun_;
   std::vector<unsigned char> last_;  // the bytes after the last step drawn
   std::vector<int> stepOf_;          // per byte: the control whose step last changed it, -1 none
+  std::vector<unsigned char> painted_;  // per byte: 1 where a painter's change counts
 };

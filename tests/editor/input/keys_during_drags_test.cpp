@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <functional>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "core/face_pick.h"
@@ -177,7 +179,10 @@ TEST_F(KeysDuringDragsTest, AnArrowDuringAHandleDragNudgesByItsOwnStep) {
 // drag without the key ends (it was re-based at the key, and a squash drag
 // ended about 1 % of the shape away). The key still takes its undo
 // snapshot: one Undo after the release puts back what the arrow found.
-TEST_F(KeysDuringDragsTest, AnArrowThatNudgesNothingLeavesTheDragAsPressed) {
+// One test per modifier, so that the shards share them out.
+class AnArrowThatNudgesNothingTest : public KeysDuringDragsTest, public testing::WithParamInterface<int> {};
+
+TEST_P(AnArrowThatNudgesNothingTest, LeavesTheDragAsPressed) {
   const std::vector<TVertex> start = {{0, 0, 0}, {0.2f, 0, 0}, {0, 0.2f, 0}};
   const auto place = [&] {
     std::vector<float> p;
@@ -186,38 +191,38 @@ TEST_F(KeysDuringDragsTest, AnArrowThatNudgesNothingLeavesTheDragAsPressed) {
     p.insert(p.end(), {axis.x, axis.y, axis.z});
     return p;
   };
-  for (int modifier : {1, 3, 4, 5, 6, 7, 8, 9, 10}) {
-    SCOPED_TRACE(testing::Message() << "modifier " << modifier);
-    std::vector<float> ends[2], atKey;
-    for (int withKey : {0, 1}) {
-      for (int k = 0; k < 3; ++k) V(k).x = start[k].x, V(k).y = start[k].y, V(k).z = start[k].z;
-      Models[size_t(model_)]->Axis = TVertex(0, 0, 0);
-      SelectAll();
-      MarkObjectChanged(model_);
-      app().CurrentModifier = modifier;
-      const Point at = OnXHandle();
-      platform::SeedRnd(7);  // the noise's factors, rolled at the press
-      Press(kFront, at.x, at.y);
-      for (int i = 1; i <= 12; ++i) {
-        MoveTo(kFront, at.x + 5 * i, at.y + 2 * i);
-        if (withKey == 0 || i != 6) continue;
-        atKey = place();
-        Key(kRight);
-        EXPECT_EQ(place(), atKey) << "the arrow moved something";
-      }
-      ends[withKey] = place();
-      Release();
+  const int modifier = GetParam();
+  std::vector<float> ends[2], atKey;
+  for (int withKey : {0, 1}) {
+    for (int k = 0; k < 3; ++k) V(k).x = start[k].x, V(k).y = start[k].y, V(k).z = start[k].z;
+    Models[size_t(model_)]->Axis = TVertex(0, 0, 0);
+    SelectAll();
+    MarkObjectChanged(model_);
+    app().CurrentModifier = modifier;
+    const Point at = OnXHandle();
+    platform::SeedRnd(7);  // the noise's factors, rolled at the press
+    Press(kFront, at.x, at.y);
+    for (int i = 1; i <= 12; ++i) {
+      MoveTo(kFront, at.x + 5 * i, at.y + 2 * i);
+      if (withKey == 0 || i != 6) continue;
+      atKey = place();
+      Key(kRight);
+      EXPECT_EQ(place(), atKey) << "the arrow moved something";
     }
-    EXPECT_NE(ends[0], atKey) << "the drag changed nothing after the key";
-    EXPECT_EQ(ends[1], ends[0]) << "the key changed the drag";
-    Undo(model_);
-    for (int k = 0; k < 3; ++k) {
-      EXPECT_EQ(V(k).x, atKey[size_t(3 * k)]) << "vertex " << k << " after Undo";
-      EXPECT_EQ(V(k).y, atKey[size_t(3 * k + 1)]) << "vertex " << k << " after Undo";
-    }
+    ends[withKey] = place();
+    Release();
+  }
+  EXPECT_NE(ends[0], atKey) << "the drag changed nothing after the key";
+  EXPECT_EQ(ends[1], ends[0]) << "the key changed the drag";
+  Undo(model_);
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_EQ(V(k).x, atKey[size_t(3 * k)]) << "vertex " << k << " after Undo";
+    EXPECT_EQ(V(k).y, atKey[size_t(3 * k + 1)]) << "vertex " << k << " after Undo";
   }
   app().CurrentModifier = 0;
 }
+
+INSTANTIATE_TEST_SUITE_P(Modifiers, AnArrowThatNudgesNothingTest, testing::Values(1, 3, 4, 5, 6, 7, 8, 9, 10));
 
 // A wavy sheet of 31 x 31 vertices (1,800 faces), all selected, about the
 // origin: coordinates that a turn by no angle about the gizmo's centre,
@@ -274,36 +279,41 @@ bool ATurnByNothingRounds(const T3dCore& core) {
 // left and right arrows make with every key that sets an angle, still
 // rebuilt the vertices, an ulp off, counted that as a nudge and re-based the
 // drag, which then took its centre again from the turned box.
-TEST_F(KeysDuringDragsTest, AnArrowCutToNothingLeavesTheDragAsPressed) {
-  constexpr int kGL = ID_VIEWS_GL_VIEW, kMove = 0, kScale = 1, kRotate = 2, kShift = platform::kModShift;
-  constexpr int kCmd = platform::kModCommand, kAlt = platform::kModControl;
+constexpr int kGL = ID_VIEWS_GL_VIEW, kMove = 0, kScale = 1, kRotate = 2, kShift = platform::kModShift;
+constexpr int kCmd = platform::kModCommand, kAlt = platform::kModControl;
+struct CutRow {
+  const char* name;
+  int view, modifier, snap, mods;
+  bool sheet = false;
+  int key = kRight;
+};
+const CutRow kCutRows[] = {
+    {"3D, move", kGL, kMove, 0, 0},       {"3D, rotate", kGL, kRotate, 0, 0},
+    {"3D, scale", kGL, kScale, 0, 0},     {"3D, move, Shift", kGL, kMove, 0, kShift},
+    {"snap 1", kFront, kMove, 1, 0},      {"snap 2", kFront, kMove, 2, 0},
+    {"snap 4", kFront, kMove, 4, 0},      {"snap 5", kFront, kMove, 5, 0},
+    {"snap 10", kFront, kMove, 10, 0},    {"snap 15", kFront, kMove, 15, 0},
+    {"snap 20", kFront, kMove, 20, 0},    {"snap 2, Shift", kFront, kMove, 2, kShift},
+    {"snap 4, Shift", kFront, kMove, 4, kShift},   {"snap 5, Shift", kFront, kMove, 5, kShift},
+    {"snap 10, Shift", kFront, kMove, 10, kShift}, {"snap 15, Shift", kFront, kMove, 15, kShift},
+    {"snap 20, Shift", kFront, kMove, 20, kShift},
+    {"sheet, 3D, rotate", kGL, kRotate, 0, 0, true},
+    {"sheet, 3D, rotate, Shift", kGL, kRotate, 0, kShift, true},
+    {"sheet, 3D, rotate, Ctrl", kGL, kRotate, 0, kCmd, true},
+    {"sheet, 3D, rotate, Alt+Shift", kGL, kRotate, 0, kAlt | kShift, true},
+    {"sheet, 3D, rotate, Left", kGL, kRotate, 0, 0, true, platform::kKeyLeft},
+    {"sheet, 3D, move", kGL, kMove, 0, 0, true},
+    {"sheet, 3D, scale", kGL, kScale, 0, 0, true},
+    {"sheet, front, rotate, Up", kFront, kRotate, 0, 0, true, platform::kKeyUp},
+    {"sheet, front, rotate, Down", kFront, kRotate, 0, kShift, true, platform::kKeyDown},
+};
+
+// One test per row, so that the shards share them out.
+class AnArrowCutToNothingTest : public KeysDuringDragsTest, public testing::WithParamInterface<CutRow> {};
+
+TEST_P(AnArrowCutToNothingTest, LeavesTheDragAsPressed) {
   const qvtest::KeepCamera camera;
   SetFacePick(&XHandlePick);
-  struct Row {
-    const char* name;
-    int view, modifier, snap, mods;
-    bool sheet = false;
-    int key = kRight;
-  } const rows[] = {
-      {"3D, move", kGL, kMove, 0, 0},       {"3D, rotate", kGL, kRotate, 0, 0},
-      {"3D, scale", kGL, kScale, 0, 0},     {"3D, move, Shift", kGL, kMove, 0, kShift},
-      {"snap 1", kFront, kMove, 1, 0},      {"snap 2", kFront, kMove, 2, 0},
-      {"snap 4", kFront, kMove, 4, 0},      {"snap 5", kFront, kMove, 5, 0},
-      {"snap 10", kFront, kMove, 10, 0},    {"snap 15", kFront, kMove, 15, 0},
-      {"snap 20", kFront, kMove, 20, 0},    {"snap 2, Shift", kFront, kMove, 2, kShift},
-      {"snap 4, Shift", kFront, kMove, 4, kShift},   {"snap 5, Shift", kFront, kMove, 5, kShift},
-      {"snap 10, Shift", kFront, kMove, 10, kShift}, {"snap 15, Shift", kFront, kMove, 15, kShift},
-      {"snap 20, Shift", kFront, kMove, 20, kShift},
-      {"sheet, 3D, rotate", kGL, kRotate, 0, 0, true},
-      {"sheet, 3D, rotate, Shift", kGL, kRotate, 0, kShift, true},
-      {"sheet, 3D, rotate, Ctrl", kGL, kRotate, 0, kCmd, true},
-      {"sheet, 3D, rotate, Alt+Shift", kGL, kRotate, 0, kAlt | kShift, true},
-      {"sheet, 3D, rotate, Left", kGL, kRotate, 0, 0, true, platform::kKeyLeft},
-      {"sheet, 3D, move", kGL, kMove, 0, 0, true},
-      {"sheet, 3D, scale", kGL, kScale, 0, 0, true},
-      {"sheet, front, rotate, Up", kFront, kRotate, 0, 0, true, platform::kKeyUp},
-      {"sheet, front, rotate, Down", kFront, kRotate, 0, kShift, true, platform::kKeyDown},
-  };
   const std::vector<TVertex> start = {{0, 0, 0}, {0.2f, 0, 0}, {0, 0.2f, 0}};
   const int sheet = BuildRoundingSheet();
   std::vector<TVertexSel> sheetStart;
@@ -317,46 +327,53 @@ TEST_F(KeysDuringDragsTest, AnArrowCutToNothingLeavesTheDragAsPressed) {
     return p;
   };
   const TMControl& gl = CtlOfKind(kGL, cc::GLView);
-  for (const Row& r : rows) {
-    SCOPED_TRACE(r.name);
-    std::vector<float> ends[2], atKey;
-    app().CurrentModel = r.sheet ? sheet : model_;
-    for (int withKey : {0, 1}) {
-      for (int k = 0; k < 3; ++k) V(k).x = start[k].x, V(k).y = start[k].y, V(k).z = start[k].z;
-      for (size_t k = 0; k < sheetStart.size(); ++k) {
-        Vertexes[Models[size_t(sheet)]->VertexStart + int64_t(k)] = sheetStart[k];
-      }
-      SelectAll();
-      MarkObjectChanged(model_);
-      MarkObjectChanged(sheet);
-      app().CurrentModifier = r.modifier;
-      gSnapOn = r.snap;
-      // Zoomed so that a snap step is 25 pixels: the 30 pixels before the
-      // key pass one, the 60 of the drag two.
-      app().nFront.scale = r.snap > 0 ? 25.0f / (float(r.snap) * 0.1f * float(std::min(View().nWidth, View().nHeight) - 80)) : 1;
-      const Point at = r.view == kGL ? Point{gl.nWidth / 2, gl.nHeight / 2} : OnXHandle();
-      Press(r.view, at.x, at.y);
-      for (int i = 1; i <= 6; ++i) {
-        MoveTo(r.view, at.x + 10 * i, at.y);
-        if (withKey == 0 || i != 3) continue;
-        atKey = place();
-        if (r.sheet && r.view == kGL && r.modifier == kRotate) {
-          EXPECT_TRUE(ATurnByNothingRounds(app())) << "the sheet's coordinates round at the key";
-        }
-        Key(r.key, r.mods);
-        EXPECT_EQ(place(), atKey) << "the arrow moved something";
-      }
-      ends[withKey] = place();
-      Release();
+  const CutRow& r = GetParam();
+  std::vector<float> ends[2], atKey;
+  app().CurrentModel = r.sheet ? sheet : model_;
+  for (int withKey : {0, 1}) {
+    for (int k = 0; k < 3; ++k) V(k).x = start[k].x, V(k).y = start[k].y, V(k).z = start[k].z;
+    for (size_t k = 0; k < sheetStart.size(); ++k) {
+      Vertexes[Models[size_t(sheet)]->VertexStart + int64_t(k)] = sheetStart[k];
     }
-    EXPECT_NE(ends[0], atKey) << "the drag changed nothing after the key";
-    EXPECT_EQ(ends[1], ends[0]) << "the key changed the drag";
+    SelectAll();
+    MarkObjectChanged(model_);
+    MarkObjectChanged(sheet);
+    app().CurrentModifier = r.modifier;
+    gSnapOn = r.snap;
+    // Zoomed so that a snap step is 25 pixels: the 30 pixels before the
+    // key pass one, the 60 of the drag two.
+    app().nFront.scale = r.snap > 0 ? 25.0f / (float(r.snap) * 0.1f * float(std::min(View().nWidth, View().nHeight) - 80)) : 1;
+    const Point at = r.view == kGL ? Point{gl.nWidth / 2, gl.nHeight / 2} : OnXHandle();
+    Press(r.view, at.x, at.y);
+    for (int i = 1; i <= 6; ++i) {
+      MoveTo(r.view, at.x + 10 * i, at.y);
+      if (withKey == 0 || i != 3) continue;
+      atKey = place();
+      if (r.sheet && r.view == kGL && r.modifier == kRotate) {
+        EXPECT_TRUE(ATurnByNothingRounds(app())) << "the sheet's coordinates round at the key";
+      }
+      Key(r.key, r.mods);
+      EXPECT_EQ(place(), atKey) << "the arrow moved something";
+    }
+    ends[withKey] = place();
+    Release();
   }
+  EXPECT_NE(ends[0], atKey) << "the drag changed nothing after the key";
+  EXPECT_EQ(ends[1], ends[0]) << "the key changed the drag";
   InstallPickRenders();
   app().CurrentModel = model_;
   app().CurrentModifier = 0;
   app().nFront.scale = 1;
 }
+
+INSTANTIATE_TEST_SUITE_P(Rows, AnArrowCutToNothingTest, testing::ValuesIn(kCutRows),
+                         [](const testing::TestParamInfo<CutRow>& info) {
+                           std::string name;
+                           for (const char* c = info.param.name; *c != 0; ++c) {
+                             if (std::isalnum(static_cast<unsigned char>(*c)) != 0) name += *c;
+                           }
+                           return name;
+                         });
 
 // An arrow that moves the selection during a drag re-bases the drag, and
 // takes the turn's and scale's centre again as a press does: a move drag
