@@ -15,10 +15,11 @@ always gives one sequence of actions; every action goes to the log.
 
 With --bursts N, N playback bursts follow (with --burst-every K, one
 comes after every K actions as well): playback is lit by one of the
-pages' toggles, the editor is stopped (SIGSTOP) while clicks, keys, wheel
-steps and page tabs are sent, the last a page tab, and let go (SIGCONT).
-Each burst must show that tab lit (the tab strip as that page shows it at
-rest) within --burst-wait seconds; the log gives the time and the
+pages' toggles (with --burst-anim ID, by that one, its page shown), the
+editor is stopped (SIGSTOP) while clicks, keys, wheel steps and page tabs
+are sent, the last a page tab, and let go (SIGCONT). Each burst must show
+that tab lit (as it is with that page shown at rest) within --burst-wait
+seconds, or a shot of the window is kept; the log gives the time and the
 editor's CPU time it took beside what a page tab costs at rest.
 
 Then it judges the end state: playback stopped, the time until the editor
@@ -105,7 +106,7 @@ class Soak:
         self.anim_presses = 0
         self.files = []
         self.origin = (0, 0)
-        self.tab_looks = {}  # page: the tab strip's sum while that page shows
+        self.tab_looks = {}  # page: its tab's sum while that page shows
         self.tab_ticks = {}  # page: the editor's CPU ticks for its tab at rest
         self.late_bursts = 0
 
@@ -362,8 +363,8 @@ class Soak:
         self.click_control("save", 800)
         return f"save as '{name}'"
 
-    def a_anim(self):
-        cid = self.rng.choice(list(ANIM))
+    def a_anim(self, cid=None, press=True):
+        cid = cid or self.rng.choice(list(ANIM))
         page, by = ANIM[cid], ANIM_SHOWN_BY[cid]
         if self.page != page:
             self.tab(page)
@@ -371,38 +372,39 @@ class Soak:
         if by:
             self.click_control(page, by)
             time.sleep(0.1)
+        if not press:
+            return f"Anim {cid} shown on page {page}"
         self.click_control(f"{page} {by}" if by else page, cid)
         self.anim_presses += 1
         return f"Anim {cid} on page {page} (press {self.anim_presses})"
 
     # [SECTION] Playback bursts
-    def tabs_rect(self):
-        """The page tabs' strip in window pixels (the menu strip above the
-        canvas counted)."""
-        tabs = [self.control("editor", t) for t in TABS.values()]
-        x0 = min(c["x"] for c in tabs)
-        y0 = min(c["y"] for c in tabs)
-        x1 = max(c["x"] + c["w"] for c in tabs)
-        y1 = max(c["y"] + c["h"] for c in tabs)
-        return (x0, y0 + STRIP, x1 - x0, y1 - y0)
+    def tab_rect(self, page):
+        """A page tab's inside in window pixels (the menu strip above the
+        canvas counted): its light, not the frame the keyboard focus draws
+        round a tab (a Ctrl+click on it), which the tab keeps whatever page
+        shows."""
+        c, inset = self.control("editor", TABS[page]), 4
+        return (c["x"] + inset, c["y"] + STRIP + inset, c["w"] - 2 * inset, c["h"] - 2 * inset)
 
     def learn_tabs(self):
-        """Each page's tab strip at rest, its tab clicked (the pointer resting
-        on it, as at a burst's end), and what the click cost the editor."""
+        """Each page's tab at rest, clicked (the pointer resting on it, as at
+        a burst's end), and what the click cost the editor."""
         for page in TABS:
             c0 = self.cpu()
             self.tab(page)
             self.settle(120)
             self.tab_ticks[page] = self.cpu() - c0
-            self.tab_looks[page] = self.picture(self.tabs_rect())
+            self.tab_looks[page] = self.picture(self.tab_rect(page))
         self.tab("editor")
         self.settle(120)
         log(self.log, "page tabs at rest: " + ", ".join(f"{p} {t} ticks" for p, t in self.tab_ticks.items()))
 
     def a_burst(self):
         lit = ""
-        if self.anim_presses % 2 == 0:
-            lit = self.a_anim() + ", "
+        if self.anim_presses % 2 == 0 or self.a.burst_anim:
+            # With --burst-anim, playback plays with that toggle's page shown.
+            lit = self.a_anim(self.a.burst_anim, self.anim_presses % 2 == 0) + ", "
             time.sleep(self.rng.choice([0.2, 0.5, 1.0]))
         target = self.rng.choice(list(TABS))
         acts = []
@@ -417,13 +419,15 @@ class Soak:
         c0, t0 = self.cpu(), time.time()
         want, shown = self.tab_looks[target], False
         while time.time() - t0 < self.a.burst_wait:
-            if self.picture(self.tabs_rect()) == want:
+            if self.picture(self.tab_rect(target)) == want:
                 shown = True
                 break
             time.sleep(0.1)
         took, ticks = time.time() - t0, (self.cpu() or 0) - (c0 or 0)
         if not shown:
             self.late_bursts += 1
+            self.run(["import", "-window", self.wid,
+                      os.path.join(self.a.shots, f"soak-{self.a.seed}-late-{self.late_bursts}.png")])
         verdict = "shown" if shown else "NOT SHOWN"
         return (f"burst: {lit}held for {'; '.join(acts)}; tab {target}: {verdict} after {took:.1f} s, "
                 f"{ticks} ticks (its tab at rest: {self.tab_ticks[target]})")
@@ -570,6 +574,8 @@ def main():
     ap.add_argument("--wm", default="", help="a window manager to run (openbox)")
     ap.add_argument("--bursts", type=int, default=0, help="playback bursts after the actions")
     ap.add_argument("--burst-wait", type=float, default=30, help="the longest a burst's tab may take to show")
+    ap.add_argument("--burst-anim", type=int, default=0, choices=[0, *ANIM],
+                    help="the play toggle each burst shows (and lights, if playback is off)")
     ap.add_argument("--burst-every", type=int, default=0, help="a playback burst after every K actions as well")
     ap.add_argument("--rest", type=float, default=60, help="seconds without input before judging")
     ap.add_argument("--every", type=float, default=10)
