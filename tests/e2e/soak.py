@@ -22,7 +22,9 @@ that tab lit (as it is with that page shown at rest) within --burst-wait
 seconds, or a shot of the window is kept; the log gives the time and the
 editor's CPU time it took beside what a page tab costs at rest.
 
-Then it judges the end state: playback stopped, the time until the editor
+Then it judges the end state: playback stopped (the bone page's toggle,
+lit, pressed: its light, not the count of presses, tells, since a random
+click or key may flip playback too), the time until the editor
 stands still (at most --rest seconds) goes to the log; then it
 samples the editor's CPU use and the window's picture (qv_window_sum, built
 beside qv_control_rects) --samples-count times, --every seconds apart. An
@@ -56,6 +58,7 @@ TABS = {"load": 710, "save": 713, "editor": 711, "list": 712, "bone": 714, "text
 # particles sections, the bone page's animate tab.
 ANIM = {788: "list", 825: "list", 964: "texture", 1138: "bone"}
 ANIM_SHOWN_BY = {788: 417, 825: 414, 964: None, 1138: 1123}
+LIGHT = 1138  # the toggle whose light the soak reads: its tab always shows it
 BONE_TABS = [1120, 1121, 1122, 1123, 1124]
 KEYS = ["w", "alt+p", "g", "l", "8", "9", "d", "minus", "equal", "0", "m", "s", "r", "v", "f", "a",
         "i", "Escape", "Return", "Left", "Right", "Up", "Down", "shift+Left", "ctrl+z", "ctrl+a",
@@ -109,6 +112,7 @@ class Soak:
         self.tab_looks = {}  # page: its tab's sum while that page shows
         self.tab_ticks = {}  # page: the editor's CPU ticks for its tab at rest
         self.late_bursts = 0
+        self.light_looks = {}  # lit: the bone page's play toggle's sum
 
     # [SECTION] Display, editor, control tables
     def start_display(self):
@@ -400,11 +404,60 @@ class Soak:
         self.settle(120)
         log(self.log, "page tabs at rest: " + ", ".join(f"{p} {t} ticks" for p, t in self.tab_ticks.items()))
 
+    def toggle_rect(self, inset=4):
+        """The bone page's play toggle's inside in window pixels: its light,
+        not the frame the pointer's hover draws."""
+        c = self.control("bone 1123", LIGHT)
+        return (c["x"] + inset, c["y"] + STRIP + inset, c["w"] - 2 * inset, c["h"] - 2 * inset)
+
+    def toggle_look(self):
+        """The bone page's play toggle, its animate tab shown and the pointer
+        resting on that tab."""
+        self.tab(ANIM[LIGHT])
+        time.sleep(0.1)
+        self.click_control(ANIM[LIGHT], ANIM_SHOWN_BY[LIGHT])
+        time.sleep(0.5)
+        return self.picture(self.toggle_rect())
+
+    def learn_light(self):
+        """The play toggles' look unlit and lit: the four light together
+        while playback runs, whatever lit them (a click anywhere, Return on
+        one holding the keyboard focus), so the count of presses is no
+        measure of playback."""
+        self.settle(60)
+        self.light_looks[False] = self.toggle_look()
+        self.click_control("bone 1123", LIGHT)
+        self.light_looks[True] = self.toggle_look()
+        self.click_control("bone 1123", LIGHT)
+        if self.toggle_look() != self.light_looks[False] or self.light_looks[True] == self.light_looks[False]:
+            raise Setup("the bone page's play toggle shows no light of its own")
+        self.tab("editor")
+        self.settle(60)
+
+    def playing(self):
+        """Playback as the toggles' light shows it (the bone page's animate tab
+        shown); None when the toggle looks neither lit nor unlit."""
+        look = self.toggle_look()
+        return next((lit for lit, seen in self.light_looks.items() if seen == look), None)
+
+    def stop_playback(self):
+        """Stops playback that the light shows (the count of presses says
+        which toggle state the soak meant)."""
+        lit = self.playing()
+        if lit:
+            self.click_control("bone 1123", LIGHT)
+            self.anim_presses += 1
+            lit = self.playing()
+        return lit
+
     def a_burst(self):
         lit = ""
-        if self.anim_presses % 2 == 0 or self.a.burst_anim:
-            # With --burst-anim, playback plays with that toggle's page shown.
-            lit = self.a_anim(self.a.burst_anim, self.anim_presses % 2 == 0) + ", "
+        if self.a.burst_anim:
+            # Playback plays with that toggle's page shown.
+            lit = self.a_anim(self.a.burst_anim, self.playing() is False) + ", "
+            time.sleep(self.rng.choice([0.2, 0.5, 1.0]))
+        elif self.anim_presses % 2 == 0:
+            lit = self.a_anim() + ", "
             time.sleep(self.rng.choice([0.2, 0.5, 1.0]))
         target = self.rng.choice(list(TABS))
         acts = []
@@ -486,10 +539,14 @@ class Soak:
             if self.editor.poll() is not None:
                 log(self.log, f"the editor ended with status {self.editor.returncode}")
                 return False
-        if self.anim_presses % 2 == 1:
-            log(self.log, f"{self.a.actions} {self.a_anim()}")
         for m in ("ctrl", "alt", "shift", "space"):
             self.xdo("keyup", m)
+        presses = self.anim_presses
+        lit = self.stop_playback()
+        log(self.log, f"{self.a.actions} playback stopped: the toggle "
+                      f"{'still lit' if lit else 'unlit' if lit is False else 'neither lit nor unlit'}"
+                      f"{', pressed once' if presses != self.anim_presses else ''} "
+                      f"(the soak's presses before: {presses})")
         return True
 
     def judge(self):
@@ -598,6 +655,7 @@ def main():
         s.read_tables()
         s.start_editor()
         s.load_first()
+        s.learn_light()
         if a.bursts or a.burst_every:
             s.learn_tabs()
         ok = s.soak() and s.judge()
