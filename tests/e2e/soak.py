@@ -416,8 +416,15 @@ class Soak:
         self.tab(ANIM[LIGHT])
         time.sleep(0.1)
         self.click_control(ANIM[LIGHT], ANIM_SHOWN_BY[LIGHT])
-        time.sleep(0.5)
-        return self.picture(self.toggle_rect())
+        # The same look twice running: the tab's redraw is over.
+        look, end = None, time.time() + 30
+        while time.time() < end:
+            time.sleep(0.3)
+            seen = self.picture(self.toggle_rect())
+            if seen == look:
+                break
+            look = seen
+        return look
 
     def learn_light(self):
         """The play toggles' look unlit and lit: the four light together
