@@ -10,8 +10,9 @@ then sends --actions random actions with xdotool without --window (the X
 server's own pointer and keyboard): clicks on the current page's controls
 and anywhere, drags with keys pressed in the middle of them, wheel steps,
 keys, page tabs, loads, saves, Ctrl+clicks that move the keyboard focus,
-and presses of every page's "Anim" toggle (an even number in all). One seed
-always gives one sequence of actions; every action goes to the log.
+and presses of every page's "Anim" toggle (counted: the random clicks on
+controls leave them alone). One seed always gives one sequence of actions;
+every action goes to the log.
 
 With --bursts N, N playback bursts follow (with --burst-every K, one
 comes after every K actions as well): playback is lit by one of the
@@ -23,8 +24,8 @@ seconds, or a shot of the window is kept; the log gives the time and the
 editor's CPU time it took beside what a page tab costs at rest.
 
 Then it judges the end state: playback stopped (the bone page's toggle,
-lit, pressed: its light, not the count of presses, tells, since a random
-click or key may flip playback too), the time until the editor
+lit, pressed: its light, not the count of presses, tells, since a click
+anywhere may land on a toggle), the time until the editor
 stands still (at most --rest seconds) goes to the log; then it
 samples the editor's CPU use and the window's picture (qv_window_sum, built
 beside qv_control_rects) --samples-count times, --every seconds apart. An
@@ -274,8 +275,9 @@ class Soak:
         return [c for c in self.tables[self.page] if c["drawn"] and c["w"] >= min_w and c["h"] >= min_h
                 and 0 <= c["x"] < WIDTH and 0 <= c["y"] < HEIGHT]
 
-    def a_click(self, avoid=()):
-        drawn = [c for c in self.shown() if c["id"] not in TABS.values() and c["id"] not in avoid]
+    def a_click(self):
+        # The play toggles are a_anim's, which counts its presses.
+        drawn = [c for c in self.shown() if c["id"] not in TABS.values() and c["id"] not in ANIM]
         c = self.rng.choice(drawn)
         x, y = c["x"] + self.rng.randrange(c["w"]), c["y"] + self.rng.randrange(c["h"])
         n = self.rng.choice([1, 1, 1, 2])
@@ -472,7 +474,7 @@ class Soak:
         try:
             for _ in range(self.rng.randrange(2, 10)):
                 fn = self.rng.choice([self.a_click, self.a_page, self.a_point, self.a_key, self.a_wheel])
-                acts.append((fn(avoid=ANIM) if fn == self.a_click else fn()).split(" (")[0])
+                acts.append(fn().split(" (")[0])
             self.tab(target)
         finally:
             self.editor.send_signal(signal.SIGCONT)
