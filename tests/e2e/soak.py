@@ -10,21 +10,24 @@ then sends --actions random actions with xdotool without --window (the X
 server's own pointer and keyboard): clicks on the current page's controls
 and anywhere, drags with keys pressed in the middle of them, wheel steps,
 keys, page tabs, loads, saves, Ctrl+clicks that move the keyboard focus,
-and presses of every page's "Anim" toggle (an even number in all); with
---held W also bursts of clicks, keys, wheel steps and tabs sent while the
-editor is held (SIGSTOP, then SIGCONT), queued as behind a slow redraw. One
-seed (with one --held) always gives one sequence of actions; every action
-goes to the log.
+and presses of every page's "Anim" toggle (counted: the random clicks on
+controls leave them alone); with --held W also bursts of clicks, keys,
+wheel steps and tabs sent while the editor is held (SIGSTOP, then SIGCONT),
+queued as behind a slow redraw. One seed (with one --held) always gives one
+sequence of actions; every action goes to the log.
 
 With --bursts N, N playback bursts follow (with --burst-every K, one
 comes after every K actions as well): playback is lit by one of the
-pages' toggles, the editor is stopped (SIGSTOP) while clicks, keys, wheel
-steps and page tabs are sent, the last a page tab, and let go (SIGCONT).
-Each burst must show that tab lit (the tab strip as that page shows it at
-rest) within --burst-wait seconds; the log gives the time and the
+pages' toggles (with --burst-anim ID, by that one, its page shown), the
+editor is stopped (SIGSTOP) while clicks, keys, wheel steps and page tabs
+are sent, the last a page tab, and let go (SIGCONT). Each burst must show
+that tab lit (as it is with that page shown at rest) within --burst-wait
+seconds, or a shot of the window is kept; the log gives the time and the
 editor's CPU time it took beside what a page tab costs at rest.
 
-Then it judges the end state: playback stopped, the time until the editor
+Then it judges the end state: playback stopped (the bone page's toggle,
+lit, pressed: its light, not the count of presses, tells, since a click
+anywhere may land on a toggle), the time until the editor
 stands still (at most --rest seconds) goes to the log; then it
 samples the editor's CPU use and the window's picture (qv_window_sum, built
 beside qv_control_rects) --samples-count times, --every seconds apart. An
@@ -58,6 +61,7 @@ TABS = {"load": 710, "save": 713, "editor": 711, "list": 712, "bone": 714, "text
 # particles sections, the bone page's animate tab.
 ANIM = {788: "list", 825: "list", 964: "texture", 1138: "bone"}
 ANIM_SHOWN_BY = {788: 417, 825: 414, 964: None, 1138: 1123}
+LIGHT = 1138  # the toggle whose light the soak reads: its tab always shows it
 BONE_TABS = [1120, 1121, 1122, 1123, 1124]
 KEYS = ["w", "alt+p", "g", "l", "8", "9", "d", "minus", "equal", "0", "m", "s", "r", "v", "f", "a",
         "i", "Escape", "Return", "Left", "Right", "Up", "Down", "shift+Left", "ctrl+z", "ctrl+a",
@@ -108,9 +112,10 @@ class Soak:
         self.anim_presses = 0
         self.files = []
         self.origin = (0, 0)
-        self.tab_looks = {}  # page: the tab strip's sum while that page shows
+        self.tab_looks = {}  # page: its tab's sum while that page shows
         self.tab_ticks = {}  # page: the editor's CPU ticks for its tab at rest
         self.late_bursts = 0
+        self.light_looks = {}  # lit: the bone page's play toggle's sum
 
     # [SECTION] Display, editor, control tables
     def start_display(self):
@@ -272,8 +277,9 @@ class Soak:
         return [c for c in self.tables[self.page] if c["drawn"] and c["w"] >= min_w and c["h"] >= min_h
                 and 0 <= c["x"] < WIDTH and 0 <= c["y"] < HEIGHT]
 
-    def a_click(self, avoid=()):
-        drawn = [c for c in self.shown() if c["id"] not in TABS.values() and c["id"] not in avoid]
+    def a_click(self):
+        # The play toggles are a_anim's, which counts its presses.
+        drawn = [c for c in self.shown() if c["id"] not in TABS.values() and c["id"] not in ANIM]
         c = self.rng.choice(drawn)
         x, y = c["x"] + self.rng.randrange(c["w"]), c["y"] + self.rng.randrange(c["h"])
         n = self.rng.choice([1, 1, 1, 2])
@@ -365,8 +371,8 @@ class Soak:
         self.click_control("save", 800)
         return f"save as '{name}'"
 
-    def a_anim(self):
-        cid = self.rng.choice(list(ANIM))
+    def a_anim(self, cid=None, press=True):
+        cid = cid or self.rng.choice(list(ANIM))
         page, by = ANIM[cid], ANIM_SHOWN_BY[cid]
         if self.page != page:
             self.tab(page)
@@ -374,6 +380,8 @@ class Soak:
         if by:
             self.click_control(page, by)
             time.sleep(0.1)
+        if not press:
+            return f"Anim {cid} shown on page {page}"
         self.click_control(f"{page} {by}" if by else page, cid)
         self.anim_presses += 1
         return f"Anim {cid} on page {page} (press {self.anim_presses})"
@@ -391,33 +399,89 @@ class Soak:
         finally:
             self.editor.send_signal(signal.SIGCONT)
         return "held: " + "; ".join(done)
+
     # [SECTION] Playback bursts
-    def tabs_rect(self):
-        """The page tabs' strip in window pixels (the menu strip above the
-        canvas counted)."""
-        tabs = [self.control("editor", t) for t in TABS.values()]
-        x0 = min(c["x"] for c in tabs)
-        y0 = min(c["y"] for c in tabs)
-        x1 = max(c["x"] + c["w"] for c in tabs)
-        y1 = max(c["y"] + c["h"] for c in tabs)
-        return (x0, y0 + STRIP, x1 - x0, y1 - y0)
+    def tab_rect(self, page):
+        """A page tab's inside in window pixels (the menu strip above the
+        canvas counted): its light, not the frame the keyboard focus draws
+        round a tab (a Ctrl+click on it), which the tab keeps whatever page
+        shows."""
+        c, inset = self.control("editor", TABS[page]), 4
+        return (c["x"] + inset, c["y"] + STRIP + inset, c["w"] - 2 * inset, c["h"] - 2 * inset)
 
     def learn_tabs(self):
-        """Each page's tab strip at rest, its tab clicked (the pointer resting
-        on it, as at a burst's end), and what the click cost the editor."""
+        """Each page's tab at rest, clicked (the pointer resting on it, as at
+        a burst's end), and what the click cost the editor."""
         for page in TABS:
             c0 = self.cpu()
             self.tab(page)
             self.settle(120)
             self.tab_ticks[page] = self.cpu() - c0
-            self.tab_looks[page] = self.picture(self.tabs_rect())
+            self.tab_looks[page] = self.picture(self.tab_rect(page))
         self.tab("editor")
         self.settle(120)
         log(self.log, "page tabs at rest: " + ", ".join(f"{p} {t} ticks" for p, t in self.tab_ticks.items()))
 
+    def toggle_rect(self, inset=4):
+        """The bone page's play toggle's inside in window pixels: its light,
+        not the frame the pointer's hover draws."""
+        c = self.control("bone 1123", LIGHT)
+        return (c["x"] + inset, c["y"] + STRIP + inset, c["w"] - 2 * inset, c["h"] - 2 * inset)
+
+    def toggle_look(self):
+        """The bone page's play toggle, its animate tab shown and the pointer
+        resting on that tab."""
+        self.tab(ANIM[LIGHT])
+        time.sleep(0.1)
+        self.click_control(ANIM[LIGHT], ANIM_SHOWN_BY[LIGHT])
+        # The same look twice running: the tab's redraw is over.
+        look, end = None, time.time() + 30
+        while time.time() < end:
+            time.sleep(0.3)
+            seen = self.picture(self.toggle_rect())
+            if seen == look:
+                break
+            look = seen
+        return look
+
+    def learn_light(self):
+        """The play toggles' look unlit and lit: the four light together
+        while playback runs, whatever lit them (a click anywhere, Return on
+        one holding the keyboard focus), so the count of presses is no
+        measure of playback."""
+        self.settle(60)
+        self.light_looks[False] = self.toggle_look()
+        self.click_control("bone 1123", LIGHT)
+        self.light_looks[True] = self.toggle_look()
+        self.click_control("bone 1123", LIGHT)
+        if self.toggle_look() != self.light_looks[False] or self.light_looks[True] == self.light_looks[False]:
+            raise Setup("the bone page's play toggle shows no light of its own")
+        self.tab("editor")
+        self.settle(60)
+
+    def playing(self):
+        """Playback as the toggles' light shows it (the bone page's animate tab
+        shown); None when the toggle looks neither lit nor unlit."""
+        look = self.toggle_look()
+        return next((lit for lit, seen in self.light_looks.items() if seen == look), None)
+
+    def stop_playback(self):
+        """Stops playback that the light shows (the count of presses says
+        which toggle state the soak meant)."""
+        lit = self.playing()
+        if lit:
+            self.click_control("bone 1123", LIGHT)
+            self.anim_presses += 1
+            lit = self.playing()
+        return lit
+
     def a_burst(self):
         lit = ""
-        if self.anim_presses % 2 == 0:
+        if self.a.burst_anim:
+            # Playback plays with that toggle's page shown.
+            lit = self.a_anim(self.a.burst_anim, self.playing() is False) + ", "
+            time.sleep(self.rng.choice([0.2, 0.5, 1.0]))
+        elif self.anim_presses % 2 == 0:
             lit = self.a_anim() + ", "
             time.sleep(self.rng.choice([0.2, 0.5, 1.0]))
         target = self.rng.choice(list(TABS))
@@ -426,20 +490,22 @@ class Soak:
         try:
             for _ in range(self.rng.randrange(2, 10)):
                 fn = self.rng.choice([self.a_click, self.a_page, self.a_point, self.a_key, self.a_wheel])
-                acts.append((fn(avoid=ANIM) if fn == self.a_click else fn()).split(" (")[0])
+                acts.append(fn().split(" (")[0])
             self.tab(target)
         finally:
             self.editor.send_signal(signal.SIGCONT)
         c0, t0 = self.cpu(), time.time()
         want, shown = self.tab_looks[target], False
         while time.time() - t0 < self.a.burst_wait:
-            if self.picture(self.tabs_rect()) == want:
+            if self.picture(self.tab_rect(target)) == want:
                 shown = True
                 break
             time.sleep(0.1)
         took, ticks = time.time() - t0, (self.cpu() or 0) - (c0 or 0)
         if not shown:
             self.late_bursts += 1
+            self.run(["import", "-window", self.wid,
+                      os.path.join(self.a.shots, f"soak-{self.a.seed}-late-{self.late_bursts}.png")])
         verdict = "shown" if shown else "NOT SHOWN"
         return (f"burst: {lit}held for {'; '.join(acts)}; tab {target}: {verdict} after {took:.1f} s, "
                 f"{ticks} ticks (its tab at rest: {self.tab_ticks[target]})")
@@ -500,10 +566,14 @@ class Soak:
             if self.editor.poll() is not None:
                 log(self.log, f"the editor ended with status {self.editor.returncode}")
                 return False
-        if self.anim_presses % 2 == 1:
-            log(self.log, f"{self.a.actions} {self.a_anim()}")
         for m in ("ctrl", "alt", "shift", "space"):
             self.xdo("keyup", m)
+        presses = self.anim_presses
+        lit = self.stop_playback()
+        log(self.log, f"{self.a.actions} playback stopped: the toggle "
+                      f"{'still lit' if lit else 'unlit' if lit is False else 'neither lit nor unlit'}"
+                      f"{', pressed once' if presses != self.anim_presses else ''} "
+                      f"(the soak's presses before: {presses})")
         return True
 
     def judge(self):
@@ -588,6 +658,8 @@ def main():
     ap.add_argument("--wm", default="", help="a window manager to run (openbox)")
     ap.add_argument("--bursts", type=int, default=0, help="playback bursts after the actions")
     ap.add_argument("--burst-wait", type=float, default=30, help="the longest a burst's tab may take to show")
+    ap.add_argument("--burst-anim", type=int, default=0, choices=[0, *ANIM],
+                    help="the play toggle each burst shows (and lights, if playback is off)")
     ap.add_argument("--burst-every", type=int, default=0, help="a playback burst after every K actions as well")
     ap.add_argument("--rest", type=float, default=60, help="seconds without input before judging")
     ap.add_argument("--every", type=float, default=10)
@@ -612,6 +684,7 @@ def main():
         s.read_tables()
         s.start_editor()
         s.load_first()
+        s.learn_light()
         if a.bursts or a.burst_every:
             s.learn_tabs()
         ok = s.soak() and s.judge()

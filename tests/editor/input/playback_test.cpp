@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "command_fixture.h"
 #include "platform/events.h"
@@ -217,6 +218,61 @@ TEST_F(PlaybackTest, OvertakenTicksAreSkipped) {
     platform::PostEvent(e);
     HandlePending();
     EXPECT_EQ(RedrawGLs() - gl, r.redraws);
+  }
+}
+
+// Clicks on the page tabs queued behind a playback tick (a redraw slower
+// than the time between two ticks, or an editor held) are one run, drawn
+// once after the tick's own redraw: whatever plays and whichever page
+// shows, the last tab's page is the second picture at most, and the tick
+// after it redraws that page's 3D view alone. On the bone page's
+// "animate" tab a tick redraws the whole window.
+TEST_F(PlaybackTest, TabsQueuedBehindATickAreTheNextPictureButOne) {
+  struct Row {
+    int shown;  // the page tab clicked before, one at a time
+    std::vector<int> tabs;
+    int tickPages;  // page redraws the tick ahead of them makes
+  };
+  const Row rows[] = {
+      {ID_TOOLBAR_BONE, {ID_TOOLBAR_LIST, ID_TOOLBAR_OBJECT_EDITOR, ID_TOOLBAR_TEXTURE}, 1},
+      {ID_TOOLBAR_BONE, {ID_TOOLBAR_LOAD, ID_TOOLBAR_BONE, ID_TOOLBAR_SAVE}, 1},
+      {ID_TOOLBAR_LIST, {ID_TOOLBAR_BONE, ID_TOOLBAR_OBJECT_EDITOR}, 0},
+      {ID_TOOLBAR_TEXTURE, {ID_TOOLBAR_SAVE, ID_TOOLBAR_BONE, ID_TOOLBAR_LIST}, 0},
+  };
+  Stop();
+  StartAt(1120, 760);
+  BeginLoop();
+  SetClock(kStart);  // handling takes no time: the run is never drawn half way
+  ShowMainPage(ID_TOOLBAR_BONE);
+  Click(ID_BONE_ANIMATE);
+  Click(ID_BONE_ANIM_ANIM);
+  ASSERT_EQ(gAnimRun, 1);
+  // The ticks come from the test, not from the timer's thread.
+  app().Timer[0] = platform::CreateTimer(0.0f);
+  platform::Event tick;
+  tick.id = platform::kEventTimerTick;
+  tick.source = app().Timer[0].get();
+  for (const Row& r : rows) {
+    SCOPED_TRACE(testing::Message() << "shown " << r.shown << ", last tab " << r.tabs.back());
+    Click(r.shown);
+    std::vector<platform::Event> queued{tick};
+    for (int tab : r.tabs) {
+      const Point p = PointIn(tab);
+      AdvanceClock(1000);  // no double click
+      platform::Event down{platform::kEventMouseDown, nullptr, platform::kMouseLeft, 0, 0, 0};
+      down.timed = true;
+      down.when = platform::Millisecs();
+      queued.push_back({platform::kEventMouseMove, nullptr, 0, 0, p.x, p.y});
+      queued.push_back(down);
+      queued.push_back({platform::kEventMouseUp, nullptr, platform::kMouseLeft, 0, 0, 0});
+    }
+    queued.push_back(tick);
+    const int pages = app().RedrawUIDrawn, views = app().RedrawGLDrawn;
+    Output([&] { Feed(queued, false); });
+    EXPECT_EQ(Ctl(r.tabs.back()).bSelected, 1);
+    EXPECT_EQ(app().RedrawUIDrawn - pages, r.tickPages + 1) << "page redraws";
+    EXPECT_EQ(app().RedrawGLDrawn - views, 2 - r.tickPages) << "3D view redraws";
+    EXPECT_EQ(gAnimRun, 1);
   }
 }
 
