@@ -435,8 +435,28 @@ class ClickRunsTest : public qvtest::EditorTest {
   qvtest::KeepCamera camera_;
 };
 
-TEST_F(ClickRunsTest, QueuedClicksOnButtonsTabsViewsAndPanelsEndAsOneAtATime) { Check(ControlCases()); }
+// One test per case, so that the shards share them out; the counts are
+// the tables' own, checked.
+constexpr int kControlCases = 7, kListCases = 5;
 
-TEST_F(ClickRunsTest, QueuedClicksOnListsEndAsOneAtATime) { Check(ListCases()); }
+class QueuedClicksOnButtonsTabsViewsAndPanels : public ClickRunsTest, public testing::WithParamInterface<int> {};
+
+TEST_P(QueuedClicksOnButtonsTabsViewsAndPanels, EndAsOneAtATime) {
+  const std::vector<ClickCase> cases = ControlCases();
+  ASSERT_EQ(cases.size(), size_t(kControlCases));
+  Check({cases[size_t(GetParam())]});
+}
+
+INSTANTIATE_TEST_SUITE_P(ClickRuns, QueuedClicksOnButtonsTabsViewsAndPanels, testing::Range(0, kControlCases));
+
+class QueuedClicksOnLists : public ClickRunsTest, public testing::WithParamInterface<int> {};
+
+TEST_P(QueuedClicksOnLists, EndAsOneAtATime) {
+  const std::vector<ClickCase> cases = ListCases();
+  ASSERT_EQ(cases.size(), size_t(kListCases));
+  Check({cases[size_t(GetParam())]});
+}
+
+INSTANTIATE_TEST_SUITE_P(ClickRuns, QueuedClicksOnLists, testing::Range(0, kListCases));
 
 }  // namespace

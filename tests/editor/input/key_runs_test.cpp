@@ -203,8 +203,17 @@ class KeyRunsTest : public qvtest::EditorTest {
   int drawn_ = 0, glDrawn_ = 0;
 };
 
-TEST_F(KeyRunsTest, QueuedKeysDrawOnceAndEndAsOneAtATime) {
-  for (const KeyCase& c : Cases()) {
+// One test per case, so that the shards share them out; the count is the
+// table's own, checked.
+constexpr int kKeyCases = 5;
+
+class QueuedKeysDrawOnce : public KeyRunsTest, public testing::WithParamInterface<int> {};
+
+TEST_P(QueuedKeysDrawOnce, AndEndAsOneAtATime) {
+  const std::vector<KeyCase> cases = Cases();
+  ASSERT_EQ(cases.size(), size_t(kKeyCases));
+  {
+    const KeyCase& c = cases[size_t(GetParam())];
     SCOPED_TRACE(c.name);
     c.reset();
     const std::vector<std::string> before = c.state();
@@ -218,6 +227,8 @@ TEST_F(KeyRunsTest, QueuedKeysDrawOnceAndEndAsOneAtATime) {
     EXPECT_EQ(app().RedrawGLDrawn - glDrawn_, 0);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(KeyRuns, QueuedKeysDrawOnce, testing::Range(0, kKeyCases));
 
 // The picture after the run is the last key's: what a redraw after the
 // keys one at a time shows.
