@@ -186,7 +186,7 @@ TEST_F(WheelGesturesTest, WheelStepsASliderAsTheArrows) {
 TEST_F(WheelGesturesTest, WheelStepsTheLoadPagesFileList) {
   qvtest::TempDir dir;
   for (int i = 0; i < 150; ++i) {
-    char name[16];
+    char name[24];
     std::snprintf(name, sizeof name, "f%03d.obj", i);
     std::ofstream(dir / name) << "v 0 0 0\n";
   }
