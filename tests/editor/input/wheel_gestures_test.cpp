@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/view_state.h"
+#include "framework/input_common.h"
 #include "editor/input/fader_mapping.h"
 #include "model/undo.h"
 #include "render/render_state.h"
@@ -122,6 +123,30 @@ TEST_F(WheelGesturesTest, EachViewPansFromItsOwnPlaceInOneBurst) {
       EXPECT_EQ(app().nTop.z, sideways ? 7 : 4);
     }
   }
+}
+
+// After the one-view layout, which moves the other views out of the window
+// and leaves them shown, a step of several notches (a fast wheel's) pans
+// the large view under the pointer, not the view the wheel last acted on,
+// which the user no longer sees.
+TEST_F(WheelGesturesTest, AStepOfSeveralPansNoViewTheLayoutMovedOut) {
+  Output([&] { Click(ID_VIEWS_FRONT, 20, 20); });  // the front view the current view
+  TMControl& top = View(ID_VIEWS_TOP);
+  const Point p = PointIn(top, 40, 40);
+  Output([&] { Feed(qvtest::KeyEvents().MoveTo(p.x, p.y).Wheel(1).events, true); });
+  ASSERT_EQ(app().CurrentWheelCtrl, top.nArrayPos);
+  Output([&] { ClickOn(Ctl(ID_VIEWBAR_1VIEW)); });
+  ASSERT_TRUE(input::Usable(app(), top));
+  ASSERT_FALSE(input::Seen(app(), top)) << "the layout left the top view in the window";
+  app().nFront.y = 130;
+  const float topZ = app().nTop.z;
+  const Point large = PointIn(View(ID_VIEWS_FRONT));
+  for (const bool oneAtATime : {true, false}) {
+    Output([&] { Feed(qvtest::KeyEvents().MoveTo(large.x + (oneAtATime ? 0 : 9), large.y).Wheel(-3).events, oneAtATime); });
+    EXPECT_EQ(app().CurrentWheelCtrl, View(ID_VIEWS_FRONT).nArrayPos);
+    EXPECT_EQ(app().nTop.z, topZ);
+  }
+  EXPECT_EQ(app().nFront.y, 124);
 }
 
 // A pinch adds to the zoom, only over the control the gesture began on; it
