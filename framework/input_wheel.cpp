@@ -6,13 +6,16 @@
 // to this one have already raised: a single step (or none) aims the wheel at
 // the control under the pointer, as the same step handled alone does; an
 // event of several steps (a fast wheel's) keeps the control the wheel last
-// acted on, wherever the pointer has gone since, while that control is
-// still shown on the page shown, else it too takes the control under the
-// pointer. So steps queued behind a slow redraw act where the same steps
-// one at a time act, each by its own step, in order with the moves and keys
-// queued among them; none reaches a control the user no longer sees (one
-// notch over a slider, the list page's tab, notches queued over the object
-// list: the hidden slider stepped, taking the object's undo snapshot). The
+// acted on, wherever the pointer has gone since, while the user still sees
+// that control (live, enabled, on a shown layer of the page shown and laid
+// out inside the window: a layout may move a view out of it and leave it
+// shown), else it too takes the control under the pointer. So steps
+// queued behind a slow redraw act where the same steps one at a time act,
+// each by its own step, in order with the moves and keys queued among them;
+// none reaches a control the user no longer sees (one notch over a slider,
+// the list page's tab, notches queued over the object list: the hidden
+// slider stepped, taking the object's undo snapshot; a view the one-view
+// layout moved out of the window panned unseen). The
 // total the editor's hook is given is the wheel's total as the steps
 // handled so far leave it (nOldMZ), which is the counter's value for steps
 // handled one at a time.
@@ -36,9 +39,9 @@ void checkMouseZ(const platform::Event& e, void*) {
 const int kWheelHook = platform::AddEmitHook(checkMouseZ, nullptr, 0);
 
 // The control the wheel last acted on can still take a fast wheel's steps:
-// live, enabled and on a shown layer of the page shown.
+// live, enabled and seen on the page shown.
 bool StillShown(const TOstrel2& app, const TMControl* c) {
-  return c && c->bPage == app.CurrentPage && input::Usable(app, *c);
+  return c && c->bPage == app.CurrentPage && input::Usable(app, *c) && input::Seen(app, *c);
 }
 
 }  // namespace

@@ -22,6 +22,19 @@ bool ReadServerPress(const SDL_Event& e, ServerPress* press) {
 #endif
 }
 
+bool ReadServerNotch(const SDL_Event& e, uint32_t* time) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+  if (e.type != SDL_SYSWMEVENT || !e.syswm.msg || e.syswm.msg->subsystem != SDL_SYSWM_X11) return false;
+  const XEvent& x = e.syswm.msg->msg.x11.event;
+  if (x.type != ButtonPress || x.xbutton.button < 4 || x.xbutton.button > 7) return false;
+  *time = uint32_t(x.xbutton.time);
+  return true;
+#else
+  (void)e, (void)time;
+  return false;
+#endif
+}
+
 void NotePressStamp(PressStamps& s, int button, uint32_t stamp) {
   if (stamp == 0) return;
   s.pending = true;
@@ -39,6 +52,21 @@ bool TakePressTime(PressStamps& s, int button, uint32_t now, uint32_t* when) {
   }
   *when = s.stamp + s.offset;
   return true;
+}
+
+void NoteNotchStamp(NotchStamps& s, uint32_t stamp) {
+  s.pending = stamp != 0;
+  s.stamp = stamp;
+}
+
+uint32_t TakeNotchTime(NotchStamps& s, uint32_t sdl_time) {
+  if (!s.pending) return sdl_time;
+  s.pending = false;
+  if (!s.synced) {
+    s.offset = sdl_time - s.stamp;
+    s.synced = true;
+  }
+  return s.stamp + s.offset;
 }
 
 }  // namespace platform

@@ -1,4 +1,5 @@
-// When the user pressed a mouse button, as the display server stamped it.
+// When the user pressed a mouse button, or turned the wheel a notch, as the
+// display server stamped it.
 //
 // The program handles input in order but may handle it late: while a slow
 // redraw runs, presses wait in the queue and then come out back to back.
@@ -6,7 +7,10 @@
 // The X server stamps each press when it happens; SDL hands the stamped
 // server event over before its own button event (with the focus and motion
 // events the press makes in between), so the window pump notes the stamp
-// and gives it to the next press of that button.
+// and gives it to the next press of that button. The wheel's notches are
+// presses of buttons 4 to 7 there, stamped alike: their stamps time the
+// wheel's bursts (gestures.h), so that notches read together are as many
+// bursts as the hand made.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +27,15 @@ struct PressStamps {
   uint32_t offset = 0;   // Millisecs minus server time, taken at the first press
 };
 
+// The same for the wheel, on the clock of SDL's own event stamps, which
+// time the trackpad's gestures of the same bursts.
+struct NotchStamps {
+  bool pending = false;  // a server notch seen, its SDL wheel event not yet
+  uint32_t stamp = 0;    // server milliseconds
+  bool synced = false;
+  uint32_t offset = 0;   // SDL's stamp minus server time, taken at the first notch
+};
+
 // The server's press of a pointer button, read from a window-system event;
 // the server-button watch (server_buttons.h) reads its presses here too.
 struct ServerPress {
@@ -35,6 +48,11 @@ struct ServerPress {
 // press of them), and anything off X11.
 bool ReadServerPress(const SDL_Event& e, ServerPress* press);
 
+// The server's notch of the wheel (buttons 4 to 7), read from a
+// window-system event: its server time (0 for one a program sent with no
+// time). False for anything else.
+bool ReadServerNotch(const SDL_Event& e, uint32_t* time);
+
 // A press with no time (0) is timed when it is handled: nothing is noted.
 void NotePressStamp(PressStamps& s, int button, uint32_t stamp);
 // The time of the SDL press of button, on Millisecs' clock (now is
@@ -43,5 +61,13 @@ void NotePressStamp(PressStamps& s, int button, uint32_t stamp);
 // Consumes the note either way. One offset serves the whole run, so the
 // spacing of presses is the server's.
 bool TakePressTime(PressStamps& s, int button, uint32_t now, uint32_t* when);
+
+// A notch's stamp (0: none, as a notch a program sent with no time) for
+// the SDL wheel event that follows it.
+void NoteNotchStamp(NotchStamps& s, uint32_t stamp);
+// The time of an SDL wheel event that SDL stamped sdl_time: its server
+// notch's, on SDL's clock, when one was noted before it, else sdl_time.
+// Consumes the note. One offset serves the whole run.
+uint32_t TakeNotchTime(NotchStamps& s, uint32_t sdl_time);
 
 }  // namespace platform

@@ -45,6 +45,7 @@ struct WindowState {
   bool shown_once = false;  // something was composited, so an expose can repaint it
   bool ignore_pointer = false;  // tests: only posted pointer events count
   PressStamps stamps;
+  NotchStamps notches;
   bool pointer_seen = false;  // the translator's pointer is in the window (menus' moves count)
   int menu_buttons = 0;       // bit (1 << button) per held press the menus took
   bool give_back = false;     // the menus closed: tell the program where the pointer is
@@ -209,6 +210,7 @@ void ServerSaysOfMove(WindowState& w) {
 // held buttons. True when SDL dropped the server's press (it still held the
 // button, whose release went elsewhere): `made` is that press.
 bool HandleServer(WindowState& w, const SDL_Event& e, SDL_Event& made) {
+  if (uint32_t notch = 0; ReadServerNotch(e, &notch)) NoteNotchStamp(w.notches, notch);
   ServerPress press;
   if (ReadServerPress(e, &press)) {
     NotePressStamp(w.stamps, press.button, press.time);
@@ -335,6 +337,10 @@ bool Handle(const SDL_Event& e, SDL_Event& made) {
   if (e.type == SDL_MOUSEMOTION) ServerSaysOfMove(w);
   uint32_t when = 0;
   const bool timed = e.type == SDL_MOUSEBUTTONDOWN && TakePressTime(w.stamps, e.button.button, Millisecs(), &when);
+  // A notch's burst is judged by when the hand made it, not by when SDL
+  // read it: notches read together behind a busy program are still apart.
+  SDL_Event stamped = e;
+  if (e.type == SDL_MOUSEWHEEL) stamped.wheel.timestamp = TakeNotchTime(w.notches, e.wheel.timestamp);
   if (w.ignore_pointer && IsPointerEvent(e.type)) return false;
   w.translate.strip_height = StripHeight();
   const bool was_open = MenuStripOpen();
@@ -343,7 +349,7 @@ bool Handle(const SDL_Event& e, SDL_Event& made) {
   changed = StripHiddenAway(w, e, was_open) || changed;
   if (changed) PresentWindow();
   NotePointer(w, e, mine);
-  if (!mine) Translate(e, timed, when);
+  if (!mine) Translate(stamped, timed, when);
   if (was_open && !MenuStripOpen()) w.give_back = true;
   GiveBackPointer(w);
   return false;

@@ -1,7 +1,9 @@
 // A trackpad gesture begins over a control: the gesture base that the swipe
 // (swipe.cpp), the pinch (magnify.cpp) and the wheel over a 2D view
 // (mouse_wheel.cpp) count from. One base serves every view; a press on a
-// ruler or a list strip sets it too (press_views.cpp). Nothing is redrawn.
+// ruler or a list strip sets it too (press_views.cpp), and a wheel notch or
+// a swipe over another 2D view than the one the gesture began over begins
+// it again there. Nothing is redrawn.
 //
 // [SECTION] Steps
 //   1. MagnifyStartCtrl = the control's nArrayPos, whatever its kind

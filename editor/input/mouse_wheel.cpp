@@ -20,7 +20,10 @@
 //   any other (a view's left ruler, the strip 968 among them): nothing
 // The 2D view's pan is set from the gesture base (gesture_start.cpp; a
 // ruler or strip press sets it too), not stepped: RulerY holds the wheel's
-// total at the base.
+// total at the base. A notch over another view than the one the gesture
+// began over begins it again over this one, at the total before the notch:
+// each view pans by its own notches from its own place, however soon after
+// the other view's they come.
 #include "core/core3d.h"
 #include "editor/input/fader_mapping.h"
 #include "editor/input/input_hooks.h"
@@ -70,6 +73,7 @@ void SliderWheel(T3dCore& core, int direction, TMControl& slider) {
 }
 
 void ViewWheel(T3dCore& core, int z, TMControl& view) {
+  if (core.MagnifyStartCtrl != view.nArrayPos) GestureStart(core, &view);
   core.RulerYPos = core.RulerYStart + (float(z) - core.RulerY);
   PanToRulerY(core, view);
   core.RedrawUI();

@@ -3,6 +3,8 @@
 // pointer, and Swipe with a one-shot direction, which the editor ignores.
 //
 // [SECTION] FullSwipe, over a 2D view (kind 100100) only
+//   over another view than the gesture began over: the gesture begins
+//   again over this one (GestureStart), which pans from its own place;
 //   RulerX -= dx; RulerXPos = RulerXStart - RulerX: the pan at the gesture
 //   base plus every dx since; nThumbX = RulerXPos truncated; the view's
 //   horizontal pan (101 nFront.x, 102 nTop.x, 103 nLeft.z) = RulerXPos;
@@ -17,6 +19,7 @@ namespace cmds {
 
 int FullSwipe(T3dCore& core, int dx, TMControl* control) {
   if (!control || control->nType != ControlCodes::View2D) return 0;
+  if (core.MagnifyStartCtrl != control->nArrayPos) GestureStart(core, control);
   core.RulerX -= float(dx);
   core.RulerXPos = core.RulerXStart - core.RulerX;
   PanToRulerX(core, *control);

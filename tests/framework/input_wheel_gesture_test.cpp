@@ -57,9 +57,10 @@ TEST_F(WheelTest, EventTable) {
 }
 
 // The control the wheel last acted on keeps a step of several only while
-// the user can see it: hidden, on a layer switched off, disabled or on a
-// page no longer shown, it gives the step to the control under the pointer
-// (B, or C on the other page), as a single step there would.
+// the user can see it: hidden, on a layer switched off, disabled, on a page
+// no longer shown or laid out outside the window (shown still, as a layout
+// leaves the views it moves out), it gives the step to the control under
+// the pointer (B, or C on the other page), as a single step there would.
 TEST_F(WheelTest, AKeptTargetOnlyWhileShown) {
   struct Way { const char* name; std::function<void()> hide, show; const char* calls; };
   const Way ways[] = {
@@ -67,6 +68,8 @@ TEST_F(WheelTest, AKeptTargetOnlyWhileShown) {
       {"its layer off", [&] { app.PageLayer[0] = 2; }, [&] { app.PageLayer[0] = 1; }, "MMouseWheel B 1,250,50,"},
       {"disabled", [&] { a->bEnabled = 0; }, [&] { a->bEnabled = 1; }, "MMouseWheel B 1,250,50,"},
       {"another page shown", [&] { app.CurrentPage = 1; }, [&] { app.CurrentPage = 0; }, "MMouseWheel C 1,250,50,"},
+      {"laid out past the window's right edge", [&] { a->bXPos = float(app.AppGridX) + 4; },
+       [&] { a->bXPos = 0; }, "MMouseWheel B 1,250,50,"},
   };
   b->bShown = 3;  // B on both layers
   app.AddPage(1);

@@ -47,18 +47,42 @@ TEST(PressStamps, OnlyThePressOfTheNotedButtonIsTimedOnce) {
   EXPECT_FALSE(TakePressTime(s, 1, 100, &when)) << "a press sent with no time is timed when handled";
 }
 
+// The wheel's notches keep the server's spacing, on the clock of SDL's
+// stamps: two notches SDL read at once (stamped 9000 and 9001) are 400 ms
+// apart still. A wheel event with no server notch noted before it (none
+// came, or a program sent one with no time) keeps SDL's stamp.
+TEST(PressStamps, NotchesKeepTheServersSpacing) {
+  NotchStamps s;
+  EXPECT_EQ(TakeNotchTime(s, 8000), 8000u) << "no notch noted";
+  NoteNotchStamp(s, 5000);
+  const uint32_t first = TakeNotchTime(s, 9000);
+  EXPECT_EQ(first, 9000u);
+  NoteNotchStamp(s, 5400);
+  EXPECT_EQ(TakeNotchTime(s, 9001) - first, 400u);
+  EXPECT_EQ(TakeNotchTime(s, 9002), 9002u) << "a note is used once";
+  NoteNotchStamp(s, 5500);
+  NoteNotchStamp(s, 0);
+  EXPECT_EQ(TakeNotchTime(s, 9003), 9003u) << "a notch sent with no time";
+  NoteNotchStamp(s, 0x10u);  // across the wrap of the server's 32-bit clock
+  EXPECT_EQ(TakeNotchTime(s, 9004) - first, 0x10u - 5000u);
+}
+
 // The server's press as SDL queues it (the window-system message copied
-// into the queue): its button, time and point; nothing of other events.
+// into the queue): its button, time and point; a notch of the wheel
+// (buttons 4 to 7) its time; nothing of other events.
 TEST(PressStamps, TheServersPressIsReadFromItsWindowSystemEvent) {
   struct Row {
     const char* what;
     int type;
     unsigned button;
-    bool read;
+    bool read, notch;
   } const rows[] = {
-      {"left", ButtonPress, 1, true},     {"middle", ButtonPress, 2, true}, {"right", ButtonPress, 3, true},
-      {"wheel", ButtonPress, 4, false},   {"side", ButtonPress, 8, false},  {"release", ButtonRelease, 1, false},
-      {"motion", MotionNotify, 0, false},
+      {"left", ButtonPress, 1, true, false},      {"middle", ButtonPress, 2, true, false},
+      {"right", ButtonPress, 3, true, false},     {"wheel up", ButtonPress, 4, false, true},
+      {"wheel down", ButtonPress, 5, false, true}, {"wheel left", ButtonPress, 6, false, true},
+      {"wheel right", ButtonPress, 7, false, true}, {"side", ButtonPress, 8, false, false},
+      {"release", ButtonRelease, 1, false, false}, {"wheel's release", ButtonRelease, 4, false, false},
+      {"motion", MotionNotify, 0, false, false},
   };
   for (const Row& r : rows) {
     SDL_SysWMmsg msg{};
@@ -72,6 +96,11 @@ TEST(PressStamps, TheServersPressIsReadFromItsWindowSystemEvent) {
     SDL_Event e{};
     e.type = SDL_SYSWMEVENT;
     e.syswm.msg = &msg;
+    uint32_t notch = 0;
+    ASSERT_EQ(ReadServerNotch(e, &notch), r.notch) << r.what;
+    if (r.notch) {
+      EXPECT_EQ(notch, 0x89ABCDEFu) << r.what;
+    }
     ServerPress p;
     ASSERT_EQ(ReadServerPress(e, &p), r.read) << r.what;
     if (!r.read) continue;
@@ -84,6 +113,10 @@ TEST(PressStamps, TheServersPressIsReadFromItsWindowSystemEvent) {
   sdl_press.type = SDL_MOUSEBUTTONDOWN;
   ServerPress p;
   EXPECT_FALSE(ReadServerPress(sdl_press, &p)) << "SDL's own press";
+  SDL_Event sdl_wheel{};
+  sdl_wheel.type = SDL_MOUSEWHEEL;
+  uint32_t notch = 0;
+  EXPECT_FALSE(ReadServerNotch(sdl_wheel, &notch)) << "SDL's own wheel event";
 }
 
 }  // namespace

@@ -6,12 +6,15 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "core/view_state.h"
+#include "framework/input_common.h"
 #include "editor/input/fader_mapping.h"
 #include "model/undo.h"
 #include "render/render_state.h"
 #include "support/editor_fixture.h"
+#include "support/key_events.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -59,18 +62,29 @@ TEST_F(WheelGesturesTest, SwipePansFromTheGestureStart) {
 }
 
 // The wheel sets a 2D view's vertical pan from the base, whatever its
-// direction: RulerYStart + (z - RulerY).
+// direction: RulerYStart + (z - RulerY). Over another view than the
+// gesture began over, the gesture begins again there, at the wheel's total
+// before the notch (nOldMZ): that view pans from its own place.
 TEST_F(WheelGesturesTest, WheelPansTheTwoDViews) {
+  app().MGestureStart(&View(ID_VIEWS_FRONT));
   app().RulerY = 10, app().RulerYStart = 130;
   app().MMouseWheel(1, 0, 0, 13, &View(ID_VIEWS_FRONT));
   EXPECT_EQ(app().nFront.y, 133);
   EXPECT_EQ(View(ID_VIEWS_FRONT).nThumbY, 133);
   app().MMouseWheel(0, 0, 0, 7, &View(ID_VIEWS_FRONT));
   EXPECT_EQ(app().nFront.y, 127);
-  app().MMouseWheel(2, 0, 0, 12, &View(ID_VIEWS_TOP));
-  EXPECT_EQ(app().nTop.z, 132);
-  app().MMouseWheel(1, 0, 0, 11, &View(ID_VIEWS_LEFT));
+  app().nTop.z = 40;
+  app().nOldMZ = 7;
+  app().MMouseWheel(2, 0, 0, 7, &View(ID_VIEWS_TOP));
+  EXPECT_EQ(app().nTop.z, 40);
+  EXPECT_EQ(app().MagnifyStartCtrl, View(ID_VIEWS_TOP).nArrayPos);
+  app().MMouseWheel(1, 0, 0, 12, &View(ID_VIEWS_TOP));
+  EXPECT_EQ(app().nTop.z, 45);
+  app().nLeft.y = 130;
+  app().MMouseWheel(1, 0, 0, 8, &View(ID_VIEWS_LEFT));
   EXPECT_EQ(app().nLeft.y, 131);
+  EXPECT_EQ(app().nFront.y, 127);
+  EXPECT_EQ(app().nTop.z, 45);
   // Through the events: the wheel over the front view after a gesture start.
   app().nFront.y = 50;
   app().MGestureStart(&View(ID_VIEWS_FRONT));
@@ -79,6 +93,60 @@ TEST_F(WheelGesturesTest, WheelPansTheTwoDViews) {
   Wheel(ID_VIEWS_FRONT, -1);
   Wheel(ID_VIEWS_FRONT, -1);
   EXPECT_EQ(app().nFront.y, 49);
+}
+
+// Notches over the front view and then over the top view in one burst (one
+// gesture start, as the platform sends for notches less than 0.3 s apart):
+// each view pans by its own notches from its own place, the wheel's
+// vertically and the sideways wheel's swipes horizontally, handled one at
+// a time or queued as behind a slow redraw.
+TEST_F(WheelGesturesTest, EachViewPansFromItsOwnPlaceInOneBurst) {
+  using platform::Event;
+  const Point front = PointIn(View(ID_VIEWS_FRONT), 40, 40), top = PointIn(View(ID_VIEWS_TOP), 40, 40);
+  for (const bool sideways : {false, true}) {
+    for (const bool oneAtATime : {true, false}) {
+      SCOPED_TRACE(std::string(sideways ? "swipes" : "notches") + (oneAtATime ? ", one at a time" : ", queued"));
+      app().nFront = TTransform{1, 10, 130, 0};
+      app().nTop = TTransform{1, -5, 0, 7};
+      // Three notches down (or sideways, four swipe units each) over each.
+      const Event notch = sideways ? Event{platform::kEventGestureSwipe, nullptr, 0, 0, 4, 0}
+                                   : Event{platform::kEventMouseWheel, nullptr, -1, 0, 0, 0};
+      std::vector<Event> events = {{platform::kEventMouseMove, nullptr, 0, 0, front.x, front.y},
+                                   {platform::kEventGestureBegin, nullptr, 0, 0, 0, 0}};
+      events.insert(events.end(), 3, notch);
+      events.push_back({platform::kEventMouseMove, nullptr, 0, 0, top.x, top.y});
+      events.insert(events.end(), 3, notch);
+      Output([&] { Feed(events, oneAtATime); });
+      EXPECT_EQ(app().nFront.x, sideways ? 22 : 10);
+      EXPECT_EQ(app().nFront.y, sideways ? 130 : 127);
+      EXPECT_EQ(app().nTop.x, sideways ? 7 : -5);
+      EXPECT_EQ(app().nTop.z, sideways ? 7 : 4);
+    }
+  }
+}
+
+// After the one-view layout, which moves the other views out of the window
+// and leaves them shown, a step of several notches (a fast wheel's) pans
+// the large view under the pointer, not the view the wheel last acted on,
+// which the user no longer sees.
+TEST_F(WheelGesturesTest, AStepOfSeveralPansNoViewTheLayoutMovedOut) {
+  Output([&] { Click(ID_VIEWS_FRONT, 20, 20); });  // the front view the current view
+  TMControl& top = View(ID_VIEWS_TOP);
+  const Point p = PointIn(top, 40, 40);
+  Output([&] { Feed(qvtest::KeyEvents().MoveTo(p.x, p.y).Wheel(1).events, true); });
+  ASSERT_EQ(app().CurrentWheelCtrl, top.nArrayPos);
+  Output([&] { ClickOn(Ctl(ID_VIEWBAR_1VIEW)); });
+  ASSERT_TRUE(input::Usable(app(), top));
+  ASSERT_FALSE(input::Seen(app(), top)) << "the layout left the top view in the window";
+  app().nFront.y = 130;
+  const float topZ = app().nTop.z;
+  const Point large = PointIn(View(ID_VIEWS_FRONT));
+  for (const bool oneAtATime : {true, false}) {
+    Output([&] { Feed(qvtest::KeyEvents().MoveTo(large.x + (oneAtATime ? 0 : 9), large.y).Wheel(-3).events, oneAtATime); });
+    EXPECT_EQ(app().CurrentWheelCtrl, View(ID_VIEWS_FRONT).nArrayPos);
+    EXPECT_EQ(app().nTop.z, topZ);
+  }
+  EXPECT_EQ(app().nFront.y, 124);
 }
 
 // A pinch adds to the zoom, only over the control the gesture began on; it

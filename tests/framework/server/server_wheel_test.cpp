@@ -15,16 +15,23 @@
 #include "framework/ostrel2.h"
 #include "platform/clock.h"
 #include "platform/events.h"
+#include "platform/gestures.h"
 
 namespace {
 
 constexpr unsigned kUp = 4, kDown = 5, kRight = 7;
 
-// Counts the pages drawn (drawing none) and logs the swipes.
+// Counts the pages drawn (drawing none) and the gestures begun, and logs
+// the swipes.
 class WheelLog : public TOstrel2 {
  public:
   int pages = 0;
+  int gestures = 0;
   std::vector<std::string> swipes;
+  int MGestureStart(TMControl*) override {
+    ++gestures;
+    return 0;
+  }
   int RedrawPage(int) override {
     ++pages;
     return 0;
@@ -90,6 +97,19 @@ TEST_F(ServerWheel, QueuedNotchesDrawOnceAndEndAsOneAtATime) {
   EXPECT_EQ(app_.pages - pages, 1) << "the notches read in one pump were not drawn once";
   EXPECT_EQ(app_.swipes.size(), 2u);
   EXPECT_EQ(app_.CurrentWheelCtrl, fader_->nArrayPos);
+}
+
+// A burst of the wheel is judged by the server's stamps of its notches, not
+// by when SDL read them: two notches made further apart than a burst's gap
+// and read in one pump behind a busy loop begin two gestures, as they do
+// handled one at a time.
+TEST_F(ServerWheel, NotchesReadTogetherKeepTheirBursts) {
+  app_.gestures = 0;
+  pointer_->WheelNotch(kDown);
+  platform::Delay(int(platform::kGestureBurstGapMs) + 100);
+  pointer_->WheelNotch(kUp);
+  HandleAll();
+  EXPECT_EQ(app_.gestures, 2);
 }
 
 }  // namespace
