@@ -187,6 +187,13 @@ ServerChange ServerChangeOf(SDL_Window* window, const SDL_Event& e) {
       return ServerChange::kReparented;
     case MapNotify:
       return ServerChange::kMapped;
+    case PropertyNotify: {
+      const XPropertyEvent& p = e.syswm.msg->msg.x11.event.xproperty;
+      XWindow x;
+      if (!Find(window, &x) || p.window != x.window) return ServerChange::kNone;
+      return p.atom == XInternAtom(x.display, "_NET_WM_STATE", False) ? ServerChange::kStateMarked
+                                                                      : ServerChange::kNone;
+    }
     case UnmapNotify: {
       // A minimized window stays unmapped; one the server moved to another
       // parent is mapped again at once (its reparenting and map SDL took).

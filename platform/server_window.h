@@ -42,7 +42,10 @@
 //                                    server reparented the window (as it does
 //                                    when a manager ends, or starts and frames
 //                                    it), kMapped where it mapped it (a
-//                                    minimized window shown again). SDL takes
+//                                    minimized window shown again),
+//                                    kStateMarked where the window's state
+//                                    marks changed (a manager entered or
+//                                    ended a state). SDL takes
 //                                    a reparenting and the map after it for
 //                                    itself when they follow an unmap, so an
 //                                    unmap after which the window is mapped
@@ -85,7 +88,7 @@ struct ServerWindow {
 };
 
 enum class ServerState { kMaximized, kFullScreen };
-enum class ServerChange { kNone, kMapped, kReparented };
+enum class ServerChange { kNone, kMapped, kReparented, kStateMarked };
 
 bool ReadServerWindow(SDL_Window* window, ServerWindow* said);
 bool ManagerActs(SDL_Window* window);

@@ -65,6 +65,11 @@ struct WindowState {
   // the window to another parent (a manager ended, or one framed it) says
   // the manager may have changed.
   bool manager_saw_windowed = false;
+  // Whether the live manager that frames the window has marked the
+  // program's full screen as held: once it has, a mark it takes away is the
+  // full screen it ended (its own key or menu, another program's request),
+  // and the program's ends too. Before, the mark is still to come.
+  bool manager_held_full = false;
   // The place and size (client area, strip included) the window has outside
   // the maximized and full-screen states: learned at its opening and
   // whenever it moves or is sized in none (settings keep it at the quit).
@@ -206,6 +211,9 @@ void ServerSaysOfMove(WindowState& w) {
   }
 }
 
+void FramedAnew(WindowState& w);
+void FollowManagersFullScreen(WindowState& w);
+
 // A window-system event: the server's press stamp, and what it says of the
 // held buttons. True when SDL dropped the server's press (it still held the
 // button, whose release went elsewhere): `made` is that press.
@@ -232,10 +240,15 @@ bool HandleServer(WindowState& w, const SDL_Event& e, SDL_Event& made) {
   // it, minimized): its marks of states the window no longer holds go, or a
   // manager that starts would put the window in them again.
   const ServerChange change = ServerChangeOf(w.window, e);
-  if (change != ServerChange::kNone) {
+  if (change == ServerChange::kMapped || change == ServerChange::kReparented) {
     MarkHeldStates(w.window, (SDL_GetWindowFlags(w.window) & SDL_WINDOW_FULLSCREEN) != 0);
   }
-  if (change == ServerChange::kReparented) w.manager_saw_windowed = false;
+  if (change == ServerChange::kReparented) {
+    w.manager_saw_windowed = false;
+    w.manager_held_full = false;
+    FramedAnew(w);
+  }
+  if (change != ServerChange::kNone) FollowManagersFullScreen(w);
   return false;
 }
 
@@ -748,6 +761,7 @@ void EnterFullScreen(WindowState& w) {
     SDL_GetWindowSize(w.window, &w.windowed.w, &w.windowed.h);
     w.windowed_maximized = false;
   }
+  w.manager_held_full = false;  // the manager's mark is still to come
   SDL_SetWindowFullscreen(w.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
   w.manager_saw_windowed = !FullScreenUnmanaged(w.window);
   if (w.manager_saw_windowed) return;
@@ -770,7 +784,10 @@ void GivePlaceBack(WindowState& w, const ServerWindow& was) {
   SettleLeaving(w.window, w.normal_frame, was, LeaveTo::kEither);
   ServerWindow left;
   if (!ReadServerWindow(w.window, &left) || left.maximized) return;
-  MoveWindowTo(place.x, place.y);
+  // The place was the window's under no frame or another manager's: moved
+  // so that with this one's it lies on the desktop too (as FitNewFrame).
+  const ClientShape fit = FitToDesktop(w.window, {place.x, place.y, left.w, left.h});
+  MoveWindowTo(fit.x, fit.y);
   if (!w.windowed_maximized) return;
   SDL_MaximizeWindow(w.window);
   SettleLeaving(w.window, w.normal_frame, left, LeaveTo::kMaximized);
@@ -808,6 +825,48 @@ void LeaveFullScreen(WindowState& w) {
   if (server && !unmanaged) {
     SettleLeaving(w.window, w.normal_frame, was, w.windowed_maximized ? LeaveTo::kMaximized : LeaveTo::kNormal);
   }
+}
+
+}  // namespace
+
+// [SECTION] What the manager does on its own
+
+namespace {
+
+// The manager ended the program's full screen: the program's ends too, and
+// the window gets what leaving would have given it. A manager that saw the
+// window enter the state gave back the state, place and size before it
+// itself; one that started since knows none, and left the window at the
+// screen's size, framed below the screen's top: the program gives them.
+void FollowManagersFullScreen(WindowState& w) {
+  if (!ProgramFullScreen()) return;
+  ServerWindow said;
+  if (!ReadServerWindow(w.window, &said) || !said.managed) return;  // a dead manager ends nothing
+  if (said.full_screen) {
+    w.manager_held_full = true;
+    return;
+  }
+  if (!w.manager_held_full) return;
+  w.manager_held_full = false;
+  SDL_SetWindowFullscreen(w.window, 0);
+  if (!w.manager_saw_windowed) {
+    GivePlaceBack(w, said);
+    return;
+  }
+  // SDL asks the manager to end a maximized state it has no flag of (as
+  // LeaveFullScreen): the one the manager gave back is asked for again.
+  if (said.maximized) SDL_MaximizeWindow(w.window);
+}
+
+// A manager that started has framed the window (openbox puts the frame's
+// corner where the window was, the window a title bar lower): fitted to
+// the desktop with its frame, and the program hears where it went.
+void FramedAnew(WindowState& w) {
+  int x = 0, y = 0;
+  SDL_GetWindowPosition(w.window, &x, &y);
+  if (!FitNewFrame(w.window, w.normal_frame)) return;
+  NoteNormalShape(w);
+  if (WindowX() != x || WindowY() != y) PostEvent(Event{kEventWindowMove, w.window, 0, 0, WindowX(), WindowY()});
 }
 
 }  // namespace

@@ -44,7 +44,11 @@
 //                                         that started since (it met the window in full screen)
 //                                         knows no place before it: once it has let the window go,
 //                                         the program puts it there (one maximized before at its
-//                                         normal place, then maximizes it)
+//                                         normal place, then maximizes it). A full screen the
+//                                         manager ends on its own (its key or menu) ends for the
+//                                         program too, as the pump hears the manager's state marks
+//                                         change: the strip shows, and the window gets what
+//                                         leaving would have given it
 //   IsFullScreen()                        the program's full screen, or one a live window manager
 //                                         holds (as the X server says: another program may ask
 //                                         the manager for it, and a screen smaller than the

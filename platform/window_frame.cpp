@@ -19,6 +19,10 @@ constexpr uint32_t kFrameWaitMs = 250;
 // How long a window leaving a maximized or full-screen state waits at most
 // for the manager to give it its frame and size back.
 constexpr uint32_t kSettleWaitMs = 500;
+// How long a window a manager that started has framed waits at most for SDL
+// to hear where the manager put it. openbox says so at once: the wait ends
+// as soon as SDL has heard, and runs out only where a manager never says.
+constexpr uint32_t kNewFrameWaitMs = 2000;
 
 struct ClientPlace {
   int x = 0, y = 0;
@@ -133,6 +137,30 @@ ScreenRect AreaHolding(const std::vector<ScreenRect>& areas, const ScreenRect& r
     }
   }
   return best;
+}
+
+bool FitNewFrame(SDL_Window* window, NormalFrame& normal) {
+  constexpr Uint32 kHeld = SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN;
+  if ((SDL_GetWindowFlags(window) & kHeld) != 0) return false;
+  ServerWindow said;
+  ClientShape now;
+  for (const uint32_t start = SDL_GetTicks();; SDL_Delay(5)) {
+    SDL_PumpEvents();
+    if (!ReadServerWindow(window, &said) || !said.managed || HoldsState(said)) return false;
+    now = {said.x, said.y, said.w, said.h};
+    ClientShape sdl;
+    SDL_GetWindowPosition(window, &sdl.x, &sdl.y);
+    SDL_GetWindowSize(window, &sdl.w, &sdl.h);
+    if (Frame(window) == said.frame && sdl == now) break;
+    if (SDL_GetTicks() - start >= kNewFrameWaitMs) return false;
+  }
+  // The size stays the window's own (the user's, or a dead manager's
+  // maximized one): only the place is the manager's doing.
+  const ClientShape want = FitToDesktop(window, now);
+  normal = {true, said.frame, now.w, now.h};
+  if (want.x == now.x && want.y == now.y) return false;
+  SDL_SetWindowPosition(window, want.x, want.y);
+  return true;
 }
 
 void NoteNormalFrame(SDL_Window* window, NormalFrame& normal) {

@@ -62,6 +62,26 @@
 //                                       (kEither: the manager gives back what
 //                                       it held before another program's full
 //                                       screen)
+//   FitNewFrame(window, normal)         a manager that started has framed
+//                                       the window, which the program placed
+//                                       with no frame or a dead manager's:
+//                                       openbox puts its frame's corner where
+//                                       the window was, so the window lies a
+//                                       title bar lower (on a small screen,
+//                                       its bottom past the screen's). Once
+//                                       SDL has heard where the manager put
+//                                       it, and with what frame, the window is
+//                                       moved where FitToDesktop places it
+//                                       (its size is its own: one larger than
+//                                       the desktop leaves shows the frame's
+//                                       top-left corner), and its frame and
+//                                       size are its normal ones; true when
+//                                       it was moved. Nothing where the
+//                                       window holds a state (the manager
+//                                       kept a full screen), or no live
+//                                       manager frames it (one ended); a
+//                                       manager that never says where it put
+//                                       it is waited for 2 s at most
 //   NoteNormalFrame(window, normal)     the frame and size the window has
 //                                       now are its normal ones, when the
 //                                       server says it holds no state (else
@@ -119,6 +139,7 @@ ClientShape FitInArea(ClientShape asked, const FrameExtents& frame, const Screen
 bool PlaceClientArea(SDL_Window* window, int x, int y, NormalFrame& normal);
 int SettleFrame(SDL_Window* window, NormalFrame& normal);
 int SettleLeaving(SDL_Window* window, NormalFrame& normal, const ServerWindow& was, LeaveTo to);
+bool FitNewFrame(SDL_Window* window, NormalFrame& normal);
 void NoteNormalFrame(SDL_Window* window, NormalFrame& normal);
 ClientShape FitToDesktop(SDL_Window* window, ClientShape asked);
 ScreenRect AreaHolding(const std::vector<ScreenRect>& areas, const ScreenRect& rect);

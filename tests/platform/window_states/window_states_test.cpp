@@ -819,3 +819,154 @@ TEST_F(WindowStatesTest, TheNormalShapeOutlivesTheStates) {
 }
 
 }  // namespace
+
+// [SECTION] A full screen the manager ends
+
+// The manager ends the program's full screen (its own key or menu makes the
+// request another program makes here): the program follows. The strip
+// shows again, the window is where it was before (the place the program
+// held, where the manager that ended it knew none: it left the window at
+// the screen's size, framed at the screen's corner), maximized again where
+// it was maximized before, and the next Full Screen enters full screen (it
+// left the full screen the program still thought it held). Steps as in
+// the test above: S a manager starts, K it is killed, O the window opens
+// (at 200, 100), M Maximize, F Full Screen.
+TEST_F(WindowStatesTest, AFullScreenTheManagerEndsIsEndedForTheProgram) {
+  struct Row {
+    const char* what;
+    const char* steps;
+    bool maximized;  // before the full screen
+  };
+  const Row rows[] = {
+      {"a manager from the start", "SOF", false},
+      {"maximized before, a manager from the start", "SOMF", true},
+      {"no manager at the opening, one started in it", "OFS", false},
+      {"the manager killed in it, another started", "SOFKS", false},
+      {"maximized before, the manager killed in it, another started", "SOMFKS", true},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    for (const char* step = r.steps; *step; ++step) {
+      switch (*step) {
+        case 'S':
+          ASSERT_NO_FATAL_FAILURE(StartManager());
+          if (window_) {
+            ASSERT_TRUE(Until([&] { return Server().full_screen && SdlAgrees(); }))
+                << "the manager did not keep the full screen";
+          }
+          break;
+        case 'K':
+          EndManager(SIGKILL);
+          ASSERT_TRUE(Until([&] { return Viewable(); })) << "the server did not give the window back";
+          break;
+        case 'O':
+          ASSERT_TRUE(Open());
+          ASSERT_TRUE(Until([&] { return Server().x == 200 && Server().y == 100 && SdlAgrees(); }))
+              << "the window opened at " << Server().x << "," << Server().y;
+          break;
+        case 'M':
+          MaximizeWindow();
+          ASSERT_TRUE(Until([&] { return Server().maximized && Server().w == kScreenW && SdlAgrees(); }));
+          break;
+        case 'F':
+          ToggleFullScreen();
+          ASSERT_TRUE(Until([&] { return Server().w == kScreenW && Server().h == kScreenH && SdlAgrees(); }));
+          break;
+      }
+    }
+    ASSERT_TRUE(IsFullScreen());
+    ASSERT_TRUE(Server().full_screen);
+    ASSERT_EQ(StripHeight(), 0);
+
+    Ask(0, "_NET_WM_STATE_FULLSCREEN");
+    // The program's answer: its strip, the state and the shape before.
+    const auto answered = [&] {
+      const ServerWindow s = Server();
+      const bool shape = r.maximized ? s.maximized && s.w == kScreenW
+                                     : !s.maximized && s.x == 200 && s.y == 100 && s.w == 960 && s.h == 640 + kStrip;
+      return !s.full_screen && shape && SdlAgrees() && StripHeight() == kStrip && heard_ == std::make_pair(s.w, s.h - kStrip);
+    };
+    const bool back = Until(answered);
+    const ServerWindow s = Server();
+    EXPECT_TRUE(back) << "the window is " << s.w << "x" << s.h << " at " << s.x << "," << s.y
+                      << (s.full_screen ? ", full screen" : "") << (s.maximized ? ", maximized" : "")
+                      << "; the strip is " << StripHeight() << " rows; the program heard " << heard_.first << "x"
+                      << heard_.second;
+    EXPECT_FALSE(IsFullScreen());
+    EXPECT_EQ(CurrentWindowMode(), r.maximized ? WindowMode::kMaximized : WindowMode::kNormal);
+    EXPECT_EQ(std::make_pair(WindowWidth(), WindowHeight()), std::make_pair(s.w, s.h - kStrip));
+    const ScreenRect n = NormalWindowShape();
+    EXPECT_EQ(std::make_tuple(n.x, n.y, n.w, n.h), std::make_tuple(200, 100, 960, 640));
+
+    ToggleFullScreen();
+    EXPECT_TRUE(IsFullScreen()) << "Full Screen did nothing";
+    EXPECT_TRUE(Until([&] { return Server().full_screen && Server().w == kScreenW && SdlAgrees(); }))
+        << "Full Screen did not enter full screen: the window is " << Server().w << "x" << Server().h;
+    EXPECT_EQ(StripHeight(), 0);
+    FreeAppWindow();
+    window_ = nullptr;
+    EndManager(SIGTERM);
+  }
+}
+
+// [SECTION] A manager that starts frames the window on the screen
+
+// A manager that starts frames a window the program placed: openbox puts
+// the frame's corner where the window was, the window a title bar lower,
+// and a window that reached the screen's bottom then lies past it. The
+// window is moved just far enough that it lies on the screen with its
+// frame: with no manager at the opening (flush with the screen's bottom),
+// after one was killed (flush with its frame), and where the program gives
+// the place back on leaving a full screen that manager kept.
+TEST_F(WindowStatesTest, AManagerThatStartsFramesTheWindowOnTheScreen) {
+  struct Row {
+    const char* what;
+    bool first_manager;  // one framed the window, and was killed
+    bool full_screen;    // the program's own, kept by the manager that starts, then left
+  };
+  const Row rows[] = {{"no manager at the opening", false, false},
+                      {"the manager killed, another started", true, false},
+                      {"full screen with no manager, left through one that started", false, true}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    if (r.first_manager) {
+      ASSERT_NO_FATAL_FAILURE(StartManager());
+    }
+    ASSERT_TRUE(Open());
+    int bottom = 0;
+    if (r.first_manager) {
+      ASSERT_TRUE(Until([&] { return Server().frame.top > 0 && SdlAgrees(); })) << "openbox framed no window";
+      bottom = Server().frame.bottom;
+    }
+    const int y = kScreenH - bottom - (640 + kStrip);
+    SetWindowShape(200, y, 960, 640);
+    ASSERT_TRUE(Until([&] { return Server().y == y && SdlAgrees(); })) << "the window is at " << Server().y;
+    if (r.first_manager) {
+      EndManager(SIGKILL);
+      ASSERT_TRUE(Until([&] { return Viewable(); })) << "the server did not give the window back";
+    }
+    if (r.full_screen) {
+      ToggleFullScreen();
+      ASSERT_TRUE(Until([&] { return Server().w == kScreenW && Server().h == kScreenH; }));
+    }
+    ASSERT_NO_FATAL_FAILURE(StartManager());
+    if (r.full_screen) {
+      ASSERT_TRUE(Until([&] { return Server().full_screen && SdlAgrees(); })) << "the manager did not keep the full screen";
+      ToggleFullScreen();
+    }
+    const auto on_screen = [&] {
+      const ServerWindow s = Server();
+      return s.frame.top > 0 && !s.full_screen && s.x - s.frame.left >= 0 && s.y - s.frame.top >= 0 &&
+             s.x + s.w + s.frame.right <= kScreenW && s.y + s.h + s.frame.bottom == kScreenH && SdlAgrees();
+    };
+    const bool fitted = Until(on_screen);
+    const ServerWindow s = Server();
+    EXPECT_TRUE(fitted) << "the window is " << s.w << "x" << s.h << " at " << s.x << "," << s.y << " in a frame of "
+                        << s.frame.left << " " << s.frame.right << " " << s.frame.top << " " << s.frame.bottom;
+    EXPECT_EQ(std::make_pair(s.w, s.h), std::make_pair(960, 640 + kStrip));
+    EXPECT_EQ(std::make_pair(WindowX(), WindowY()), std::make_pair(s.x, s.y));
+    FreeAppWindow();
+    window_ = nullptr;
+    EndManager(SIGTERM);
+  }
+}
