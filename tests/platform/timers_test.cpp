@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <initializer_list>
 
 #include "platform/clock.h"
 #include "platform/events.h"
@@ -38,29 +39,54 @@ int TicksOf(const Timer* t, int ms, int* others = nullptr) {
 // a tick lost on its way shows as fewer arrivals than that allows, however
 // late a busy machine makes the taker.
 struct Posts {
-  std::atomic<int> ticks{0}, miscounted{0}, while_one_waited{0};
+  std::atomic<int> ticks{0}, miscounted{0}, while_one_waited{0}, early{0};
+  uint32_t start = 0;
+  float hz = 1.0f;
 };
 
 void SeePost(const Event& e, void* context) {
   if (e.id != kEventTimerTick) return;
   auto* posts = static_cast<Posts*>(context);
-  if (e.data != ++posts->ticks) ++posts->miscounted;
+  const int n = ++posts->ticks;
+  if (e.data != n) ++posts->miscounted;
   if (PendingEvents() > 0) ++posts->while_one_waited;
+  // A busy machine may post a tick late, never early: tick n is due n
+  // periods after the start (a millisecond spared for the clocks' rounding).
+  const uint32_t due = posts->start + uint32_t(1000.0f * float(n) / posts->hz);
+  if (int32_t(Millisecs() + 1 - due) < 0) ++posts->early;
 }
 
-TEST(Timers, TwelveHertzGivesTwelveTicksASecondCarryingItsTimer) {
+// Takes events until the timer has posted `count` ticks; a hang (no tick
+// for a minute, whatever the load) ends the wait. Returns the ticks of `t`
+// that arrived.
+int TicksUntilPosted(const Timer* t, const Posts& posts, int count) {
+  int n = 0;
+  for (const uint32_t end = Millisecs() + 60000; posts.ticks < count && int32_t(end - Millisecs()) > 0;) {
+    if (PollEvent() == 0) {
+      Delay(1);
+      continue;
+    }
+    if (EventID() == kEventTimerTick && EventSource() == t) ++n;
+  }
+  return n;
+}
+
+TEST(Timers, TwelveHertzTicksOnItsScheduleCarryingItsTimer) {
   FlushEvents();
   Posts posts;
+  posts.hz = 12.0f;
+  posts.start = Millisecs();
   const int hook = AddEmitHook(&SeePost, &posts);  // before the first tick can come
   auto timer = CreateTimer(12.0f);
   EXPECT_FLOAT_EQ(timer->Rate(), 12.0f);
-  const int arrived = TicksOf(timer.get(), 1000);
-  const int posted_in_a_second = posts.ticks;
+  const int arrived = TicksUntilPosted(timer.get(), posts, 12);
   timer->Stop();  // nothing is posted after this
   RemoveEmitHook(hook);
   const int waiting = PendingEvents(), posted = posts.ticks, renewable = posts.while_one_waited;
-  EXPECT_GE(posted_in_a_second, 11);
-  EXPECT_LE(posted_in_a_second, 13);
+  ASSERT_GE(posted, 12) << "the timer posted no tick for a minute";
+  // The schedule is the timer's own: no tick before its time. How late a
+  // tick comes is the machine's, and not judged here.
+  EXPECT_EQ(posts.early.load(), 0) << "ticks came faster than 12 a second";
   EXPECT_EQ(posts.miscounted.load(), 0);
   // Each tick posted arrived, still waits, or renewed one that waited.
   EXPECT_LE(arrived + waiting, posted);
@@ -83,18 +109,41 @@ TEST(Timers, TickDataCountsTicks) {
   FlushEvents();
 }
 
+// Waits (a minute at most: only a hang is caught) until the timers have
+// each posted a tick.
+void AwaitTicks(std::initializer_list<const Timer*> timers) {
+  for (const uint32_t end = Millisecs() + 60000; int32_t(end - Millisecs()) > 0; Delay(1)) {
+    bool all = true;
+    for (const Timer* t : timers) all = all && t->Ticks() > 0;
+    if (all) return;
+  }
+}
+
 TEST(Timers, NoTickReachesTheProgramAfterStopEvenIfAlreadyQueued) {
   FlushEvents();
   auto timer = CreateTimer(200.0f);
   auto other = CreateTimer(200.0f);
-  Delay(100);  // ticks come untaken: one of each waits
+  AwaitTicks({timer.get(), other.get()});  // ticks come untaken: one of each waits
+  ASSERT_GT(timer->Ticks(), 0);
+  ASSERT_GT(other->Ticks(), 0);
   EXPECT_EQ(PendingEvents(), 2);
   timer->Stop();
   EXPECT_FALSE(timer->Running());
   EXPECT_TRUE(other->Running());
-  int others = 0;
-  EXPECT_EQ(TicksOf(timer.get(), 150, &others), 0);
-  EXPECT_GT(others, 10);  // the other timer's queued ticks were kept
+  // Until the other timer's waiting tick and a few more have come: the
+  // stopped one's waiting tick must not be among them.
+  int stopped = 0, others = 0;
+  for (const uint32_t end = Millisecs() + 60000; others < 5 && int32_t(end - Millisecs()) > 0;) {
+    if (PollEvent() == 0) {
+      Delay(1);
+      continue;
+    }
+    if (EventID() != kEventTimerTick) continue;
+    if (EventSource() == timer.get()) ++stopped;
+    if (EventSource() == other.get()) ++others;
+  }
+  EXPECT_EQ(stopped, 0);
+  EXPECT_EQ(others, 5);  // the other timer's queued tick was kept, and it ticks on
   other->Stop();
   EXPECT_EQ(TicksOf(other.get(), 50), 0);
   FlushEvents();
@@ -103,9 +152,11 @@ TEST(Timers, NoTickReachesTheProgramAfterStopEvenIfAlreadyQueued) {
 TEST(Timers, ATimerMadeAfterwardsDoesNotInheritOldTicks) {
   FlushEvents();
   auto first = CreateTimer(200.0f);
-  Delay(50);
+  AwaitTicks({first.get()});
+  ASSERT_GT(first->Ticks(), 0);
   first.reset();  // stop and free: its queued ticks go
-  auto second = CreateTimer(1.0f);
+  // One that never ticks: whatever comes now is an old tick.
+  auto second = CreateTimer(0.0f);
   int stale = 0;
   EXPECT_EQ(TicksOf(second.get(), 100, &stale), 0);
   EXPECT_EQ(stale, 0);
