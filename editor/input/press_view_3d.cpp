@@ -212,9 +212,9 @@ void View3dPress(T3dCore& core, const Press& p) {
   if (Pick(core, p, *m)) {
     RedrawTail(core);
   } else if (madeActive) {
-    // The 2D views and the view radios mark the active view, and the keys
-    // that act on it act on the 3D view now: the picture says so at once,
-    // whatever the object and the tool.
+    // The 2D view that was active loses its frame, and the keys that act
+    // on the active view act on the 3D view now: the picture says so at
+    // once, whatever the object and the tool.
     core.RedrawUI();
   }
 }
