@@ -1,6 +1,5 @@
 #include "render/frame3d.h"
 
-#include "core/view_state.h"
 #include "gltoolkit/gl_api.h"
 #include "gltoolkit/wind_gizmo.h"
 #include "model/editor_modes.h"
@@ -16,6 +15,7 @@
 #include "render/particle_pass.h"
 #include "render/render_state.h"
 #include "render/selection_overlay.h"
+#include "render/view_camera.h"
 #include "render/voxel_runs.h"
 
 namespace {
@@ -103,9 +103,7 @@ int DrawGL3dEdit(int32_t current, platform::Canvas* canvas, int32_t viewType, fl
   gl.Enable(gltk::kNormalize);
 
   const float s = render::FrameZoom(zoom, viewType);
-  Camera.SetView(float(w), float(h), viewType);
-  Camera.LookatXYRotate(-nFullrot.x, -nFullrot.y);
-  Camera.SetOffsetY(nFullxy.y * s * 0.2f);
+  render::AimViewCamera(float(w), float(h), viewType, s);
   gl.Scale(s, s, s);
   if (BackgroundGrid != 0) DrawGLGrid(s);
   const float k = 5 / s;

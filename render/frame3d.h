@@ -8,10 +8,8 @@
 //      4. clear depth 1, clear colour and depth, viewport (0, 0, w, h), DrawGLFadeBG;
 //         depth test on, GL_NORMALIZE on
 //      5. s = FrameZoom(zoom, viewType)
-//      6. Camera: SetView(w, h, viewType) with the eye and offset it holds now,
-//         LookatXYRotate(-nFullrot.x, -nFullrot.y), SetOffsetY(nFullxy.y * s * 0.2),
-//         scale (s, s, s): a new rotation or pan shows from the next frame on (the picks
-//         rely on the same stored eye)
+//      6. Camera: AimViewCamera(w, h, viewType, s) (view_camera.h): the rotation and
+//         pan as they are now, whatever frame came before; scale (s, s, s)
 //      7. BackgroundGrid: DrawGLGrid(s)
 //      8. k = 5 / s
 //      9. light = the first shown light object while GLLightOn, else none

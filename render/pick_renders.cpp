@@ -1,7 +1,6 @@
 #include "render/pick_renders.h"
 
 #include "core/face_pick.h"
-#include "core/view_state.h"
 #include "gltoolkit/gl_api.h"
 #include "model/editor_modes.h"
 #include "model/store.h"
@@ -12,6 +11,7 @@
 #include "render/model_dispatch.h"
 #include "render/render_state.h"
 #include "render/storm_emit.h"
+#include "render/view_camera.h"
 
 namespace {
 
@@ -60,8 +60,7 @@ void PickCamera(platform::Canvas* canvas, int32_t viewType, float zoom, bool bac
   gl.Enable(gltk::kDepthTest);
   gl.Enable(gltk::kNormalize);
   const float s = render::FrameZoom(zoom, viewType);
-  Camera.SetView(float(w), float(h), SmallView(viewType) ? viewType : 2);
-  Camera.LookatXYRotate(-nFullrot.x, -nFullrot.y);
+  render::AimViewCamera(float(w), float(h), SmallView(viewType) ? viewType : 2, s);
   gl.Scale(s, s, s);
 }
 

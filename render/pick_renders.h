@@ -13,7 +13,8 @@
 //      0 nothing (depth 1.0 under the pointer), 10/11/12 a handle, 32 + k face k.
 //      0 at once without a live object at `model`, without a canvas, or for a
 //      pointer outside columns 0..w-1 and rows 0..h-1 (y down).
-//      Draws: background, camera as the frame sets it (stored eye, no new offset),
+//      Draws: background, camera as the frame aims it (AimViewCamera: the view's
+//      rotation and pan now, also after moves no frame has drawn yet),
 //      scale s, faces, then with `handles` the three handles at the frame's gizmo
 //      place; depth tested, so a nearer face covers a handle.
 //   DrawGLGroupPick(x, y, group, canvas, viewType, .., zoom) -> 1, 2, 4 or 0

@@ -23,7 +23,9 @@
 //                 = DrawGLGroupPick, ModifierAxis (1, 1, 1) with 2 on the
 //                 picked axis (1 x, 2 y, 4 z); redraw tail
 //        polygon  select tool: the pick (6 to 9)
-//        other kinds, or a condition not met: the press ends, no redraw
+//        other kinds, or a condition not met: no pick; one RedrawUI when step
+//        3 made the 3D view the active view (CurrentView was another), else
+//        no redraw
 //   6. r = TriangleHit (which clears the object's face flags unless shift or
 //      ctrl is held); ModifierAxis from r; vertex or edge mode with r -1:
 //      VertexSelectOff, a press on empty space deselects everything
@@ -161,6 +163,29 @@ void RedrawTail(T3dCore& core) {
   if (!held) core.DrawHeld();
 }
 
+// Step 5: false when the object's kind and the tool pick nothing.
+bool Pick(T3dCore& core, const Press& p, const TModel& m) {
+  const bool selectTool = core.CurrentSelector == 0;
+  // A pick renders the whole object: with a quit behind the press and
+  // nothing between that could show or save what it picks, it is left out.
+  auto seen = [&core] { return !core.QuitHidesWork(); };
+  switch (m.nType) {
+    case ModelType::Rig:
+      if (!selectTool) return false;
+      if (seen()) AxisFromHit(core, Hit(core, p));
+      return true;
+    case ModelType::Group:
+      if (CurrentGroupModifier == 0) return false;
+      if (seen()) PickGroupAxis(core, p);
+      return true;
+    case ModelType::Polygon:
+      if (!selectTool) return false;
+      if (seen()) PickFace(core, p, m);
+      return true;
+    default: return false;
+  }
+}
+
 }  // namespace
 
 void SetGroupPick(GroupPickFn pick) { g_groupPick = pick ? pick : &DrawGLGroupPick; }
@@ -172,6 +197,7 @@ void View3dPress(T3dCore& core, const Press& p) {
   VertexStoreTemp(core.CurrentModel);
   ModifierCentre(core, m);
   if (core.CurrentModifier == kPivotModifier) RecordPivotBase(*m);
+  const bool madeActive = core.CurrentView != ID_VIEWS_GL_VIEW;
   core.CurrentView = ID_VIEWS_GL_VIEW;
   core.CurrentStartModifier = -2;
   core.nModRotTrans.x = nFullrot.x;
@@ -183,26 +209,14 @@ void View3dPress(T3dCore& core, const Press& p) {
   // dropped until the page is drawn again: a press queued behind those
   // finds the canvas its redraw would have made.
   core.MakeGLCanvas(p.control);
-  const bool selectTool = core.CurrentSelector == 0;
-  // A pick renders the whole object: with a quit behind the press and
-  // nothing between that could show or save what it picks, it is left out.
-  auto seen = [&core] { return !core.QuitHidesWork(); };
-  switch (m->nType) {
-    case ModelType::Rig:
-      if (!selectTool) return;
-      if (seen()) AxisFromHit(core, Hit(core, p));
-      break;
-    case ModelType::Group:
-      if (CurrentGroupModifier == 0) return;
-      if (seen()) PickGroupAxis(core, p);
-      break;
-    case ModelType::Polygon:
-      if (!selectTool) return;
-      if (seen()) PickFace(core, p, *m);
-      break;
-    default: return;
+  if (Pick(core, p, *m)) {
+    RedrawTail(core);
+  } else if (madeActive) {
+    // The 2D view that was active loses its frame, and the keys that act
+    // on the active view act on the 3D view now: the picture says so at
+    // once, whatever the object and the tool.
+    core.RedrawUI();
   }
-  RedrawTail(core);
 }
 
 }  // namespace cmds

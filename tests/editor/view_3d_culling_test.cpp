@@ -77,7 +77,7 @@ TEST_F(View3dCulling, AnObjectLooksTheSameWhateverIsDrawnBeforeIt) {
   });
   const int tube = Create();
   ASSERT_NE(quad, tube);
-  View();  // a frame turns the stored eye, which the next frame shows
+  View();  // the first frame, which loads the programs
   const platform::Pixmap tubeAlone = View();
   Models[quad]->Visible = 1;  // the eye of its row in the object list
   const platform::Pixmap both = View();

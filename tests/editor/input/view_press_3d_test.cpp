@@ -354,9 +354,11 @@ TEST_F(View3dPressTest, GroupPickGrabsTheMemberAxis) {
   EXPECT_EQ(RedrawUIs() - ui, 1);
 }
 
-// With the hand, zoom or rotate tool, or Space held (16), nothing is picked
-// or redrawn, but the view and the drag's start values are recorded. A
-// light only records them too; a rig picks handles with the select tool.
+// With the hand, zoom or rotate tool, or Space held (16), nothing is picked,
+// but the view and the drag's start values are recorded, and the window is
+// redrawn once when the press made the 3D view the active view (not again
+// while it stays so). A light only records them too; a rig picks handles
+// with the select tool.
 TEST_F(View3dPressTest, OtherToolsAndKindsOnlyRecordTheDragStart) {
   nFullrot = TTransform{1, 10, 20, 0};
   nFullxy = TTransform{3, 4, 5, 0};
@@ -374,9 +376,11 @@ TEST_F(View3dPressTest, OtherToolsAndKindsOnlyRecordTheDragStart) {
     const int ui = RedrawUIs(), gl = RedrawGLs();
     PressWith(Face(0));
     EXPECT_EQ(g_facePicks, 0) << r.selector;
-    EXPECT_EQ(RedrawUIs() - ui, 0);
+    EXPECT_EQ(RedrawUIs() - ui, 1) << "the 3D view made the active view";
     EXPECT_EQ(RedrawGLs() - gl, 0);
     EXPECT_EQ(app().CurrentView, kView);
+    PressWith(Face(0));
+    EXPECT_EQ(RedrawUIs() - ui, 1) << "the 3D view active already";
     EXPECT_EQ(app().CurrentStartModifier, -2);
     EXPECT_EQ(app().nModRotTrans.x, 10.0f);
     EXPECT_EQ(app().nModRotTrans.y, 20.0f);
@@ -428,6 +432,57 @@ TEST_F(View3dPressTest, CentreAndPivotBase) {
   EXPECT_EQ(tempAxisX, 0.5f);
   EXPECT_EQ(tempAxisY, 0.25f);
   EXPECT_EQ(tempAxisZ, 2.0f);
+}
+
+// Through the loop, each event drawn before the next: with the front view
+// active and drawn with its frame, the pointer brought over the 3D view
+// (the hover drawn) and pressed there. The press makes the 3D view the
+// active view, and the picture it leaves shows the front view's frame gone,
+// whatever object is current and whatever the tool: objects of every kind
+// with the select tool, and the tools that pick nothing (the polygon's and
+// the rig's hand, zoom, rotate and Space's hand; a group without a group
+// tool). Its release draws the same.
+TEST_F(View3dPressTest, APressThatMakesTheViewActiveShowsIt) {
+  BeginLoop();
+  const TMControl& front = CtlOfKind(ID_VIEWS_FRONT, ControlCodes::View2D);
+  // Pure yellow pixels along the front view's top edge: the active view's frame.
+  auto framed = [&front] {
+    const platform::Pixmap shot = WindowPixels();
+    int n = 0;
+    for (int y = front.nY; y < front.nY + 2; ++y)
+      for (int x = front.nX + 4; x < front.nX + front.nWidth - 4; ++x) n += shot.ReadPixel(x, y) == 0xFFFF00FFu;
+    return n;
+  };
+  struct Row {
+    const char* what;
+    int kind, selector;
+  };
+  const Row rows[] = {
+      {"storm", ModelType::Storm, 0},      {"plant", ModelType::Plant, 0},   {"text", ModelType::Text, 0},
+      {"light", ModelType::Light, 0},      {"wind", ModelType::Wind, 0},     {"voxel", ModelType::Voxel, 0},
+      {"pose", ModelType::Pose, 0},        {"animation", ModelType::Animation, 0},
+      {"figure", ModelType::Figure, 0},    {"group", ModelType::Group, 0},   {"rig, hand", ModelType::Rig, 1},
+      {"polygon, hand", ModelType::Polygon, 1}, {"polygon, zoom", ModelType::Polygon, 2},
+      {"polygon, rotate", ModelType::Polygon, 3}, {"polygon, Space", ModelType::Polygon, 16},
+      {"polygon, select", ModelType::Polygon, 0},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    app().CurrentModel = r.kind == ModelType::Polygon ? quads_ : AddObject(r.what, r.kind);
+    app().CurrentSelector = r.selector;
+    app().CurrentView = ID_VIEWS_FRONT;
+    Output([&] {
+      app().RedrawUI();
+      MoveTo(kView);
+    });
+    ASSERT_GT(framed(), 0) << "the front view drawn active";
+    Output([&] { PressHere(); });
+    EXPECT_EQ(app().CurrentView, kView);
+    EXPECT_EQ(framed(), 0) << "the press left the front view's frame in the picture";
+    Output([&] { Release(); });
+    EXPECT_EQ(framed(), 0);
+    app().CurrentSelector = 0;
+  }
 }
 
 // Clicks queued before the window's close, through the loop: a pick that
