@@ -225,7 +225,10 @@ int TVUIDraw2::RedrawPage(int page) {
   frameDrawnByPass_ = standInDrawn_ && passDrewFrame_;
   Draw3DView(true);
   frameDrawnByPass_ = false;
-  if (check) check->End("the 3D view's frame");
+  // The frame is the pass's own only when the picture is that pass's
+  // redraw; the last of several redraws draws a frame of its own, which
+  // gives what any frame gives (a storm's birth).
+  if (check && standInDrawn_) check->End("the 3D view's frame");
   AppRedrawingUI = 0;
   return 0;
 }
