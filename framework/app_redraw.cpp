@@ -223,12 +223,14 @@ int TVUIDraw2::RedrawPage(int page) {
   // its first frame (programs, textures) is slow.
   if (!GLViewShown(*this) || !glPresented_) platform::Flip(0);
   frameDrawnByPass_ = standInDrawn_ && passDrewFrame_;
+  const bool passesFrame = frameDrawnByPass_;
   Draw3DView(true);
   frameDrawnByPass_ = false;
-  // The frame is the pass's own only when the picture is that pass's
-  // redraw; the last of several redraws draws a frame of its own, which
-  // gives what any frame gives (a storm's birth).
-  if (check && standInDrawn_) check->End("the 3D view's frame");
+  // Only a frame the pass drew is the pass's: another is drawn later than
+  // the redraw the pass stood in for would have drawn it, and gives what a
+  // frame drawn then gives (a storm's birth that came due meanwhile), as
+  // does the last of several redraws.
+  if (check && passesFrame) check->End("the 3D view's frame");
   AppRedrawingUI = 0;
   return 0;
 }

@@ -37,6 +37,7 @@ class HeldPictureTest : public qvtest::EditorTest {
   }
 
   static Event Move(int x, int y) { return {platform::kEventMouseMove, nullptr, 0, 0, x, y}; }
+  static Event Dragged(int x, int y) { return {platform::kEventMouseMove, nullptr, platform::kMouseLeft, 0, x, y}; }
   static Event Down() { return {platform::kEventMouseDown, nullptr, platform::kMouseLeft, 0, 0, 0}; }
   static Event Up() { return {platform::kEventMouseUp, nullptr, platform::kMouseLeft, 0, 0, 0}; }
   static Event KeyEvent(uint32_t id) { return {id, nullptr, kKeyQ, 0, 0, 0}; }
@@ -77,8 +78,11 @@ TEST_F(HeldPictureTest, ADoubleClickOnTheObjectListEndsAsOneAtATime) {
       AdvanceClock(1000);
       Redraw();
       // A click on row 1's name, then a second press on row 2 at once: a
-      // double click there; then a key.
-      std::vector<Event> e{Move(Row(1).x, Row(1).y), Down(), Up(), Move(Row(2).x, Row(2).y), Down(), Up()};
+      // double click there, dragged 30 pixels down before its release (no
+      // click); then a key.
+      std::vector<Event> e{Move(Row(1).x, Row(1).y), Down(), Up(), Move(Row(2).x, Row(2).y), Down()};
+      for (int dy = 10; dy <= 30; dy += 10) e.push_back(Dragged(Row(2).x, Row(2).y + dy));
+      e.push_back(Up());
       QuietKey(e);
       Output([&] { Feed(e, !queued); });
       ExpectQuiet();
@@ -97,7 +101,9 @@ TEST_F(HeldPictureTest, AnObjectMadeCurrentAfterADoubleClickStaysCurrent) {
   ShowMainPage(ID_TOOLBAR_LIST);
   BeginLoop();
   Redraw();
-  std::vector<Event> e{Move(Row(1).x, Row(1).y), Down(), Up(), Down(), Up()};
+  std::vector<Event> e{Move(Row(1).x, Row(1).y), Down(), Up(), Down()};
+  for (int dy = 10; dy <= 30; dy += 10) e.push_back(Dragged(Row(1).x, Row(1).y + dy));
+  e.push_back(Up());
   Output([&] { Feed(e, true); });
   EXPECT_EQ(app().CurrentModel, 6);
   const int made = AddObject("new", ModelType::Polygon);
@@ -124,8 +130,8 @@ TEST_F(HeldPictureTest, TheCustomGridsPointsAreLeftByThePass) {
     a.GridTop = a.GridBottom = a.GridLeft = a.GridRight = 0;
     // Ctrl+= zooms the left view in (its redraw shows the grid), then a key.
     constexpr int kKeyEquals = 187;
-    std::vector<Event> e{{platform::kEventKeyDown, nullptr, kKeyEquals, platform::kModControl, 0, 0},
-                         {platform::kEventKeyUp, nullptr, kKeyEquals, platform::kModControl, 0, 0}};
+    std::vector<Event> e{{platform::kEventKeyDown, nullptr, kKeyEquals, platform::kModCommand, 0, 0},
+                         {platform::kEventKeyUp, nullptr, kKeyEquals, platform::kModCommand, 0, 0}};
     QuietKey(e);
     Output([&] { Feed(e, !queued); });
     ExpectQuiet();
@@ -144,8 +150,8 @@ TEST_F(HeldPictureTest, TheViewsTransformIsLeftByThePass) {
     app().CurrentView = view;
     Redraw();
     // Ctrl+= zooms the current view in; then a key.
-    std::vector<Event> e{{platform::kEventKeyDown, nullptr, kKeyEquals, platform::kModControl, 0, 0},
-                         {platform::kEventKeyUp, nullptr, kKeyEquals, platform::kModControl, 0, 0}};
+    std::vector<Event> e{{platform::kEventKeyDown, nullptr, kKeyEquals, platform::kModCommand, 0, 0},
+                         {platform::kEventKeyUp, nullptr, kKeyEquals, platform::kModCommand, 0, 0}};
     QuietKey(e);
     Output([&] { Feed(e, false); });
     ExpectQuiet();
