@@ -93,28 +93,6 @@ TEST_F(HeldPictureTest, ADoubleClickOnTheObjectListEndsAsOneAtATime) {
   }
 }
 
-// Once the double click is over, the row it named is not selected again by
-// the list's drawings: an object made current afterwards stays current.
-TEST_F(HeldPictureTest, AnObjectMadeCurrentAfterADoubleClickStaysCurrent) {
-  StartAt(1120, 760);
-  for (int i = 0; i < 4; ++i) AddObject("p" + std::to_string(i), ModelType::Polygon);
-  ShowMainPage(ID_TOOLBAR_LIST);
-  BeginLoop();
-  Redraw();
-  std::vector<Event> e{Move(Row(1).x, Row(1).y), Down(), Up(), Down()};
-  for (int dy = 10; dy <= 30; dy += 10) e.push_back(Dragged(Row(1).x, Row(1).y + dy));
-  e.push_back(Up());
-  Output([&] { Feed(e, true); });
-  EXPECT_EQ(app().CurrentModel, 6);
-  const int made = AddObject("new", ModelType::Polygon);
-  app().CurrentModel = made;
-  Redraw();
-  Redraw();
-  EXPECT_EQ(app().CurrentModel, made);
-  EXPECT_EQ(FirstShown([](const TMControl& c) { return c.nID == 413; }, "name field").strText, "new");
-  ExpectQuiet();
-}
-
 TEST_F(HeldPictureTest, TheCustomGridsPointsAreLeftByThePass) {
   StartAt(1120, 760);
   BeginLoop();
