@@ -68,7 +68,7 @@ TEST_F(RenderParticlePass, RetiresDrawsAndKeeps) {
   const int32_t other = Triangle(Colour(255, 255, 255));
   const int orphan = Emit(pool, 5000, other);  // its slot holds no storm
   const int32_t gone = Object(10, {{0, 0, 0}}, {});
-  Models[gone]->Deleted = 1;
+  Models[gone]->Deleted = 1, Models[gone]->Visible = 0;
   const int ofDeleted = Emit(pool, 5000, gone);  // a deleted storm shows nothing
   now_ = 1500;
   EXPECT_EQ(qvtest::SplitLines(Pass()).at(0), "-- New textures name=" + ParticleMapName);

@@ -237,8 +237,8 @@ TEST_F(RenderStormEmit, BirthDueSaysWhetherADrawNowGivesBirth) {
       {"neither", 950, 950, 1000, group, false},
       {"a hidden storm's own clock due, the group current", 0, 1000, 1000, group, false, false},
       {"a hidden storm due while it is the current object", 0, 1000, 1000, storm_, true, false},
-      {"a deleted storm's own clock due", 0, 1000, 1000, storm_, false, true, true},
-      {"a deleted storm's slot due", 1000, 850, 1000, group, false, true, true},
+      {"a deleted storm's own clock due", 0, 1000, 1000, storm_, false, false, true},
+      {"a deleted storm's slot due", 1000, 850, 1000, group, false, false, true},
       {"a hidden slot due", 1000, 850, 1000, group, false, true, false, false},
   };
   for (const Row& r : rows) {
