@@ -17,8 +17,12 @@ int T3dEditor::MCustomDraw(TMControl* c, int f) { return c ? views::PaintCustom(
 int T3dEditor::MPaintedState(TMControl* c) { return c ? views::PaintedState(*this, *c) : 0; }
 int T3dEditor::MGLDraw(TMControl*) { return views::GLDraw(*this); }
 int T3dEditor::MGLResize(TMControl* control) { return views::GLResize(control); }
-bool T3dEditor::MGLFrameSettles(TMControl*) { return views::GLFrameSettles(); }
+bool T3dEditor::MGLFrameSettles(TMControl*) { return views::GLFrameSettles(*this); }
 std::span<const unsigned char> T3dEditor::ObjectBytes() const { return {reinterpret_cast<const unsigned char*>(this), sizeof(*this)}; }
+void T3dEditor::PaintedOuterState(std::vector<PaintedCheck::Reading>& out) const {
+  T3dCore::PaintedOuterState(out);
+  views::PaintedOuterState(*this, out);
+}
 
 int T3dEditor::MMouseDown(int x, int y, int ctrl, int cmd, int shift, TMControl* c) { return cmds::MouseDown(*this, x, y, ctrl, cmd, shift, c); }
 int T3dEditor::MMouseUp(int x, int y, int ctrl, int cmd, int shift, TMControl* c) { return cmds::MouseUp(*this, x, y, ctrl, cmd, shift, c); }

@@ -23,6 +23,8 @@
 //                       without painting (PaintedState there); always 0
 //   MGLDraw(control), MGLResize(control), MGLFrameSettles(control)   the 3D canvas's
 //                       hooks (editor/views/gl_canvas_hooks.h)
+//   PaintedOuterState(out)  what the test build's held-picture check reads
+//                       beside the object's bytes (PaintedOuterState there)
 //   MMouseDown(...)     the press frame (editor/input/press_frame.h)
 //   MUnseenBeforeQuit(e, x, y)  the events a quit's wait may leave work unseen
 //                       behind (editor/input/quit_unseen.h)
@@ -47,6 +49,7 @@ class T3dEditor final : public T3dCore {
   int MGLResize(TMControl* control) override;
   bool MGLFrameSettles(TMControl* control) override;
   std::span<const unsigned char> ObjectBytes() const override;
+  void PaintedOuterState(std::vector<PaintedCheck::Reading>& out) const override;
 
   int MMouseDown(int x, int y, int ctrl, int cmd, int shift, TMControl* control) override;
   int MMouseUp(int x, int y, int ctrl, int cmd, int shift, TMControl* control) override;

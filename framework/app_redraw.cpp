@@ -30,6 +30,7 @@ int TVUIDraw2::RedrawUI() {
   if (redrawsHeld_) {
     pageOwed_ = true;
     ++pageAsksSincePass_;
+    ++asksSincePreDraw_;
     return 0;
   }
   DrawCurrentPage();
@@ -49,7 +50,10 @@ int TVUIDraw2::PreDrawPage(int page) {
   // Of two or more redraws asked since the last pass, the one before the
   // last ran its pre-draw before the last was painted.
   if (pageAsksSincePass_ > 1) PassPage(page, standsIn);
-  if (standsIn) enabledAtPass_.assign(size_t(std::max(ControlCount + 1, 0)), -1);
+  if (standsIn) {
+    enabledAtPass_.assign(size_t(std::max(ControlCount + 1, 0)), -1);
+    enabledFoundStale_ = asksSincePreDraw_ > 1;
+  }
   ForShownControls(page, [this, standsIn](TMControl& c) {
     if (standsIn && c.nArrayPos >= 0 && size_t(c.nArrayPos) < enabledAtPass_.size()) {
       enabledAtPass_[size_t(c.nArrayPos)] = c.bEnabled != 0 ? 1 : 0;
@@ -67,6 +71,7 @@ void TVUIDraw2::PassPage(int page, bool standsIn) {
     MPreDraw(&c);
     PaintedState(c);
   });
+  asksSincePreDraw_ = 0;
   // The redraw's 3D frame, into the view's canvas and not shown, when it
   // works out something a later picture or event reads; with a quit
   // waiting no picture comes, and nothing reads it.
@@ -121,6 +126,16 @@ void TVUIDraw2::DrawHeld() {
   }
   // A picture a pass has just worked out: drawing it works out nothing more.
   checkPainted_ = standInDrawn_ || caughtUp;
+#ifndef NDEBUG
+  // The flags it is painted with are those a pre-draw left after every
+  // redraw asked but the last, as one at a time.
+  if (page && AppRedrawingUI == 0 && AppWidth >= 30 && AppHeight >= 30 &&
+      (standInDrawn_ ? enabledFoundStale_ : asksSincePreDraw_ > 1)) {
+    PaintedCheck::Report("the controls' alpha: two or more page redraws were asked with no pre-draw for the one "
+                         "before the last",
+                         "none", "the enabled flags found before them");
+  }
+#endif
   redrawsHeld_ = false;
   pageOwed_ = glOwed_ = false;
   pageAsksSincePass_ = 0;
@@ -168,6 +183,7 @@ int TVUIDraw2::RedrawPage(int page) {
   if (AppWidth < 30 || AppHeight < 30) return 0;
   ++RedrawUIDrawn;
   AppRedrawingUI = 1;
+  asksSincePreDraw_ = 0;
   AppGLDraw = -1;
   int w = AppWidth, h = AppHeight;
   if (AppCanvas) {
@@ -207,9 +223,14 @@ int TVUIDraw2::RedrawPage(int page) {
   // its first frame (programs, textures) is slow.
   if (!GLViewShown(*this) || !glPresented_) platform::Flip(0);
   frameDrawnByPass_ = standInDrawn_ && passDrewFrame_;
+  const bool passesFrame = frameDrawnByPass_;
   Draw3DView(true);
   frameDrawnByPass_ = false;
-  if (check) check->End("the 3D view's frame");
+  // Only a frame the pass drew is the pass's: another is drawn later than
+  // the redraw the pass stood in for would have drawn it, and gives what a
+  // frame drawn then gives (a storm's birth that came due meanwhile), as
+  // does the last of several redraws.
+  if (check && passesFrame) check->End("the 3D view's frame");
   AppRedrawingUI = 0;
   return 0;
 }

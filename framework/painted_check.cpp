@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <utility>
 
 #include "framework/vuidraw2.h"
 
@@ -23,6 +25,14 @@ std::string Hex(const std::vector<unsigned char>& b, size_t from, size_t to) {
   }
   return s;
 }
+
+std::function<void(const std::string&)>& FailureTaker() {
+  static std::function<void(const std::string&)> take;
+  return take;
+}
+
+// Exactly equal, bit for bit (a NaN equals itself, 0 and -0 differ).
+bool Same(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 std::string ControlName(const TMControl* c) {
   if (!c) return "the page's redraw";
@@ -49,8 +59,8 @@ const char* PaintedCheck::FieldName(size_t k) { return kFieldNames[k]; }
 
 std::string PaintedCheck::FieldText(const Fields& f, size_t k) {
   if (k < Fields::kNumbers) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", f.numbers[k]);
+    char text[40];
+    std::snprintf(text, sizeof text, "%.17g", f.numbers[k]);
     return text;
   }
   return "\"" + f.texts[k - Fields::kNumbers] + "\"";
@@ -66,12 +76,20 @@ std::vector<unsigned char> PaintedCheck::Bytes() const {
 }
 
 PaintedCheck::State PaintedCheck::Now() const {
-  State s{Bytes(), {}};
+  State s{Bytes(), {}, {}};
+  s.controls.reserve(size_t(std::max(ui_.ControlCount + 1, 0)));
   for (int i = 0; i <= ui_.ControlCount; ++i) {
     const TMControl* c = ui_.Control(i);
     s.controls.push_back(c ? FieldsOf(*c) : Fields{});
   }
+  ui_.PaintedOuterState(s.outer);
   return s;
+}
+
+PaintedCheck::Reading PaintedCheck::Number(std::string name, double value) {
+  char text[40];
+  std::snprintf(text, sizeof text, "%.17g", value);
+  return {std::move(name), text};
 }
 
 void PaintedCheck::Passed() { passed_ = Now(); }
@@ -94,6 +112,9 @@ void PaintedCheck::Drawn(const TMControl& c) {
   const size_t n = std::min({now.size(), last_.size(), painted_.size()});
   const unsigned char* live = now.data();
   unsigned char* last = last_.data();
+  // Most controls change nothing: one comparison of the whole, the bytes
+  // walked only when it differs.
+  if (std::memcmp(live, last, n) == 0) return;
   const unsigned char* painted = painted_.data();
   for (size_t i = 0; i < n; ++i) {
     if (live[i] != last[i] && painted[i] != 0) {
@@ -110,28 +131,58 @@ void PaintedCheck::End(const char* step) {
     if (now.bytes[i] == was.bytes[i] || now.bytes[i] == passed_.bytes[i]) continue;
     const int by = i < stepOf_.size() ? stepOf_[i] : -1;
     const size_t to = std::min(now.bytes.size(), i + 8);
-    Fail(ControlName(by >= 0 ? ui_.Control(by) : nullptr) + " (" + step + ") changed " + ui_.NameOfStateByte(i),
-         Hex(passed_.bytes, i, to), Hex(now.bytes, i, to));
+    Report(ControlName(by >= 0 ? ui_.Control(by) : nullptr) + " (" + step + ") changed " + ui_.NameOfStateByte(i),
+           Hex(passed_.bytes, i, to), Hex(now.bytes, i, to));
+    return;
   }
   for (size_t k = 0; k < now.controls.size() && k < was.controls.size() && k < passed_.controls.size(); ++k) {
     const Fields &a = was.controls[k], &b = now.controls[k], &p = passed_.controls[k];
-    for (size_t f = 0; f < Fields::kNumbers + Fields::kTexts; ++f) {
-      const std::string after = FieldText(b, f);
-      if (after == FieldText(a, f) || after == FieldText(p, f)) continue;
-      Fail(std::string(step) + " changed " + ControlName(ui_.Control(int(k))) + "'s " + FieldName(f), FieldText(p, f),
-           after);
+    for (size_t f = 0; f < Fields::kNumbers; ++f) {
+      if (Same(b.numbers[f], a.numbers[f]) || Same(b.numbers[f], p.numbers[f])) continue;
+      Report(std::string(step) + " changed " + ControlName(ui_.Control(int(k))) + "'s " + FieldName(f), FieldText(p, f),
+             FieldText(b, f));
+      return;
     }
+    for (size_t t = 0; t < Fields::kTexts; ++t) {
+      if (b.texts[t] == a.texts[t] || b.texts[t] == p.texts[t]) continue;
+      const size_t f = Fields::kNumbers + t;
+      Report(std::string(step) + " changed " + ControlName(ui_.Control(int(k))) + "'s " + FieldName(f), FieldText(p, f),
+             FieldText(b, f));
+      return;
+    }
+  }
+  // Readings are matched by name: a slot made or dropped by the redraw is
+  // a change as well.
+  auto find = [](const std::vector<Reading>& in, const std::string& name) -> const Reading* {
+    for (const Reading& r : in) {
+      if (r.name == name) return &r;
+    }
+    return nullptr;
+  };
+  for (const Reading& r : now.outer) {
+    const Reading* a = find(was.outer, r.name);
+    const Reading* p = find(passed_.outer, r.name);
+    if ((a && a->value == r.value) || (p && p->value == r.value)) continue;
+    Report(std::string(step) + " changed " + r.name, p ? "\"" + p->value + "\"" : "nothing",
+           "\"" + r.value + "\"");
+    return;
   }
 }
 
-void PaintedCheck::Fail(const std::string& what, const std::string& passed, const std::string& drawn) const {
-  std::fprintf(stderr,
-               "a held picture's redraw worked out what the pass that stood in for it did not: %s (the pass "
-               "left %s, the redraw %s); the painter must work it out in a step PaintedState runs too "
-               "(framework/control_draw.cpp, the application's MPaintedState)\n",
-               what.c_str(), passed.c_str(), drawn.c_str());
+void PaintedCheck::Report(const std::string& what, const std::string& passed, const std::string& drawn) {
+  const std::string message = "a held picture's redraw worked out what the pass that stood in for it did not: " +
+                              what + " (the pass left " + passed + ", the redraw " + drawn +
+                              "); the painter must work it out in a step PaintedState runs too "
+                              "(framework/control_draw.cpp, the application's MPaintedState)";
+  if (FailureTaker()) {
+    FailureTaker()(message);
+    return;
+  }
+  std::fprintf(stderr, "%s\n", message.c_str());
   std::abort();
 }
+
+void PaintedCheck::OnFailure(std::function<void(const std::string&)> take) { FailureTaker() = std::move(take); }
 
 // [SECTION] What the check reads of the application object
 
@@ -156,6 +207,7 @@ std::vector<TVUIDraw2::ByteRange> TVUIDraw2::UnpaintedState() const {
           RangeOf(*this, UIUpdate),         RangeOf(*this, pageMs_),          RangeOf(*this, glMs_),
           RangeOf(*this, heldSince_),       RangeOf(*this, glPresented_),     RangeOf(*this, standInDrawn_),
           RangeOf(*this, checkPainted_),    RangeOf(*this, paintedCheck_),    RangeOf(*this, IconImage),
+          RangeOf(*this, asksSincePreDraw_), RangeOf(*this, enabledFoundStale_),
           RangeOf(*this, IconImageFile)};
 }
 
@@ -176,4 +228,48 @@ std::string TVUIDraw2::NameOfStateByte(size_t i) const {
   }
   return "byte " + std::to_string(i) + " of the application object (of " + std::to_string(ObjectBytes().size()) +
          "; the drawing layer's own members end at " + std::to_string(sizeof(TVUIDraw2)) + ")";
+}
+
+void TVUIDraw2::PaintedOuterState(std::vector<PaintedCheck::Reading>& out) const {
+  for (const auto& [name, text] : {std::pair<const char*, const std::string*>{"AppStatusTxt", &AppStatusTxt},
+                                   {"AppTipTxt", &AppTipTxt},
+                                   {"strCursorText", &strCursorText},
+                                   {"strCursorPreText", &strCursorPreText},
+                                   {"strMainSubTitle", &strMainSubTitle},
+                                   {"App_Version", &App_Version},
+                                   {"App_Document", &App_Document},
+                                   {"the status alert", &alert_}}) {
+    out.push_back({name, *text});
+  }
+  for (size_t k = 0; k < Folder.size(); ++k) {
+    const TMFolder* f = Folder[k].get();
+    if (!f) continue;
+    const std::string slot = "Folder[" + std::to_string(k) + "].";
+    for (const auto& [name, text] : {std::pair<const char*, const std::string*>{"CurrentDirectory", &f->CurrentDirectory},
+                                     {"CurrDir", &f->CurrDir},
+                                     {"CurrFile", &f->CurrFile},
+                                     {"CurrAlias", &f->CurrAlias},
+                                     {"CurrExtension", &f->CurrExtension},
+                                     {"PrevDir", &f->PrevDir}}) {
+      out.push_back({slot + name, *text});
+    }
+    for (const auto& [name, number] : {std::pair<const char*, int>{"DirChange", f->DirChange},
+                                       {"CurrType", f->CurrType},
+                                       {"Selected", f->Selected},
+                                       {"FCount", f->FCount},
+                                       {"entries", int(f->FName.size())}}) {
+      out.push_back(PaintedCheck::Number(slot + name, number));
+    }
+  }
+  if (const TMFavorite* f = Favorite.get()) {
+    for (const auto& [name, number] : {std::pair<const char*, int>{"Favorite.Selected", f->Selected},
+                                       {"Favorite.FavSelected", f->FavSelected},
+                                       {"Favorite.Locale", f->Locale},
+                                       {"Favorite.StartUser", f->StartUser},
+                                       {"Favorite.MaxUser", f->MaxUser},
+                                       {"Favorite.HidePlaces", f->HidePlaces},
+                                       {"Favorite.HideFavorites", f->HideFavorites}}) {
+      out.push_back(PaintedCheck::Number(name, number));
+    }
+  }
 }

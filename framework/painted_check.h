@@ -9,21 +9,31 @@
 // unlike one at a time.
 //
 //   Passed()     at the end of a pass that stands in for a held redraw:
-//                what it left (the application object's bytes, the
-//                drawing's own bookkeeping left out: TVUIDraw2::UnpaintedState;
-//                every control's fields)
+//                what it left: the application object's bytes (the
+//                drawing's own bookkeeping left out: TVUIDraw2::UnpaintedState),
+//                every control's fields (numbers exactly, texts whole), and
+//                the readings of what painters write outside those bytes
+//                (TVUIDraw2::PaintedOuterState: texts, the browser's slots,
+//                the application's globals such as the particles born)
 //   Begin()      as the held picture's redraw starts: the same, as it finds them
-//   Drawn(c)     after control c was pre-drawn and painted: notes the bytes
-//                its step changed, to name it
+//   Drawn(c)     after control c was pre-drawn and painted: when the object's
+//                bytes changed since the last control, notes which, to name it
 //   End(step)    after the page's controls (and after its 3D frame): every
-//                byte and field the redraw changed holds what the pass left
+//                byte, field and reading the redraw changed holds what the
+//                pass left
+//   Report(...)  a difference found elsewhere (the alpha a held picture is
+//                painted with: app_redraw.cpp)
+// What it does not see: data behind a pointer that no reading names, and
+// state a painter writes and puts back within its own drawing.
 // A difference prints the control, the value and both readings on stderr,
-// then aborts, as the kept selection box's check does.
+// then aborts, as the kept selection box's check does; a test may take the
+// message instead (OnFailure).
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -38,6 +48,20 @@ class PaintedCheck {
   void Begin();
   void Drawn(const TMControl& c);
   void End(const char* step);
+  // What a painter's value differs in: what the pass left against what the
+  // redraw drew.
+  static void Report(const std::string& what, const std::string& passed, const std::string& drawn);
+  // Tests: each difference goes to `take` instead of stopping the program
+  // (nullptr: back to stopping it).
+  static void OnFailure(std::function<void(const std::string&)> take);
+
+  // One reading of state outside the object's bytes: a name, and the value
+  // as text (numbers in full) or bytes.
+  struct Reading {
+    std::string name;
+    std::string value;
+  };
+  static Reading Number(std::string name, double value);
 
   // What a pre-draw or a painter may write of a control: its fields.
   struct Fields {
@@ -54,10 +78,10 @@ class PaintedCheck {
   struct State {
     std::vector<unsigned char> bytes;
     std::vector<Fields> controls;
+    std::vector<Reading> outer;
   };
   State Now() const;
   std::vector<unsigned char> Bytes() const;
-  [[noreturn]] void Fail(const std::string& what, const std::string& passed, const std::string& drawn) const;
 
   TVUIDraw2& ui_;
   State passed_, begun_;

@@ -286,6 +286,11 @@ class TVUIDraw2 : public TOstrelControl {
   std::vector<ByteRange> UnpaintedState() const;
   // The name of the member that holds byte i of ObjectBytes, for a message.
   std::string NameOfStateByte(size_t i) const;
+  // Readings of what painters may write that ObjectBytes does not hold:
+  // texts (a long one changed in place keeps its bytes here), the browser's
+  // slots and places behind their pointers. The application adds its own
+  // (calling this one too).
+  virtual void PaintedOuterState(std::vector<PaintedCheck::Reading>& out) const;
 
  protected:
   int LayoutSurfaceWidth() override;
@@ -305,6 +310,12 @@ class TVUIDraw2 : public TOstrelControl {
   bool standInDrawn_ = false;
   // The held picture being drawn is one the test build checks (PaintedCheck).
   bool checkPainted_ = false;
+  // Page redraws asked while held since the last pre-draw of the page (a
+  // pass or a redraw), whatever a pass is made for: a held picture must be
+  // painted with the enabled flags a pre-draw left after all of them but
+  // the last (the test build checks it, apart from the mend that makes it so).
+  int asksSincePreDraw_ = 0;
+  bool enabledFoundStale_ = false;  // enabledAtPass_ was noted with two or more asked since a pre-draw
   bool passDrewFrame_ = false;    // the last pass drew the 3D view's frame
   bool frameDrawnByPass_ = false;  // FrameDrawnByPass
   std::unique_ptr<PaintedCheck> paintedCheck_;

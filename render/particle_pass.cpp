@@ -9,6 +9,7 @@
 #include "gltoolkit/particle_pools.h"
 #include "model/model_record.h"
 #include "model/store.h"
+#include "render/frame_storms.h"
 #include "render/render_state.h"
 
 namespace render {
@@ -21,11 +22,11 @@ int32_t WholeDegrees(float v) {
   return static_cast<int32_t>(v);
 }
 
-// The definition a particle is drawn with: its storm object's, while that slot holds one.
+// The definition a particle is drawn with: its storm object's, while that slot holds one
+// that is not deleted (a deleted storm shows nothing).
 const TStormDefine* DefinitionOf(const TSParticle& p) {
-  const TModel* m = LiveModel(p.model, WithDeleted::Yes);
-  if (!m || m->nType != ModelType::Storm) return nullptr;
-  return m->StormDefs.get();
+  TModel* m = LiveModel(p.model, WithDeleted::Yes);
+  return StormEmits(m) ? m->StormDefs.get() : nullptr;
 }
 
 }  // namespace

@@ -12,8 +12,9 @@
 //   WalkPool(slot, flat, a, b)   a missing pool is skipped; an empty one only gets
 //                       oldtime = now. Else now = clock once, dt = now - oldtime; Lock; from Head,
 //                       reading nxt first: a particle with life > 0 and now >= deathTime is
-//                       removed; one whose object no longer holds a storm definition is
-//                       removed too (nothing to draw it with); any other is drawn flat
+//                       removed; one whose object no longer holds a storm definition, or
+//                       is deleted, is removed too (nothing to draw it with; a deleted storm
+//                       shows nothing); any other is drawn flat
 //                       (pool 0) or facing (pool 1) with its storm's definition, offset 0,
 //                       dt, angles (a, b), tint 1 and the frame's wind; Unlock; oldtime = now.
 //   Particles with life 0 or below are drawn every frame and never retired.

@@ -7,6 +7,7 @@
 #include "gltoolkit/particle_pools.h"
 #include "model/store.h"
 #include "model/storm_define.h"
+#include "render/frame_storms.h"
 
 namespace render {
 
@@ -14,6 +15,7 @@ namespace {
 
 constexpr int32_t kPoolSize = 750;
 bool g_withoutSideEffects = false;
+int64_t g_born = 0;
 
 // The pool a definition picks, made on first use.
 TStorm& PoolFor(const TStormDefine& d) {
@@ -53,8 +55,10 @@ struct TBirth {
 
 void Offer(TStorm& pool, int32_t storm, const TStormDefine& d, const TBirth& b) {
   const int32_t life = LongerLife(d.life, gltk::Rand(0, d.lifeRandom));
-  pool.Add2(d.FlatFacing, d.ParticleA, d.ParticleB, storm, life, b.x, b.y, b.z, d.xmov, d.ymov, d.zmov, d.xmovrand,
-            d.ymovrand, d.zmovrand, d.Additive, b.windfx, b.scale, b.alpha);
+  if (pool.Add2(d.FlatFacing, d.ParticleA, d.ParticleB, storm, life, b.x, b.y, b.z, d.xmov, d.ymov, d.zmov, d.xmovrand,
+            d.ymovrand, d.zmovrand, d.Additive, b.windfx, b.scale, b.alpha) >= 0) {
+    ++g_born;
+  }
 }
 
 // A particle is due at `now` on that clock (step 3).
@@ -78,7 +82,7 @@ TBirth AtVertex(const TModel& m, const TStormDefine& d, float ox, float oy, floa
 }
 
 const TStormDefine* EmittingStorm(const TModel* m) {
-  return g_withoutSideEffects || !m || !m->StormDefs ? nullptr : m->StormDefs.get();
+  return g_withoutSideEffects || !StormEmits(m) ? nullptr : m->StormDefs.get();
 }
 
 }  // namespace
@@ -110,23 +114,16 @@ void OfferStormParticle(int32_t storm, float x, float y, float z, float windfx, 
   Offer(PoolFor(*d), storm, *d, {x, y, z, windfx, scale, alpha});
 }
 
-bool BirthDue() {
+bool BirthDue(int32_t current) {
   const int32_t now = int32_t(gltk::Millisecs());
-  auto due = [now](int32_t storm, int32_t clock) {
-    const TModel* m = LiveModel(storm, WithDeleted::Yes);
-    return m && m->StormDefs && Due(*m->StormDefs, clock, now);
-  };
-  for (int32_t i = 5; i < ObjectCount; ++i) {
-    const TModel* m = LiveModel(i, WithDeleted::Yes);
-    if (!m) continue;
-    if (m->StormDefs && due(i, m->StormDefs->LastEmit)) return true;
-    if (m->nType != ModelType::Group || !m->GroupObjects.Made()) continue;
-    for (const TGroupRef& slot : m->GroupObjects) {
-      if (slot && due(slot->Model, slot->StormLastEmit)) return true;
-    }
-  }
-  return false;
+  bool due = false;
+  ForFrameStorms(current, [&due, now](int32_t storm, int32_t& clock) {
+    due = due || Due(*Models[storm]->StormDefs, clock, now);
+  });
+  return due;
 }
+
+int64_t ParticlesBorn() { return g_born; }
 
 bool DrawWithoutSideEffects() { return g_withoutSideEffects; }
 

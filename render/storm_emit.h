@@ -27,13 +27,15 @@
 // the pool accepts) the z, y, x movement spreads.
 // V is the storm's first vertex as stored (no sign change, no rotation or scale of the draw);
 // a storm whose vertex range is empty or outside the store is born at the offset alone.
-// A storm with no definition emits nothing.
+// A storm with no definition, or deleted (nested draws reach deleted objects), emits
+// nothing: a deleted storm shows nothing.
 //
-//   BirthDue()                                     a storm object (deleted ones too, which
-//                                                  nested draws reach), or a storm member of a
-//                                                  group slot on the slot's clock, would give
-//                                                  birth in a frame drawn now (step 3): what a
-//                                                  frame works out that the 2D views' marks show
+//   BirthDue(current)                              a storm that a frame drawn now with that
+//                                                  current object takes a step for
+//                                                  (ForFrameStorms, frame_storms.h) would give
+//                                                  birth (step 3): what a frame works out that
+//                                                  the 2D views' marks show
+//   ParticlesBorn()                                particles born so far (pools that took them)
 //
 // While the draw runs without side effects (ScopedDrawWithoutSideEffects: the draw that
 // follows a pick) the step does nothing at all: no pool, no particle, the clock unchanged.
@@ -48,7 +50,8 @@ void EmitStormMember(int32_t storm, int32_t& slotClock, float ox, float oy, floa
 void EmitStormAt(int32_t storm, float x, float y, float z, float scale, float alpha);
 void OfferStormParticle(int32_t storm, float x, float y, float z, float windfx, float scale, float alpha);
 
-bool BirthDue();
+bool BirthDue(int32_t current);
+int64_t ParticlesBorn();
 bool DrawWithoutSideEffects();
 
 class ScopedDrawWithoutSideEffects {

@@ -5,12 +5,15 @@
 //
 // [SECTION] By the control's draw kind (x from the control's left edge,
 // y in window pixels: the framework does not make y relative)
-//   100133 object list   ObjectListSelect = ObjectListOffset + (y - nY) / 17;
-//                        with a plant current and another shown polygon
+//   100133 object list   with a plant current and another shown polygon
 //                        object (the lowest numbered, k): the plant's row
 //                        opened, and the row clicked under it, part =
 //                        (y - ObjectListYPos - 17 - nY) / 17 truncated, 0..3,
-//                        gets k as its mesh (the part made when empty)
+//                        gets k as its mesh (the part made when empty);
+//                        then ObjectListSelect = ObjectListOffset + (y - nY)
+//                        / 17 applied at once by the list's walk (with
+//                        ObjectListOpen as the last click left it) and
+//                        cleared, RedrawUI
 //   100199 browser       a slot cell (index 4 and up, below 64) with the
 //                        selected slot filled: that slot into
 //                        currentMaterial, its name into field 967,

@@ -5,6 +5,7 @@
 
 #include "core/core3d.h"
 #include "editor/input/double_click.h"
+#include "editor/views/object_list.h"
 #include "framework/control.h"
 #include "framework/control_ids.h"
 #include "model/store.h"
@@ -32,10 +33,9 @@ TMaterial* SelectedSlot(T3dCore& core) {
   return core.materialBrowserSlot[size_t(folder)][size_t(pos)].get();
 }
 
-}  // namespace
-
-void ObjectListDoubleClick(T3dCore& core, int y, const TMControl& c) {
-  core.ObjectListSelect = core.ObjectListOffset + (y - c.nY) / T3dCore::ObjectListLine;
+// With a plant current and another shown polygon object: the plant opened,
+// and the part row under it at y given that object as its mesh.
+void PlantPartMesh(T3dCore& core, int y, const TMControl& c) {
   TModel* plant = LiveModel(core.CurrentModel);
   if (!plant || plant->nType != ModelType::Plant) return;
   const int mesh = OtherShownPolygon(core);
@@ -47,6 +47,22 @@ void ObjectListDoubleClick(T3dCore& core, int y, const TMControl& c) {
   std::shared_ptr<TTreePart>& slot = plant->TreeObject->Part[size_t(part)];
   if (!slot) slot = std::make_shared<TTreePart>();
   slot->model = mesh;
+}
+
+}  // namespace
+
+void ObjectListDoubleClick(T3dCore& core, int y, const TMControl& c) {
+  PlantPartMesh(core, y, c);
+  // The row's select applied at once, as a click's in the name column, and
+  // the list drawn again: left pending, the next drawing of the list would
+  // apply it whenever that came (a pass standing in for a redraw asked
+  // before the press, or any later redraw), and with an object row the walk
+  // ends there and keeps it, making that row's object current again at
+  // every drawing after (a new object's row never became current).
+  core.ObjectListSelect = core.ObjectListOffset + (y - c.nY) / T3dCore::ObjectListLine;
+  views::WalkObjectList(core, c);
+  core.ObjectListSelect = -1;
+  core.RedrawUI();
 }
 
 void MaterialBrowserDoubleClick(T3dCore& core, int x, int y, const TMControl& c) {

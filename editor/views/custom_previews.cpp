@@ -81,6 +81,14 @@ void DrawCustomPrimitive(T3dCore& core, const TMControl& c, const ViewPlane& pla
   else TopOutline(core, c, G);
 }
 
+void SettleCustomGrid(T3dCore& core) {
+  const int W = core.CustomGridWidth, H = core.CustomGridHeight;
+  core.GridTop = std::min(core.CustomGridTop, W / 2);
+  core.GridBottom = std::min(core.CustomGridBottom, W / 2);
+  core.GridLeft = std::min(core.CustomGridLeft, H / 2);
+  core.GridRight = std::min(core.CustomGridRight, H / 2);
+}
+
 int DrawCustomGrid(T3dCore& core, const TMControl& c) {
   platform::SetAlpha(0.6f);
   platform::SetColor(100, 255, 255);
@@ -89,10 +97,8 @@ int DrawCustomGrid(T3dCore& core, const TMControl& c) {
   platform::SetColor(0, 255, 255);
 
   const int W = core.CustomGridWidth, H = core.CustomGridHeight;
-  const int T = core.GridTop = std::min(core.CustomGridTop, W / 2);
-  const int B = core.GridBottom = std::min(core.CustomGridBottom, W / 2);
-  const int L = core.GridLeft = std::min(core.CustomGridLeft, H / 2);
-  const int R = core.GridRight = std::min(core.CustomGridRight, H / 2);
+  SettleCustomGrid(core);
+  const int T = core.GridTop, B = core.GridBottom, L = core.GridLeft, R = core.GridRight;
   const int cols = W + L + R, rows = H + T + B;
   if (cols <= 0 || rows <= 0) return 0;
   const float cell = float(c.nHeight) / 1.7f / float(std::max(cols, rows));

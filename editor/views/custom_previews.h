@@ -10,8 +10,13 @@
 //     has it (360.6 / (sides + 1) below three sides). Other planes: nothing.
 //   DrawCustomGrid(core, c)
 //     "(Custom Grid Preview)", then the main block of W x H cells with its four
-//     gabled points, centred, the larger count spanning nHeight / 1.7; stores
-//     the clamped point sizes in GridTop, GridBottom, GridLeft, GridRight.
+//     gabled points, centred, the larger count spanning nHeight / 1.7, by
+//     the clamped point sizes SettleCustomGrid leaves.
+//   SettleCustomGrid(core)
+//     stores the clamped point sizes in GridTop, GridBottom, GridLeft,
+//     GridRight: the grid's painter, and SettleView (draw_view.h) for the
+//     view that shows the preview, which the pass standing in for a held
+//     redraw runs too.
 // Both leave alpha 0.4 and colour (0, 255, 255) set.
 #pragma once
 
@@ -24,5 +29,6 @@ struct ViewPlane;
 
 void DrawCustomPrimitive(T3dCore& core, const TMControl& control, const ViewPlane& plane, float G);
 int DrawCustomGrid(T3dCore& core, const TMControl& control);
+void SettleCustomGrid(T3dCore& core);
 
 }  // namespace views

@@ -115,7 +115,11 @@ const TTransform* ShownTransform(T3dCore& core, int shown, float* hpan, float* v
 
 void SettleView(T3dCore& core, const TMControl& c) {
   float hpan = 0, vpan = 0;
-  if (const TTransform* t = ShownTransform(core, ShownView(core, c.nID), &hpan, &vpan)) core.nTrans = *t;
+  const TTransform* t = ShownTransform(core, ShownView(core, c.nID), &hpan, &vpan);
+  if (!t) return;
+  core.nTrans = *t;
+  // The custom grid's preview in the current view: its clamped points.
+  if (core.CustomGrid && core.CurrentView == c.nID) views::SettleCustomGrid(core);
 }
 
 int DrawView(T3dCore& core, const TMControl& c) {

@@ -16,16 +16,18 @@
 //     drawn through their rig projected for this view.
 //   rubber band (255, 255, 0) in the control where the drag began
 //   frame: the active view 2 pixels wide in yellow, else a hovered one at 0.5
-// Leaves nTrans a copy of the shown view's transform (SettleView, which the
-// pass that stands in for a redraw runs too). Returns 0.
+// Leaves nTrans a copy of the shown view's transform, and in the current
+// view with the custom grid shown the grid's clamped points (SettleView,
+// which the pass that stands in for a redraw runs too). Returns 0.
 #pragma once
 
 class T3dCore;
 class TMControl;
 
 int DrawView(T3dCore& core, const TMControl& control);
-// What DrawView works out and leaves: nTrans, the shown view's transform
-// (none for a view of no plane).
+// What DrawView works out and leaves: nTrans, the shown view's transform,
+// and the custom grid's clamped points in the current view (none of it for
+// a view of no plane).
 void SettleView(T3dCore& core, const TMControl& control);
 
 // The id a view control shows: its nID, or 105, 107, 106 in the place of 101,

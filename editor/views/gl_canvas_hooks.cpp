@@ -20,7 +20,7 @@ int GLResize(TMControl*) {
   return 0;
 }
 
-bool GLFrameSettles() { return render::BirthDue(); }
+bool GLFrameSettles(const T3dCore& app) { return render::BirthDue(app.CurrentModel); }
 
 int GLDraw(T3dCore& app) {
   if (GLReloading != 0) return 0;
@@ -46,3 +46,10 @@ int GLDraw(T3dCore& app) {
 }
 
 }  // namespace views
+
+void views::PaintedOuterState(const T3dCore& app, std::vector<PaintedCheck::Reading>& out) {
+  out.push_back(PaintedCheck::Number("the particles born (render::ParticlesBorn)", double(render::ParticlesBorn())));
+  out.push_back({"CurrentModelFileName", app.CurrentModelFileName});
+  out.push_back({"TextureMap", app.TextureMap});
+  out.push_back({"TextureDir", app.TextureDir});
+}

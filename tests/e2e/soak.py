@@ -13,8 +13,15 @@ keys, page tabs, loads, saves, Ctrl+clicks that move the keyboard focus,
 and presses of every page's "Anim" toggle (counted: the random clicks on
 controls leave them alone); with --held W also bursts of clicks, keys,
 wheel steps and tabs sent while the editor is held (SIGSTOP, then SIGCONT),
-queued as behind a slow redraw. One seed (with one --held) always gives one
-sequence of actions; every action goes to the log.
+queued as behind a slow redraw; with --resizes W also resizes of the window
+(xdotool windowsize) with clicks, drags, keys and wheel steps at random
+points of the resized window (the control tables hold at the start size
+only), then the start size again; with --storms W also visits to the list
+page's particles section that make, duplicate, delete and hide storms (New,
+Duplicate, Delete, the object list's eye column), so that hidden and
+deleted storms stay in the scene. One seed (with one --held, --resizes and
+--storms) always gives one sequence of actions; every action goes to the
+log.
 
 With --bursts N, N playback bursts follow (with --burst-every K, one
 comes after every K actions as well): playback is lit by one of the
@@ -201,6 +208,12 @@ class Soak:
             if "Absolute upper-left Y:" in line:
                 y = int(line.split()[-1])
         self.origin = (x, y + STRIP)
+        self.size = (WIDTH, HEIGHT)
+        for line in info.splitlines():
+            if line.strip().startswith("Width:"):
+                self.size = (int(line.split()[-1]), self.size[1])
+            if line.strip().startswith("Height:"):
+                self.size = (self.size[0], int(line.split()[-1]))
         log(self.log, f"editor ready, window {self.wid} canvas at {self.origin}")
 
     # [SECTION] Reading the editor
@@ -400,6 +413,63 @@ class Soak:
             self.editor.send_signal(signal.SIGCONT)
         return "held: " + "; ".join(done)
 
+    def a_resize(self):
+        """The window resized, input at random points of it, the start size again."""
+        w, h = self.rng.randrange(960, 1271), self.rng.randrange(640, 1001)
+        self.xdo("windowsize", self.wid, w, h)
+        time.sleep(self.rng.choice([0.2, 1.0]))
+        done = []
+        for _ in range(self.rng.randrange(1, 5)):
+            x, y = self.rng.randrange(min(w, WIDTH)), self.rng.randrange(min(h, HEIGHT) - STRIP)
+            kind = self.rng.choice(["click", "click", "right", "drag", "key", "wheel"])
+            self.move(x, y)
+            time.sleep(0.03)
+            if kind == "click":
+                self.xdo("click", 1)
+            elif kind == "right":
+                self.xdo("click", 3)
+            elif kind == "drag":
+                self.xdo("mousedown", 1)
+                for i in range(1, 6):
+                    self.move(x + 8 * i, y + 5 * i)
+                    time.sleep(0.02)
+                self.xdo("mouseup", 1)
+            elif kind == "key":
+                self.xdo("key", self.rng.choice(KEYS))
+            else:
+                self.xdo("click", "--repeat", 2, "--delay", 20, self.rng.choice([4, 5]))
+            done.append(f"{kind} at {x},{y}")
+            time.sleep(0.2)
+        self.xdo("windowsize", self.wid, *self.size)
+        time.sleep(0.5)
+        return f"resize to {w}x{h}: {'; '.join(done)}; back to {self.size[0]}x{self.size[1]}"
+
+    def a_storms(self):
+        """Storms made, duplicated, deleted and hidden on the list page's
+        particles section."""
+        if self.page != "list":
+            self.tab("list")
+            time.sleep(0.1)
+        self.click_control("list", 414)
+        time.sleep(0.1)
+        table = "list 414"
+        done = []
+        for _ in range(self.rng.randrange(1, 5)):
+            what = self.rng.choice(["new", "new", "duplicate", "delete", "eye"])
+            if what == "eye":
+                lst = next((c for c in self.tables[table] if c["kind"] == 100133 and c["drawn"]), None)
+                if not lst:
+                    continue
+                row = self.rng.randrange(max(1, lst["h"] // 17))
+                self.click_at(lst["x"] + 8, lst["y"] + 17 * row + 8)
+                done.append(f"eye of row {row}")
+            else:
+                cid = {"new": 830, "duplicate": 831, "delete": 832}[what]
+                self.click_control(table, cid)
+                done.append(what)
+            time.sleep(self.rng.choice([0.05, 0.3]))  # 50 ms: the next press a double click
+        return "storms: " + ", ".join(done)
+
     # [SECTION] Playback bursts
     def tab_rect(self, page):
         """A page tab's inside in window pixels (the menu strip above the
@@ -454,8 +524,18 @@ class Soak:
         self.click_control("bone 1123", LIGHT)
         self.light_looks[True] = self.toggle_look()
         self.click_control("bone 1123", LIGHT)
-        if self.toggle_look() != self.light_looks[False] or self.light_looks[True] == self.light_looks[False]:
-            raise Setup("the bone page's play toggle shows no light of its own")
+        # A loaded machine may take a few looks to show the toggle unlit again.
+        again = [self.toggle_look() for _ in range(1)]
+        while again[-1] != self.light_looks[False] and len(again) < 5:
+            again.append(self.toggle_look())
+        if again[-1] != self.light_looks[False] and len(again) >= 2 and again[-1] == again[-2] \
+                and again[-1] != self.light_looks[True]:
+            # The first look was taken before the page stood still: the
+            # toggle's steady look, unlit, is this one.
+            self.light_looks[False] = again[-1]
+        if again[-1] != self.light_looks[False] or self.light_looks[True] == self.light_looks[False]:
+            raise Setup(f"the bone page's play toggle shows no light of its own (unlit {self.light_looks[False]}, "
+                        f"lit {self.light_looks[True]}, then {again})")
         self.tab("editor")
         self.settle(60)
 
@@ -515,6 +595,10 @@ class Soak:
                  (self.a_page, 10), (self.a_load, 4), (self.a_save, 3), (self.a_anim, 6), (self.a_ctrl_click, 3)]
         if self.a.held:
             table.append((self.a_held, self.a.held))
+        if self.a.resizes:
+            table.append((self.a_resize, self.a.resizes))
+        if self.a.storms:
+            table.append((self.a_storms, self.a.storms))
         fns, weights = zip(*table)
         return fns, weights
 
@@ -549,6 +633,17 @@ class Soak:
         self.settle(300)
         log(self.log, f"loaded {first} (row {row} of {self.files})")
 
+    def why(self):
+        """The editor's own words on stopping (a check's message, a sanitizer's)."""
+        self.out.flush()
+        try:
+            with open(os.path.join(self.work, "editor.out"), errors="replace") as f:
+                lines = [ln.rstrip() for ln in f if "held picture" in ln or "ERROR:" in ln or "runtime error" in ln
+                         or "kept selection" in ln or "came before the quit" in ln]
+        except OSError:
+            return ""
+        return (": " + " | ".join(lines[:3])) if lines else ""
+
     def soak(self):
         fns, weights = self.actions()
         for n in range(self.a.actions):
@@ -559,7 +654,7 @@ class Soak:
                 log(self.log, f"{n} {self.a_burst()}")
             time.sleep(self.rng.choice([0.0, 0.05, 0.1, 0.3, 0.6]) * self.a.pace)
             if self.editor.poll() is not None:
-                log(self.log, f"the editor ended with status {self.editor.returncode}")
+                log(self.log, f"the editor ended with status {self.editor.returncode}{self.why()}")
                 return False
         for n in range(self.a.bursts):
             log(self.log, f"{self.a.actions + n} {self.a_burst()}")
@@ -672,6 +767,10 @@ def main():
     ap.add_argument("--keep", action="store_true", help="keep the scratch folder (the editor's output)")
     ap.add_argument("--held", type=int, default=0,
                     help="the weight (beside the others' 100) of bursts of input sent to the held editor")
+    ap.add_argument("--resizes", type=int, default=0,
+                    help="the weight (beside the others' 100) of window resizes with input in them")
+    ap.add_argument("--storms", type=int, default=0,
+                    help="the weight of visits that make, duplicate, delete and hide storms")
     a = ap.parse_args()
     a.sum = a.sum or os.path.join(os.path.dirname(a.rects), "qv_window_sum")
     for name in ("editor", "rects", "sum", "samples", "shots"):

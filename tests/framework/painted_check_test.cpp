@@ -21,6 +21,8 @@ namespace {
 
 using platform::Event;
 
+int g_painted = 0;  // a global a painter writes
+
 // A button whose press and click step a value, and a control of the
 // program's own kind whose painter works out what it shows from it.
 class Worker : public TOstrel2 {
@@ -30,13 +32,20 @@ class Worker : public TOstrel2 {
   bool passSettles = true;  // the pass works it out too
   int button = -1, panel = -1;
 
+  // What the panel's painter works out from the value.
+  std::function<void(Worker&, TMControl&)> paint = [](Worker& w, TMControl&) { w.shown = w.value; };
+
   int MPaintedState(TMControl* c) override {
-    if (passSettles && c->nArrayPos == panel) shown = value;
+    if (passSettles && c->nArrayPos == panel) paint(*this, *c);
     return 0;
   }
   int MCustomDraw(TMControl* c, int) override {
-    if (c->nArrayPos == panel) shown = value;
+    if (c->nArrayPos == panel) paint(*this, *c);
     return 0;
+  }
+  void PaintedOuterState(std::vector<PaintedCheck::Reading>& out) const override {
+    TOstrel2::PaintedOuterState(out);
+    out.push_back(PaintedCheck::Number("g_painted", g_painted));
   }
   int MMouseDown(int, int, int, int, int, TMControl* c) override {
     if (c->nArrayPos == button) value += 1;
@@ -83,6 +92,7 @@ class PaintedCheckTest : public ::testing::Test {
     app.ResetControlPositions(960, 622, 18);
   }
   void TearDown() override {
+    PaintedCheck::OnFailure(nullptr);
     platform::SetClockSource(nullptr);
     platform::SetGfx(nullptr);
     platform::FlushEvents();
@@ -134,6 +144,54 @@ TEST_F(PaintedCheckTest, APainterThePassLeavesOutStopsTheHeldPicture) {
                  "a held picture.s redraw worked out what the pass that stood in for it did not: control [0-9]+ "
                  "\\(number [0-9]+, draw kind 100500.*changed byte");
 #endif
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Where a painter writes, each missed by the pass: the check names it.
+TEST_F(PaintedCheckTest, SeesWhatAPainterWritesWhereverItIsRead) {
+  struct Case {
+    const char* name;
+    std::function<void(Worker&, TMControl&)> paint;
+    const char* named;
+  };
+  const std::string longText(40, 'x');
+  const std::vector<Case> cases{
+      {"a field in its seventh digit", [](Worker& w, TMControl& c) { c.nPos = 1000000 + w.value; }, "'s nPos"},
+      {"a long text changed in place",
+       [](Worker& w, TMControl&) { w.AppStatusTxt[0] = char('a' + w.value % 26); }, "AppStatusTxt"},
+      {"a browser slot behind its pointer",
+       [](Worker& w, TMControl&) {
+         if (!w.Folder[0]) w.Folder[0] = std::make_unique<TMFolder>();
+         w.Folder[0]->Selected = w.value;
+       },
+       "Folder[0].Selected"},
+      {"a global the application names", [](Worker& w, TMControl&) { g_painted = w.value; }, "g_painted"},
+  };
+  std::vector<std::string> reports;
+  PaintedCheck::OnFailure([&reports](const std::string& m) { reports.push_back(m); });
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const bool settles : {true, false}) {
+      app.value = 0;
+      app.AppStatusTxt = longText;
+      app.Folder[0] = std::make_unique<TMFolder>();
+      g_painted = 0;
+      app.paint = c.paint;
+      app.passSettles = settles;
+      reports.clear();
+      // The press's redraw stood in for by the key's pass, then drawn.
+      Run(OnButton({platform::kEventMouseDown, platform::kEventKeyDown}));
+      if (settles) {
+        EXPECT_TRUE(reports.empty()) << reports.front();
+      } else {
+        ASSERT_FALSE(reports.empty()) << "nothing reported";
+        EXPECT_NE(reports.front().find(c.named), std::string::npos) << reports.front();
+      }
+    }
   }
 }
 

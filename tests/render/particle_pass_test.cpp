@@ -67,6 +67,9 @@ TEST_F(RenderParticlePass, RetiresDrawsAndKeeps) {
   const int later = Emit(pool, 5000);
   const int32_t other = Triangle(Colour(255, 255, 255));
   const int orphan = Emit(pool, 5000, other);  // its slot holds no storm
+  const int32_t gone = Object(10, {{0, 0, 0}}, {});
+  Models[gone]->Deleted = 1, Models[gone]->Visible = 0;
+  const int ofDeleted = Emit(pool, 5000, gone);  // a deleted storm shows nothing
   now_ = 1500;
   EXPECT_EQ(qvtest::SplitLines(Pass()).at(0), "-- New textures name=" + ParticleMapName);
   EXPECT_EQ(Quads(), 2u);  // ageless and later
@@ -75,6 +78,7 @@ TEST_F(RenderParticlePass, RetiresDrawsAndKeeps) {
     EXPECT_TRUE(i == ageless || i == later) << i;
   }
   EXPECT_NE(dies_now, orphan);
+  EXPECT_NE(ofDeleted, -1);
   EXPECT_EQ(pool.oldtime, 1500);
   EXPECT_EQ(pool.Locked, 0);
   EXPECT_EQ(gl_.CurrentProgram(), 0u);  // no program in use afterwards

@@ -212,8 +212,12 @@ TEST_F(RenderStormEmit, AMemberEmitsAtVertexPlusMovePlusShiftsOnItsSlotsClock) {
   EXPECT_EQ(b.StormLastEmit, 111);
 }
 
-// BirthDue answers, without drawing, whether a draw now gives birth: on the
-// storm's own clock, and on a group slot's.
+// BirthDue answers, without drawing, whether a frame drawn now gives birth:
+// on the clock of a storm the frame shows, and on a shown group's slot's; a
+// hidden storm (not the current object), a deleted one (which emits nothing
+// even where a nested draw reaches it) and a hidden slot take no step, and
+// their clocks never move: were they counted, every pass would draw a
+// frame for nothing.
 TEST_F(RenderStormEmit, BirthDueSaysWhetherADrawNowGivesBirth) {
   const int32_t group = Group();
   TGroup& slot = Slot(group, 0, storm_);
@@ -222,22 +226,31 @@ TEST_F(RenderStormEmit, BirthDueSaysWhetherADrawNowGivesBirth) {
     const char* what;
     int32_t own, member;  // the two clocks
     uint32_t now;
-    int32_t drawn;  // what the draw is of
+    int32_t drawn;  // what the draw is of, the current object
     bool due;
+    bool visible = true, deleted = false, slotShown = true;
   };
   const Row rows[] = {
       {"the storm's own clock due", 0, 1000, 1000, storm_, true},
       {"its own clock equal to the rate", 900, 1000, 1000, storm_, false},
       {"a member's slot due", 1000, 850, 1000, group, true},
       {"neither", 950, 950, 1000, group, false},
+      {"a hidden storm's own clock due, the group current", 0, 1000, 1000, group, false, false},
+      {"a hidden storm due while it is the current object", 0, 1000, 1000, storm_, true, false},
+      {"a deleted storm's own clock due", 0, 1000, 1000, storm_, false, false, true},
+      {"a deleted storm's slot due", 1000, 850, 1000, group, false, false, true},
+      {"a hidden slot due", 1000, 850, 1000, group, false, true, false, false},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);
     Storm[1].reset();
+    Models[storm_]->Visible = r.visible ? 1 : 0;
+    Models[storm_]->Deleted = r.deleted ? 1 : 0;
+    slot.Visible = r.slotShown ? 1 : 0;
     Def(storm_).LastEmit = r.own;
     slot.StormLastEmit = r.member;
     At(r.now);
-    EXPECT_EQ(render::BirthDue(), r.due);
+    EXPECT_EQ(render::BirthDue(r.drawn), r.due);
     testing::internal::CaptureStdout();
     Draw(r.drawn);
     testing::internal::GetCapturedStdout();

@@ -171,9 +171,6 @@ TEST_F(DoubleClickTest, PlantRowsLinkTheirPart) {
   AddObject("other", ModelType::Polygon);
   const int plant = AddObject("plant", ModelType::Plant);
   ASSERT_LT(hidden, mesh);
-  app().CurrentModel = plant;
-  app().ObjectListYPos = 34;
-  app().ObjectListOffset = 2;
   TMControl& list = CtlOfKind(0, ControlCodes::ObjectList);
   struct Row {
     int offset, part;
@@ -184,9 +181,14 @@ TEST_F(DoubleClickTest, PlantRowsLinkTheirPart) {
     TTree& tree = *Models[plant]->TreeObject;
     for (auto& p : tree.Part) p.reset();
     Models[plant]->ListOpen = 0;
+    // The list's walk, which applies the row's select at once, leaves its
+    // own results: the test's are set again for each row.
+    app().CurrentModel = plant;
+    app().ObjectListYPos = 34;
+    app().ObjectListOffset = 2;
     const int y = 34 + r.offset;
     EXPECT_EQ(Hook(list, 5, y), 0);
-    EXPECT_EQ(app().ObjectListSelect, 2 + y / 17);
+    EXPECT_EQ(app().ObjectListSelect, -1) << "the select of row " << 2 + y / 17 << " was left pending";
     EXPECT_EQ(Models[plant]->ListOpen, 1);
     for (int k = 0; k < 4; ++k) {
       if (k == r.part) {
@@ -198,6 +200,7 @@ TEST_F(DoubleClickTest, PlantRowsLinkTheirPart) {
     }
   }
   // With no other shown polygon object the row is not even opened.
+  app().CurrentModel = plant;
   for (int i : {hidden, mesh, mesh + 1}) Models[i]->Visible = 0;
   Models[plant]->ListOpen = 0;
   Hook(list, 5, 40);

@@ -103,6 +103,10 @@ TEST_F(DragWalksTest, AHeldDragsMovesWorkOutNoSelectionBox) {
     EXPECT_LE(SelectionBoxWalks() - walks, uint64_t(pictures)) << "boxes worked out by the drag's 20 moves";
     if (r.handle) {
       EXPECT_NE(Sum(), before) << "the drag changed the triangle";
+      // The picture's gizmo is drawn round the box the moved triangle has
+      // now: the counter counts that walk (a count that never moved would
+      // pass the bound above whatever the moves did).
+      EXPECT_GE(SelectionBoxWalks() - walks, 1u) << "the picture's box was not counted";
     }
     if (r.handle && !gl) {
       EXPECT_EQ(app().CurrentCursor, platform::kShapeSizeLeftRight) << "the handle's shape";

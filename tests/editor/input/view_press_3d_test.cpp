@@ -544,6 +544,14 @@ TEST_F(View3dPressTest, APickAQuitHidesIsNotRendered) {
     EXPECT_EQ(!Selected().empty(), c.picks > 0) << "the pick's corners selected";
     EXPECT_EQ(V(0).weight > 0, c.picks > 0) << "the release's weights";
   }
+  // With corners selected before, a walk of the weights would weigh them:
+  // a release the close hides leaves them unweighed.
+  for (int i = 0; i < 8; ++i) V(i).sel = i < 3 ? 1 : 0, V(i).weight = 0;
+  MarkSelectionChanged();
+  std::vector<Event> hidden = click(view);
+  hidden.push_back(close);
+  Output([&] { Feed(hidden, false); });
+  EXPECT_EQ(V(0).weight, 0) << "a release the close hides walked the weights";
   BackgroundGrid = grid0;
 }
 
