@@ -39,6 +39,9 @@ int TVUIDraw2::RedrawUI() {
 
 void TVUIDraw2::DrawCurrentPage() {
   UIUpdate = 0;
+  // Whatever draws the page (an application's own RedrawPage too) answers
+  // every redraw asked before it.
+  asksSincePreDraw_ = 0;
   const uint32_t start = platform::Millisecs();
   RedrawPage(CurrentPage);
   pageMs_ = platform::Millisecs() - start;
@@ -183,7 +186,6 @@ int TVUIDraw2::RedrawPage(int page) {
   if (AppWidth < 30 || AppHeight < 30) return 0;
   ++RedrawUIDrawn;
   AppRedrawingUI = 1;
-  asksSincePreDraw_ = 0;
   AppGLDraw = -1;
   int w = AppWidth, h = AppHeight;
   if (AppCanvas) {
