@@ -70,6 +70,8 @@ struct WindowState {
   ScreenRect normal;
   // The frame and size the manager gives it then (window_frame.h).
   NormalFrame normal_frame;
+  // How the opening showed it (ShowNewWindow): the requests to map it made.
+  int map_requests = 0;
 };
 
 // Room the strip shown over the toolbar in full screen leaves after its last
@@ -423,28 +425,32 @@ void KeepFreedMemory() {
 // maps the window then, and the program would wait for ever. The window is
 // made hidden and mapped here instead, the request made again until the
 // window is shown (a manager's answer to one comes as SDL's event), for
-// kShowWaitMs at most. False when it was not shown by then.
+// kShowWaitMs at most. The number of requests made until it was shown (1:
+// the first was answered; off X11 SDL's show counts as one); 0 when it was
+// not shown by then.
 constexpr uint32_t kShowAgainMs = 250;
 constexpr uint32_t kShowWaitMs = 10000;
 
-bool ShowNewWindow(SDL_Window* window) {
+int ShowNewWindow(SDL_Window* window) {
   if (!MapServerWindow(window)) {
     SDL_ShowWindow(window);  // not on X11: SDL's show
-    return true;
+    return 1;
   }
+  int requests = 1;
   const uint32_t start = SDL_GetTicks();
   for (uint32_t asked = start;; SDL_Delay(5)) {
     SDL_PumpEvents();
     if ((SDL_GetWindowFlags(window) & SDL_WINDOW_SHOWN) != 0) break;
     const uint32_t now = SDL_GetTicks();
-    if (now - start >= kShowWaitMs) return false;
+    if (now - start >= kShowWaitMs) return 0;
     if (now - asked >= kShowAgainMs) {
       MapServerWindow(window);
+      ++requests;
       asked = now;
     }
   }
   FocusUnmanaged(window);  // as SDL's show does: no manager gives it
-  return true;
+  return requests;
 }
 
 }  // namespace
@@ -490,7 +496,8 @@ bool CreateAppWindow(const std::string& title, int x, int y, int w, int h, int s
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return false;
   }
-  if (!ShowNewWindow(s.window)) {
+  s.map_requests = ShowNewWindow(s.window);
+  if (s.map_requests == 0) {
     std::printf("window: not shown after %u s: no window manager mapped it\n", unsigned(kShowWaitMs / 1000));
   }
   s.context = SDL_GL_CreateContext(s.window);
@@ -562,6 +569,8 @@ void FreeAppWindow() {
 }
 
 bool AppWindowOpen() { return W().window != nullptr; }
+
+int MapRequestsMade() { return W().window ? W().map_requests : 0; }
 
 std::string VideoDriverName() {
   const char* name = W().window ? SDL_GetCurrentVideoDriver() : nullptr;
