@@ -21,6 +21,7 @@
 #include "platform/events.h"
 #include "platform/gl_draw2d.h"
 #include "platform/gl_loader.h"
+#include "platform/idle_word.h"
 #include "platform/key_state.h"
 #include "platform/keys.h"
 #include "platform/menu_strip.h"
@@ -333,7 +334,10 @@ bool IsPointerEvent(Uint32 type) {
 bool Handle(const SDL_Event& e, SDL_Event& made) {
   WindowState& w = W();
   if (e.type == w.wake_type) return false;
-  if (e.type == SDL_SYSWMEVENT) return HandleServer(w, e, made);
+  if (e.type == SDL_SYSWMEVENT) {
+    HearIdlePing(w.window, e);
+    return HandleServer(w, e, made);
+  }
   if (e.type == SDL_MOUSEMOTION) ServerSaysOfMove(w);
   uint32_t when = 0;
   const bool timed = e.type == SDL_MOUSEBUTTONDOWN && TakePressTime(w.stamps, e.button.button, Millisecs(), &when);
@@ -342,6 +346,7 @@ bool Handle(const SDL_Event& e, SDL_Event& made) {
   const bool was_open = MenuStripOpen();
   bool changed = StripShownAtTop(w, e);
   const bool mine = MenusTake(w, e, &changed);
+  if (e.type == SDL_KEYDOWN && !mine) CountKeyPress();
   changed = StripHiddenAway(w, e, was_open) || changed;
   if (changed) PresentWindow();
   NotePointer(w, e, mine);
@@ -352,6 +357,8 @@ bool Handle(const SDL_Event& e, SDL_Event& made) {
 }
 
 void Pump(int wait_ms) {
+  // A wait for events means every one was handled and drawn.
+  if (wait_ms < 0) AnswerIdlePing(W().window);
   SDL_Event e;
   int got = wait_ms < 0 ? SDL_WaitEvent(&e) : wait_ms == 0 ? SDL_PollEvent(&e) : SDL_WaitEventTimeout(&e, wait_ms);
   while (got) {
@@ -911,6 +918,7 @@ void PresentWindow() {
   if (!W().window) return;
   CompositeWindow();
   SDL_GL_SwapWindow(W().window);
+  CountPresent();
 }
 
 }  // namespace platform
