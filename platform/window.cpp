@@ -21,6 +21,7 @@
 #include "platform/events.h"
 #include "platform/gl_draw2d.h"
 #include "platform/gl_loader.h"
+#include "platform/idle_word.h"
 #include "platform/key_state.h"
 #include "platform/keys.h"
 #include "platform/menu_strip.h"
@@ -76,6 +77,8 @@ struct WindowState {
   ScreenRect normal;
   // The frame and size the manager gives it then (window_frame.h).
   NormalFrame normal_frame;
+  // How the opening showed it (ShowNewWindow): the requests to map it made.
+  int map_requests = 0;
 };
 
 // Room the strip shown over the toolbar in full screen leaves after its last
@@ -346,7 +349,10 @@ bool IsPointerEvent(Uint32 type) {
 bool Handle(const SDL_Event& e, SDL_Event& made) {
   WindowState& w = W();
   if (e.type == w.wake_type) return false;
-  if (e.type == SDL_SYSWMEVENT) return HandleServer(w, e, made);
+  if (e.type == SDL_SYSWMEVENT) {
+    HearIdlePing(w.window, e);
+    return HandleServer(w, e, made);
+  }
   if (e.type == SDL_MOUSEMOTION) ServerSaysOfMove(w);
   uint32_t when = 0;
   const bool timed = e.type == SDL_MOUSEBUTTONDOWN && TakePressTime(w.stamps, e.button.button, Millisecs(), &when);
@@ -359,6 +365,7 @@ bool Handle(const SDL_Event& e, SDL_Event& made) {
   const bool was_open = MenuStripOpen();
   bool changed = StripShownAtTop(w, e);
   const bool mine = MenusTake(w, e, &changed);
+  if (e.type == SDL_KEYDOWN && !mine) CountKeyPress();
   changed = StripHiddenAway(w, e, was_open) || changed;
   if (changed) PresentWindow();
   NotePointer(w, e, mine);
@@ -369,6 +376,8 @@ bool Handle(const SDL_Event& e, SDL_Event& made) {
 }
 
 void Pump(int wait_ms) {
+  // A wait for events means every one was handled and drawn.
+  if (wait_ms < 0) AnswerIdlePing(W().window);
   SDL_Event e;
   int got = wait_ms < 0 ? SDL_WaitEvent(&e) : wait_ms == 0 ? SDL_PollEvent(&e) : SDL_WaitEventTimeout(&e, wait_ms);
   while (got) {
@@ -442,28 +451,32 @@ void KeepFreedMemory() {
 // maps the window then, and the program would wait for ever. The window is
 // made hidden and mapped here instead, the request made again until the
 // window is shown (a manager's answer to one comes as SDL's event), for
-// kShowWaitMs at most. False when it was not shown by then.
+// kShowWaitMs at most. The number of requests made until it was shown (1:
+// the first was answered; off X11 SDL's show counts as one); 0 when it was
+// not shown by then.
 constexpr uint32_t kShowAgainMs = 250;
 constexpr uint32_t kShowWaitMs = 10000;
 
-bool ShowNewWindow(SDL_Window* window) {
+int ShowNewWindow(SDL_Window* window) {
   if (!MapServerWindow(window)) {
     SDL_ShowWindow(window);  // not on X11: SDL's show
-    return true;
+    return 1;
   }
+  int requests = 1;
   const uint32_t start = SDL_GetTicks();
   for (uint32_t asked = start;; SDL_Delay(5)) {
     SDL_PumpEvents();
     if ((SDL_GetWindowFlags(window) & SDL_WINDOW_SHOWN) != 0) break;
     const uint32_t now = SDL_GetTicks();
-    if (now - start >= kShowWaitMs) return false;
+    if (now - start >= kShowWaitMs) return 0;
     if (now - asked >= kShowAgainMs) {
       MapServerWindow(window);
+      ++requests;
       asked = now;
     }
   }
   FocusUnmanaged(window);  // as SDL's show does: no manager gives it
-  return true;
+  return requests;
 }
 
 }  // namespace
@@ -509,7 +522,8 @@ bool CreateAppWindow(const std::string& title, int x, int y, int w, int h, int s
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return false;
   }
-  if (!ShowNewWindow(s.window)) {
+  s.map_requests = ShowNewWindow(s.window);
+  if (s.map_requests == 0) {
     std::printf("window: not shown after %u s: no window manager mapped it\n", unsigned(kShowWaitMs / 1000));
   }
   s.context = SDL_GL_CreateContext(s.window);
@@ -581,6 +595,8 @@ void FreeAppWindow() {
 }
 
 bool AppWindowOpen() { return W().window != nullptr; }
+
+int MapRequestsMade() { return W().window ? W().map_requests : 0; }
 
 std::string VideoDriverName() {
   const char* name = W().window ? SDL_GetCurrentVideoDriver() : nullptr;
@@ -967,6 +983,7 @@ void PresentWindow() {
   if (!W().window) return;
   CompositeWindow();
   SDL_GL_SwapWindow(W().window);
+  CountPresent();
 }
 
 }  // namespace platform

@@ -9,6 +9,11 @@
 //   CreateAppWindow(title,x,y,w,h,style)  open the window with a w x h canvas; false on failure
 //   FreeAppWindow()                       close it and the GL context
 //   AppWindowOpen()
+//   MapRequestsMade()                     how the open window's opening showed it: the requests to
+//                                         map it made until it was shown (1: the first was
+//                                         answered; more: a window manager dropped some, and they
+//                                         were made again); 0 when it was not shown within the
+//                                         opening's wait, or no window is open
 //   VideoDriverName()                     SDL's video driver while the window is open ("x11",
 //                                         "wayland", "offscreen", ...), else ""
 //   WindowCanBeSeen()                     false while the window is on a driver that shows
@@ -108,6 +113,7 @@ bool StartVideo();
 bool CreateAppWindow(const std::string& title, int x, int y, int w, int h, int style);
 void FreeAppWindow();
 bool AppWindowOpen();
+int MapRequestsMade();
 std::string VideoDriverName();
 bool WindowCanBeSeen();
 

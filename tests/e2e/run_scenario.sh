@@ -4,7 +4,7 @@
 #
 #   run_scenario.sh <scenario.sh> <editor> <qv_control_rects> <shot folder> <samples folder>
 #
-# CTest runs every tests/e2e/scenarios/*.sh through this (tests/CMakeLists.txt),
+# CTest runs every tests/e2e/scenarios/*.sh through this (tests/e2e/e2e_tests.cmake),
 # as the test e2e.<name>; screenshots go to <build>/e2e-shots/<name>/.
 #
 # [SECTION] What a run does
@@ -16,16 +16,23 @@
 #  2. Sources the scenario and runs its prepare() (if any) in the working
 #     folder, before the editor starts (the load browser opens there).
 #  3. Starts the editor and, beside it, writes the control table
-#     (qv_control_rects); waits up to 30 s for the editor's window, and
-#     tries twice more on a fresh Xvfb when none appears. Then the run fails,
-#     showing the editor's line that names SDL's video driver, or all of
-#     its output when it printed none: a blank screen is never judged.
+#     (qv_control_rects); waits for the editor's window (while the editor
+#     runs and works: at most 60 s of its CPU time), and tries twice more on
+#     a fresh Xvfb when none appears. Then the run fails, showing the
+#     editor's line that names SDL's video driver, or all of its output
+#     when it printed none: a blank screen is never judged.
 #  4. Focuses the window (xdotool windowfocus; there is no window manager
-#     unless the scenario asks for one), waits (at most 60 s) for its first
-#     picture, then until it is still, and runs the scenario's scenario();
+#     unless the scenario asks for one), waits until the editor is at rest
+#     having drawn its first picture, and runs the scenario's scenario();
 #     then ends the editor with SIGTERM (SDL turns it into the quit event)
 #     and expects status 0 (in the sanitizer build that includes the leak
 #     check).
+#
+# No wait judges the editor by the clock: a loaded machine gives it a small
+# share of a core. The editor of the test build says when it is at rest
+# (platform/idle_word.h; see answered), and a wait for it ends by what it
+# did: the CPU time it used, or none used for HUNG_SECONDS (30 s; the
+# environment's QV_E2E_HUNG_SECONDS), which no slowness explains (it hangs).
 #
 # [SECTION] Writing a scenario
 # A scenario is tests/e2e/scenarios/<name>.sh, sourced by bash (set -u); it
@@ -58,7 +65,8 @@
 #                           (2 a double click); let the redraw settle
 #   mousedown ID [DX DY]    move and press button 1 (held)
 #   mouseup                 release button 1 where the pointer is
-#   key NAME                an xdotool key name ("Escape", "ctrl+z") to the window
+#   key NAME                an xdotool key name ("Escape", "ctrl+z") to the window,
+#                           let the redraw settle
 #   shot NAME               the window as <shots>/NAME.png
 #   picture NAME            settle, then shot NAME
 #   region_mean NAME ID     mean brightness (0..1) of control ID in shot NAME
@@ -67,6 +75,10 @@
 #   expect_step WHAT A B [ID]  the shots A and B differ (inside control ID),
 #                           else the run fails, naming the step WHAT that
 #                           should have changed them
+#   shot_until_step WHAT A B [ID]  for an editor that never comes to rest
+#                           (playback): shot B again until it differs from A
+#                           (inside control ID); fails, naming WHAT, once the
+#                           editor has used 20 s of its CPU time meanwhile
 #   fail MESSAGE            end the run as failed
 #   with_table AWK COMMAND...  run COMMAND (a helper) with the control table
 #                           rewritten by the awk program AWK
@@ -76,6 +88,24 @@
 #   cpu_ticks               CPU to the editor's CPU time so far, in clock ticks
 #                           (1/100 s): what a step cost the editor, which a
 #                           busy machine stretches far less than the clock
+#   settle                  waits until the editor is at rest, having handled
+#                           what it was sent and drawn it: it says so twice in
+#                           a row, with no picture shown between and the same
+#                           picture both times; fails, naming the
+#                           step, when the picture cannot be read, or the
+#                           editor draws on (40 s of its CPU time) or hangs
+#   answered [CPU]          asks the editor whether it is at rest and waits
+#                           for its answer (fails once it used CPU s, default
+#                           40, without coming to rest, or hangs): PRESENTS
+#                           the pictures it has shown, KEYS the key presses
+#                           and repeats it has taken, SUM the picture's
+#                           checksum then
+#   stall_start, stall_check WHAT  in a scenario's own wait on the editor:
+#                           fails, naming WHAT, once the editor has used no
+#                           CPU time for HUNG_SECONDS (it hangs)
+#   drawn_after WHAT COMMAND...  runs COMMAND; once the editor is at rest, the
+#                           window must show another picture than before it,
+#                           else the run fails, naming WHAT
 #   other_window X Y [W H]  another program's window (xmessage) at screen point
 #                           X, Y; OTHER its window, OTHER_PID its process
 #   close_other             that window goes
@@ -94,6 +124,9 @@
 #   glide X0 Y0 DX N        the real pointer (no --window) by DX, 0 from screen point
 #                           X0, Y0 in N steps 10 ms apart, as a hand moves it
 #   refocus                 the editor's window takes the focus back (and SDL heard it)
+#   pixels_of SHOT X Y W H RRGGBB...  prints "x y RRGGBB" for each pixel of shot
+#                           SHOT inside that rectangle (x, y from its corner)
+#                           of one of those colours (qv_shot_pixels)
 #   yellow_in SHOT ID       YELLOW to the number of pure yellow pixels (the selection's
 #                           marks, a band) inside control ID of shot SHOT, frame left out
 #   select_all_moving SHOT  the front view made the active view (a press near its
@@ -121,17 +154,15 @@
 #   shape_by_hand X Y       pointer_to X, Y and then 3 pixels on to the right, as
 #                           a hand moves it, settle; SHAPE to the pointer's shape
 #   key_drawn NAME          the real keyboard's key NAME (xdotool without --window),
-#                           then a wait (at most 10 s) until the window shows a
-#                           new picture: the key was handled and drawn
+#                           drawn_after: the key was handled and drawn
 #   hold_editor             the editor stops (SIGSTOP) until let_editor_go: what the
 #                           X server sends it meanwhile waits, and is read all at
 #                           once, as by an editor busy with a long redraw
 #   let_editor_go           the editor goes on (SIGCONT)
 #   quit_within SECONDS     SIGTERM to the editor, which must end with status 0
-#                           before it has used SECONDS of CPU time (or four
-#                           times SECONDS have passed: a loaded machine gives
-#                           it a small share of a core); the run then ends it
-#                           no more
+#                           before it has used SECONDS of CPU time (and
+#                           without hanging: see stall_check); the run then
+#                           ends it no more
 #   ends_within SECONDS     the same for an editor already asked to quit
 #                           another way (its window closed by the window
 #                           manager), with no SIGTERM
@@ -162,7 +193,7 @@
 #                           place X, Y and canvas size W x H (after a quit)
 #   quit_editor             end the editor with SIGTERM; a status other than
 #                           0 fails the run, and so does an editor still
-#                           running 60 s later
+#                           running after 60 s of its CPU time, or hanging
 #   end_window_manager [SIG]  the window manager ends by SIGTERM (or SIG: KILL,
 #                           as a crash ends it); one still running 10 s later
 #                           fails the run
@@ -170,7 +201,7 @@
 #                           itself on the root window (a killed one's name
 #                           there does not count); it frames the editor's
 #                           window soon after: see await_framed
-#   await_framed            waits (at most 10 s) until a window manager has
+#   await_framed            waits (at most 30 s) until a window manager has
 #                           put the editor's window in a frame of its own
 #   start_again             quit_editor if it runs, then start it as at first
 #                           and wait until it is ready (the settings file
@@ -182,6 +213,11 @@
 # ten times slower than a Release build (CTest sets QV_E2E_SANITIZED): a
 # scenario whose point is the editor's speed sizes its model by it.
 set -uo pipefail
+# What other programs (the X server, the window manager, a window of another
+# program) are given to answer before the run takes them for hung: far past
+# what a loaded machine delays them. The editor's own waits end by its CPU
+# time instead (stall_check, answered).
+readonly OTHERS_SECONDS=30
 
 scenario_file="$1"
 editor="$2"
@@ -192,6 +228,7 @@ name="$(basename "$scenario_file" .sh)"
 # Built beside the table program: the picture's checksum while waiting.
 window_sum="$(dirname "$rects_program")/qv_window_sum"
 pointer_sum="$(dirname "$rects_program")/qv_pointer_sum"  # and the pointer's shape
+shot_pixels="$(dirname "$rects_program")/qv_shot_pixels"  # and the marks in a shot
 
 readonly WIDTH=1120 HEIGHT=760 MENU_STRIP=20
 readonly SANITIZED="${QV_E2E_SANITIZED:-1}"
@@ -241,7 +278,7 @@ start_display() {
   rm -f "$WORK/display"
   Xvfb -displayfd 3 -screen 0 "${SCREEN_SIZE}x24" -nolisten tcp -noreset 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
   xvfb_pid=$!
-  for _ in $(seq 1 100); do
+  for _ in $(seq 1 $((OTHERS_SECONDS * 10))); do
     [ -s "$WORK/display" ] && break
     sleep 0.1
   done
@@ -265,12 +302,12 @@ start_window_manager() {
   done
   "$WINDOW_MANAGER" >"$WORK/wm.log" 2>&1 &
   wm_pid=$!
-  for _ in $(seq 1 100); do
+  for _ in $(seq 1 $((OTHERS_SECONDS * 10))); do
     manager_named && return 0
     kill -0 "$wm_pid" 2>/dev/null || fail "$WINDOW_MANAGER ended: $(tail -n 5 "$WORK/wm.log")"
     sleep 0.1
   done
-  fail "$WINDOW_MANAGER did not start within 10 s"
+  fail "$WINDOW_MANAGER did not start within $OTHERS_SECONDS s"
 }
 # True while process $1 runs (a child that ended is not running, though it
 # is there until it is waited for).
@@ -378,9 +415,10 @@ window_menu() {
   sleep 1  # the window manager's answer, then the editor's redraw
   settle
 }
-# Waits (at most 5 s) until the window's map state is $1; STATE is what it is.
+# Waits (at most OTHERS_SECONDS) until the window's map state is $1; STATE
+# is what it is.
 await_map_state() {
-  for _ in $(seq 1 50); do
+  for _ in $(seq 1 $((OTHERS_SECONDS * 10))); do
     STATE="$(xwininfo -id "$WID" 2>/dev/null | awk '/Map State:/ { print $3 }')"
     [ "$STATE" = "$1" ] && return 0
     sleep 0.1
@@ -395,11 +433,11 @@ await_minimized() {
   local parent
   await_map_state IsUnMapped || fail "Minimize left the window shown ($STATE) at $(scenario_step)"
   parent="$(xwininfo -children -id "$WID" 2>/dev/null | awk '/Parent window id:/ { print $4 }')"
-  for _ in $(seq 1 50); do
+  for _ in $(seq 1 $((OTHERS_SECONDS * 10))); do
     [ "$(xwininfo -id "$parent" 2>/dev/null | awk '/Map State:/ { print $3 }')" != IsViewable ] && return 0
     sleep 0.1
   done
-  fail "the manager's frame stayed shown 5 s after the minimize at $(scenario_step)"
+  fail "the manager's frame stayed shown $OTHERS_SECONDS s after the minimize at $(scenario_step)"
 }
 bring_back() {
   await_map_state IsUnMapped || fail "Minimize left the window shown ($STATE) at $(scenario_step)"
@@ -412,19 +450,6 @@ window_place() {
   PLACE="$(xwininfo -id "$WID" 2>/dev/null |
     awk '/Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 } END { if (x != "") print x, y }')"
   [ -n "$PLACE" ] || fail "xwininfo cannot tell where window $WID is"
-}
-# A checksum of the window's picture, taken only while the editor runs: an
-# editor that has ended has no window left, and a grab of a vanished window
-# can wait for ever, so the run ends at once, saying so (here, not inside
-# the command substitution, where fail would end only a subshell). SUM is
-# empty when the picture could not be read; SUM_ERROR then says why.
-picture_sum() {
-  kill -0 "$editor_pid" 2>/dev/null || fail "the editor ended while its picture was awaited"
-  if ! SUM="$(timeout 20 "$window_sum" "$WID" 2>"$WORK/sum.err")" || [ -z "$SUM" ]; then
-    SUM=""
-    SUM_ERROR="$(head -n 1 "$WORK/sum.err")"
-    SUM_ERROR="${SUM_ERROR:-$window_sum printed no sum}"
-  fi
 }
 # The line of scenario() that the running helper was called from (through
 # the scenario's own functions, if any), for messages; "the start" outside it.
@@ -451,40 +476,86 @@ cpu_ticks() {
     CPU=gone
   fi
 }
-# Waits until the window shows the same picture three times in a row, 0.25 s
-# apart, while the editor used (almost) no CPU time in between (at most
-# 40 s): the editor has handled what it was sent and drawn it. A still
-# picture alone is not enough: on a loaded machine one redraw can take
-# longer than the three pictures, and the window stands still while the
-# editor is busy with the events it was sent. A picture that cannot be read
-# is never still: twenty in a row (5 s) end the run, naming the step.
-settle() {
-  local previous current still=0 cpu_before unread=0
-  sleep 0.25
-  picture_sum
-  previous="$SUM"
+# The editor's CPU time against the time it gets to use it: a wait on the
+# editor ends by what it did, not by the clock. A loaded machine gives a
+# running program a small share of a core, but some share: an editor that
+# has used none for HUNG_SECONDS is waiting for something that never comes
+# (it hangs). stall_start before the wait; stall_check in it fails, naming
+# WHAT, once the editor hangs so (CPU is then its time so far).
+readonly HUNG_SECONDS="${QV_E2E_HUNG_SECONDS:-30}"
+export QV_E2E_HUNG_SECONDS="$HUNG_SECONDS"  # for qv_window_sum's own wait
+stall_start() {
   cpu_ticks
-  for _ in $(seq 1 160); do
-    cpu_before="$CPU"
-    sleep 0.25
-    picture_sum
-    current="$SUM"
-    cpu_ticks
-    if [ -z "$current" ]; then
+  STALL_CPU=$CPU STALL_SINCE=$SECONDS
+}
+stall_check() {
+  cpu_ticks
+  if [ "$CPU" != "$STALL_CPU" ]; then
+    STALL_CPU=$CPU STALL_SINCE=$SECONDS
+  elif [ $((SECONDS - STALL_SINCE)) -ge "$HUNG_SECONDS" ]; then
+    fail "$1: the editor has used no CPU time for $((SECONDS - STALL_SINCE)) s (it hangs) at $(scenario_step)"
+  fi
+}
+# Asks the editor (the test build) whether it has come to rest, and waits
+# for its answer (platform/idle_word.h): every event the server sent its
+# window before the ask has been handled, and what they asked for drawn.
+# PRESENTS and KEYS are the answer's counts (pictures shown, key presses
+# and repeats taken), SUM the picture's checksum then (qv_window_sum's;
+# empty when it cannot be read, SUM_ERROR says why; PRESENTS too when the
+# window cannot be asked). The wait ends by what the editor does: the run
+# fails, naming the step, once it has used $1 s of CPU time (default 40)
+# without coming to rest (busy without end), or none for HUNG_SECONDS
+# without answering (it hangs), or when it has ended.
+IDLE_SERIAL=0
+answered() {
+  local out status
+  kill -0 "$editor_pid" 2>/dev/null || fail "the editor ended while its picture was awaited"
+  IDLE_SERIAL=$((IDLE_SERIAL + 1))
+  out="$("$window_sum" --idle "$IDLE_SERIAL" "$editor_pid" "$WID" "${1:-40}" 2>"$WORK/sum.err")"
+  status=$?
+  PRESENTS="" KEYS="" SUM=""
+  case "$status" in
+    0)
+      local hash size
+      read -r PRESENTS KEYS hash size <<<"$out"
+      SUM="${hash:+$hash $size}"
+      ;;
+    1) ;;
+    *) fail "$(head -n 1 "$WORK/sum.err") at $(scenario_step)" ;;
+  esac
+  if [ -z "$SUM" ]; then
+    SUM_ERROR="$(head -n 1 "$WORK/sum.err")"
+    SUM_ERROR="${SUM_ERROR:-$window_sum printed no sum}"
+  fi
+}
+# Waits until the editor has handled what it was sent and drawn it: it says
+# it is at rest twice in a row, having shown no picture between, and the
+# window shows the same picture both times (the picture's stillness only
+# checks the answer now; it no longer takes three pictures a quarter of a
+# second apart). An editor busy with the events it was sent answers
+# only once they are done. A picture that cannot be read is never still:
+# twenty in a row end the run, naming the step; so does an editor that
+# draws on for 40 s of its CPU time (it never comes to rest).
+settle() {
+  local previous="" unread=0 start
+  cpu_ticks
+  start=$CPU
+  for (( ; ; )); do
+    answered 40
+    if [ -z "$SUM" ]; then
       unread=$((unread + 1))
       [ "$unread" -ge 20 ] && fail "the editor window's picture cannot be read at $(scenario_step): $SUM_ERROR"
-    else
-      unread=0
+      previous=""
+      sleep 0.25
+      continue
     fi
-    if [ -n "$current" ] && [ "$current" = "$previous" ] && [ "$CPU" != gone ] && [ $((CPU - cpu_before)) -le 1 ]; then
-      still=$((still + 1))
-      [ "$still" -ge 2 ] && return 0
-    else
-      still=0
-    fi
-    previous="$current"
+    unread=0
+    [ "$SUM $PRESENTS" = "$previous" ] && return 0
+    previous="$SUM $PRESENTS"
+    cpu_ticks
+    [ "$CPU" != gone ] && [ $((CPU - start)) -ge 4000 ] &&
+      fail "the editor window did not settle: the editor drew on for 40 s of its CPU time at $(scenario_step)"
   done
-  fail "the editor window did not settle within 40 s at $(scenario_step)"
 }
 move() {
   locate "$@"
@@ -528,7 +599,7 @@ key() {
 }
 shot() {
   kill -0 "$editor_pid" 2>/dev/null || fail "the editor ended before shot $1"
-  timeout 20 import -window "$WID" "$SHOTS/$1.png" || fail "import $1 at $(scenario_step)"
+  timeout "$OTHERS_SECONDS" import -window "$WID" "$SHOTS/$1.png" || fail "import $1 at $(scenario_step)"
   echo "shot $SHOTS/$1.png (${SECONDS} s)"
 }
 picture() {
@@ -540,12 +611,13 @@ region_mean() {
   convert "$SHOTS/$1.png" -crop "$CROP" +repage -colorspace Gray -format '%[fx:mean]' info:
 }
 # Sets DIFF to the number of pixels in which shots $1 and $2 differ (inside control $3).
+# (One program for it, cropping as it reads: on a loaded machine each
+# program started costs seconds.)
 count_differing() {
   local a="$SHOTS/$1.png" b="$SHOTS/$2.png"
   if [ -n "${3:-}" ]; then
     locate "$3"
-    convert "$a" -crop "$CROP" +repage "$WORK/a.png" && convert "$b" -crop "$CROP" +repage "$WORK/b.png"
-    a="$WORK/a.png" b="$WORK/b.png"
+    a="$a[$CROP]" b="$b[$CROP]"
   fi
   DIFF="$(compare -metric AE "$a" "$b" null: 2>&1)"
   DIFF="${DIFF%% *}"
@@ -565,6 +637,26 @@ expect_step() {
   shift
   count_differing "$@"
   [ "$DIFF" -gt 0 ] || fail "$what (shots $1 and $2 are the same${3:+ inside control $3})"
+}
+# For an editor that never comes to rest (playback): takes shot B until it
+# differs from shot A (inside control ID); fails, naming WHAT, once the
+# editor has used 20 s of its CPU time meanwhile, or hangs.
+shot_until_step() {
+  local what=$1 before
+  shift
+  cpu_ticks
+  before=$CPU
+  stall_start
+  for (( ; ; )); do
+    shot "$2"
+    count_differing "$@"
+    [ "$DIFF" -gt 0 ] && return 0
+    cpu_ticks
+    [ "$CPU" != gone ] && [ $((CPU - before)) -ge 2000 ] &&
+      fail "$what (shot $2 stayed as $1${3:+ inside control $3} while the editor used 20 s of its CPU time)"
+    stall_check "$what"
+    sleep 0.2
+  done
 }
 
 big_sheet() {
@@ -628,12 +720,19 @@ refocus() {
   xdotool windowfocus --sync "$WID" || fail "cannot focus the editor again at $(scenario_step)"
   sleep 0.5  # SDL takes a focus change 200 ms after the server tells it
 }
+# "x y RRGGBB" for each pixel of shot $1 inside X Y W H ($2..$5, crop
+# relative) whose colour is one of the rest (RRGGBB each), row by row.
+pixels_of() {
+  local shot=$1
+  shift
+  [ -x "$shot_pixels" ] || fail "$shot_pixels is missing (it is built with the tests)"
+  "$shot_pixels" "$SHOTS/$shot.png" "$@" || fail "cannot read the pixels of shot $shot"
+}
 yellow_in() {
   local x y w h
   read -r x y w h <<<"$(rect "$2")"
   [ -n "$x" ] || fail "no drawn control numbered $2"
-  YELLOW="$(convert "$SHOTS/$1.png" -crop "$((w - 12))x$((h - 12))+$((x + 6))+$((y + 6))" +repage \
-    -fill black +opaque 'srgb(255,255,0)' -fill white -opaque 'srgb(255,255,0)' -format '%[fx:round(mean*w*h)]' info:)"
+  YELLOW="$(pixels_of "$1" $((x + 6)) $((y + 6)) $((w - 12)) $((h - 12)) FFFF00 | awk 'END { print NR }')"
   [[ "$YELLOW" =~ ^[0-9]+$ ]] || fail "cannot count yellow in $1: $YELLOW"
 }
 select_all_moving() {
@@ -648,8 +747,8 @@ x_handle_in() {
   local x y w h found
   read -r x y w h <<<"$(rect "$2")"
   [ -n "$x" ] || fail "no drawn control numbered $2"
-  found="$(convert "$SHOTS/$1.png" -crop "${w}x${h}+${x}+${y}" +repage txt:- | awk '
-    $3 == "#E10000" || $3 == "#D81919" { split($1, p, "[,:]"); if (n++ == 0 || p[1] < lo) lo = p[1]; if (p[1] > hi) hi = p[1]; row[p[2]]++ }
+  found="$(pixels_of "$1" "$x" "$y" "$w" "$h" E10000 D81919 | awk '
+    { if (n++ == 0 || $1 < lo) lo = $1; if ($1 > hi) hi = $1; row[$2]++ }
     END { for (r in row) if (row[r] > best) { best = row[r]; at = r }; if (n) print int(lo + (hi - lo) * 0.6), at }')"
   [ -n "$found" ] || fail "no gizmo in view $2 of $1"
   read -r HX HY <<<"$found"
@@ -661,16 +760,14 @@ lit_red_in() {
   local x y w h
   read -r x y w h <<<"$(rect "$2")"
   [ -n "$x" ] || fail "no drawn control numbered $2"
-  LIT_RED="$(convert "$SHOTS/$1.png" -crop "${w}x${h}+${x}+${y}" +repage txt:- | awk '$3 == "#D81919" { n++ } END { print n + 0 }')"
+  LIT_RED="$(pixels_of "$1" "$x" "$y" "$w" "$h" D81919 | awk 'END { print NR }')"
   [[ "$LIT_RED" =~ ^[0-9]+$ ]] || fail "cannot count the lit red in $1: $LIT_RED"
 }
 
 arrow_start() {
   local x y w h
   read -r x y w h <<<"$(rect 101)"
-  LEFT="$(convert "$SHOTS/$1.png" -crop "${w}x${h}+${x}+${y}" +repage txt:- | awk '
-    $3 == "#E10000" || $3 == "#D81919" { split($1, p, "[,:]"); if (n++ == 0 || p[1] < lo) lo = p[1] }
-    END { if (n) print lo }')"
+  LEFT="$(pixels_of "$1" "$x" "$y" "$w" "$h" E10000 D81919 | awk 'n++ == 0 || $1 < lo { lo = $1 } END { if (n) print lo }')"
   [ -n "$LEFT" ] || fail "no x arrow in the front view of $1"
   LEFT=$((LEFT + x))
 }
@@ -689,7 +786,7 @@ other_window() {
   OTHER_PID=$!
   other_pid=$OTHER_PID
   OTHER=""
-  for _ in $(seq 1 100); do
+  for _ in $(seq 1 $((OTHERS_SECONDS * 10))); do
     OTHER="$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -n 1)"
     [ -n "$OTHER" ] && break
     sleep 0.1
@@ -701,18 +798,20 @@ close_other() {
   other_pid=""
   sleep 0.3
 }
-key_drawn() {
-  local before
-  picture_sum
+# Runs the command (a step, e.g. xdotool key NAME); once the editor has
+# come to rest after it, the window must show another picture than before
+# it: the step was handled and drawn. Else the run fails, naming WHAT.
+drawn_after() {
+  local what=$1 before
+  shift
+  answered
   before="$SUM"
-  xdotool key "$1" || fail "xdotool key $1"
-  for _ in $(seq 1 200); do
-    sleep 0.05
-    picture_sum
-    [ -n "$SUM" ] && [ "$SUM" != "$before" ] && return 0
-  done
-  fail "the key $1 drew nothing within 10 s"
+  "$@" || fail "$* at $(scenario_step)"
+  answered
+  [ -n "$SUM" ] && [ "$SUM" != "$before" ] ||
+    fail "$what drew nothing at $(scenario_step)${SUM:+ (the same picture before and after)}${SUM:-: $SUM_ERROR}"
 }
+key_drawn() { drawn_after "the key $1" xdotool key "$1"; }
 pointer_shape() {
   [ -x "$pointer_sum" ] || fail "$pointer_sum is missing (it is built with the tests)"
   POINTER="$("$pointer_sum" 2>&1)" || fail "cannot read the pointer's shape: $POINTER"
@@ -737,16 +836,21 @@ quit_within() {
   kill -TERM "$editor_pid"
   ends_within "$1"
 }
+# Waits until the editor has ended: the run fails once it has used $1 s of
+# CPU time meanwhile (it does not end), or none for HUNG_SECONDS (it hangs:
+# a loaded machine gives it a small share of a core, never none); an end
+# with a status other than 0 fails it too.
 ends_within() {
-  local status start=$SECONDS used
+  local status used
   cpu_ticks
   local before=$CPU
-  while kill -0 "$editor_pid" 2>/dev/null; do
+  stall_start
+  while running "$editor_pid"; do
     cpu_ticks
     [ "$CPU" = gone ] && break
     used=$(((CPU - before) / 100))
-    [ "$used" -ge "$1" ] || [ $((SECONDS - start)) -ge $((4 * $1)) ] &&
-      fail "the editor did not end when asked to quit: it used $used s of CPU in $((SECONDS - start)) s"
+    [ "$used" -ge "$1" ] && fail "the editor did not end when asked to quit: it used $used s of CPU time at $(scenario_step)"
+    stall_check "the editor did not end when asked to quit"
     sleep 0.1
   done
   wait "$editor_pid"
@@ -778,10 +882,19 @@ start_editor() {
   (cd "$WORK/cwd" && exec "$editor") >"$WORK/out" 2>&1 &
   editor_pid=$!
   WID=""
-  for _ in $(seq 1 300); do
+  cpu_ticks
+  local before=$CPU idle=$CPU idle_since=$SECONDS
+  # Until it shows its window, ends, has worked 60 s of its CPU time
+  # without showing one, or hangs (none used for HUNG_SECONDS).
+  while :; do
     WID="$(xdotool search --onlyvisible --pid "$editor_pid" 2>/dev/null | head -n 1)"
     [ -n "$WID" ] && break
-    kill -0 "$editor_pid" 2>/dev/null || break
+    running "$editor_pid" || break
+    cpu_ticks
+    [ "$CPU" = gone ] && break
+    [ $((CPU - before)) -ge 6000 ] && break
+    [ "$CPU" != "$idle" ] && idle=$CPU idle_since=$SECONDS
+    [ $((SECONDS - idle_since)) -ge "$HUNG_SECONDS" ] && break
     sleep 0.1
   done
 }
@@ -818,64 +931,58 @@ open_editor() {
     sleep 0.1
   done
   # A window manager may not have shown the window yet (the server refuses
-  # the focus to a window not viewable): tried again for a few seconds.
+  # the focus to a window not viewable): tried again for a while.
   local tries=0
   until xdotool windowfocus --sync "$WID" 2>/dev/null; do
     tries=$((tries + 1))
-    [ "$tries" -ge 50 ] && fail "cannot focus the editor window"
+    [ "$tries" -ge $((OTHERS_SECONDS * 10)) ] && fail "cannot focus the editor window"
     sleep 0.1
   done
   # The window is mapped before its first picture: on a loaded machine the
-  # shaders and images of the first redraw can take many seconds, and a still
-  # black window is not yet a settled one. Wait (at most 60 s) for a picture.
+  # shaders and images of the first redraw can take many seconds, and a
+  # black window is not yet a settled one. The editor at rest has drawn it
+  # (60 s of its CPU time at most); one at rest that shows nothing and
+  # draws nothing more (a driver that draws nowhere) is not judged.
+  local shown="" unread=0
   colours=0
-  for _ in $(seq 1 240); do
-    timeout 20 import -window "$WID" "$WORK/first.png" 2>/dev/null &&
+  for (( ; ; )); do
+    answered 60
+    if [ -z "$PRESENTS" ]; then
+      unread=$((unread + 1))
+      [ "$unread" -ge 20 ] && fail "the editor window cannot be asked whether it is at rest: $SUM_ERROR"
+    fi
+    timeout "$OTHERS_SECONDS" import -window "$WID" "$WORK/first.png" 2>/dev/null &&
       colours="$(convert "$WORK/first.png" -format '%k' info: 2>/dev/null || echo 0)"
     [ "$colours" -gt 1 ] && break
-    kill -0 "$editor_pid" 2>/dev/null || fail "the editor ended before its first picture"
+    [ -n "$PRESENTS" ] && [ "$PRESENTS" = "$shown" ] &&
+      fail "the editor window is blank, though the editor is at rest ($(grep -i 'driver' "$WORK/out" || echo 'no driver line'))"
+    shown=$PRESENTS
     sleep 0.25
   done
-  # A window that shows nothing (a driver that draws nowhere) is not judged.
-  [ "$colours" -gt 1 ] || fail "the editor window is blank after 60 s ($(grep -i 'driver' "$WORK/out" || echo 'no driver line'))"
   settle
   echo "editor ready after ${SECONDS} s"
 }
-quit_editor() {
-  local status
-  kill -TERM "$editor_pid"
-  for _ in $(seq 1 600); do
-    running "$editor_pid" || break
-    sleep 0.1
-  done
-  running "$editor_pid" && fail "the editor did not end within 60 s of SIGTERM at $(scenario_step)"
-  wait "$editor_pid"
-  status=$?
-  editor_pid=""
-  if [ "$status" -ne 0 ]; then
-    fail "the editor ended with status $status"
-  fi
-}
+quit_editor() { quit_within 60; }
 end_window_manager() {
   [ -n "$wm_pid" ] || fail "no window manager runs at $(scenario_step)"
   kill -"${1:-TERM}" "$wm_pid" 2>/dev/null
-  for _ in $(seq 1 100); do
+  for _ in $(seq 1 $((OTHERS_SECONDS * 10))); do
     running "$wm_pid" || break
     sleep 0.1
   done
-  running "$wm_pid" && fail "$WINDOW_MANAGER did not end within 10 s of SIG${1:-TERM} at $(scenario_step)"
+  running "$wm_pid" && fail "$WINDOW_MANAGER did not end within $OTHERS_SECONDS s of SIG${1:-TERM} at $(scenario_step)"
   wait "$wm_pid" 2>/dev/null
   wm_pid=""
 }
 await_framed() {
   local root parent
   root="$(xwininfo -root 2>/dev/null | awk '/Window id:/ { print $4; exit }')"
-  for _ in $(seq 1 100); do
+  for _ in $(seq 1 $((OTHERS_SECONDS * 10))); do
     parent="$(xwininfo -children -id "$WID" 2>/dev/null | awk '/Parent window id:/ { print $4 }')"
     [ -n "$parent" ] && [ "$parent" != "$root" ] && return 0
     sleep 0.1
   done
-  fail "no window manager framed the editor's window within 10 s at $(scenario_step)"
+  fail "no window manager framed the editor's window within $OTHERS_SECONDS s at $(scenario_step)"
 }
 start_again() {
   [ -n "$editor_pid" ] && quit_editor

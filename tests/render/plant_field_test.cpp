@@ -3,7 +3,6 @@
 // field leaves alone.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstring>
 #include <vector>
 
@@ -153,8 +152,8 @@ TEST_F(PlantField, SkippedPartsAndEmptyPlants) {
   Models[plant]->TreeObject = std::make_shared<TTree>();
 }
 
-// A whole field in the wind, with a file's count of 10^9: it finishes
-// promptly and leaves every shared vertex array as it was, byte for byte.
+// A whole field in the wind, with a file's count of 10^9: it grows no more
+// than the instances it may draw, and leaves every shared vertex array as it was, byte for byte.
 TEST_F(PlantField, AFrameLeavesTheSharedArraysAloneAndEnds) {
   const int32_t plant = Plant(60);
   const int32_t trunk = PartModel({{0.1f, 0, 0}, {0, 1, 0}, {-0.1f, 0, 0.1f}});
@@ -178,9 +177,10 @@ TEST_F(PlantField, AFrameLeavesTheSharedArraysAloneAndEnds) {
     return out;
   };
   const auto a = bytes(AVertexes), t = bytes(TVertexes), r = bytes(RVertexes), v = bytes(Vertexes);
-  const auto start = std::chrono::steady_clock::now();
   Draw(plant);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+  // Every turn of the grower's instance loops hands on an instance, and
+  // each is drawn: the vertices drawn count the work, which a loop over
+  // the file's count would have made a million times larger.
   EXPECT_EQ(gl_.Count(GLOp::Vertex), 12u * 3u * (1 + 5 + size_t(render::kMaxPlantInstances)));
   EXPECT_EQ(bytes(AVertexes), a);
   EXPECT_EQ(bytes(TVertexes), t);

@@ -3,7 +3,6 @@
 // arithmetic would fail.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -286,12 +285,13 @@ TEST_F(PlantShape, DivisorsAndCountsThatWouldFail) {
   }
   Tree(plant).age = INT32_MAX;
   Tree(plant).Part[0]->xbend = INT32_MIN;
-  const auto start = std::chrono::steady_clock::now();
+  // Every turn of an instance loop hands on an instance: the instances
+  // count the work, which a loop over the count as given would have made
+  // millions of times larger.
   EXPECT_EQ(Grow(plant, 2, model).instances.size(), size_t(render::kMaxPlantInstances));
   EXPECT_EQ(Grow(plant, 1, model).instances.size(), size_t(render::kMaxPlantInstances));
   Tree(plant).Part[0]->twist = INT32_MIN;
-  Grow(plant, 0, model);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  EXPECT_EQ(Grow(plant, 0, model).instances.size(), 1u);  // the trunk: one
 }
 
 TEST_F(PlantShape, LeavesClimbTheTrunkAndTurn) {

@@ -41,8 +41,8 @@ gl_x_handle() {
   local x y w h found
   read -r x y w h <<<"$(rect 104)"
   [ -n "$x" ] || fail "no drawn 3D view"
-  found="$(convert "$SHOTS/$1.png" -crop "${w}x${h}+${x}+${y}" +repage txt:- | awk -v left=$((w / 4)) '
-    $3 == "#FF0000" { split($1, p, "[,:]"); if (p[1] > left) { n++; px[n] = p[1]; py[n] = p[2] } }
+  found="$(pixels_of "$1" "$x" "$y" "$w" "$h" FF0000 | awk -v left=$((w / 4)) '
+    $1 > left { n++; px[n] = $1; py[n] = $2 }
     END { if (!n) exit; hi = 0; for (i = 1; i <= n; i++) if (px[i] > hi) hi = px[i]
           for (i = 1; i <= n; i++) if (px[i] >= hi - 8) { m++; sx += px[i]; sy += py[i] }
           print int(sx / m), int(sy / m) }')"

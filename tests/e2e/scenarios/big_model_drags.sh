@@ -4,9 +4,10 @@
 # hundred moves 10 ms apart, each redraw of the window taking a good part
 # of the time they span. Within the runner's usual settle the slider must show
 # the value under the pointer where the hand let go: the same picture as a
-# plain click at that point gives. And the drag must cost the editor a few
-# redraws, not one per move: when every move drew the window, the editor
-# was still drawing the drag minutes later.
+# plain click at that point gives. And the drag must draw the window a few
+# times, not once per move (the editor says how many pictures it showed):
+# when every move drew the window, the editor was still drawing the drag
+# minutes later.
 #
 # Then, on the object editor, the whole sheet selected with the rotate
 # modifier and Right held over the front view for 2 s (the server repeats
@@ -37,23 +38,14 @@ scenario() {
   shot 2-texture
   expect_step "the sheet in the front view" 0-start 2-texture 101
 
-  # What one redraw of the window costs the editor: the pointer onto the
-  # slider, which frames itself under it.
-  cpu_ticks
-  local before=$CPU
-  move 330 4 $((h / 2))
+  # The pointer onto the slider, which frames itself under it.
+  drawn_after "the pointer onto the slider" move 330 4 $((h / 2))
   settle
-  cpu_ticks
-  local redraw=$((CPU - before))
-  echo "one redraw: $redraw ticks"
-  [ "$redraw" -gt 0 ] || fail "the pointer onto the slider drew nothing"
 
   local from=$((w / 3 + 4)) to=$((w - 9))
   mousedown 330 "$from" $((h / 2))
   locate 330 "$from" $((h / 2))
-  local x0=$X y0=$Y started=$SECONDS
-  cpu_ticks
-  before=$CPU
+  local x0=$X y0=$Y before=$PRESENTS
   # The hand wobbles a pixel up and down: every move is one the editor
   # handles (it passes over moves of a pixel).
   for i in $(seq 1 100); do
@@ -63,16 +55,14 @@ scenario() {
   done
   xdotool mouseup 1 || fail "xdotool mouseup"
   settle
-  cpu_ticks
-  local drag=$((CPU - before))
+  local drag=$((PRESENTS - before))
   move 716                  # off the slider, which frames itself under the pointer
   picture 3-dragged
-  echo "the drag was drawn and still $((SECONDS - started)) s after its press; it cost $drag ticks"
+  echo "the drag of 100 moves drew $drag pictures"
   expect_step "the Reflect slider drag" 2-texture 3-dragged 330
-  # A redraw per move would cost a hundred redraws; held redraws cost one
+  # A redraw per move would draw a hundred pictures; held redraws draw one
   # per redraw's time of moves, and the release's.
-  [ "$drag" -le $((redraw * 30)) ] ||
-    fail "the drag cost $drag ticks, more than 30 redraws of $redraw: a redraw per move?"
+  [ "$drag" -le 50 ] || fail "the drag of 100 moves drew $drag pictures: a redraw per move?"
 
   click 330 "$to" $((h / 2))  # a plain click where the hand let go
   move 716
@@ -101,7 +91,7 @@ scenario() {
   sleep 1
   cpu_ticks
   before=$CPU
-  started=$SECONDS
+  local started=$SECONDS
   xdotool keyup Right || fail "xdotool keyup Right"
   settle
   cpu_ticks

@@ -4,11 +4,11 @@
 # (SIGSTOP, as a long redraw holds it; the server stamps each press 0.3 s
 # after the one before, so none makes a double click) are read at once,
 # each press and release is handled, in order, and the window is drawn once
-# for them: they cost the editor a fraction of the CPU time the same clicks
-# one at a time (each drawn before the next) cost, where each press and
-# each release drew the whole window. They end where the clicks one at a
-# time end, to the pixel (the 3D view left out: its shading moves with the
-# clock).
+# for them: the editor shows a fraction of the pictures the same clicks one
+# at a time (each drawn before the next) make it show (it says how many),
+# where each press and each release drew the whole window. They end where
+# the clicks one at a time end, to the pixel (the 3D view left out: its
+# shading moves with the clock).
 #
 # The clicks: the list page's tab, the open mark of the sheet's row in the
 # object list (its face rows listed below it), the Particles section and
@@ -89,11 +89,10 @@ scenario() {
   local there=("$list" "$open" "$particles" "$objects" "$editor" "$face" "$view")
   local back=("$nothing" "$vertex" "$list" "$open" "$editor" "$front")
 
-  cpu_ticks
-  local before=$CPU
+  answered
+  local before=$PRESENTS
   one_at_a_time "${there[@]}"
-  cpu_ticks
-  local cpu_one=$((CPU - before))
+  local one=$((PRESENTS - before))
   shot 2-one-at-a-time
   expect_step "the clicks one at a time (the face pick mode lit)" 1-sheet-loaded 2-one-at-a-time 577
 
@@ -104,14 +103,13 @@ scenario() {
   local id
   for id in 101 102 103 575 577; do expect_same 1-sheet-loaded 3-queued-back "$id"; done
 
-  cpu_ticks
-  before=$CPU
+  answered
+  before=$PRESENTS
   queued "${there[@]}"
-  cpu_ticks
-  local cpu_queued=$((CPU - before))
+  local drawn_queued=$((PRESENTS - before))
   shot 4-queued
   expect_same_but_3d 2-one-at-a-time 4-queued
-  echo "${#there[@]} clicks cost the editor $cpu_one CPU ticks one at a time, $cpu_queued queued"
-  [ $((2 * cpu_queued)) -lt "$cpu_one" ] ||
-    fail "${#there[@]} queued clicks cost the editor $cpu_queued CPU ticks, one at a time $cpu_one: each press and release drew the window"
+  echo "${#there[@]} clicks drew $one pictures one at a time, $drawn_queued queued"
+  [ $((2 * drawn_queued)) -lt "$one" ] ||
+    fail "${#there[@]} queued clicks drew $drawn_queued pictures, one at a time $one: each press and release drew the window"
 }

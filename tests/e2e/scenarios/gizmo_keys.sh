@@ -97,8 +97,7 @@ scenario() {
     run+=(mousemove $((OX + x + 10 + (w - 20) * i / 20)) $((OY + y + 30 + (h - 60) * i / 20)) sleep 0.01)
   done
   xdotool "${run[@]}" || fail "xdotool band"
-  sleep 0.5
-  shot 3-band-held
+  picture 3-band-held       # the band drawn, the button still held
   xdotool mouseup 1 || fail "xdotool release of the band"
   rest_pointer
   picture 3-banded

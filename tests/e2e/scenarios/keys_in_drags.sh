@@ -16,11 +16,13 @@
 #
 #  1. The front view's x arrow dragged 60 moves of a pixel to the right,
 #     Right tapped at move 30: the selection goes 60 columns and a nudge
-#     (0.002, two or three columns at this zoom). It went 90: the drag's
-#     offset so far was applied again at the key.
-#  2. The same with Right held from move 30 for 1.2 s (the server repeats
-#     it about a dozen times): 60 columns and a nudge per repeat. It left
-#     the views: each repeat applied the drag's 30 columns again.
+#     (0.002, less than a column at this zoom: about 0.4). It went 90: the
+#     drag's offset so far was applied again at the key.
+#  2. The same with Right held from move 30 for 1.2 s and the rest of the
+#     drag (the server repeats it many times, more while a busy machine
+#     sends the rest of the drag slowly): 60 columns and a nudge per press
+#     and repeat the editor took (it says how many). It left the views:
+#     each repeat applied the drag's 30 columns again.
 #  3. Space pressed at move 30 of such a drag (to the left) and held: the
 #     drag stays the arrow's (the selection goes 60 columns) and the view is
 #     not panned.
@@ -38,22 +40,23 @@ rest_pointer() { pointer_to 60 770; }
 # Drags the front view's x arrow (as shot $1 shows it) 60 moves of $2
 # pixels (1 right, -1 left), 10 ms apart; at move 30 runs the command $3,
 # then waits $4 seconds (the server's auto-repeat starts after 660 ms).
+# Each half of the drag is one xdotool run: a run per move took seconds on
+# a loaded machine, while a key held meanwhile repeated on.
 drag_arrow() {
-  local shot=$1 step=$2 at30=$3 wait30=$4 i
+  local shot=$1 step=$2 at30=$3 wait30=$4 i first=() second=()
   x_handle_in "$shot" 101
+  for i in $(seq 1 30); do
+    first+=(mousemove $((OX + HX + step * i)) $((OY + HY)) sleep 0.01)
+    second+=(mousemove $((OX + HX + step * (30 + i))) $((OY + HY)) sleep 0.01)
+  done
   pointer_to "$HX" "$HY"
   sleep 0.2
-  xdotool mousedown 1 || fail "xdotool press on the x arrow"
-  sleep 0.2
-  for i in $(seq 1 60); do
-    pointer_to $((HX + step * i)) "$HY"
-    sleep 0.01
-    if [ "$i" = 30 ] && [ -n "$at30" ]; then
-      $at30 || fail "$at30 at move 30"
-      sleep "$wait30"
-    fi
-  done
-  xdotool mouseup 1 || fail "xdotool release"
+  xdotool mousedown 1 sleep 0.2 "${first[@]}" || fail "xdotool press on the x arrow and its first moves"
+  if [ -n "$at30" ]; then
+    $at30 || fail "$at30 at move 30"
+    sleep "$wait30"
+  fi
+  xdotool "${second[@]}" mouseup 1 || fail "xdotool moves and release"
 }
 
 # A select band in the front view from 25 %, 25 % to 65 %, 75 % of it in 60
@@ -113,16 +116,23 @@ scenario() {
   [ "$MOVED" -ge 60 ] && [ "$MOVED" -le 64 ] ||
     fail "Right tapped during a 60-pixel drag moved the selection $MOVED columns"
 
+  answered
+  local keys=$KEYS
   drag_arrow 1-tapped 1 hold_right 1.2
   xdotool keyup Right || fail "xdotool keyup Right"
   rest_pointer
   picture 2-held
+  local presses=$((KEYS - keys))  # Right's press and repeats, as the editor took them
   yellow_in 2-held 101
   [ "$YELLOW" -gt 0 ] || fail "with Right held during a drag the selection left the front view"
   arrow_moved 1-tapped 2-held
-  echo "Right held during the drag: the arrow moved $MOVED columns"
-  [ "$MOVED" -ge 60 ] && [ "$MOVED" -le 120 ] ||
-    fail "Right held during a 60-pixel drag moved the selection $MOVED columns"
+  echo "Right held during the drag: the editor took $presses presses and repeats; the arrow moved $MOVED columns"
+  [ "$presses" -ge 2 ] || fail "the server repeated Right held for 1.2 s no time ($presses presses reached the editor)"
+  # Each press a nudge of about 0.4 columns: between a tenth and one, a
+  # column or two more as the columns fall.
+  [ "$MOVED" -ge $((60 + presses / 10)) ] && [ "$MOVED" -le $((60 + presses + 2)) ] ||
+    fail "Right held during a 60-pixel drag moved the selection $MOVED columns with $presses presses and" \
+      "repeats: 60 and a nudge of less than a column each"
 
   drag_arrow 2-held -1 hold_space 0.8
   xdotool keyup space || fail "xdotool keyup space"

@@ -19,8 +19,8 @@
 yellow_column_in_front() {
   local x y w h
   read -r x y w h <<<"$(rect 101)"
-  YX="$(convert "$SHOTS/$1.png" -crop "$((w - 12))x$((h - 12))+$((x + 6))+$((y + 6))" +repage txt:- | awk '
-    $3 == "#FFFF00" { split($1, p, "[,:]"); sum += p[1]; n++ } END { if (n) printf "%.1f", sum / n }')"
+  YX="$(pixels_of "$1" $((x + 6)) $((y + 6)) $((w - 12)) $((h - 12)) FFFF00 | awk '
+    { sum += $1; n++ } END { if (n) printf "%.1f", sum / n }')"
   [ -n "$YX" ] || fail "no selection marks in the front view of $1"
 }
 # The window's place on the screen, again after it was mapped anew.

@@ -10,7 +10,8 @@
 # typed while the editor is held, as one busy with a slow redraw. Let go, it
 # reads them all at once and handles each: the field then shows what the
 # same letters typed one at a time (after 24 BackSpaces) show, and the
-# editor spent far less CPU time on them (a redraw or two, not 24).
+# editor drew far fewer pictures for them (a redraw or two, not 24: it
+# says how many it has shown).
 
 scenario() {
   local name=413 called=967 view3d=104
@@ -44,29 +45,25 @@ scenario() {
   local letters=abcdefghijklmnopqrstuvwx
   click "$name"  # the edit again, the caret at the end
   picture 6-editing
+  local before=$PRESENTS queued
   hold_editor
   xdotool type --delay 40 "$letters" || fail "xdotool type"
-  cpu_ticks
-  local before=$CPU queued
   let_editor_go
   picture 7-queued
-  cpu_ticks
-  queued=$((CPU - before))
+  queued=$((PRESENTS - before))
   expect_step "24 letters typed while the editor was busy" 6-editing 7-queued "$name"
   local i
   for i in $(seq 1 ${#letters}); do key_drawn BackSpace; done
   picture 8-erased
   expect_same 6-editing 8-erased "$name"
-  cpu_ticks
-  before=$CPU
+  before=$PRESENTS
   for i in $(seq 0 $((${#letters} - 1))); do key_drawn "${letters:$i:1}"; done
   picture 9-one-at-a-time
-  cpu_ticks
-  local one=$((CPU - before))
-  echo "the 24 letters cost the editor $queued CPU ticks queued, $one typed one at a time"
+  local one=$((PRESENTS - before))
+  echo "the 24 letters drew $queued pictures queued, $one typed one at a time"
   # Each letter typed alone draws the window; queued, they share one redraw.
   [ $((3 * queued)) -lt "$one" ] ||
-    fail "the queued letters cost the editor $queued CPU ticks, one at a time $one: each queued key drew the window"
+    fail "the queued letters drew $queued pictures, one at a time $one: each queued key drew the window"
   expect_same 7-queued 9-one-at-a-time "$name"
   key Return
 }

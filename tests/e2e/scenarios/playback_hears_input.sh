@@ -44,12 +44,13 @@ scenario() {
   # The tab, as a hand clicks it: no waiting for a still picture, which
   # playback never gives. The answer must come within 20 s of the editor's
   # own CPU time (the clock's 20 s on an idle machine, where playing takes a
-  # core; a loaded machine gives it a share of one), or 120 s at the most.
+  # core; a loaded machine gives it a share of one).
   locate 711
   xdotool mousemove "$X" "$Y" click 1 || fail "xdotool click on the object editor tab"
   cpu_ticks
   local start=$SECONDS clicked=$CPU switched=0 k=0
-  while [ $((SECONDS - start)) -lt 120 ]; do
+  stall_start
+  for (( ; ; )); do
     sleep 0.5
     k=$((k + 1))
     shot "2-after-tab-$k"
@@ -61,6 +62,7 @@ scenario() {
     cpu_ticks
     [ "$CPU" != gone ] || fail "the editor ended during playback"
     [ $((CPU - clicked)) -lt 2000 ] || break
+    stall_check "the click on the object editor tab was not answered"
   done
   cpu_ticks
   [ "$switched" = 1 ] || fail "the click on the object editor tab was not answered: the editor played on for" \

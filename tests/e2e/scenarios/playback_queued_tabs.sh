@@ -7,7 +7,7 @@
 # came first, and the costliest other one, for the tabs), three times,
 # ending on the list, bone and object editor pages. Playback that starved
 # input never showed the tab. Then "anim" is pressed again: the editor must
-# come to rest within seconds. (The loop's own test counts the redraws:
+# come to rest (settle). (The loop's own test counts the redraws:
 # PlaybackTest.TabsQueuedBehindATickAreTheNextPictureButOne.)
 
 # The inside of tab $1 (its light; a keyboard focus's frame lies round it)
@@ -42,15 +42,17 @@ queued_tabs() {
   done
   let_editor_go
   cpu_ticks
-  local start=$CPU start_s=$SECONDS used=0
+  local start=$CPU used=0
+  stall_start
   while :; do
     tab_look "$target"
     cpu_ticks
     [ "$CPU" != gone ] || fail "the editor ended during playback"
     used=$((CPU - start))
     [ "$LOOK" = "${!lit}" ] && break
-    [ "$used" -le "$BOUND" ] && [ $((SECONDS - start_s)) -lt 120 ] ||
+    [ "$used" -le "$BOUND" ] ||
       fail "tab $target not shown after $used ticks of the editor's CPU time (three tab clicks at rest: $BOUND)"
+    stall_check "tab $target not shown"
     sleep 0.05
   done
   echo "tabs $* queued behind playback: tab $target shown after $used ticks (bound $BOUND)"
@@ -95,16 +97,7 @@ scenario() {
   press 714
   sleep 1
   press 1138
-  local start_s=$SECONDS still=0
-  while [ "$still" -lt 2 ]; do
-    [ $((SECONDS - start_s)) -lt 15 ] || fail "the editor did not come to rest after anim was pressed again"
-    cpu_ticks
-    before=$CPU
-    sleep 0.5
-    cpu_ticks
-    if [ $((CPU - before)) -le 1 ]; then still=$((still + 1)); else still=0; fi
-  done
-  echo "at rest $((SECONDS - start_s)) s after anim was pressed again"
+  settle                    # fails when playback goes on: the editor never comes to rest
   shot 5-stopped
   quit_within 30
 }

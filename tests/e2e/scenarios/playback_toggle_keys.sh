@@ -33,9 +33,7 @@ scenario() {
   [ "$DIFF" = 0 ] || fail "Return on the focused Anim lit it (by $DIFF pixels) while nothing plays"
 
   xdotool click 1 || fail "xdotool click on Anim"
-  sleep 1
-  shot 3-playing
-  expect_step "a click on Anim shows it lit" 2-return-stopped 3-playing 964
+  shot_until_step "a click on Anim shows it lit" 2-return-stopped 3-playing 964
   cpu_ticks
   local before=$CPU
   sleep 2

@@ -111,12 +111,8 @@ scenario() {
   quick 1138
   sleep 0.5
   shot 9-playing-a
-  sleep 1
-  shot 9-playing-b
-  expect_differ 9-playing-a 9-playing-b
-  count_differing 9-playing-a 9-playing-b 104
+  shot_until_step "the 3D view stood still while the animation played" 9-playing-a 9-playing-b 104
   echo "3D view: $DIFF pixels differ between the playing shots"
-  [ "$DIFF" -gt 0 ] || fail "the 3D view stood still while the animation played"
   quick 1138
   picture 10-stopped
 }

@@ -78,9 +78,7 @@ scenario() {
   quick 825
   sleep 0.6
   shot 5-playing-a
-  sleep 0.7
-  shot 5-playing-b
-  expect_differ 5-playing-a 5-playing-b $GL_VIEW
+  shot_until_step "the particles stood still while the storm played" 5-playing-a 5-playing-b $GL_VIEW
   quick 825
   settle
 

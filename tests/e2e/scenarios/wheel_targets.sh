@@ -34,19 +34,9 @@ to() {
 }
 
 # One notch of wheel button B (4 up, 5 down) where the pointer is; returns
-# once the window shows a new picture (the notch was handled and drawn).
-notch_drawn() {
-  local before
-  picture_sum
-  before="$SUM"
-  xdotool click "$1" || fail "xdotool click $1"
-  for _ in $(seq 1 200); do
-    sleep 0.05
-    picture_sum
-    [ -n "$SUM" ] && [ "$SUM" != "$before" ] && return 0
-  done
-  fail "a notch ($1) drew nothing within 10 s"
-}
+# once the editor is at rest and the window shows a new picture (the notch
+# was handled and drawn).
+notch_drawn() { drawn_after "a notch ($1)" xdotool click "$1"; }
 # N such notches, each drawn before the next is sent; then the picture
 # settles.
 notches() {

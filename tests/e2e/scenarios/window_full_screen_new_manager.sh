@@ -45,8 +45,13 @@ expect_kept_full_screen() {
 # the start's picture (after what $2 says; shot $3).
 expect_back() {
   local marks
-  window_size
-  window_place
+  # (openbox's own answer comes when a loaded machine runs it.)
+  for _ in $(seq 1 $((OTHERS_SECONDS * 10))); do
+    window_size
+    window_place
+    [ "$SIZE $PLACE" = "$WIDTH $((HEIGHT + MENU_STRIP)) $1" ] && break
+    sleep 0.1
+  done
   [ "$SIZE $PLACE" = "$WIDTH $((HEIGHT + MENU_STRIP)) $1" ] ||
     fail "$2: the window is $SIZE at $PLACE, not $WIDTH $((HEIGHT + MENU_STRIP)) at $1"
   marks="$(xprop -id "$WID" _NET_WM_STATE)"

@@ -12,14 +12,10 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
-#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -31,6 +27,7 @@
 #include "platform/window_frame.h"
 #include "support/real_pointer.h"
 #include "support/sdl_window.h"
+#include "watchdog.h"
 
 // After gtest, whose names Xlib's macros (None, Bool) would take.
 #include <X11/Xatom.h>
@@ -42,34 +39,6 @@ using namespace platform;
 
 constexpr int kScreenW = 1280, kScreenH = 1024;
 constexpr int kStrip = 20;
-
-// A step that must end within its bound. A wait inside a library cannot be
-// cut short: past the bound the program ends, naming the step.
-class Watchdog {
- public:
-  Watchdog(const char* step, int seconds)
-      : thread_([this, step, seconds] {
-          std::unique_lock<std::mutex> lock(mutex_);
-          if (!ended_cv_.wait_for(lock, std::chrono::seconds(seconds), [this] { return ended_; })) {
-            std::fprintf(stderr, "FAILED: %s has not ended after %d s\n", step, seconds);
-            std::_Exit(1);
-          }
-        }) {}
-  ~Watchdog() {
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      ended_ = true;
-    }
-    ended_cv_.notify_all();
-    thread_.join();
-  }
-
- private:
-  std::mutex mutex_;
-  std::condition_variable ended_cv_;
-  bool ended_ = false;
-  std::thread thread_;  // last: it starts once the rest is made
-};
 
 // A state a window manager holds the window in.
 enum class Held { kFullScreen, kMaximized, kMinimized };
@@ -185,7 +154,7 @@ class WindowStatesTest : public ::testing::Test {
   // [SECTION] The window, as the server and the program see it
   bool Open(int style = 1187) {
     {
-      const Watchdog bound("opening the window", 30);
+      const qvtest::Watchdog bound("opening the window", 30);
       if (!CreateAppWindow("Quorvel 3D test", 200, 100, 960, 640, style)) return false;
     }
     window_ = qvtest::AppSdlWindow();
@@ -395,13 +364,11 @@ pid_t StartDroppingManager() {
 TEST_F(WindowStatesTest, AWindowWhoseMapTheManagerDroppedIsShown) {
   const pid_t dropping = StartDroppingManager();
   ASSERT_GT(dropping, 0) << "the dropping manager did not start";
-  const uint32_t start = Millisecs();
   EXPECT_TRUE(Open());
   EXPECT_TRUE(Viewable());
-  // Shown by a request made again, not at the end of the opening's wait
-  // (10 s, after which it gives up): the opening itself takes seconds on a
-  // busy machine, so the bound is that wait, not a guess at the machine.
-  EXPECT_LT(Millisecs() - start, 9500u) << "the window was shown late";
+  // Shown by a request made again (the manager answers only a second one),
+  // not given up on at the end of the opening's wait, as the opening says.
+  EXPECT_GE(MapRequestsMade(), 2) << "the opening gave up on the window (0) or it was shown by the first request";
   FreeAppWindow();
   kill(dropping, SIGKILL);
   waitpid(dropping, nullptr, 0);
@@ -513,9 +480,9 @@ TEST_F(WindowStatesTest, LeavingFullScreenSettlesThereAndLeavesNoNoteBehind) {
   EXPECT_TRUE(SdlAgrees()) << "leaving returned before SDL heard of the frame and size";
   Ask(1, "_OB_WM_STATE_UNDECORATED");
   ASSERT_TRUE(Until([&] { return Server().frame != decorated && SdlAgrees(); })) << "openbox kept the frame";
-  const uint32_t start = Millisecs();
-  EXPECT_GE(SettleWindowFrame(), 0) << "the wait ran out";
-  EXPECT_LT(Millisecs() - start, 300u);
+  // A note of the full screen's frame left behind would have the settling
+  // wait for that frame, which never comes back, until its wait ran out.
+  EXPECT_GE(SettleWindowFrame(), 0) << "the settling waited for a frame left from the full screen";
   SetWindowShape(150, 120, 1000, 700);
   EXPECT_TRUE(Until([&] {
     const ServerWindow s = Server();
@@ -582,9 +549,10 @@ TEST_F(WindowStatesTest, WhatAKilledManagerLeftIsNoStateOfTheWindows) {
     ToggleFullScreen();
     EXPECT_FALSE(IsFullScreen());
 
-    const uint32_t start = Millisecs();
+    // Nobody acts on the state the dead manager left: a settling that took
+    // it for the window's would wait for its end until the wait ran out.
+    EXPECT_GE(SettleWindowFrame(), 0) << "the new shape waited for a state nobody ends";
     FitWindowShape(200, 100, 960, 640);
-    EXPECT_LT(Millisecs() - start, 300u) << "the new shape waited";
     const bool placed = Until([&] {
       const ServerWindow s = Server();
       return s.x == 200 && s.y == 100 && s.w == 960 && s.h == 640 + kStrip;
