@@ -28,13 +28,14 @@ readonly GL_VIEW=104 STORM_EDITOR=849 PROFILE=889
 # off the screen (500 columns left) count as drawn.
 with_shown_list() { with_table '{ if ($4 == 100133 && $7 >= 0) $3 = "list"; print }' "$@"; }
 # The layouts of the list page's "Particles" and "Plant" sections, described
-# beside the run (each description starts an editor of its own) into
-# $WORK/layout_<name>; use_layout waits for one and makes it the table.
+# into $WORK/layout_<name>; use_layout makes one the table. Each description
+# starts an editor of its own, whose window opens over the editor's on the
+# same display: both are described, side by side, before the first click, or
+# a click meant for the editor goes to a describer's window.
 describe_layout() {
   (cd "$WORK/cwd" && "$rects_program" --press 712 --press "$2") >"$WORK/layout_$1.out" 2>&1
 }
 use_layout() {
-  wait "$2"
   grep '^control ' "$WORK/layout_$1.out" >"$RECTS"
   [ -s "$RECTS" ] || fail "no layout of the $1 section: $(tail -n 5 "$WORK/layout_$1.out")"
 }
@@ -49,7 +50,8 @@ scenario() {
   describe_layout particles 414 &
   local particles=$!
   describe_layout plant 418 &
-  local plant=$!
+  wait "$particles" $!
+  settle  # the editor's window drawn again where the describers' were
 
   # [SECTION] 1. Two primitives
   click 567
@@ -60,7 +62,7 @@ scenario() {
   # [SECTION] 2. A storm, and the storm editor's colour ramp
   quick 712
   with_all_controls quick 414  # the section tabs keep their start-up places
-  use_layout particles $particles
+  use_layout particles
   picture 2-particles-page
   click 830
   shot 3-new-storm
@@ -84,7 +86,7 @@ scenario() {
 
   # [SECTION] 4. A grown plant with the quad as its branch
   quick 418
-  use_layout plant $plant
+  use_layout plant
   quick 850
   local aw ah
   read -r _ _ aw ah <<<"$(rect 857)"
