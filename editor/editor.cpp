@@ -42,6 +42,7 @@ int T3dEditor::MMagnify(int direction, TMControl* c) { return cmds::Magnify(*thi
 int T3dEditor::MFullSwipe(int dx, TMControl* c) { return cmds::FullSwipe(*this, dx, c); }
 int T3dEditor::MSwipe(int direction, int dx, TMControl* c) { return cmds::Swipe(*this, direction, dx, c); }
 int T3dEditor::MRotate(int direction, TMControl* c) { return cmds::Rotate(*this, direction, c); }
+int T3dEditor::MPointerGone() { return cmds::PointerGone(*this); }
 
 int T3dEditor::MStartupIni(const std::string& name) {
   std::printf("Startup system Ini\n");

@@ -69,6 +69,7 @@ class T3dEditor final : public T3dCore {
   int MFullSwipe(int dx, TMControl* control) override;
   int MSwipe(int direction, int dx, TMControl* control) override;
   int MRotate(int direction, TMControl* control) override;
+  int MPointerGone() override;
 
   int MStartupIni(const std::string& name);
   int MShutdownIni();

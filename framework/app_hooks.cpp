@@ -38,6 +38,7 @@ int TOstrel2::MMouseUp(int, int, int, int, int, TMControl*) { return 0; }
 int TOstrel2::MDoubleClick(int, int, TMControl*) { return 0; }
 int TOstrel2::MMouseMove(int, int, int, int, int, int, TMControl*) { return 0; }
 int TOstrel2::MMouseCursor(int, int, int, int, int, int, TMControl*) { return 0; }
+int TOstrel2::MPointerGone() { return 0; }
 int TOstrel2::MMouseWheel(int, int, int, int, TMControl*) { return 0; }
 int TOstrel2::MKeyUp(int, int, int, int, int, int, TMControl*) { return 0; }
 int TOstrel2::MKeyPlusMinus(int, int, int, int, int, int, TMControl*) { return 0; }

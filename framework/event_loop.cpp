@@ -151,6 +151,7 @@ int TOstrel2::HandleEvent() {
       break;
     case platform::kEventMouseLeave:
       AppMouseIn = 0;
+      MPointerGone();
       break;
     case platform::kEventMouseEnter:
       garbage.Check();
@@ -222,6 +223,7 @@ int TOstrel2::HandleEvent() {
     case platform::kEventAppSuspend:
       std::printf("app suspend\n");
       AppActive = 0;
+      MPointerGone();
       RedrawUI();
       break;
     case platform::kEventAppResume:

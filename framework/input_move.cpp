@@ -5,7 +5,9 @@
 // With the button up a move over a control calls MMouseCursor and
 // MMouseMove once each; with it down they run twice, cursor, move, cursor,
 // move, with the same arguments (the second pair only while the control can
-// still be hit). The framework never changes the pointer shape itself.
+// still be hit). A move over no control calls MMouseCursor (twice with the
+// button down and help texts on), then MPointerGone. The framework never
+// changes the pointer shape itself.
 #include "framework/input_common.h"
 #include "framework/input_value_steps.h"
 
@@ -65,8 +67,8 @@ int TOstrel2::EventMouseMove(int x, int y, int ctrl, int cmd, int shift, int dow
     }
   };
   hookPair();
-  if (down == 0) return 0;
   // A hook of the first pair may have hidden or disabled the control.
-  if (mc ? input::Usable(*this, *mc) : GotTips != 0) hookPair();
+  if (down != 0 && (mc ? input::Usable(*this, *mc) : GotTips != 0)) hookPair();
+  if (!mc) MPointerGone();
   return 0;
 }

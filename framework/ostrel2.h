@@ -130,6 +130,11 @@ class TOstrel2 : public TVUIDraw2 {
   virtual int MDoubleClick(int x, int y, TMControl* control);
   virtual int MMouseMove(int x, int y, int ctrl, int cmd, int shift, int down, TMControl* control);
   virtual int MMouseCursor(int x, int y, int ctrl, int cmd, int shift, int down, TMControl* control);
+  // The pointer is over none of the controls: after the hooks of a move to a
+  // point no control holds, when it leaves the window (onto the menu strip
+  // too), and when the window loses the focus (another program's grab may
+  // take the pointer away without the window hearing it leave).
+  virtual int MPointerGone();
   virtual int MMouseWheel(int direction, int x, int y, int z, TMControl* control);
   virtual int MKeyUp(int x, int y, int key, int ctrl, int cmd, int shift, TMControl* control);
   virtual int MKeyPlusMinus(int x, int y, int ctrl, int cmd, int shift, int extra, TMControl* control);

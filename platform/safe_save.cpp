@@ -2,6 +2,7 @@
 
 #include "platform/file_stream.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <climits>
@@ -38,6 +39,36 @@ std::string ResolveTarget(const std::string& path) {
     p = next;
   }
   return {};
+}
+
+// The temporary file's path for the target: beside it (the rename stays on
+// one file system), its name the target's with ".~qv<pid>-<n>" added, which
+// tells whose it is. The target's part is cut short, between characters, as
+// far as the folder's longest name (255 bytes on most file systems) and the
+// longest path ask: the suffix and the count in it would otherwise make a
+// long name that the folder takes fail.
+std::string TempPath(const std::string& target, size_t nameMax, unsigned n) {
+  const size_t slash = target.rfind('/');
+  const size_t base = slash == std::string::npos ? 0 : slash + 1;
+  const std::string suffix = ".~qv" + std::to_string(getpid()) + "-" + std::to_string(n);
+  const size_t used = base + suffix.size();
+  const size_t room = std::min(nameMax > suffix.size() ? nameMax - suffix.size() : 0,
+                               PATH_MAX - 1 > used ? PATH_MAX - 1 - used : 0);
+  size_t keep = target.size() - base;
+  if (keep > room) {
+    keep = room;
+    // Never half a UTF-8 character: back to the start of the one cut.
+    while (keep > 0 && (static_cast<unsigned char>(target[base + keep]) & 0xC0) == 0x80) --keep;
+  }
+  return target.substr(0, base + keep) + suffix;
+}
+
+// The longest name the target's folder takes.
+size_t NameMax(const std::string& target) {
+  const size_t slash = target.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : target.substr(0, slash);
+  const long max = pathconf(folder.c_str(), _PC_NAME_MAX);
+  return max > 0 ? size_t(max) : NAME_MAX;
 }
 
 class SafeFileStream final : public FileStream {
@@ -92,6 +123,7 @@ SaveResult SaveResult::FromErrno(int e) {
     case ENOENT:
     case ENOTDIR: return Failure(SaveFailure::kNoFolder, e);
     case EISDIR: return Failure(SaveFailure::kFolderInTheWay, e);
+    case ENAMETOOLONG: return Failure(SaveFailure::kNameTooLong, e);
     default: return Failure(SaveFailure::kOther, e);
   }
 }
@@ -105,6 +137,7 @@ std::string SaveFailureText(const SaveResult& r) {
     case SaveFailure::kFileTooLarge: return "the file is too large for the disk";
     case SaveFailure::kNoFolder: return "the folder does not exist";
     case SaveFailure::kFolderInTheWay: return "a folder has that name";
+    case SaveFailure::kNameTooLong: return "the name is too long";
     case SaveFailure::kAbandoned: return "the save was abandoned";
     case SaveFailure::kOther: break;
   }
@@ -132,6 +165,10 @@ StreamPtr OpenSafeStream(const std::string& path, SaveResult& why) {
   }
   struct stat old;
   bool had_old = stat(target.c_str(), &old) == 0;
+  if (!had_old && errno == ENAMETOOLONG) {  // refused before a byte is written
+    why = Failure(SaveFailure::kNameTooLong, errno);
+    return nullptr;
+  }
   if (had_old && !S_ISREG(old.st_mode)) {  // never replace a folder
     why = Failure(S_ISDIR(old.st_mode) ? SaveFailure::kFolderInTheWay : SaveFailure::kOther);
     return nullptr;
@@ -143,11 +180,12 @@ StreamPtr OpenSafeStream(const std::string& path, SaveResult& why) {
     return nullptr;
   }
 
-  // The temporary name sits beside the target so that the rename stays on
-  // one file system; O_EXCL keeps two saves from sharing one.
+  // O_EXCL keeps two saves from sharing one temporary file: a name cut
+  // short may be another save's too.
   static std::atomic<unsigned> counter{0};
+  const size_t nameMax = NameMax(target);
   for (int attempt = 0; attempt < 100; ++attempt) {
-    std::string temp = target + ".~qv" + std::to_string(getpid()) + "-" + std::to_string(counter++);
+    const std::string temp = TempPath(target, nameMax, counter++);
     int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) {
       if (errno == EEXIST) continue;

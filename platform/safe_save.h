@@ -1,7 +1,10 @@
 // Saves that never destroy the old file: the data go to a temporary file in
 // the target's folder, which is renamed over the target only once every byte
 // has been written and flushed. Any failure leaves the old file as it was,
-// removes the temporary file and is reported with its reason. A symbolic
+// removes the temporary file and is reported with its reason. The temporary
+// name is the target's with ".~qv<process>-<count>" added, the target's part
+// cut short where the whole would pass the folder's longest name, so any
+// name the folder takes saves, however many saves came before. A symbolic
 // link is saved through (the file it names is written, even when it does
 // not exist yet; the link stays); a file the user may not write is refused.
 //
@@ -25,7 +28,8 @@ namespace platform {
 // Why a save did not replace its target. The system's error numbers behind
 // each: the folder EACCES, EPERM, EROFS; the file EACCES on the file
 // itself; a full disk ENOSPC, EDQUOT; too large EFBIG (a file-size limit,
-// FAT's 4 GiB); no folder ENOENT, ENOTDIR.
+// FAT's 4 GiB); no folder ENOENT, ENOTDIR; a name longer than the folder
+// takes ENAMETOOLONG.
 enum class SaveFailure : uint8_t {
   kNone,
   kFolderNotWritable,  // no file may be made in the folder (or the disk is read-only)
@@ -34,6 +38,7 @@ enum class SaveFailure : uint8_t {
   kFileTooLarge,
   kNoFolder,
   kFolderInTheWay,     // the target is a folder
+  kNameTooLong,        // the name is longer than the folder takes (ENAMETOOLONG)
   kAbandoned,          // the writer gave up; the disk had nothing to do with it
   kOther,
 };

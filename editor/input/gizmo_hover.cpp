@@ -1,21 +1,28 @@
-// The 2D gizmo's handles under the pointer. Runs on every move over a 2D
-// view that reaches it (move_view_2d.cpp, step 3), and after every key at
-// the resting pointer's point (KeyPointerRefresh, pointer_shape.h: a key
-// that shows or moves the gizmo lights the handle it brings under the
-// pointer, as the pointer takes its shape), but acts only while no
-// view drag is held (ViewDragHeld), the gizmo is shown (GizmoOf) and the
-// tool is select (0) or rotate (3). The hover only lights the handles. One
-// function judges which handles lie under a point (GizmoHandlesAt), and
-// three callers ask it, each at its own point: the hover; the pointer hook,
-// which the framework calls before the move hook and which so gives the
-// shape of the handles this move lights, not those the move before lit
-// (pointer_shape.h); and the press (GizmoHandlesAtPress), so a press after
-// keys that moved, showed or took away the gizmo (queued or not, with no
-// move between) grabs what is under it. The release clears the bit sets.
-// All judge against the gizmo the state places now (views::GizmoInView, by
-// which the views draw it), never against the last picture: a move queued
-// behind the keys that brought the gizmo lights what the same move after a
-// redraw lights.
+// The 2D gizmo's handles under the pointer, lit. The hover runs at every
+// place the pointer takes: every move (over a 2D view from move_view_2d.cpp,
+// step 3; over any other control, or a ruler, from the move hook,
+// mouse_move.cpp; over no control from PointerGone), the pointer leaving the
+// window and the window losing the focus (PointerGone: the framework's
+// MPointerGone), every release at its point (mouse_up.cpp, after the drag
+// is dropped), and after every key at the resting pointer's point
+// (KeyPointerRefresh, pointer_shape.h: a key that shows or moves the gizmo
+// lights the handle it brings under the pointer, as the pointer takes its
+// shape). It rests while a view drag is held (ViewDragHeld: the drag keeps
+// the handles its press grabbed, wherever the pointer goes); else the
+// handles lit are those under the pointer in the 2D view it is over, with
+// the select (0) or rotate (3) tool and the gizmo shown (GizmoOf), and none
+// in any other view or place: the light follows the pointer off a handle
+// however it leaves the view. One function judges which handles lie under
+// a point (GizmoHandlesAt), and three callers ask it, each at its own
+// point: the hover; the pointer hook, which the framework calls before the
+// move hook and which so gives the shape of the handles this move lights,
+// not those the move before lit (pointer_shape.h); and the press
+// (GizmoHandlesAtPress), so a press after keys that moved, showed or took
+// away the gizmo (queued or not, with no move between) grabs what is under
+// it. The release clears the bit sets before its hover. All judge against
+// the gizmo the state places now (views::GizmoInView, by which the views
+// draw it), never against the last picture: a move queued behind the keys
+// that brought the gizmo lights what the same move after a redraw lights.
 //
 // [SECTION] GizmoHandlesAt: the pointer against the gizmo centre M (pixels:
 // the view's modifier point, GizmoInView's): (px, py) = the pointer's offset
@@ -29,19 +36,22 @@
 //   102 top   M.x-25<px<M.x+50, M.y-5<py<M.y+100: z  M.y-25<py<M.y+50, M.x-5<px<M.x+105: x
 // Bits: 1 x, 2 y, 4 z; both boxes may hold (the corner where they meet).
 //
-// [SECTION] Behaviour table: after the bits are found
-//   bits differ from the view's stored set (AxisFront, AxisLeft, AxisTop):
-//     store them; ModifierAxis = 2 on the view's two axes whose bit is set,
-//     1 on the others (the third axis 1);
-//     then, button up and bits differ from PrevAxis: RedrawUI
-//   PrevAxis = bits, in every case (0 over a control that is no view)
-// A view's set stays while the pointer is in another view.
+// [SECTION] Behaviour table: after the bits are found (0 away from a 2D
+// view, with another tool or no gizmo)
+//   the view under the pointer stores the bits (AxisFront, AxisLeft,
+//   AxisTop), the other two views 0
+//   ModifierAxis = 2 on the view's two axes whose bit is set, 1 on the
+//   others (all 1 for bits 0); when that changes it and the button is up:
+//   RedrawUI
+//   PrevAxis = bits, in every case
 #include "core/core3d.h"
 #include "core/gizmo_centre.h"
+#include "editor/input/input_hooks.h"
 #include "editor/input/move_drags.h"
 #include "editor/input/view_drag_start.h"
 #include "editor/input/view_tools.h"
 #include "editor/views/view_gizmo.h"
+#include "framework/control_codes.h"
 #include "framework/control_ids.h"
 #include "platform/trunc_int.h"
 
@@ -118,18 +128,25 @@ int GizmoHandlesAtPress(T3dCore& core, const TMControl& c, int x, int y) {
   return bits;
 }
 
-void GizmoHover(T3dCore& core, const Move& m) {
+void GizmoHover(T3dCore& core, const TMControl* over, int x, int y, int down) {
   if (ViewDragHeld(core)) return;
-  if (core.CurrentSelector != kSelectTool && core.CurrentSelector != kRotateTool) return;
-  if (!GizmoOf(core).shown) return;
-  const HoverView* v = ViewOf(m.control.nID);
-  const int bits = GizmoHandlesAt(core, m.control, m.x, m.y);
-  if (v && bits != core.*v->stored) {
-    core.*v->stored = bits;
-    core.ModifierAxis = AxesOf(bits);
-    if (m.down == 0 && bits != core.PrevAxis) core.RedrawUI();
+  const int tool = core.CurrentSelector;
+  const bool hovers = over && over->nType == ControlCodes::View2D && (tool == kSelectTool || tool == kRotateTool);
+  const HoverView* v = hovers && GizmoOf(core).shown ? ViewOf(over->nID) : nullptr;
+  const int bits = v ? HandlesAt(core, *v, *over, x, y) : 0;
+  for (const HoverView& w : kViews) core.*w.stored = &w == v ? bits : 0;
+  const TVertex axes = AxesOf(bits);
+  const TVertex& lit = core.ModifierAxis;
+  if (lit.x != axes.x || lit.y != axes.y || lit.z != axes.z) {
+    core.ModifierAxis = axes;
+    if (down == 0) core.RedrawUI();
   }
   core.PrevAxis = bits;
+}
+
+int PointerGone(T3dCore& core) {
+  GizmoHover(core, nullptr, 0, 0, core.AppMouseDown);
+  return 0;
 }
 
 }  // namespace cmds

@@ -24,6 +24,8 @@
 //   TrueMagnify, Magnify   magnify.cpp       trackpad pinch zooms (the one-shot steps: nothing)
 //   FullSwipe, Swipe  swipe.cpp              trackpad swipe and scroll pan (one-shots: nothing)
 //   Rotate            rotate.cpp             trackpad rotation: nothing
+//   PointerGone       gizmo_hover.cpp        the pointer over no control, out of the window, or
+//                                            the focus gone: no gizmo handle lit (GizmoHover)
 //
 // [SECTION] Presses repeated by the move hook (MouseMove)
 // While the button is held, a move on a control of these behaviour kinds
@@ -62,5 +64,6 @@ int Magnify(T3dCore& core, int direction, TMControl* control);
 int FullSwipe(T3dCore& core, int dx, TMControl* control);
 int Swipe(T3dCore& core, int direction, int dx, TMControl* control);
 int Rotate(T3dCore& core, int direction, TMControl* control);
+int PointerGone(T3dCore& core);
 
 }  // namespace cmds

@@ -9,7 +9,9 @@
 // While a control of kind 100103 (a 2D view's left ruler, the list strips
 // 929 and 968) or 100101 (a top ruler) is pressed, it is the control of
 // every move, wherever the pointer is. A ruler that is not pressed gets no
-// move at all.
+// move at all, but for the hover: a move over anything but a 2D view, a
+// ruler too, lights no gizmo handle (GizmoHover, gizmo_hover.cpp; a 2D
+// view's move runs it itself).
 //
 // [SECTION] Step 1: by the control's kind (nType)
 //   kind                     button up         button down
@@ -88,8 +90,11 @@ void RepeatPress(T3dCore& core, const Move& m) {
 
 int MouseMove(T3dCore& core, int x, int y, int ctrl, int cmd, int shift, int down, TMControl* control) {
   TMControl* pressed = core.Control(core.CurrentDownCtrl);
-  if (IsRuler(pressed)) control = pressed;
-  else if (IsRuler(control)) return 0;
+  const bool rulerHeld = IsRuler(pressed);
+  if (rulerHeld) control = pressed;
+  // Off the 2D views no handle is lit (a 2D view's move lights its own).
+  if (!control || control->nType != cc::View2D) GizmoHover(core, control, x, y, down);
+  if (!rulerHeld && IsRuler(control)) return 0;
   if (!control) return 0;
   const Move m{x, y, ctrl, cmd, shift, down, *control};
   switch (control->nType) {

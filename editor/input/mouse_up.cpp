@@ -4,6 +4,7 @@
 
 #include "core/core3d.h"
 #include "editor/input/input_hooks.h"
+#include "editor/input/move_drags.h"
 #include "editor/input/view_tools.h"
 #include "framework/control_codes.h"
 #include "model/bone.h"
@@ -78,11 +79,14 @@ int MouseUp(T3dCore& core, int x, int y, int ctrl, int cmd, int shift, TMControl
   if (!pressed) {
     core.PrevDownCtrl = -1;
     DropViewDrag(core);
+    GizmoHover(core, control, x, y, 0);
     return 0;
   }
   PressedRelease(core, *pressed, r);
   DropViewDrag(core);
   MouseCursor(core, x, y, ctrl, cmd, shift, 0, control);
+  // The drag's handles lit go with it: those under the release are lit.
+  GizmoHover(core, control, x, y, 0);
   core.PrevDownCtrl = -1;
   return 0;
 }

@@ -1,6 +1,7 @@
 // The release hook (cmds::MouseUp, input_hooks.h): ends what the press and
 // the drag began. It acts on the pressed control (PrevDownCtrl), whatever
-// control, if any, the pointer lands on; that one only shapes the pointer.
+// control, if any, the pointer lands on; that one only shapes the pointer
+// and has its gizmo handles under the release lit.
 // The current object is read through LiveModel; without one no object is
 // read or written.
 //
@@ -10,7 +11,8 @@
 //      (down 1) and one RedrawUI, both still seeing the bit.
 //   3. CurrentSelector &= 15.
 //   4. PrevDownCtrl -1 (or naming no control): the view drag dropped
-//      (DropViewDrag); return; nothing below runs.
+//      (DropViewDrag), the gizmo hover at the release's point (GizmoHover,
+//      as in 6); return; nothing below runs.
 //   5. The pressed control's nType:
 //        100231 pose map      the pose's rig's current bone stops moving;
 //                             RedrawUI (nothing without a pose)
@@ -23,8 +25,11 @@
 //        100100 2D view       the view release (mouse_up_views.cpp)
 //        100102 view corner   RedrawUI
 //        any other (100177 the atlas among them): nothing
-//   6. Pointer refresh (down 0); PrevDownCtrl -1; the view drag dropped
-//      (the band's release above still read its tool).
+//   6. The view drag dropped (the band's release above still read its
+//      tool); pointer refresh (down 0); the gizmo hover at the release's
+//      point over the control there (GizmoHover, down 0): the handles under
+//      the pointer lit and no others, so a drag's handle released off it is
+//      unlit; PrevDownCtrl -1.
 //
 // [SECTION] Behaviour table: the 2D-view release, in order
 //   pivot     CurrentModifier 10 and the press's drag moved the current
@@ -37,7 +42,8 @@
 //   trace     createVertexFace 0: "create vertex" and the press point in
 //             grid steps, "%#.9g" (12.0000000); the front view adds " 0"
 //             and "currentModel=" with the current object's number
-//   handles   AxisFront, AxisLeft, AxisTop 0
+//   handles   AxisFront, AxisLeft, AxisTop 0 (step 6's hover then stores
+//             those under the pointer)
 // A click (no move) made no band: it selects nothing and does not redraw.
 #pragma once
 

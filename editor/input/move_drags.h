@@ -6,7 +6,7 @@
 //   move_view_2d.cpp    View2dMove      2D view: voxel box, bone repeats, hover, pan, zoom, band
 //   move_rulers.cpp     LeftRulerMove, TopRulerMove   rulers and the two list strips
 //   move_panels.cpp     ObjectListMove, BoneBoxMove, StormHover, PaletteHover
-//   gizmo_hover.cpp     GizmoHover      the 2D gizmo's handles under the pointer
+//   gizmo_hover.cpp     GizmoHover      the 2D gizmo's handles under the pointer, lit
 //   drag_band.cpp       BandOrEditDrag  2D rubber band, or the deformer through a handle
 //   drag_deformer.cpp   DeformerStep, DeformerDrag3d   the drag modifiers, by CurrentModifier
 //   drag_group.cpp      GroupDrag3d     move, scale, rotate a group's selected member
@@ -55,7 +55,11 @@ void BoneBoxMove(T3dCore& core, const Move& m);
 void StormHover(T3dCore& core, const Move& m);
 void PaletteHover(T3dCore& core, const Move& m);
 
-void GizmoHover(T3dCore& core, const Move& m);
+// The handles under the pointer lit, and no others (gizmo_hover.cpp): over
+// is the control under the pointer (x, y in it), null for none, out of the
+// window or with the focus gone; down 1 while the button is held (no
+// redraw then). Nothing while a view drag is held.
+void GizmoHover(T3dCore& core, const TMControl* over, int x, int y, int down);
 // The handle bits (1 x, 2 y, 4 z) under (x, y in the control) of the gizmo
 // the state places in 2D view c now: what the hover lights and the pointer
 // hook shapes; 0 where c is none of the three views or shows no gizmo.

@@ -95,7 +95,7 @@ void View2dMove(T3dCore& core, const Move& m) {
     return;
   }
   const HeldDragMoveCheck check(core, "a move over a 2D view");
-  GizmoHover(core, m);
+  GizmoHover(core, &m.control, m.x, m.y, m.down);
   if (held) ToolDrag(core, m);
 }
 

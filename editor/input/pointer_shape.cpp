@@ -133,7 +133,8 @@ void KeyPointerRefresh(T3dCore& core, int x, int y, int ctrl, int shift) {
   TMControl* c = held ? held : core.Control(core.MoveControl(x, y, down));
   const int cx = c ? x - c->nX : x, cy = c ? y - c->nY : y;
   MouseCursor(core, cx, cy, ctrl, 0, shift, down, c);
-  if (c && c->nType == ControlCodes::View2D) GizmoHover(core, Move{cx, cy, ctrl, 0, shift, down, *c});
+  // Out of the window the last point is no longer the pointer's.
+  GizmoHover(core, core.AppMouseIn != 0 ? c : nullptr, cx, cy, down);
 }
 
 }  // namespace cmds

@@ -26,13 +26,16 @@
 //                                  MoveControl: the one under the point, the
 //                                  pressed one while the button is held),
 //                                  never the focused one, with the button as
-//                                  it is (AppMouseDown); then, over a 2D
-//                                  view, the gizmo hover (GizmoHover) with
-//                                  the same point and button, so the handle
-//                                  under the resting pointer is lit exactly
-//                                  when the pointer takes its shape (it
-//                                  acts only while no view drag is held,
-//                                  and redraws only when the light changes)
+//                                  it is (AppMouseDown); then the gizmo
+//                                  hover (GizmoHover) with the same
+//                                  control, point and button (no control
+//                                  while the pointer is out of the window:
+//                                  AppMouseIn 0), so the handle under the
+//                                  resting pointer is lit exactly when the
+//                                  pointer takes its shape, and none
+//                                  elsewhere (it acts only while no view
+//                                  drag is held, and redraws only when the
+//                                  light changes)
 //
 // [SECTION] Behaviour table: the code, first row that applies
 //   the space bar held, the pointer over a 2D view     -805 button held, else -804

@@ -2,6 +2,7 @@
 // presses and keys are located, and the end on the window-close event.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <sstream>
 #include <string>
@@ -43,6 +44,7 @@ class LoopRecorder : public TOstrel2 {
   int MMenu(int id, int data, void*) override { Log("menu", {float(id), float(data)}); return 0; }
   int MResize() override { Log("resize", {}); return 0; }
   int InitTrackpad() override { Log("trackpad", {}); return 0; }
+  int MPointerGone() override { Log("pointer gone", {}); return 0; }
 };
 
 Event Ev(uint32_t id, int data = 0, int mods = 0, int x = 0, int y = 0) {
@@ -194,6 +196,8 @@ TEST_F(EventLoopTest, WindowEventsAndActivity) {
   });
   EXPECT_EQ(app.AppMouseIn, 0);
   EXPECT_EQ(app.AppActive, 0);
+  // The pointer leaving and the focus going: nothing is under the pointer.
+  EXPECT_EQ(std::count(app.log.begin(), app.log.end(), "pointer gone"), 2);
   EXPECT_NE(out.find("app resume\napp suspend\n"), std::string::npos) << out;
   EXPECT_EQ(app.log.back(), "menu 32769 1020");
   EXPECT_FALSE(platform::KeyHeld(32));  // the resume forgot it

@@ -24,18 +24,20 @@ class MoveTest : public ::testing::Test {
   TMControl* b = nullptr;
 };
 
+// A move over no control ends with MPointerGone, after the pointer hooks.
 TEST_F(MoveTest, HoverTable) {
+  app.logPointerGone = true;
   struct Row { int x, y, down; const char* calls; const char* tip; int overA, overB; };
   const Row rows[] = {
-      {500, 500, 0, "MMouseCursor none 500,500,0,0,0,0", "", 0, 0},
-      {500, 500, 1, "MMouseCursor none 500,500,0,0,0,1; MMouseCursor none 500,500,0,0,0,1", "", 0, 0},
+      {500, 500, 0, "MMouseCursor none 500,500,0,0,0,0; MPointerGone", "", 0, 0},
+      {500, 500, 1, "MMouseCursor none 500,500,0,0,0,1; MMouseCursor none 500,500,0,0,0,1; MPointerGone", "", 0, 0},
       {10, 20, 0, "draw; MMouseCursor A 10,20,0,0,0,0; MMouseMove A 10,20,0,0,0,0", "help A", 1, 0},
       {12, 20, 0, "MMouseCursor A 12,20,0,0,0,0; MMouseMove A 12,20,0,0,0,0", "help A", 1, 0},
       {210, 20, 0, "draw; MMouseCursor B 10,20,0,0,0,0; MMouseMove B 10,20,0,0,0,0", "", 0, 1},
       {10, 20, 1,
        "draw; MMouseCursor A 10,20,0,0,0,1; MMouseMove A 10,20,0,0,0,1; "
        "MMouseCursor A 10,20,0,0,0,1; MMouseMove A 10,20,0,0,0,1", "help A", 1, 0},
-      {500, 500, 0, "draw; MMouseCursor none 500,500,0,0,0,0", "", 0, 0},
+      {500, 500, 0, "draw; MMouseCursor none 500,500,0,0,0,0; MPointerGone", "", 0, 0},
   };
   for (const Row& r : rows) {
     app.EventMouseMove(r.x, r.y, 0, 0, 0, r.down);

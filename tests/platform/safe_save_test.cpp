@@ -18,6 +18,8 @@
 
 namespace {
 
+using platform::SaveFailure;
+
 std::string Contents(const std::string& path) {
   auto t = platform::LoadText(path);
   return t ? *t : "<missing>";
@@ -87,6 +89,83 @@ TEST(SafeSave, AFailedSaveLeavesTheOldFileAndReportsIt) {
   ExpectOnly(dir, {"keep.txt", "sub"});
 }
 
+// The longest name the folder takes (255 bytes on most file systems).
+size_t LongestName(const std::string& folder) {
+  const long max = pathconf(folder.c_str(), _PC_NAME_MAX);
+  return max > 0 ? size_t(max) : 255;
+}
+
+// Every byte of text is part of a whole UTF-8 character.
+bool WholeCharacters(const std::string& text) {
+  for (size_t i = 0; i < text.size();) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    const size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+    if (n == 0 || i + n > text.size()) return false;
+    for (size_t k = 1; k < n; ++k)
+      if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
+    i += n;
+  }
+  return true;
+}
+
+// A name as long as the folder takes saves however many saves came before
+// (the temporary name beside it grew with their count and passed the
+// limit), also two at once on the same name, and a failed writer keeps the
+// old file. One byte more is refused in words before anything is written.
+TEST(SafeSave, TheLongestNameSavesAtEverySave) {
+  qvtest::TempDir dir;
+  const size_t longest = LongestName(dir.path());
+  // ASCII, and two-byte characters with a one-byte one after or before
+  // them: one of the two has a character across any cut.
+  std::string accents;
+  while (accents.size() + 2 < longest) accents += "\xc3\xa9";
+  const std::string names[] = {std::string(longest - 4, 'm') + ".3do", accents + "x", "x" + accents};
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name.substr(0, 8));
+    ASSERT_EQ(name.size(), longest);
+    const std::string target = dir / name;
+    for (int i = 0; i < 12; ++i) {
+      const platform::SaveResult r = platform::SaveText(target, "save " + std::to_string(i));
+      ASSERT_TRUE(r) << "save " << i << ": " << platform::SaveFailureText(r);
+    }
+    EXPECT_EQ(Contents(target), "save 11");
+
+    // Two saves on the same name at once: two temporary files, each a name
+    // the folder takes, cut between characters; the later commit wins.
+    platform::SaveResult why;
+    platform::StreamPtr first = platform::SafeWriteStream(target, &why);
+    ASSERT_TRUE(first) << platform::SaveFailureText(why);
+    platform::StreamPtr second = platform::SafeWriteStream(target, &why);
+    ASSERT_TRUE(second) << platform::SaveFailureText(why);
+    first->WriteString("first");
+    second->WriteString("second");
+    const std::vector<std::string> during = platform::LoadDir(dir.path());
+    EXPECT_EQ(during.size(), 3u);
+    for (const std::string& n : during) {
+      EXPECT_LE(n.size(), longest);
+      EXPECT_TRUE(WholeCharacters(n)) << n;
+    }
+    EXPECT_TRUE(platform::CommitSafeStream(first));
+    EXPECT_TRUE(platform::CommitSafeStream(second));
+    EXPECT_EQ(Contents(target), "second");
+
+    // A writer that gives up keeps the old file.
+    EXPECT_EQ(platform::SafeSave(target, [](platform::Stream& s) {
+                s.WriteString("half");
+                return false;
+              }).failure,
+              SaveFailure::kAbandoned);
+    EXPECT_EQ(Contents(target), "second");
+    ExpectOnly(dir, {name});
+    ASSERT_TRUE(platform::DeleteFile(target));
+  }
+
+  const platform::SaveResult tooLong = platform::SaveText(dir / std::string(longest + 1, 'm'), "x");
+  EXPECT_EQ(tooLong.failure, SaveFailure::kNameTooLong);
+  EXPECT_EQ(platform::SaveFailureText(tooLong), "the name is too long");
+  ExpectOnly(dir, {});
+}
+
 // A file-size limit makes the writes fail as a file too large for its disk
 // does.
 TEST(SafeSave, AWriteErrorAbandonsTheSave) {
@@ -109,8 +188,6 @@ TEST(SafeSave, AWriteErrorAbandonsTheSave) {
   EXPECT_EQ(Contents(target), "old");
   ExpectOnly(dir, {"disk.bin"});
 }
-
-using platform::SaveFailure;
 
 // Each way a save fails gives its reason, in words a person reads, and
 // keeps the old file. The disks are small ones of the test's own: full,

@@ -39,6 +39,7 @@ class TInputRecorder : public TOstrel2 {
   int doubleClick = 0;    // what MDoubleClick answers
   TMControl* watch = nullptr;  // its bSelected is logged with each redraw
   bool logReturnDown = false;  // MReturnDown runs on most presses; log it only when asked
+  bool logPointerGone = false;  // MPointerGone, after every move over no control: when asked
 
   std::string Take() {
     std::string all;
@@ -103,6 +104,10 @@ class TInputRecorder : public TOstrel2 {
   int MFullSwipe(int dx, TMControl* c) override { return Hook("MFullSwipe", c, {dx}); }
   int MSwipe(int code, int dx, TMControl* c) override { return Hook("MSwipe", c, {code, dx}); }
   int MRotate(int code, TMControl* c) override { return Hook("MRotate", c, {code}); }
+  int MPointerGone() override {
+    if (logPointerGone) log.push_back("MPointerGone");
+    return 0;
+  }
 
  private:
   static std::string Name(const TMControl* c) { return c ? c->strText2 : "none"; }

@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include <unistd.h>
+
 #include "framework/folder_listing.h"
 #include "model/editor_modes.h"
 #include "model/palette.h"
@@ -430,6 +432,62 @@ TEST_F(ClickFilesTest, AFailedSaveSaysSoInTheStatusBar) {
     const std::string help = "Help: " + app().AppTipTxt;
     EXPECT_EQ(StatusBar(), std::pair(std::vector<std::string>{help, help}, kGrey));
   }
+}
+
+// A name as long as the folder takes (its ending included) saves, its
+// thumbnail too, at every save since the start, leaving no temporary file.
+// One byte longer is refused, and the band says why in words; under that
+// name a light, which has no model file, has its picture refused the same
+// way. (The safe writer's temporary name, the target's and a count of the
+// saves, passed the folder's limit and refused the save or its picture.)
+TEST_F(ClickFilesTest, TheLongestNameSavesEveryTimeAndALongerOneSaysWhy) {
+  Start();
+  BeginLoop();
+  Browsers();
+  app().AppActive = 1;
+  Click(ID_TOOLBAR_SAVE);
+  const int chair = AddObject("chair", ModelType::Polygon), lamp = AddObject("lamp", ModelType::Light);
+  auto saveByHand = [&](int object, const std::string& typed) {
+    app().CurrentModel = object;
+    Ctl(ID_SAVE_TEXT_FIELD).strText = typed;
+    Output([&] { Click(ID_SAVE_SAVE_OBJECT); });
+  };
+  const long max = pathconf(dir_.path().c_str(), _PC_NAME_MAX);
+  const size_t longest = max > 0 ? size_t(max) : 255;
+
+  const std::string typed(longest - 4, 'c');
+  for (int i = 0; i < 12; ++i) {
+    SCOPED_TRACE(testing::Message() << "save " << i);
+    saveByHand(chair, typed);
+    const auto band = StatusBar();
+    EXPECT_EQ(band.second, kGrey) << (band.first.empty() ? "" : band.first[0]);
+    ASSERT_TRUE(Exists(typed + ".3do"));
+    ASSERT_TRUE(Exists("thumbs/" + typed + ".png"));
+  }
+  std::vector<std::string> files;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(dir_.path())) {
+    files.push_back(std::filesystem::relative(e.path(), dir_.path()).string());
+  }
+  std::sort(files.begin(), files.end());
+  EXPECT_EQ(files, (std::vector<std::string>{typed + ".3do", "thumbs", "thumbs/" + typed + ".png"}));
+
+  const std::string longer(longest - 3, 'c');
+  struct Row {
+    const char* what;
+    int object;
+    std::string message;
+  } const rows[] = {
+      {"model", chair, "Not saved: " + longer + ".3do: the name is too long"},
+      {"light", lamp,
+       "Not saved: " + longer + ".3do: a light is not written to a model file; thumbs/" + longer +
+           ".png: the name is too long"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    saveByHand(r.object, longer);
+    EXPECT_EQ(StatusBar(), std::pair(std::vector<std::string>{r.message, r.message}, kRed));
+  }
+  EXPECT_EQ(std::distance(std::filesystem::recursive_directory_iterator(dir_.path()), {}), 3);
 }
 
 // The save page's field is emptied whenever the page is entered (nothing

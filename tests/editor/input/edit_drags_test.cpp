@@ -100,9 +100,9 @@ TEST_F(EditDragsTest, HoverLightsTheHandleBoxes) {
   EXPECT_EQ(app().AxisFront, 1);
 }
 
-// A redraw only with the button up and a set that differs from the previous
-// call's; the hover rests during a view drag, without a gizmo and with the
-// hand or zoom tool; a view's set stays while the pointer is elsewhere.
+// A redraw only with the button up and lit handles that change; the hover
+// rests during a view drag; without a gizmo, with the hand or zoom tool and
+// in another view it lights nothing: the light follows the pointer.
 TEST_F(EditDragsTest, HoverRedrawsOnlyWhenTheLitHandlesChange) {
   const int m = PivotGizmo();
   const int ui = RedrawUIs();
@@ -113,15 +113,16 @@ TEST_F(EditDragsTest, HoverRedrawsOnlyWhenTheLitHandlesChange) {
   Hover(kFront, 0, -50, 1);  // button held: the set changes, no redraw
   EXPECT_EQ(app().AxisFront, 2);
   EXPECT_EQ(RedrawUIs(), ui + 1);
-  Hover(kLeft, 300, 300);  // the left view's set is already 0: nothing changes but PrevAxis
-  EXPECT_EQ(app().AxisFront, 2);
+  Hover(kLeft, 300, 300);  // the front view's handle goes out with the pointer
+  EXPECT_EQ(app().AxisFront, 0);
   EXPECT_EQ(app().PrevAxis, 0);
-  EXPECT_EQ(app().ModifierAxis.y, 2);
-  Hover(kFront, 0, 0);
+  EXPECT_EQ(app().ModifierAxis.y, 1);
   EXPECT_EQ(RedrawUIs(), ui + 2);
+  Hover(kFront, 0, 0);
+  EXPECT_EQ(RedrawUIs(), ui + 3);
 
   // A drag held (in this view or another: the record its press made) rests
-  // the hover as well as no gizmo and the hand, zoom or temporary hand.
+  // the hover; no gizmo and the hand, zoom or temporary hand light nothing.
   struct Rest {
     int held, selected, moveObjectAxis, selector;
   } const rests[] = {{kFront, 1, 0, 0}, {kLeft, 1, 0, 0}, {0, 0, 0, 0}, {0, 1, 0, 1}, {0, 1, 0, 2}, {0, 1, 0, 16}};
@@ -132,7 +133,7 @@ TEST_F(EditDragsTest, HoverRedrawsOnlyWhenTheLitHandlesChange) {
     if (r.held != 0) HoldPress(View(r.held));
     Hover(kFront, 104, 0);
     app().Drag = {};
-    EXPECT_EQ(app().AxisFront, 3) << r.held << " " << r.selected << " " << r.selector;
+    EXPECT_EQ(app().AxisFront, r.held != 0 ? 3 : 0) << r.held << " " << r.selected << " " << r.selector;
   }
   VertexSelectOff(m, 0), app().MoveObjectAxis = 1, app().CurrentSelector = 3;
   Hover(kFront, 104, 0);
@@ -293,7 +294,6 @@ TEST_F(EditDragsTest, ThreeDDeformerDrag) {
   const int m = OneVertex();
   Models[m]->GUID = "kept";
   app().CurrentModifier = 0;
-  app().ModifierAxis = TVertex(2, 1, 1);
   app().MouseDownX = app().MouseDownY = 10;
   app().CurrentDownCtrl = -1;
   const int ui = RedrawUIs();
@@ -301,6 +301,7 @@ TEST_F(EditDragsTest, ThreeDDeformerDrag) {
   EXPECT_EQ(Vertexes[Models[m]->VertexStart].x, 0.5f);
   EXPECT_EQ(RedrawUIs(), ui);
   HoldPress(GL());
+  app().ModifierAxis = TVertex(2, 1, 1);  // the press grabbed the x handle
   app().MMouseMove(200, 10, 0, 0, 0, 1, &GL());
   EXPECT_GT(Vertexes[Models[m]->VertexStart].x, 0.5f);
   EXPECT_EQ(Models[m]->GUID, "kept");

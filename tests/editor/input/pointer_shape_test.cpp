@@ -171,7 +171,7 @@ TEST_F(PointerShapeTest, AKeyJudgesTheHandlesAtThePointersPoint) {
   KeyUp('M');
   const Point empty = GizmoPoint(CtlOfKind(ID_VIEWS_TOP, ControlCodes::View2D), kOff[0], kOff[1]);
   MoveTo(ID_VIEWS_TOP, empty.x, empty.y);
-  ASSERT_EQ(app().AxisFront, 1) << "a view's lit handles stay while the pointer is in another";
+  ASSERT_EQ(app().AxisFront, 0) << "the light follows the pointer into another view";
   app().CurrentCursor = -1;
   KeyDown('M');
   EXPECT_EQ(app().CurrentCursor, 0);
