@@ -34,7 +34,9 @@ editor's CPU time it took beside what a page tab costs at rest.
 
 Then it judges the end state: playback stopped (the bone page's toggle,
 lit, pressed: its light, not the count of presses, tells, since a click
-anywhere may land on a toggle), the time until the editor
+anywhere may land on a toggle; the light is read once the editor, asked
+through qv_window_sum --idle, says it has handled and drawn what it was
+sent), the time until the editor
 stands still (at most --rest seconds) goes to the log; then it
 samples the editor's CPU use and the window's picture (qv_window_sum, built
 beside qv_control_rects) --samples-count times, --every seconds apart. An
@@ -229,6 +231,17 @@ class Soak:
         extra = [str(v) for v in rect] if rect else []
         p = subprocess.run([self.a.sum, self.wid, *extra], env=self.env, capture_output=True, text=True, timeout=60)
         return p.stdout.strip()
+
+    def answered(self, cpu_seconds=60):
+        """Asks the editor (the test build) whether it has come to rest and
+        waits for its answer (qv_window_sum --idle): every event the server
+        sent its window before the ask handled and what they asked for
+        drawn. Its wait ends by what the editor does (busy without end,
+        hung, ended), not by the clock; False then."""
+        self.serial = getattr(self, "serial", 0) + 1
+        p = subprocess.run([self.a.sum, "--idle", str(self.serial), str(self.editor.pid), self.wid, str(cpu_seconds)],
+                           env=self.env, capture_output=True, text=True)
+        return p.returncode == 0
 
     def settle(self, limit):
         """Waits until the picture stands still and the editor uses no CPU."""
@@ -504,10 +517,16 @@ class Soak:
         self.tab(ANIM[LIGHT])
         time.sleep(0.1)
         self.click_control(ANIM[LIGHT], ANIM_SHOWN_BY[LIGHT])
-        # The same look twice running: the tab's redraw is over.
-        look, end = None, time.time() + 30
-        while time.time() < end:
-            time.sleep(0.3)
+        # Read once the editor says it has handled those clicks and drawn
+        # them: a look taken while a loaded editor was still busy with them
+        # (or with a burst before) was another page's pixels, or the light
+        # before the press, and the end left playback on that it read as
+        # off. The same look after two answers running: nothing queued
+        # behind them changed it.
+        look = None
+        for _ in range(10):
+            if not self.answered(20):
+                time.sleep(0.3)  # playback that keeps it busy: the look twice running alone
             seen = self.picture(self.toggle_rect())
             if seen == look:
                 break
