@@ -28,9 +28,11 @@ comes after every K actions as well): playback is lit by one of the
 pages' toggles (with --burst-anim ID, by that one, its page shown), the
 editor is stopped (SIGSTOP) while clicks, keys, wheel steps and page tabs
 are sent, the last a page tab, and let go (SIGCONT). Each burst must show
-that tab lit (as it is with that page shown at rest) within --burst-wait
-seconds, or a shot of the window is kept; the log gives the time and the
-editor's CPU time it took beside what a page tab costs at rest.
+that tab lit (as it is with that page shown at rest) once the editor says
+it has handled and drawn the burst (an editor that never comes to rest:
+within --burst-wait seconds), or a shot of the window is kept; the log
+gives the time and the editor's CPU time it took beside what a page tab
+costs at rest.
 
 Then it judges the end state: playback stopped (the bone page's toggle,
 lit, pressed: its light, not the count of presses, tells, since a click
@@ -595,7 +597,18 @@ class Soak:
             self.editor.send_signal(signal.SIGCONT)
         c0, t0 = self.cpu(), time.time()
         want, shown = self.tab_looks[target], False
-        while time.time() - t0 < self.a.burst_wait:
+        # Judged by what the editor did: once it says it has handled the
+        # burst and drawn it, the tab shows lit or it never will (a loaded
+        # machine only makes that answer come later). Only an editor that
+        # never comes to rest (playback it cannot keep up with) is given
+        # --burst-wait seconds by the clock.
+        for _ in range(2):
+            if not self.answered(self.a.burst_wait):
+                break
+            if self.picture(self.tab_rect(target)) == want:
+                shown = True
+                break
+        while not shown and time.time() - t0 < self.a.burst_wait:
             if self.picture(self.tab_rect(target)) == want:
                 shown = True
                 break
@@ -742,8 +755,8 @@ class Soak:
                       f"{verdict}; SIGTERM ended it in {quit_s:.2f} s, status {status}; "
                       f"Anim pressed {self.anim_presses} times")
         if self.late_bursts:
-            log(self.log, f"{self.late_bursts} of {self.a.bursts} bursts' tabs were not shown within "
-                          f"{self.a.burst_wait} s")
+            log(self.log, f"{self.late_bursts} bursts' tabs were not shown once the editor came to rest (or "
+                          f"within {self.a.burst_wait} s)")
         return ((at_rest or held) and not lie and status == 0 and quit_s <= self.a.quit_seconds and
                 self.late_bursts == 0)
 
@@ -771,7 +784,9 @@ def main():
                     help="load a wavy sheet of 2 N N triangles first instead of monu0.vox")
     ap.add_argument("--wm", default="", help="a window manager to run (openbox)")
     ap.add_argument("--bursts", type=int, default=0, help="playback bursts after the actions")
-    ap.add_argument("--burst-wait", type=float, default=30, help="the longest a burst's tab may take to show")
+    ap.add_argument("--burst-wait", type=float, default=30,
+                    help="the editor's CPU seconds a burst may take to come to rest (the seconds its tab may "
+                         "take to show when it never does)")
     ap.add_argument("--burst-anim", type=int, default=0, choices=[0, *ANIM],
                     help="the play toggle each burst shows (and lights, if playback is off)")
     ap.add_argument("--burst-every", type=int, default=0, help="a playback burst after every K actions as well")
