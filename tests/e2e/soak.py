@@ -28,13 +28,17 @@ comes after every K actions as well): playback is lit by one of the
 pages' toggles (with --burst-anim ID, by that one, its page shown), the
 editor is stopped (SIGSTOP) while clicks, keys, wheel steps and page tabs
 are sent, the last a page tab, and let go (SIGCONT). Each burst must show
-that tab lit (as it is with that page shown at rest) within --burst-wait
-seconds, or a shot of the window is kept; the log gives the time and the
-editor's CPU time it took beside what a page tab costs at rest.
+that tab lit (as it is with that page shown at rest) once the editor says
+it has handled and drawn the burst (an editor that never comes to rest:
+within --burst-wait seconds), or a shot of the window is kept; the log
+gives the time and the editor's CPU time it took beside what a page tab
+costs at rest.
 
 Then it judges the end state: playback stopped (the bone page's toggle,
 lit, pressed: its light, not the count of presses, tells, since a click
-anywhere may land on a toggle), the time until the editor
+anywhere may land on a toggle; the light is read once the editor, asked
+through qv_window_sum --idle, says it has handled and drawn what it was
+sent), the time until the editor
 stands still (at most --rest seconds) goes to the log; then it
 samples the editor's CPU use and the window's picture (qv_window_sum, built
 beside qv_control_rects) --samples-count times, --every seconds apart. An
@@ -229,6 +233,17 @@ class Soak:
         extra = [str(v) for v in rect] if rect else []
         p = subprocess.run([self.a.sum, self.wid, *extra], env=self.env, capture_output=True, text=True, timeout=60)
         return p.stdout.strip()
+
+    def answered(self, cpu_seconds=60):
+        """Asks the editor (the test build) whether it has come to rest and
+        waits for its answer (qv_window_sum --idle): every event the server
+        sent its window before the ask handled and what they asked for
+        drawn. Its wait ends by what the editor does (busy without end,
+        hung, ended), not by the clock; False then."""
+        self.serial = getattr(self, "serial", 0) + 1
+        p = subprocess.run([self.a.sum, "--idle", str(self.serial), str(self.editor.pid), self.wid, str(cpu_seconds)],
+                           env=self.env, capture_output=True, text=True)
+        return p.returncode == 0
 
     def settle(self, limit):
         """Waits until the picture stands still and the editor uses no CPU."""
@@ -504,10 +519,16 @@ class Soak:
         self.tab(ANIM[LIGHT])
         time.sleep(0.1)
         self.click_control(ANIM[LIGHT], ANIM_SHOWN_BY[LIGHT])
-        # The same look twice running: the tab's redraw is over.
-        look, end = None, time.time() + 30
-        while time.time() < end:
-            time.sleep(0.3)
+        # Read once the editor says it has handled those clicks and drawn
+        # them: a look taken while a loaded editor was still busy with them
+        # (or with a burst before) was another page's pixels, or the light
+        # before the press, and the end left playback on that it read as
+        # off. The same look after two answers running: nothing queued
+        # behind them changed it.
+        look = None
+        for _ in range(10):
+            if not self.answered(20):
+                time.sleep(0.3)  # playback that keeps it busy: the look twice running alone
             seen = self.picture(self.toggle_rect())
             if seen == look:
                 break
@@ -576,7 +597,18 @@ class Soak:
             self.editor.send_signal(signal.SIGCONT)
         c0, t0 = self.cpu(), time.time()
         want, shown = self.tab_looks[target], False
-        while time.time() - t0 < self.a.burst_wait:
+        # Judged by what the editor did: once it says it has handled the
+        # burst and drawn it, the tab shows lit or it never will (a loaded
+        # machine only makes that answer come later). Only an editor that
+        # never comes to rest (playback it cannot keep up with) is given
+        # --burst-wait seconds by the clock.
+        for _ in range(2):
+            if not self.answered(self.a.burst_wait):
+                break
+            if self.picture(self.tab_rect(target)) == want:
+                shown = True
+                break
+        while not shown and time.time() - t0 < self.a.burst_wait:
             if self.picture(self.tab_rect(target)) == want:
                 shown = True
                 break
@@ -723,8 +755,8 @@ class Soak:
                       f"{verdict}; SIGTERM ended it in {quit_s:.2f} s, status {status}; "
                       f"Anim pressed {self.anim_presses} times")
         if self.late_bursts:
-            log(self.log, f"{self.late_bursts} of {self.a.bursts} bursts' tabs were not shown within "
-                          f"{self.a.burst_wait} s")
+            log(self.log, f"{self.late_bursts} bursts' tabs were not shown once the editor came to rest (or "
+                          f"within {self.a.burst_wait} s)")
         return ((at_rest or held) and not lie and status == 0 and quit_s <= self.a.quit_seconds and
                 self.late_bursts == 0)
 
@@ -752,7 +784,9 @@ def main():
                     help="load a wavy sheet of 2 N N triangles first instead of monu0.vox")
     ap.add_argument("--wm", default="", help="a window manager to run (openbox)")
     ap.add_argument("--bursts", type=int, default=0, help="playback bursts after the actions")
-    ap.add_argument("--burst-wait", type=float, default=30, help="the longest a burst's tab may take to show")
+    ap.add_argument("--burst-wait", type=float, default=30,
+                    help="the editor's CPU seconds a burst may take to come to rest (the seconds its tab may "
+                         "take to show when it never does)")
     ap.add_argument("--burst-anim", type=int, default=0, choices=[0, *ANIM],
                     help="the play toggle each burst shows (and lights, if playback is off)")
     ap.add_argument("--burst-every", type=int, default=0, help="a playback burst after every K actions as well")
