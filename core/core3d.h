@@ -92,6 +92,7 @@ class T3dCore : public T3dData {
   float MagnifyStart = 0;          // that view's scale at the gesture's start
   float RulerXStart = 0, RulerYStart = 0;  // the view's two pans at the gesture's start
   float RulerX = 0, RulerY = 0;    // swipe amount since the start; wheel counter at the start
+  int PanBaseCtrl = -1;            // list index of the 2D view the four above are the base of; -1 none (ended)
   float RulerXPos = 0, RulerYPos = 0;  // pans the swipe and wheel handlers write into the view
   int backgroundDark = 0;          // 1: 2D views on the dark background
   float thumbx = 0, thumby = 0, thumbrotx = 0, thumbroty = 0, thumbscale = 0;  // 3D camera at the last redraw; unread
