@@ -12,7 +12,10 @@
 #     it) and read at once;
 #  4. as 1, queued behind the held editor.
 # The front view ends as 1 left it, to the pixel; Ctrl+0 puts it back
-# where it started between the runs.
+# where it started between the runs. HAND_TOOL=1 (set before sourcing)
+# takes the hand tool at start and drags with it instead of Space held.
+
+HAND_TOOL=${HAND_TOOL:-0}
 
 with_front() { with_table '{ if ($5 == 100100 && $6 == 1 && $3 == 101) $3 = "frontview"; print }' "$@"; }
 
@@ -25,13 +28,15 @@ steps() {
   read -r tx ty tw _ <<<"$(rect_where '$3 == 101 && $5 == 100101 && $6 == 1')"
   [ -n "$vx" ] && [ -n "$lx" ] && [ -n "$tx" ] || fail "no front view and rulers drawn at start"
   view="mousemove --window $WID $((vx + 60)) $((vy + 80))"
+  hand="keydown space mousedown 1 mousemove_relative -- 15 20 mousemove_relative -- 15 20 mouseup 1 keyup space"
+  [ "$HAND_TOOL" = 1 ] && hand="mousedown 1 mousemove_relative -- 15 20 mousemove_relative -- 15 20 mouseup 1"
   cat <<EOS
 $view click --repeat 3 --delay 20 5
 mousemove --window $WID $((lx + 4)) $((ly + lh / 2)) click 1
 $view click --repeat 3 --delay 20 5
 
 $view click --repeat 3 --delay 20 5
-keydown space mousedown 1 mousemove_relative -- 15 20 mousemove_relative -- 15 20 mouseup 1 keyup space
+$hand
 $view click --repeat 3 --delay 20 5 click --repeat 3 --delay 20 7
 
 $view click --repeat 3 --delay 20 7
@@ -66,6 +71,7 @@ back_to_start() {
 scenario() {
   local step n=0
   steps >"$WORK/steps"
+  [ "$HAND_TOOL" = 1 ] && click 501
   shot 0-start
   cp "$SHOTS/0-start.png" "$SHOTS/1-step0.png" || fail "cannot copy 0-start"
   while IFS= read -r step; do
