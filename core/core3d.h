@@ -60,6 +60,7 @@
 #include <string>
 
 #include "core/drag_modifiers.h"
+#include "core/hand_change.h"
 #include "core/view_drag.h"
 #include "core/material.h"
 #include "core/view_state.h"
@@ -92,6 +93,7 @@ class T3dCore : public T3dData {
   float MagnifyStart = 0;          // that view's scale at the gesture's start
   float RulerXStart = 0, RulerYStart = 0;  // the view's two pans at the gesture's start
   float RulerX = 0, RulerY = 0;    // swipe amount since the start; wheel counter at the start
+  int PanBaseCtrl = -1;            // list index of the 2D view the four above are the base of; -1 none (ended)
   float RulerXPos = 0, RulerYPos = 0;  // pans the swipe and wheel handlers write into the view
   int backgroundDark = 0;          // 1: 2D views on the dark background
   float thumbx = 0, thumby = 0, thumbrotx = 0, thumbroty = 0, thumbscale = 0;  // 3D camera at the last redraw; unread
@@ -104,6 +106,7 @@ class T3dCore : public T3dData {
   // [SECTION] Tools and modifiers
   int CurrentSelector = 0;          // view tool: 0 select, 1 hand, 2 zoom, 3 rotate; +16 with the command key
   ViewDrag Drag;                    // the press in a view and its drag, from the press to the release
+  HandChanges HandKeys;             // the keys that last turned the temporary hand on or off
   int CurrentModifier = 0;          // drag modifier: 0 move, 1 scale, 2 rotate, 3 shear, 4/5 squash, 6 noise, 7 bend, 8 twist, 9 pinch, 10 pivot
   int CurrentModifierSet = 1;       // unread
   TVertex ModifierAxis{1, 1, 1};    // per axis: 2.0 grabbed by the drag modifiers, 1.0 not

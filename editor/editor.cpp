@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "editor/input/hand_at_press.h"
 #include "editor/input/input_hooks.h"
 #include "editor/input/press_frame.h"
 #include "editor/input/quit_unseen.h"
@@ -24,7 +25,10 @@ void T3dEditor::PaintedOuterState(std::vector<PaintedCheck::Reading>& out) const
   views::PaintedOuterState(*this, out);
 }
 
-int T3dEditor::MMouseDown(int x, int y, int ctrl, int cmd, int shift, TMControl* c) { return cmds::MouseDown(*this, x, y, ctrl, cmd, shift, c); }
+int T3dEditor::MMouseDown(int x, int y, int ctrl, int cmd, int shift, TMControl* c) {
+  cmds::HandAsAtPress(*this);
+  return cmds::MouseDown(*this, x, y, ctrl, cmd, shift, c);
+}
 int T3dEditor::MMouseUp(int x, int y, int ctrl, int cmd, int shift, TMControl* c) { return cmds::MouseUp(*this, x, y, ctrl, cmd, shift, c); }
 int T3dEditor::MMouseClicked(int x, int y, int ctrl, int cmd, int shift, TMControl* c) { return cmds::MouseClicked(*this, x, y, ctrl, cmd, shift, c); }
 int T3dEditor::MMouseMove(int x, int y, int ctrl, int cmd, int shift, int down, TMControl* c) { return cmds::MouseMove(*this, x, y, ctrl, cmd, shift, down, c); }

@@ -80,8 +80,9 @@ struct Event {
   int32_t x = 0;           // pointer events: pixels of the source canvas
   int32_t y = 0;
   uint64_t timer_generation = 0;  // set by timers; 0 for every other event
-  // Presses: when the user made it, on Millisecs' clock, as the display
-  // server stamped it; only when timed (the program may handle it late).
+  // Presses and keys: when the user made it, on Millisecs' clock, as the
+  // display server stamped it; only when timed (the program may handle it
+  // late, and a key may reach it before a press made earlier).
   uint32_t when = 0;
   bool timed = false;
   // Periodic events (timer ticks, the interval thread's beat): at most one

@@ -24,7 +24,14 @@ struct PressStamps {
   int button = 0;        // SDL's numbering (1 left, 2 middle, 3 right)
   uint32_t stamp = 0;    // server milliseconds
   bool synced = false;
-  uint32_t offset = 0;   // Millisecs minus server time, taken at the first press
+  uint32_t offset = 0;   // Millisecs minus server time, taken at the first press or key
+  // The same for the keys, on the same clock: a window manager that holds
+  // the pointer at a press (openbox's click to focus) lets the keyboard go
+  // on, so a key let go after the press can reach the program before it,
+  // and only the stamps tell which came first.
+  bool key_pending = false;
+  bool key_down = false;  // a press (or repeat) of a key, else a release
+  uint32_t key_stamp = 0;
 };
 
 // The same for the wheel, on the clock of SDL's own event stamps, which
@@ -53,6 +60,11 @@ bool ReadServerPress(const SDL_Event& e, ServerPress* press);
 // time). False for anything else.
 bool ReadServerNotch(const SDL_Event& e, uint32_t* time);
 
+// The server's press or release of a key, read from a window-system event:
+// its server time (0 for one a program sent with no time). False for
+// anything else.
+bool ReadServerKey(const SDL_Event& e, bool* down, uint32_t* time);
+
 // A press with no time (0) is timed when it is handled: nothing is noted.
 void NotePressStamp(PressStamps& s, int button, uint32_t stamp);
 // The time of the SDL press of button, on Millisecs' clock (now is
@@ -61,6 +73,12 @@ void NotePressStamp(PressStamps& s, int button, uint32_t stamp);
 // Consumes the note either way. One offset serves the whole run, so the
 // spacing of presses is the server's.
 bool TakePressTime(PressStamps& s, int button, uint32_t now, uint32_t* when);
+
+// A key's stamp (0: none), for the SDL key event that follows it; the time
+// of that event (down: a press or repeat) on Millisecs' clock, when its
+// server event was noted before it. Consumes the note either way.
+void NoteKeyStamp(PressStamps& s, bool down, uint32_t stamp);
+bool TakeKeyTime(PressStamps& s, bool down, uint32_t now, uint32_t* when);
 
 // A notch's stamp (0: none, as a notch a program sent with no time) for
 // the SDL wheel event that follows it.

@@ -124,10 +124,11 @@ void Wake() {
 }
 
 // [SECTION] Pump: SDL events -> menus or numbered events
-// Gives the translated press the time its server press was stamped with.
+// Gives the translated press (or key) the time its server event was
+// stamped with.
 void TimePress(uint32_t when, std::vector<Event>& out) {
   for (Event& ev : out) {
-    if (ev.id != kEventMouseDown) continue;
+    if (ev.id != kEventMouseDown && ev.id != kEventKeyDown && ev.id != kEventKeyRepeat && ev.id != kEventKeyUp) continue;
     ev.when = when;
     ev.timed = true;
   }
@@ -222,6 +223,8 @@ void FollowManagersFullScreen(WindowState& w);
 // button, whose release went elsewhere): `made` is that press.
 bool HandleServer(WindowState& w, const SDL_Event& e, SDL_Event& made) {
   if (uint32_t notch = 0; ReadServerNotch(e, &notch)) NoteNotchStamp(w.notches, notch);
+  bool key_down = false;
+  if (uint32_t key = 0; ReadServerKey(e, &key_down, &key)) NoteKeyStamp(w.stamps, key_down, key);
   ServerPress press;
   if (ReadServerPress(e, &press)) {
     NotePressStamp(w.stamps, press.button, press.time);
@@ -355,7 +358,8 @@ bool Handle(const SDL_Event& e, SDL_Event& made) {
   }
   if (e.type == SDL_MOUSEMOTION) ServerSaysOfMove(w);
   uint32_t when = 0;
-  const bool timed = e.type == SDL_MOUSEBUTTONDOWN && TakePressTime(w.stamps, e.button.button, Millisecs(), &when);
+  bool timed = e.type == SDL_MOUSEBUTTONDOWN && TakePressTime(w.stamps, e.button.button, Millisecs(), &when);
+  if (e.type == SDL_KEYDOWN || e.type == SDL_KEYUP) timed = TakeKeyTime(w.stamps, e.type == SDL_KEYDOWN, Millisecs(), &when);
   // A notch's burst is judged by when the hand made it, not by when SDL
   // read it: notches read together behind a busy program are still apart.
   SDL_Event stamped = e;

@@ -5,6 +5,7 @@
 
 #include "core/core3d.h"
 #include "editor/input/control_runs.h"
+#include "editor/input/hand_at_press.h"
 #include "editor/input/press_colour.h"
 #include "editor/input/view_tools.h"
 #include "framework/control_ids.h"
@@ -53,7 +54,10 @@ void SwapSelectAndRotate(T3dCore& core) {
 
 }  // namespace
 
-void TemporaryHandKey(T3dCore& core) { core.CurrentSelector |= kTemporaryHandBit; }
+void TemporaryHandKey(T3dCore& core) {
+  if ((core.CurrentSelector & kTemporaryHandBit) == 0) NoteHandKey(core, true);
+  core.CurrentSelector |= kTemporaryHandBit;
+}
 
 void EscapeKey(T3dCore& core) {
   core.SelectEnd.col = 0;

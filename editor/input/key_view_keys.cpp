@@ -7,9 +7,11 @@
 //   103, 107      nLeft       scale 1, z 0, y 130          (single precision)
 //   104           nFullxy     scale 1, y 1, x kept
 //   any other     nothing
+// Cmd+0 ends the gesture's pan base of the view it resets (pan_base.h).
 #include "core/core3d.h"
 #include "core/view_state.h"
 #include "editor/input/key_commands.h"
+#include "editor/input/pan_base.h"
 #include "editor/input/view_drag_start.h"
 #include "framework/control_ids.h"
 #include "model/editor_modes.h"
@@ -44,6 +46,7 @@ void ResetActiveView(T3dCore& core) {
   if (!pans.view) return;
   pans.view->scale = 1.0f;
   ResetPans(pans);
+  EndPanBase(core, pans);
 }
 
 void ZoomActiveView(T3dCore& core, float step) {

@@ -18,16 +18,19 @@
 //   100100 2D view         vertical pan = RulerYStart + (z - RulerY), any direction;
 //                          nThumbY = that, truncated; RedrawUI
 //   any other (a view's left ruler, the strip 968 among them): nothing
-// The 2D view's pan is set from the gesture base (gesture_start.cpp; a
-// ruler or strip press sets it too), not stepped: RulerY holds the wheel's
-// total at the base. A notch over another view than the one the gesture
-// began over begins it again over this one, at the total before the notch:
-// each view pans by its own notches from its own place, however soon after
-// the other view's they come.
+// The 2D view's pan is set from the gesture base (gesture_start.cpp), not
+// stepped: RulerY holds the wheel's total at the base. A notch over a view
+// the base is not of (another view than the one the gesture began over, or
+// the base ended, pan_base.h) begins it again over this one, at the total
+// before the notch: each view pans by its own notches from where it is,
+// however soon after the other view's notches, a drag, a reset or a ruler
+// press they come. A notch over any other control ends the base (the
+// total then counts a notch that panned no view).
 #include "core/core3d.h"
 #include "editor/input/fader_mapping.h"
 #include "editor/input/input_hooks.h"
 #include "editor/input/move_drags.h"
+#include "editor/input/pan_base.h"
 #include "editor/input/view_drag_start.h"
 #include "framework/control_codes.h"
 #include "framework/control_ids.h"
@@ -73,7 +76,7 @@ void SliderWheel(T3dCore& core, int direction, TMControl& slider) {
 }
 
 void ViewWheel(T3dCore& core, int z, TMControl& view) {
-  if (core.MagnifyStartCtrl != view.nArrayPos) GestureStart(core, &view);
+  if (core.PanBaseCtrl != view.nArrayPos) GestureStart(core, &view);
   core.RulerYPos = core.RulerYStart + (float(z) - core.RulerY);
   PanToRulerY(core, view);
   core.RedrawUI();
@@ -83,6 +86,7 @@ void ViewWheel(T3dCore& core, int z, TMControl& view) {
 
 int MouseWheel(T3dCore& core, int direction, int x, int y, int z, TMControl* control) {
   if (!control) return 0;
+  if (control->nType != ControlCodes::View2D) EndPanBase(core);
   switch (control->nType) {
     case ControlCodes::MaterialBrowser: MaterialBrowserWheel(core, direction); break;
     case ControlCodes::ViewRulerLeft: StripWheel(core, direction, *control); break;

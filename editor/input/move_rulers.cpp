@@ -19,6 +19,8 @@
 //   then RedrawUI
 // One step per call at most, whatever the distance; neither "old" value is
 // reset by a press, so a new drag compares with where the last one ended.
+// A ruler that pans its view ends the gesture's pan base of that view
+// (pan_base.h), as its press ended any: a notch in the drag began it again.
 //
 // [SECTION] Top ruler (kind 100101)
 //   RulerXPos = RulerXStart + (x - RulerX); nThumbX = RulerXPos truncated;
@@ -27,6 +29,7 @@
 
 #include "core/core3d.h"
 #include "editor/input/move_drags.h"
+#include "editor/input/pan_base.h"
 #include "editor/input/view_drag_start.h"
 #include "editor/views/object_list.h"
 #include "framework/control_ids.h"
@@ -78,6 +81,7 @@ void LeftRulerMove(T3dCore& core, const Move& m) {
   TMControl& c = m.control;
   core.RulerYPos = core.RulerYStart + (float(m.y) - core.RulerY);
   PanToRulerY(core, c);  // the strips are no views: their thumb only
+  EndPanBase(core, PansOf(core, c.nID));
   switch (c.nID) {
     case ID_TEXTURE_SCROLL: MaterialStrip(core); break;
     case ID_LIST_SCROLL: ListStrip(core, c); break;
@@ -90,6 +94,7 @@ void TopRulerMove(T3dCore& core, const Move& m) {
   TMControl& c = m.control;
   core.RulerXPos = core.RulerXStart + (float(m.x) - core.RulerX);
   PanToRulerX(core, c);
+  EndPanBase(core, PansOf(core, c.nID));
   core.RedrawUI();
 }
 

@@ -23,7 +23,9 @@
 // A drag keeps the tool of its press until its release: Space pressed or
 // let go meanwhile (a focus loss lets every key go) changes the next press.
 // Pan and zoom work from nModTrans, which the press filled with the view's
-// scale and pans, and redraw once (also for a number that is no view).
+// scale and pans, and redraw once (also for a number that is no view). The
+// pan ends the gesture's pan base of the view (pan_base.h): a notch after
+// it pans from where the drag left the view.
 // The drags read nothing a redraw works out, so the moves queued behind one
 // another may share one redraw (the event loop's hold).
 //
@@ -33,6 +35,7 @@
 //   103 left    nLeft.z  += dx, nLeft.y  += dy
 #include "core/core3d.h"
 #include "editor/input/move_drags.h"
+#include "editor/input/pan_base.h"
 #include "editor/input/view_drag_start.h"
 #include "model/editor_modes.h"
 #include "model/store.h"
@@ -57,6 +60,7 @@ void HandPan(T3dCore& core, const Move& m) {
   if (pans.view) {
     pans.view->*pans.h = core.nModTrans.x + float(m.x - core.MouseDownX);
     pans.view->*pans.v = core.nModTrans.y + float(m.y - core.MouseDownY);
+    EndPanBase(core, pans);
   }
   core.RedrawUI();
 }

@@ -3,8 +3,9 @@
 // pointer, and Swipe with a one-shot direction, which the editor ignores.
 //
 // [SECTION] FullSwipe, over a 2D view (kind 100100) only
-//   over another view than the gesture began over: the gesture begins
-//   again over this one (GestureStart), which pans from its own place;
+//   over a view the gesture's pan base is not of (another view than the
+//   gesture began over, or the base ended: pan_base.h): the gesture begins
+//   again over this one (GestureStart), which pans from where it is;
 //   RulerX -= dx; RulerXPos = RulerXStart - RulerX: the pan at the gesture
 //   base plus every dx since; nThumbX = RulerXPos truncated; the view's
 //   horizontal pan (101 nFront.x, 102 nTop.x, 103 nLeft.z) = RulerXPos;
@@ -19,7 +20,7 @@ namespace cmds {
 
 int FullSwipe(T3dCore& core, int dx, TMControl* control) {
   if (!control || control->nType != ControlCodes::View2D) return 0;
-  if (core.MagnifyStartCtrl != control->nArrayPos) GestureStart(core, control);
+  if (core.PanBaseCtrl != control->nArrayPos) GestureStart(core, control);
   core.RulerX -= float(dx);
   core.RulerXPos = core.RulerXStart - core.RulerX;
   PanToRulerX(core, *control);

@@ -120,3 +120,26 @@ TEST(PressStamps, TheServersPressIsReadFromItsWindowSystemEvent) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PressStamps, KeysShareThePressesClock) {
+  platform::PressStamps s;
+  uint32_t press = 0, key = 0;
+  // A key let go 20 ms after a press reaches the program before it (a window
+  // manager held the pointer): the stamps still say which came first.
+  platform::NoteKeyStamp(s, false, 7020);
+  ASSERT_TRUE(platform::TakeKeyTime(s, false, 100, &key));
+  platform::NotePressStamp(s, 1, 7000);
+  ASSERT_TRUE(platform::TakePressTime(s, 1, 150, &press));
+  EXPECT_EQ(key - press, 20u);
+  // Only the SDL key of the noted kind takes the stamp, once; none without
+  // a time.
+  platform::NoteKeyStamp(s, true, 7100);
+  EXPECT_FALSE(platform::TakeKeyTime(s, false, 200, &key));
+  EXPECT_FALSE(platform::TakeKeyTime(s, true, 200, &key));
+  platform::NoteKeyStamp(s, true, 0);
+  EXPECT_FALSE(platform::TakeKeyTime(s, true, 200, &key));
+}
+
+}  // namespace
