@@ -77,12 +77,14 @@ turn() {
   shot "$name-0"
   cpu_ticks
   before=$CPU
+  local shown=$PRESENTS
   for i in $(seq 1 "$n"); do
     xdotool click "$b" || fail "xdotool click $b"
     settle
   done
   cpu_ticks
   CPU_ONE=$((CPU - before))
+  SHOWN_ONE=$((PRESENTS - shown))
   shot "$name-1-one-at-a-time"
   with_named expect_step "$n notches ($b) one at a time over the $name" "$name-0" "$name-1-one-at-a-time" "$region"
   queued $(for i in $(seq 1 "$n"); do echo click "$(back "$b")" --; done)
@@ -90,18 +92,22 @@ turn() {
   with_named expect_same "$name-0" "$name-2-queued-back" "$region"
   cpu_ticks
   before=$CPU
+  shown=$PRESENTS
   queued $(for i in $(seq 1 "$n"); do echo click "$b" --; done)
   cpu_ticks
   CPU_QUEUED=$((CPU - before))
+  SHOWN_QUEUED=$((PRESENTS - shown))
   shot "$name-3-queued"
   with_named expect_same "$name-1-one-at-a-time" "$name-3-queued" "$region"
-  echo "$n notches over the $name cost the editor $CPU_ONE CPU ticks one at a time, $CPU_QUEUED queued"
+  echo "$n notches over the $name cost the editor $CPU_ONE CPU ticks and $SHOWN_ONE pictures one at a time," \
+    "$CPU_QUEUED ticks and $SHOWN_QUEUED pictures queued"
 }
 
-# The queued notches cost less than half what as many one at a time cost.
+# The queued notches draw fewer than half the pictures as many one at a time
+# draw (counted by the editor: its CPU time on a loaded machine says less).
 expect_cheaper() {
-  [ $((2 * CPU_QUEUED)) -lt "$CPU_ONE" ] ||
-    fail "$NOTCHES queued notches over the $1 cost the editor $CPU_QUEUED CPU ticks, one at a time $CPU_ONE: each drew the window"
+  [ $((2 * SHOWN_QUEUED)) -lt "$SHOWN_ONE" ] ||
+    fail "$NOTCHES queued notches over the $1 drew $SHOWN_QUEUED pictures, one at a time $SHOWN_ONE: each drew the window"
 }
 
 scenario() {
